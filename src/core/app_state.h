@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The process-wide state: where the program lives and which game is current.
+// Only loadLotterySet writes the game fields.
+struct AppState {
+    std::string AppDir;       // folder of the executable, ending with '/'
+    std::string GameFileName; // game name with every space replaced by '_'
+    int DigitCount = 0;       // 3 for Pick-3, 4 for Pick-4
+    std::string GameDir;      // AppDir + GameFileName + '/'
+
+    std::string settingsPath() const { return AppDir + "LotterySet.ini"; }
+    std::string catalogPath() const { return AppDir + "R3O4 Lottery USA.ini"; }
+    std::string storePath() const { return AppDir + "r3o4data.mdb"; }
+    std::string historyPath() const { return AppDir + "DATA/" + GameFileName + ".dat"; }
+    std::string helpPath() const { return AppDir + "ZarventoR3O4Help.chm"; }
+    std::string updaterPath() const { return AppDir + "data update.exe"; }
+};
+
+// The one instance for the running program.
+AppState& appState();
+
+inline constexpr const char* kAppTitle = "Zarvento For R3O4";
+inline constexpr const char* kDesignedCaption = "Zarvento For R3O4 V4.0";
+inline constexpr const char* kLoadedCaptionPrefix = "Zarvento For R3O4 V5.0 --";
+
+// Reads LotterySet.ini into `state`. A missing file changes nothing. Each field
+// is set as soon as its line has been read, so a file of one line sets the
+// caption and GameFileName and then throws FileError for the missing line.
+// A line 2 that is not an integer gives 3. Creates GameDir when missing
+// (silently ignoring a failure).
+void LoadLotterySet(AppState& state, const std::function<void(const std::string&)>& setCaption);

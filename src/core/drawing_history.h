@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/line_file.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One line of a drawing history as the readers see it.
+struct DrawingRecord {
+    std::string DateText;   // before the first space; empty when there is none
+    std::string NumberText; // after the first space; the whole line when there is none
+    std::string DigitSlice; // 2 x DigitCount characters from the first space on
+
+    // Digit k (0 = most significant) as its character; '\0' when the slice is short.
+    char digitChar(int k) const {
+        size_t at = size_t(2 * k + 1);
+        return at < DigitSlice.size() ? DigitSlice[at] : '\0';
+    }
+};
+
+// The file's lines in order: index 0 is the first line, the oldest drawing.
+using DrawingHistory = std::vector<DrawingRecord>;
+
+DrawingRecord ParseDrawingLine(const std::string& line, int digitCount);
+
+// No value when the file does not exist; throws FileError when it cannot be read.
+std::optional<DrawingHistory> ReadDrawingHistory(const std::string& path, int digitCount);
+
+// Replaces the whole file with the lines, each followed by CR LF (atomically).
+void WriteDrawingHistory(const std::string& path, const Lines& lines);
+
+// The drawings from the first line dated `from` to the first later line dated
+// `to`, in file order; to the end when no such line follows; empty when no line
+// is dated `from`. Dates compare as whole, exact texts.
+DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
+                           const std::string& to);
+
+// "Total Drawings: " followed by the count.
+std::string DrawingCountText(size_t count);

@@ -1,0 +1,81 @@
+#include "core/number_metrics.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Index of the position that stands `fromRight` places before the last digit
+// in a number of `digitCount` digits, or -1 when the list does not reach it.
+int at(Digits d, int digitCount, int fromRight) {
+    const int index = digitCount - 1 - fromRight;
+    return index >= 0 && size_t(index) < d.size() ? d[size_t(index)] : 0;
+}
+
+template <class Pred> int countIf(Digits d, Pred p) {
+    return int(std::count_if(d.begin(), d.end(), p));
+}
+
+template <class Pred> int sumIf(Digits d, Pred p) {
+    int s = 0;
+    for (int v : d)
+        if (p(v))
+            s += v;
+    return s;
+}
+
+bool small(int v) { return v < 5; }
+bool big(int v) { return v > 4; }
+
+// Distinct count of small non-negative values; larger ones fall back to a sort.
+template <class It> int distinct(It first, It last) {
+    std::vector<int> v(first, last);
+    std::sort(v.begin(), v.end());
+    return int(std::unique(v.begin(), v.end()) - v.begin());
+}
+
+} // namespace
+
+int Thousand(Digits d) { return d.empty() ? 0 : d[0]; }
+int Hundred(Digits d, int digitCount) { return at(d, digitCount, 2); }
+int Ten(Digits d, int digitCount) { return at(d, digitCount, 1); }
+int Units(Digits d, int digitCount) { return at(d, digitCount, 0); }
+int SmallNumberCount(Digits d) { return countIf(d, small); }
+int BigNumberCount(Digits d) { return countIf(d, big); }
+int MaxNumber(Digits d) { return d.empty() ? 0 : *std::max_element(d.begin(), d.end()); }
+int MinNumber(Digits d) { return d.empty() ? 0 : *std::min_element(d.begin(), d.end()); }
+int NumberSum(Digits d) { return sumIf(d, [](int) { return true; }); }
+int SmallNumberSum(Digits d) { return sumIf(d, small); }
+int BigNumberSum(Digits d) { return sumIf(d, big); }
+int OddNumberCount(Digits d) { return countIf(d, [](int v) { return v % 2 != 0; }); }
+int EvenNumberCount(Digits d) { return countIf(d, [](int v) { return v % 2 == 0; }); }
+int DifferentNumCount(Digits d) { return distinct(d.begin(), d.end()); }
+
+int ACValue(Digits d) {
+    std::vector<int> diffs;
+    for (size_t i = 0; i + 1 < d.size(); ++i)
+        for (size_t j = i + 1; j < d.size(); ++j)
+            diffs.push_back(std::abs(d[i] - d[j]));
+    return distinct(diffs.begin(), diffs.end());
+}
+
+NumberMetrics ComputeNumberMetrics(Digits d, int digitCount) {
+    NumberMetrics m;
+    m.Thousand = Thousand(d);
+    m.Hundred = Hundred(d, digitCount);
+    m.Ten = Ten(d, digitCount);
+    m.Units = Units(d, digitCount);
+    m.SmallNumberCount = SmallNumberCount(d);
+    m.BigNumberCount = BigNumberCount(d);
+    m.MaxNumber = MaxNumber(d);
+    m.MinNumber = MinNumber(d);
+    m.NumberSum = NumberSum(d);
+    m.SmallNumberSum = SmallNumberSum(d);
+    m.BigNumberSum = BigNumberSum(d);
+    m.OddNumberCount = OddNumberCount(d);
+    m.EvenNumberCount = EvenNumberCount(d);
+    m.DifferentNumCount = DifferentNumCount(d);
+    m.ACValue = ACValue(d);
+    return m;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+
+// The measures of one number's digits (d1 most significant), defined once for
+// the statistics and the filters.
+struct NumberMetrics {
+    int Thousand = 0;
+    int Hundred = 0;
+    int Ten = 0;
+    int Units = 0;
+    int SmallNumberCount = 0;
+    int BigNumberCount = 0;
+    int MaxNumber = 0;
+    int MinNumber = 0;
+    int NumberSum = 0;
+    int SmallNumberSum = 0;
+    int BigNumberSum = 0;
+    int OddNumberCount = 0;
+    int EvenNumberCount = 0;
+    int DifferentNumCount = 0;
+    int ACValue = 0;
+};
+
+using Digits = std::span<const int>;
+
+// Position fields count from the right: Units is the last digit. Thousand is d1
+// whatever the length. A position beyond the list gives 0.
+int Thousand(Digits d);
+int Hundred(Digits d, int digitCount);
+int Ten(Digits d, int digitCount);
+int Units(Digits d, int digitCount);
+int SmallNumberCount(Digits d); // digits below 5
+int BigNumberCount(Digits d);   // digits above 4
+int MaxNumber(Digits d);        // 0 for an empty list
+int MinNumber(Digits d);        // 0 for an empty list
+int NumberSum(Digits d);
+int SmallNumberSum(Digits d);
+int BigNumberSum(Digits d);
+int OddNumberCount(Digits d);
+int EvenNumberCount(Digits d);
+int DifferentNumCount(Digits d);
+int ACValue(Digits d); // distinct |di - dj| over all pairs, 0 included
+
+NumberMetrics ComputeNumberMetrics(Digits d, int digitCount);

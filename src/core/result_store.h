@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One named query of the data module: it is open on one table (or closed) and
+// owns the model that the bound grid shows.
+class TDataMod;
+
+class StoreQuery {
+public:
+    // `store` owns the connection the query runs on.
+    StoreQuery(const TDataMod& store, QString name) : store_(&store), name_(std::move(name)) {}
+    StoreQuery(const StoreQuery&) = delete;
+    StoreQuery& operator=(const StoreQuery&) = delete;
+
+    const QString& name() const { return name_; }
+    // The table the query is open on; empty when closed.
+    const QString& table() const { return table_; }
+    bool isOpen() const { return !table_.isEmpty(); }
+
+    // The model that grids bind to ("select * from " + table).
+    QSqlQueryModel* model() { return &model_; }
+    // Rows of the open table, fetching all of them first.
+    int rowCount();
+
+    const TDataMod& store() const { return *store_; }
+
+    // Opens "select * from " + table and refreshes the model; throws StoreError.
+    void open(const QString& table);
+    void close();
+
+private:
+    friend class TableFill;
+    const TDataMod* store_;
+    QString name_;
+    QString table_;
+    QSqlQueryModel model_;
+};
+
+// One fill of a table: ResetTable starts it (empties the table inside one
+// transaction), AppendRow stores a row, end() commits and refreshes the grid's
+// model once. A fill that ends by an exception still commits the rows stored
+// before the failure, so they stay, as a row-by-row store would leave them.
+class TableFill {
+public:
+    TableFill(StoreQuery& query, const QString& table);
+    TableFill(TableFill&& other) noexcept;
+    TableFill(const TableFill&) = delete;
+    TableFill& operator=(const TableFill&) = delete;
+    TableFill& operator=(TableFill&&) = delete;
+    ~TableFill();
+
+    // Values by column position (missing trailing columns stay empty).
+    void AppendRow(const std::vector<QVariant>& values);
+    // Values by column name; an unknown name throws StoreError.
+    void AppendRow(const std::vector<std::pair<QString, QVariant>>& values);
+
+    int columnIndex(const QString& column) const;
+    const QStringList& columns() const { return columns_; }
+
+    // Commits and re-queries the model; throws StoreError when the commit fails.
+    void end();
+
+private:
+    void store(std::vector<QVariant>& row);
+
+    QSqlDatabase db_;
+    StoreQuery* query_ = nullptr;
+    QString table_;
+    QStringList columns_;
+    std::unique_ptr<QSqlQuery> insert_;
+    bool active_ = false;
+};
+
+// The data module: the connection to r3o4data.mdb and the shared queries.
+class TDataMod {
+public:
+    // Opens the connection to folder + "r3o4data.mdb". On failure the connection
+    // stays closed and openError() holds the text to show.
+    explicit TDataMod(const std::string& folder);
+    ~TDataMod();
+    TDataMod(const TDataMod&) = delete;
+    TDataMod& operator=(const TDataMod&) = delete;
+
+    bool isConnected() const { return connected_; }
+    const QString& openError() const { return openError_; }
+    // The connection; throws StoreError when it is closed.
+    QSqlDatabase connection() const;
+
+    StoreQuery tmpChartQuery{*this, "tmpChartQuery"};
+    StoreQuery ticketsQuery{*this, "ticketsQuery"};
+    StoreQuery winningQuery{*this, "winningQuery"};
+
+private:
+    QString connectionName_;
+    bool connected_ = false;
+    QString openError_;
+};
+
+// The global instance, alive from start-up to the end of the process.
+extern TDataMod* DataMod;
+
+// Starts a fill of `table` on `query`: "delete from " + table, then the query is
+// open on the table, ready for AppendRow.
+TableFill ResetTable(StoreQuery& query, const QString& table);
+
+// Every row of the table, as the grids would show them (for readers and tests).
+std::vector<std::vector<QVariant>> ReadTable(const TDataMod& store, const QString& table);
+
+// Builds a store file from a schema file of SQL statements separated by ';'.
+// Used when the program folder is laid out and by test fixtures; the program
+// itself never creates a table. Throws AppError.
+void CreateStoreFromSchema(const std::string& schemaPath, const std::string& storePath);
+// The schema version (PRAGMA user_version) of a store file, or -1.
+int StoreSchemaVersion(const std::string& storePath);

@@ -1,0 +1,9 @@
+list(APPEND ZV_LOGIC_SOURCES
+  src/core/app_state.cpp
+  src/core/drawing_history.cpp
+  src/core/line_file.cpp
+  src/core/number_metrics.cpp
+  src/core/platform.cpp
+  src/core/result_store.cpp
+  src/core/text_util.cpp
+)

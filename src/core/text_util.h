@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Strict decimal integer: optional sign and decimal digits, nothing else.
+std::optional<int> parseInt(std::string_view text);
+
+// As parseInt, but a text that is not an integer throws ConvertError
+// ("'x' is not a valid integer value").
+int strToInt(std::string_view text);
+
+// Removes leading and trailing blanks and control characters.
+std::string trimmed(std::string_view text);
+
+// Replaces every occurrence of `from` by `to`.
+std::string replaceAll(std::string text, char from, char to);

@@ -1,0 +1,95 @@
+#include "core/app_state.h"
+#include "core/errors.h"
+#include "support/program_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Loaded {
+    AppState state;
+    std::string caption = kDesignedCaption;
+};
+
+Loaded load(const ProgramFolder& folder, AppState start = {}) {
+    Loaded l{std::move(start)};
+    l.state.AppDir = folder.dir();
+    LoadLotterySet(l.state, [&](const std::string& c) { l.caption = c; });
+    return l;
+}
+
+} // namespace
+
+TEST(LoadLotterySet, FillsTheGameFieldsAndCaption) {
+    ProgramFolder folder;
+    folder.write("LotterySet.ini", {"NJ  Pick-3 Evening", "4", "ignored"});
+    const Loaded l = load(folder);
+    EXPECT_EQ(l.caption, "Zarvento For R3O4 V5.0 --NJ  Pick-3 Evening");
+    EXPECT_EQ(l.state.GameFileName, "NJ__Pick-3_Evening");
+    EXPECT_EQ(l.state.DigitCount, 4);
+    EXPECT_EQ(l.state.GameDir, folder.dir() + "NJ__Pick-3_Evening/");
+    EXPECT_TRUE(folder.exists("NJ__Pick-3_Evening"));
+}
+
+TEST(LoadLotterySet, DigitCountLine) {
+    struct Case {
+        std::string line;
+        int digits;
+    } cases[] = {{"4", 4}, {"3", 3}, {"5", 5}, {"abc", 3}, {"", 3}, {" 4", 3}, {"\t", 3}};
+    ProgramFolder folder;
+    for (const auto& c : cases) {
+        folder.write("LotterySet.ini", {"G", c.line});
+        EXPECT_EQ(load(folder).state.DigitCount, c.digits) << c.line;
+    }
+}
+
+TEST(LoadLotterySet, KeepsLeadingAndTrailingBlanksAndTabs) {
+    ProgramFolder folder;
+    folder.write("LotterySet.ini", {" A\tB ", "3"});
+    EXPECT_EQ(load(folder).state.GameFileName, "_A\tB_");
+}
+
+TEST(LoadLotterySet, MissingFileChangesNothing) {
+    ProgramFolder folder;
+    folder.remove("LotterySet.ini");
+    const Loaded l = load(folder);
+    EXPECT_EQ(l.caption, kDesignedCaption);
+    EXPECT_EQ(l.state.GameFileName, "");
+    EXPECT_EQ(l.state.DigitCount, 0);
+    EXPECT_EQ(l.state.GameDir, "");
+}
+
+TEST(LoadLotterySet, ShortFileStopsAtTheMissingLine) {
+    ProgramFolder folder;
+    AppState before;
+    before.GameFileName = "Old";
+    before.DigitCount = 4;
+    before.GameDir = "old/";
+
+    folder.write("LotterySet.ini", {});
+    Loaded l{before};
+    l.state.AppDir = folder.dir();
+    EXPECT_THROW(LoadLotterySet(l.state, [&](const std::string& c) { l.caption = c; }), FileError);
+    EXPECT_EQ(l.caption, kDesignedCaption);
+    EXPECT_EQ(l.state.GameFileName, "Old");
+
+    folder.write("LotterySet.ini", {"New Game"});
+    EXPECT_THROW(LoadLotterySet(l.state, [&](const std::string& c) { l.caption = c; }), FileError);
+    EXPECT_EQ(l.caption, "Zarvento For R3O4 V5.0 --New Game");
+    EXPECT_EQ(l.state.GameFileName, "New_Game");
+    EXPECT_EQ(l.state.DigitCount, 4);
+    EXPECT_EQ(l.state.GameDir, "old/");
+}
+
+TEST(LoadLotterySet, ExistingGameFolderIsLeftAlone) {
+    ProgramFolder folder;
+    folder.write("Test_Pick-3/Tickets.Tkt", {"1 2 3"});
+    load(folder);
+    EXPECT_EQ(folder.bytes("Test_Pick-3/Tickets.Tkt"), "1 2 3\r\n");
+    // Loading again after the file changed replaces the game fields; AppDir stays.
+    folder.write("LotterySet.ini", {"Other", "4"});
+    Loaded again = load(folder);
+    EXPECT_EQ(again.state.AppDir, folder.dir());
+    EXPECT_EQ(again.state.GameFileName, "Other");
+    EXPECT_EQ(again.state.DigitCount, 4);
+}
