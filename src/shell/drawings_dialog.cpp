@@ -1,0 +1,3 @@
+#include "shell/drawings_dialog.h"
+
+TfrmDrawings::TfrmDrawings(QWidget* parent) : QDialog(parent) { setWindowTitle("Edit Drawings"); }

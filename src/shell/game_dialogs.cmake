@@ -1,0 +1,5 @@
+# Game catalogue dialogs and the drawing editor.
+list(APPEND ZV_UI_SOURCES
+  src/shell/select_game_dialog.cpp
+  src/shell/drawings_dialog.cpp
+)
