@@ -1,13 +1,15 @@
 #include "core/number_metrics.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-// Index of the position that stands `fromRight` places before the last digit
-// in a number of `digitCount` digits, or -1 when the list does not reach it.
+// The digit `fromRight` places before the last position of a `digitCount`-digit
+// number; 0 when the list does not reach it.
 int at(Digits d, int digitCount, int fromRight) {
     const int index = digitCount - 1 - fromRight;
     return index >= 0 && size_t(index) < d.size() ? d[size_t(index)] : 0;
@@ -28,8 +30,19 @@ template <class Pred> int sumIf(Digits d, Pred p) {
 bool small(int v) { return v < 5; }
 bool big(int v) { return v > 4; }
 
-// Distinct count of small non-negative values; larger ones fall back to a sort.
+// Number of distinct values. Digits and their differences fit a 64-bit mask;
+// other values (from hand-edited lines) fall back to a sort.
 template <class It> int distinct(It first, It last) {
+    std::uint64_t mask = 0;
+    bool fits = true;
+    for (It it = first; it != last && fits; ++it) {
+        if (*it < 0 || *it > 63)
+            fits = false;
+        else
+            mask |= std::uint64_t(1) << *it;
+    }
+    if (fits)
+        return std::popcount(mask);
     std::vector<int> v(first, last);
     std::sort(v.begin(), v.end());
     return int(std::unique(v.begin(), v.end()) - v.begin());
@@ -54,6 +67,7 @@ int DifferentNumCount(Digits d) { return distinct(d.begin(), d.end()); }
 
 int ACValue(Digits d) {
     std::vector<int> diffs;
+    diffs.reserve(d.size() * d.size() / 2);
     for (size_t i = 0; i + 1 < d.size(); ++i)
         for (size_t j = i + 1; j < d.size(); ++j)
             diffs.push_back(std::abs(d[i] - d[j]));
