@@ -66,12 +66,17 @@ int EvenNumberCount(Digits d) { return countIf(d, [](int v) { return v % 2 == 0;
 int DifferentNumCount(Digits d) { return distinct(d.begin(), d.end()); }
 
 int ACValue(Digits d) {
-    std::vector<int> diffs;
-    diffs.reserve(d.size() * d.size() / 2);
+    std::uint64_t mask = 0;
+    std::vector<int> others; // differences beyond 63, only from hand-edited lines
     for (size_t i = 0; i + 1 < d.size(); ++i)
-        for (size_t j = i + 1; j < d.size(); ++j)
-            diffs.push_back(std::abs(d[i] - d[j]));
-    return distinct(diffs.begin(), diffs.end());
+        for (size_t j = i + 1; j < d.size(); ++j) {
+            const long long diff = std::llabs((long long)d[i] - d[j]);
+            if (diff < 64)
+                mask |= std::uint64_t(1) << diff;
+            else
+                others.push_back(int(std::min<long long>(diff, INT32_MAX)));
+        }
+    return std::popcount(mask) + distinct(others.begin(), others.end());
 }
 
 NumberMetrics ComputeNumberMetrics(Digits d, int digitCount) {
