@@ -74,7 +74,8 @@ Fixture& fixture() {
 void fillTable(TDataMod& store, const Lines& lines) {
     TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
     for (size_t i = 0; i < lines.size(); ++i)
-        fill.AppendRow({{"ID", QString::number(i + 1)}, {"Tickets", QString::fromLatin1(lines[i])}});
+        fill.AppendRow(
+            {{"ID", QString::number(i + 1)}, {"Tickets", QString::fromLatin1(lines[i])}});
     fill.end();
 }
 

@@ -27,8 +27,12 @@ template <class Pred> int sumIf(Digits d, Pred p) {
     return s;
 }
 
-bool small(int v) { return v < 5; }
-bool big(int v) { return v > 4; }
+bool small(int v) {
+    return v < 5;
+}
+bool big(int v) {
+    return v > 4;
+}
 
 // Number of distinct values. Digits and their differences fit a 64-bit mask;
 // other values (from hand-edited lines) fall back to a sort.
@@ -50,20 +54,48 @@ template <class It> int distinct(It first, It last) {
 
 } // namespace
 
-int Thousand(Digits d) { return d.empty() ? 0 : d[0]; }
-int Hundred(Digits d, int digitCount) { return at(d, digitCount, 2); }
-int Ten(Digits d, int digitCount) { return at(d, digitCount, 1); }
-int Units(Digits d, int digitCount) { return at(d, digitCount, 0); }
-int SmallNumberCount(Digits d) { return countIf(d, small); }
-int BigNumberCount(Digits d) { return countIf(d, big); }
-int MaxNumber(Digits d) { return d.empty() ? 0 : *std::max_element(d.begin(), d.end()); }
-int MinNumber(Digits d) { return d.empty() ? 0 : *std::min_element(d.begin(), d.end()); }
-int NumberSum(Digits d) { return sumIf(d, [](int) { return true; }); }
-int SmallNumberSum(Digits d) { return sumIf(d, small); }
-int BigNumberSum(Digits d) { return sumIf(d, big); }
-int OddNumberCount(Digits d) { return countIf(d, [](int v) { return v % 2 != 0; }); }
-int EvenNumberCount(Digits d) { return countIf(d, [](int v) { return v % 2 == 0; }); }
-int DifferentNumCount(Digits d) { return distinct(d.begin(), d.end()); }
+int Thousand(Digits d) {
+    return d.empty() ? 0 : d[0];
+}
+int Hundred(Digits d, int digitCount) {
+    return at(d, digitCount, 2);
+}
+int Ten(Digits d, int digitCount) {
+    return at(d, digitCount, 1);
+}
+int Units(Digits d, int digitCount) {
+    return at(d, digitCount, 0);
+}
+int SmallNumberCount(Digits d) {
+    return countIf(d, small);
+}
+int BigNumberCount(Digits d) {
+    return countIf(d, big);
+}
+int MaxNumber(Digits d) {
+    return d.empty() ? 0 : *std::max_element(d.begin(), d.end());
+}
+int MinNumber(Digits d) {
+    return d.empty() ? 0 : *std::min_element(d.begin(), d.end());
+}
+int NumberSum(Digits d) {
+    return sumIf(d, [](int) { return true; });
+}
+int SmallNumberSum(Digits d) {
+    return sumIf(d, small);
+}
+int BigNumberSum(Digits d) {
+    return sumIf(d, big);
+}
+int OddNumberCount(Digits d) {
+    return countIf(d, [](int v) { return v % 2 != 0; });
+}
+int EvenNumberCount(Digits d) {
+    return countIf(d, [](int v) { return v % 2 == 0; });
+}
+int DifferentNumCount(Digits d) {
+    return distinct(d.begin(), d.end());
+}
 
 int ACValue(Digits d) {
     std::uint64_t mask = 0;

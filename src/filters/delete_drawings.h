@@ -14,5 +14,4 @@ std::string DeleteDrawingsCountText(size_t count);
 // The digit lists of the drawings in the span from..to, in file order. A
 // number part that is not a valid number list throws ConvertError naming it.
 std::vector<std::vector<int>> CollectDeleteDrawings(const DrawingHistory& history,
-                                                    const std::string& from,
-                                                    const std::string& to);
+                                                    const std::string& from, const std::string& to);

@@ -13,7 +13,9 @@ std::optional<bool> checkState(const std::string& line) {
     return line[0] != '0';
 }
 
-std::string textOf(const std::string& line) { return line.size() > 2 ? line.substr(2) : ""; }
+std::string textOf(const std::string& line) {
+    return line.size() > 2 ? line.substr(2) : "";
+}
 
 } // namespace
 

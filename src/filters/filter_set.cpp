@@ -30,22 +30,39 @@ const std::array<FilterDef, kFilterCount> kFilters{{
 
 int FilterMeasure(int index, Digits d, int digitCount) {
     switch (index) {
-    case 0: return Thousand(d);
-    case 1: return Hundred(d, digitCount);
-    case 2: return Ten(d, digitCount);
-    case 3: return Units(d, digitCount);
-    case 4: return SmallNumberCount(d);
-    case 5: return BigNumberCount(d);
-    case 6: return MaxNumber(d);
-    case 7: return MinNumber(d);
-    case 8: return NumberSum(d);
-    case 9: return SmallNumberSum(d);
-    case 10: return BigNumberSum(d);
-    case 11: return OddNumberCount(d);
-    case 12: return EvenNumberCount(d);
-    case 13: return DifferentNumCount(d);
-    default: return ACValue(d);
+    case 0:
+        return Thousand(d);
+    case 1:
+        return Hundred(d, digitCount);
+    case 2:
+        return Ten(d, digitCount);
+    case 3:
+        return Units(d, digitCount);
+    case 4:
+        return SmallNumberCount(d);
+    case 5:
+        return BigNumberCount(d);
+    case 6:
+        return MaxNumber(d);
+    case 7:
+        return MinNumber(d);
+    case 8:
+        return NumberSum(d);
+    case 9:
+        return SmallNumberSum(d);
+    case 10:
+        return BigNumberSum(d);
+    case 11:
+        return OddNumberCount(d);
+    case 12:
+        return EvenNumberCount(d);
+    case 13:
+        return DifferentNumCount(d);
+    default:
+        return ACValue(d);
     }
 }
 
-int F_StructFilter::checkedCount() const { return int(std::count(checked.begin(), checked.end(), true)); }
+int F_StructFilter::checkedCount() const {
+    return int(std::count(checked.begin(), checked.end(), true));
+}

@@ -32,10 +32,14 @@ std::vector<int> sorted(std::vector<int> v) {
 
 const char* PlayTypeName(PlayType play) {
     switch (play) {
-    case PlayType::Straight: return "Straight";
-    case PlayType::Box: return "Box";
-    case PlayType::FrontPair: return "Front Pair";
-    default: return "Back Pair";
+    case PlayType::Straight:
+        return "Straight";
+    case PlayType::Box:
+        return "Box";
+    case PlayType::FrontPair:
+        return "Front Pair";
+    default:
+        return "Back Pair";
     }
 }
 

@@ -108,8 +108,9 @@ TEST(FilterEngine, FileRunRewritesTheKeptLines) {
     const std::string path = folder.path("Test_Pick-3/Tickets.Tkt");
     folder.writeBytes("Test_Pick-3/Tickets.Tkt", "0 0 0\n1 0 0\n2 5 5");
     int total = -1, done = 0;
-    const Lines kept = FilterTicketFile(BuildFilterSet(with({{1, "1 2"}}), "", 3).set, path, 3,
-                                        [&](int t) { total = t; }, [&](int d) { done = d; });
+    const Lines kept = FilterTicketFile(
+        BuildFilterSet(with({{1, "1 2"}}), "", 3).set, path, 3, [&](int t) { total = t; },
+        [&](int d) { done = d; });
     EXPECT_EQ(kept, (Lines{"1 0 0", "2 5 5"}));
     EXPECT_EQ(folder.bytes("Test_Pick-3/Tickets.Tkt"), "1 0 0\r\n2 5 5\r\n");
     EXPECT_EQ(total, 3);

@@ -23,9 +23,9 @@ TEST(WinningCheck, BoxNamesFollowTheDrawingsPattern) {
         std::vector<int> drawing;
         std::string name;
     } cases[] = {
-        {{1, 2, 3}, "6-way"},       {{1, 1, 2}, "3-way"},       {{7, 7, 7}, ""},
-        {{1, 2, 3, 4}, "24-way"},   {{1, 1, 2, 3}, "12-way"},   {{1, 1, 2, 2}, "6-way"},
-        {{1, 1, 1, 2}, "4-way"},    {{5, 5, 5, 5}, ""},
+        {{1, 2, 3}, "6-way"},     {{1, 1, 2}, "3-way"},     {{7, 7, 7}, ""},
+        {{1, 2, 3, 4}, "24-way"}, {{1, 1, 2, 3}, "12-way"}, {{1, 1, 2, 2}, "6-way"},
+        {{1, 1, 1, 2}, "4-way"},  {{5, 5, 5, 5}, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BoxName(c.drawing), c.name);
