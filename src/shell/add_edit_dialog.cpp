@@ -37,7 +37,7 @@ TFrmAddEdit::TFrmAddEdit(TfrmDrawings* editor) : QDialog(editor), editor_(editor
     Edit->setObjectName("Edit");
     Edit->setToolTip("Edit Drawings");
     Edit->setStatusTip("Edit Drawings");
-    Edit->setMinimumWidth(200);
+    Edit->setMinimumWidth(220);
 
     LMDButton2 = makeButton(this, "LMDButton2", "Ok(O)", "Ok");
     LMDButton3 = makeButton(this, "LMDButton3", "Cancel(&C)", "Close");
