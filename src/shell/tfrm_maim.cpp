@@ -64,6 +64,10 @@ TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMaim::~TfrmMaim() {
+    // The child windows go while this window is whole: their frames report
+    // their end to it.
+    delete mdiArea_;
+    mdiArea_ = nullptr;
     if (frmMaim == this)
         frmMaim = nullptr;
 }
