@@ -4,7 +4,7 @@
 
 // What "Select a Lottery" asks of the main window once the new game is written
 // to LotterySet.ini, in this order. The program binds them to frmMaim
-// (game_switch_main.cpp); without the main window only the AppState is reloaded,
+// while it exists (TfrmMaim's constructor); without the main window only the AppState is reloaded,
 // and a test may put its own functions here to watch the calls.
 struct GameSwitchCommands {
     std::function<void()> closeAllWindows; // frmMaim->CloseAllWindows1Click()

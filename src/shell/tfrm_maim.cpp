@@ -1,5 +1,7 @@
 #include "shell/tfrm_maim.h"
 
+#include "shell/game_switch.h"
+
 #include "core/app_state.h"
 #include "core/platform.h"
 #include "shell/drawings_dialog.h"
@@ -57,6 +59,9 @@ TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildToolBar();
     updateMenus();
+    // "Select a Lottery" switches the game through this window's commands.
+    gameSwitchCommands() = {[this] { CloseAllWindows1Click(); }, [this] { LoadLotterySet(); },
+                            [this] { ToolButton1Click(); }};
 
     resize(780, 566);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -68,8 +73,10 @@ TfrmMaim::~TfrmMaim() {
     // their end to it.
     delete mdiArea_;
     mdiArea_ = nullptr;
-    if (frmMaim == this)
+    if (frmMaim == this) {
         frmMaim = nullptr;
+        gameSwitchCommands() = withoutMainWindow();
+    }
 }
 
 QAction* TfrmMaim::addItem(QMenu* menu, const char* name, const QString& caption,
