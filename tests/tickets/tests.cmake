@@ -1,0 +1,3 @@
+list(APPEND ZV_LOGIC_TESTS
+  tickets/test_digit_selection.cpp
+)
