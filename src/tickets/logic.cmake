@@ -1,3 +1,5 @@
 list(APPEND ZV_LOGIC_SOURCES
   src/tickets/digit_selection.cpp
+  src/tickets/ticket_builder.cpp
+  src/tickets/ticket_list.cpp
 )

@@ -1,3 +1,5 @@
 list(APPEND ZV_LOGIC_TESTS
   tickets/test_digit_selection.cpp
+  tickets/test_ticket_builder.cpp
+  tickets/test_ticket_list.cpp
 )
