@@ -1,5 +1,6 @@
 list(APPEND ZV_LOGIC_SOURCES
   src/tickets/digit_selection.cpp
+  src/tickets/manual_entry.cpp
   src/tickets/ticket_builder.cpp
   src/tickets/ticket_list.cpp
 )
