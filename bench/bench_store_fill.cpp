@@ -16,7 +16,8 @@ constexpr int kRows = 10000;
 std::vector<QString> ticketLines() {
     std::vector<QString> lines;
     for (int n = 0; n < kRows; ++n)
-        lines.push_back(QString("%1 %2 %3 %4").arg(n / 1000).arg(n / 100 % 10).arg(n / 10 % 10).arg(n % 10));
+        lines.push_back(
+            QString("%1 %2 %3 %4").arg(n / 1000).arg(n / 100 % 10).arg(n / 10 % 10).arg(n % 10));
     return lines;
 }
 

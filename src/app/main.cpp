@@ -1,1 +1,65 @@
-int main() { return 0; }
+// Start-up: the splash, the windows and modules that live for the whole run,
+// then the event loop. The main window's first show loads the current game and
+// opens the tickets and statistics windows.
+#include "core/app_state.h"
+#include "core/platform.h"
+#include "core/result_store.h"
+#include "shell/real_platform.h"
+#include "shell/tfrm_about.h"
+#include "shell/tfrm_maim.h"
+#include "shell/tfrmflash.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QThread>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+std::string executableFolder() {
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+}
+
+int run(QApplication& app) {
+    auto* frmflash = new Tfrmflash;
+    frmflash->show();
+    frmflash->repaint();
+    app.processEvents();
+    QThread::msleep(1000);
+
+    // Declared first so that it goes last: the windows show the store.
+    std::unique_ptr<TDataMod> store;
+    auto mainWindow = std::make_unique<TfrmMaim>();
+    store = std::make_unique<TDataMod>(executableFolder());
+    DataMod = store.get();
+    if (!DataMod->isConnected())
+        platform().showError(DataMod->openError());
+    frmAbout = new TfrmAbout(mainWindow.get());
+
+    frmflash->close();
+    mainWindow->show();
+    const int code = app.exec();
+    mainWindow.reset();
+    DataMod = nullptr;
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kAppTitle);
+    RealPlatform realPlatform;
+    setPlatform(&realPlatform);
+    try {
+        return run(app);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, kAppTitle, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        QMessageBox::critical(nullptr, kAppTitle, "Unknown error");
+    }
+    return 1;
+}

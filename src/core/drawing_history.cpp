@@ -24,7 +24,9 @@ std::optional<DrawingHistory> ReadDrawingHistory(const std::string& path, int di
     return history;
 }
 
-void WriteDrawingHistory(const std::string& path, const Lines& lines) { writeLines(path, lines); }
+void WriteDrawingHistory(const std::string& path, const Lines& lines) {
+    writeLines(path, lines);
+}
 
 DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
                            const std::string& to) {
@@ -43,4 +45,6 @@ DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& fro
     return span;
 }
 
-std::string DrawingCountText(size_t count) { return "Total Drawings: " + std::to_string(count); }
+std::string DrawingCountText(size_t count) {
+    return "Total Drawings: " + std::to_string(count);
+}

@@ -8,7 +8,9 @@
 
 namespace {
 
-QString qPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString qPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
 } // namespace
 
@@ -52,7 +54,9 @@ bool fileExists(const std::string& path) {
     return info.exists() && !info.isDir();
 }
 
-bool dirExists(const std::string& path) { return QFileInfo(qPath(path)).isDir(); }
+bool dirExists(const std::string& path) {
+    return QFileInfo(qPath(path)).isDir();
+}
 
 Lines readLines(const std::string& path) {
     QFile file(qPath(path));

@@ -23,7 +23,9 @@ Platform* setPlatform(Platform* p) {
     return old;
 }
 
-int guardFailureCount() { return failures; }
+int guardFailureCount() {
+    return failures;
+}
 
 namespace detail {
 

@@ -12,9 +12,13 @@ TDataMod* DataMod = nullptr;
 
 namespace {
 
-QString qPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString qPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
-QString quoted(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
+QString quoted(const QString& name) {
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
 
 [[noreturn]] void fail(const QString& what, const QSqlError& error) {
     QString text = what;
@@ -75,7 +79,8 @@ TableFill::TableFill(StoreQuery& query, const QString& table)
     query.close();
     const QSqlRecord record = db_.record(quoted(table));
     if (record.isEmpty())
-        throw StoreError(("Table '" + table + "' does not exist in the result store").toStdString());
+        throw StoreError(
+            ("Table '" + table + "' does not exist in the result store").toStdString());
     for (int i = 0; i < record.count(); ++i)
         columns_ << record.fieldName(i);
     if (!db_.transaction())
@@ -133,9 +138,9 @@ void TableFill::store(std::vector<QVariant>& row) {
 
 void TableFill::AppendRow(const std::vector<QVariant>& values) {
     if (values.size() > size_t(columns_.size()))
-        throw StoreError(("Table '" + table_ + "' has only " + QString::number(columns_.size()) +
-                          " columns")
-                             .toStdString());
+        throw StoreError(
+            ("Table '" + table_ + "' has only " + QString::number(columns_.size()) + " columns")
+                .toStdString());
     std::vector<QVariant> row(values);
     row.resize(size_t(columns_.size()));
     store(row);
@@ -184,7 +189,9 @@ QSqlDatabase TDataMod::connection() const {
     return QSqlDatabase::database(connectionName_, false);
 }
 
-TableFill ResetTable(StoreQuery& query, const QString& table) { return TableFill(query, table); }
+TableFill ResetTable(StoreQuery& query, const QString& table) {
+    return TableFill(query, table);
+}
 
 std::vector<std::vector<QVariant>> ReadTable(const TDataMod& store, const QString& table) {
     QSqlQuery q(store.connection());

@@ -23,11 +23,11 @@ TEST(NumberMetrics, WorkedValues) {
     };
     for (const auto& c : cases) {
         const NumberMetrics m = ComputeNumberMetrics(c.d, int(c.d.size()));
-        const std::array<int, 11> got{m.SmallNumberCount, m.BigNumberCount, m.MaxNumber,
-                                      m.MinNumber,        m.NumberSum,      m.SmallNumberSum,
-                                      m.BigNumberSum,     m.OddNumberCount, m.EvenNumberCount,
+        const std::array<int, 11> got{m.SmallNumberCount,  m.BigNumberCount, m.MaxNumber,
+                                      m.MinNumber,         m.NumberSum,      m.SmallNumberSum,
+                                      m.BigNumberSum,      m.OddNumberCount, m.EvenNumberCount,
                                       m.DifferentNumCount, m.ACValue};
-        const std::array<int, 11> want{c.small, c.big,  c.max,  c.min,       c.sum, c.smallSum,
+        const std::array<int, 11> want{c.small,  c.big, c.max,  c.min,       c.sum, c.smallSum,
                                        c.bigSum, c.odd, c.even, c.different, c.ac};
         EXPECT_EQ(got, want) << "digits " << c.d[0] << c.d[1] << c.d[2];
     }

@@ -65,7 +65,7 @@ TEST(ResultStore, EveryShippedTableExistsWithItsColumns) {
     ProgramFolder folder;
     TDataMod& store = folder.openStore();
     const std::pair<const char*, int> tables[] = {
-        {"disp3", 31}, {"disp4", 41},     {"BaseAnalyze", 12},  {"AC", 3},
+        {"disp3", 31},     {"disp4", 41},  {"BaseAnalyze", 12}, {"AC", 3},
         {"graphtotal", 3}, {"Tickets", 2}, {"CheckWinning", 2}, {"NumbersFrequency", 9}};
     for (const auto& [table, columns] : tables) {
         TableFill fill = ResetTable(store.tmpChartQuery, table);

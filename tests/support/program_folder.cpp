@@ -10,7 +10,9 @@
 
 namespace {
 
-QString qPath(const std::string& p) { return QFile::decodeName(QByteArray::fromStdString(p)); }
+QString qPath(const std::string& p) {
+    return QFile::decodeName(QByteArray::fromStdString(p));
+}
 
 } // namespace
 
@@ -26,9 +28,8 @@ ProgramFolder::ProgramFolder(const std::string& gameName, int digitCount)
     gameFileName_ = replaceAll(gameName, ' ', '_');
     QDir(temp_.path()).mkpath("DATA");
     write("LotterySet.ini", {gameName, std::to_string(digitCount)});
-    write("R3O4 Lottery USA.ini",
-          {"Test catalogue", "Demo Pick-3 |P3", "Demo Pick-4 |P4", gameName + " |P" +
-                                                                      std::to_string(digitCount)});
+    write("R3O4 Lottery USA.ini", {"Test catalogue", "Demo Pick-3 |P3", "Demo Pick-4 |P4",
+                                   gameName + " |P" + std::to_string(digitCount)});
     QDir(temp_.path()).mkpath(qPath(gameFileName_));
     setHistory({});
     makeStoreFile(path("r3o4data.mdb"));
@@ -48,7 +49,9 @@ AppState ProgramFolder::loadedState() const {
     return s;
 }
 
-void ProgramFolder::makeCurrent() const { appState() = loadedState(); }
+void ProgramFolder::makeCurrent() const {
+    appState() = loadedState();
+}
 
 void ProgramFolder::write(const std::string& relative, const Lines& lines) const {
     writeLines(path(relative), lines);
@@ -56,11 +59,14 @@ void ProgramFolder::write(const std::string& relative, const Lines& lines) const
 
 void ProgramFolder::writeBytes(const std::string& relative, const std::string& bytes) const {
     QFile f(qPath(path(relative)));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
         throw std::runtime_error("cannot write " + relative);
 }
 
-Lines ProgramFolder::read(const std::string& relative) const { return readLines(path(relative)); }
+Lines ProgramFolder::read(const std::string& relative) const {
+    return readLines(path(relative));
+}
 
 std::string ProgramFolder::bytes(const std::string& relative) const {
     QFile f(qPath(path(relative)));
@@ -81,7 +87,9 @@ void ProgramFolder::remove(const std::string& relative) const {
         QFile::remove(info.filePath());
 }
 
-std::string ProgramFolder::historyRelative() const { return "DATA/" + gameFileName_ + ".dat"; }
+std::string ProgramFolder::historyRelative() const {
+    return "DATA/" + gameFileName_ + ".dat";
+}
 
 TDataMod& ProgramFolder::openStore() {
     closeStore();

@@ -2,7 +2,9 @@
 
 ScriptedPlatform::ScriptedPlatform() : previous_(setPlatform(this)) {}
 
-ScriptedPlatform::~ScriptedPlatform() { setPlatform(previous_); }
+ScriptedPlatform::~ScriptedPlatform() {
+    setPlatform(previous_);
+}
 
 QStringList ScriptedPlatform::texts(Shown::Kind kind) const {
     QStringList out;
@@ -46,7 +48,9 @@ QString ScriptedPlatform::saveFileName(const QString& title, const QString& filt
     return nextFile(true, title, filter);
 }
 
-void ScriptedPlatform::shellOpen(const QString& fileOrUrl) { opened << fileOrUrl; }
+void ScriptedPlatform::shellOpen(const QString& fileOrUrl) {
+    opened << fileOrUrl;
+}
 
 bool ScriptedPlatform::shellPrint(const QString& file) {
     printed << file;

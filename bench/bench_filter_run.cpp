@@ -1,0 +1,124 @@
+// One filter run over 10,000 Pick-4 tickets with all sixteen filters checked
+// (ranges wide enough to keep every ticket) and the delete-drawings span over a
+// 13,788-drawing history, beside the floor: reading the ticket file, writing it
+// and filling the table with the same lines.
+#include "core/drawing_history.h"
+#include "core/result_store.h"
+#include "filters/filter_engine.h"
+#include "support/program_folder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+constexpr int kDrawings = 13788;
+
+Lines allPick4() {
+    Lines out;
+    for (int n = 0; n < 10000; ++n)
+        out.push_back({char('0' + n / 1000), ' ', char('0' + n / 100 % 10), ' ',
+                       char('0' + n / 10 % 10), ' ', char('0' + n % 10)});
+    return out;
+}
+
+// The real Virginia Pick-4 history when the shared data folder is there,
+// otherwise a generated one of the same size.
+Lines history() {
+    for (const char* path : {"../shared/data/va-pick4-day-night.dat",
+                             ZV_SOURCE_DIR "/../shared/data/va-pick4-day-night.dat"})
+        if (QFile::exists(path))
+            return readLines(path);
+    std::mt19937 gen(7);
+    Lines out;
+    for (int i = 0; i < kDrawings; ++i) {
+        std::string line = std::to_string(1 + i / 60 % 12) + "/" + std::to_string(1 + i / 2 % 28) +
+                           "/" + std::to_string(1995 + i / 720);
+        for (int k = 0; k < 4; ++k)
+            line += " " + std::to_string(gen() % 10);
+        out.push_back(line);
+    }
+    return out;
+}
+
+struct Fixture {
+    ProgramFolder folder{"Bench Pick-4", 4};
+    TDataMod& store = folder.openStore();
+    Lines tickets = allPick4();
+    std::string ticketPath = folder.path("Bench_Pick-4/Tickets.Tkt");
+    FilterControls controls;
+    std::string firstDate, lastDate;
+
+    Fixture() {
+        const Lines h = history();
+        folder.setHistory(h);
+        for (int f = 0; f < kMetricFilterCount; ++f) {
+            controls.checked[size_t(f)] = true;
+            controls.texts[size_t(f)] = "0-99";
+        }
+        controls.checked[kDeleteDrawingsFilter] = true;
+        firstDate = ParseDrawingLine(h.front(), 4).DateText;
+        lastDate = ParseDrawingLine(h.back(), 4).DateText;
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void fillTable(TDataMod& store, const Lines& lines) {
+    TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
+    for (size_t i = 0; i < lines.size(); ++i)
+        fill.AppendRow(
+            {{"ID", QString::number(i + 1)}, {"Tickets", QString::fromLatin1(lines[i])}});
+    fill.end();
+}
+
+// Argument 1: the span is the whole history (the drawn numbers go, about three
+// quarters of the list); argument 0: the span is the last day (every ticket but
+// one or two stays, so the file and table hold as many lines as in the floor).
+void FilterRun(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.controls.from = state.range(0) ? f.firstDate : f.lastDate;
+    f.controls.to = f.lastDate;
+    size_t kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeLines(f.ticketPath, f.tickets);
+        state.ResumeTiming();
+        const FilterSetResult built =
+            BuildFilterSet(f.controls, f.folder.path(f.folder.historyRelative()), 4);
+        const Lines lines = FilterTicketFile(built.set, f.ticketPath, 4);
+        fillTable(f.store, lines);
+        kept = lines.size();
+    }
+    state.counters["kept"] = double(kept);
+}
+
+void Floor(benchmark::State& state) {
+    Fixture& f = fixture();
+    writeLines(f.ticketPath, f.tickets);
+    for (auto _ : state) {
+        const Lines lines = readLines(f.ticketPath);
+        writeLines(f.ticketPath, lines);
+        fillTable(f.store, lines);
+    }
+}
+
+} // namespace
+
+BENCHMARK(FilterRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Floor)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#include "filters/delete_drawings.h"
+
+#include "core/errors.h"
+#include "filters/range_expression.h"
+
+std::vector<std::string> DrawingDates(const DrawingHistory& history) {
+    std::vector<std::string> dates;
+    dates.reserve(history.size());
+    for (const auto& r : history)
+        dates.push_back(r.DateText);
+    return dates;
+}
+
+std::string DeleteDrawingsCountText(size_t count) {
+    return "Delete Drawings: " + std::to_string(count);
+}
+
+std::vector<std::vector<int>> CollectDeleteDrawings(const DrawingHistory& history,
+                                                    const std::string& from,
+                                                    const std::string& to) {
+    std::vector<std::vector<int>> drawings;
+    for (const auto& r : DrawingSpan(history, from, to)) {
+        auto digits = ParseRangeExpression(r.NumberText);
+        if (!digits)
+            throw ConvertError("The drawing of " + r.DateText + " (\"" + r.NumberText +
+                               "\") is not a valid number list");
+        drawings.push_back(std::move(*digits));
+    }
+    return drawings;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/line_file.h"
+#include "filters/filter_file.h"
+#include "filters/filter_set.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+// What the filter run needs from the window around it: the progress panel and
+// the ticket list's table and count label.
+class FilterRunHost {
+public:
+    virtual ~FilterRunHost() = default;
+    // Resets the progress bar and sets the panel's caption; the panel stays hidden.
+    virtual void resetProgress(const QString& caption) = 0;
+    virtual void showProgress(int maximum) = 0;
+    virtual void advanceProgress(int done) = 0;
+    virtual void hideProgress() = 0;
+    // Refills the ticket table and the count label with the kept lines.
+    virtual void showTicketList(const Lines& lines) = 0;
+};
+
+// The filter area of the tickets window: the pages "Base Filters" and
+// "Advanced Filters" with the sixteen filters, the delete-drawings span and the
+// buttons under them.
+class TFilterArea : public QWidget, private FilterFileSink {
+    Q_OBJECT
+public:
+    explicit TFilterArea(FilterRunHost& host, QWidget* parent = nullptr);
+
+    // The window's show sequence: the Pick-3 restriction, the date lists from
+    // the history, then the game's Filters.Flt.
+    void applyDigitCount(int digitCount);
+    void FillDrawingLists();
+    void RestoreFilters();
+    // The window's close handling: writes the game's Filters.Flt.
+    void SaveFiltersOnClose();
+
+    FilterControls controls() const;
+
+    QTabWidget* LMDPageControl2 = nullptr;
+    QWidget* LMDTabSheet2 = nullptr;                             // "Base Filters"
+    QWidget* LMDTabSheet3 = nullptr;                             // "Advanced Filters"
+    std::array<QCheckBox*, kFilterCount> checkBoxes{};           // CheckBox41 .. CheckBox56
+    std::array<QLineEdit*, kMetricFilterCount> edits{};          // LMDEdit1 .. LMDEdit15
+    std::array<QToolButton*, kMetricFilterCount> graphButtons{}; // BitBtn1 .. BitBtn15
+    QGroupBox* GroupBox2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;        // From
+    QLabel* Label1 = nullptr;              // "To"
+    QComboBox* ComboBox2 = nullptr;        // To
+    QLabel* Label2 = nullptr;              // total drawings
+    QLabel* Label3 = nullptr;              // drawings in the span
+    QPushButton* LMDTextButton5 = nullptr; // Select All
+    QPushButton* LMDTextButton6 = nullptr; // Clear
+    QPushButton* LMDTextButton7 = nullptr; // Save
+    QPushButton* LMDTextButton8 = nullptr; // Load
+    QPushButton* LMDTextButton9 = nullptr; // Filters Now!
+
+public slots:
+    void LMDTextButton5Click(); // Select All
+    void LMDTextButton6Click(); // Clear
+    void LMDTextButton7Click(); // Save
+    void LMDTextButton8Click(); // Load
+    void LMDTextButton9Click(); // Filters Now!
+    void ComboBox1Change();     // recount the span
+
+private:
+    void buildBasePage();
+    void buildAdvancedPage();
+    QWidget* filterRow(int filter);
+    void checkBoxChanged(int filter);
+
+    // FilterFileSink
+    void setChecked(int filter, bool checked) override;
+    void setText(int filter, const std::string& text) override;
+    void selectDates(const std::string& from, const std::string& to) override;
+
+    FilterRunHost& host_;
+};

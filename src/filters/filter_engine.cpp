@@ -1,0 +1,131 @@
+#include "filters/filter_engine.h"
+
+#include "core/drawing_history.h"
+#include "core/errors.h"
+#include "core/text_util.h"
+#include "filters/delete_drawings.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+
+namespace {
+
+// Membership in one filter's allowed list: a bit mask for the values every
+// measure takes (0..63) and the list itself for anything else.
+class AllowedValues {
+public:
+    explicit AllowedValues(const RangeExpression& values) {
+        for (int v : values) {
+            if (v >= 0 && v < 64)
+                mask_ |= std::uint64_t(1) << v;
+            else
+                others_.push_back(v);
+        }
+    }
+    bool contains(int v) const {
+        if (v >= 0 && v < 64)
+            return (mask_ >> v) & 1;
+        return std::find(others_.begin(), others_.end(), v) != others_.end();
+    }
+
+private:
+    std::uint64_t mask_ = 0;
+    std::vector<int> others_;
+};
+
+std::string key(const std::vector<int>& digits) {
+    return std::string(reinterpret_cast<const char*>(digits.data()), digits.size() * sizeof(int));
+}
+
+// How many values a ticket needs for the checked position filters: the
+// Thousand test reads d1, the others count back from the game's last digit.
+size_t neededValues(const F_StructFilter& set, int digitCount) {
+    size_t needed = 0;
+    const int fromRight[] = {0, 2, 1, 0}; // Thousand is handled apart
+    for (int f = 0; f < 4; ++f) {
+        if (!set.checked[size_t(f)])
+            continue;
+        const int n = f == 0 ? 1 : digitCount - fromRight[f];
+        needed = std::max(needed, size_t(std::max(n, 1)));
+    }
+    return needed;
+}
+
+} // namespace
+
+FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string& historyPath,
+                               int digitCount) {
+    FilterSetResult result;
+    F_StructFilter& set = result.set;
+    for (int f = 0; f < kMetricFilterCount; ++f) {
+        if (!controls.checked[size_t(f)])
+            continue;
+        auto values = ParseRangeExpression(trimmed(controls.texts[size_t(f)]));
+        if (!values) {
+            result.formatError = kFilters[size_t(f)].message;
+            return result;
+        }
+        set.allowed[size_t(f)] = std::move(*values);
+        set.checked[size_t(f)] = true;
+    }
+    if (controls.checked[kDeleteDrawingsFilter]) {
+        set.checked[kDeleteDrawingsFilter] = true;
+        if (auto history = ReadDrawingHistory(historyPath, digitCount))
+            set.DeleteDrawings = CollectDeleteDrawings(*history, controls.from, controls.to);
+    }
+    return result;
+}
+
+Lines FilterTickets(const F_StructFilter& set, const Lines& tickets, int digitCount,
+                    const std::function<void(int done)>& progress) {
+    std::vector<std::pair<int, AllowedValues>> tests;
+    for (int f = 0; f < kMetricFilterCount; ++f)
+        if (set.checked[size_t(f)])
+            tests.emplace_back(f, AllowedValues(set.allowed[size_t(f)]));
+    const bool deleteDrawings = set.checked[kDeleteDrawingsFilter];
+    std::unordered_set<std::string> drawn;
+    for (const auto& d : set.DeleteDrawings)
+        drawn.insert(key(d));
+    const size_t needed = neededValues(set, digitCount);
+
+    Lines kept;
+    for (size_t i = 0; i < tickets.size(); ++i) {
+        const std::string& line = tickets[i];
+        const auto digits = ParseRangeExpression(line);
+        if (!digits || digits->size() < needed)
+            throw AppError("Ticket line " + std::to_string(i + 1) + " (\"" + line +
+                           "\") is not a ticket of " + std::to_string(digitCount) +
+                           " digits; the ticket list was not changed.");
+        bool pass = true;
+        for (const auto& [f, allowed] : tests) {
+            // Max and Min of an empty line have no value: the line fails them.
+            if (digits->empty() && (f == 6 || f == 7)) {
+                pass = false;
+                break;
+            }
+            if (!allowed.contains(FilterMeasure(f, *digits, digitCount))) {
+                pass = false;
+                break;
+            }
+        }
+        if (pass && deleteDrawings && drawn.count(key(*digits)))
+            pass = false;
+        if (pass)
+            kept.push_back(line);
+        if (progress)
+            progress(int(i + 1));
+    }
+    return kept;
+}
+
+Lines FilterTicketFile(const F_StructFilter& set, const std::string& ticketPath, int digitCount,
+                       const std::function<void(int total)>& started,
+                       const std::function<void(int done)>& progress) {
+    const Lines tickets = readLines(ticketPath);
+    if (started)
+        started(int(tickets.size()));
+    const Lines kept = FilterTickets(set, tickets, digitCount, progress);
+    writeLines(ticketPath, kept);
+    return readLines(ticketPath);
+}

@@ -1,0 +1,109 @@
+#include "shell/add_edit_dialog.h"
+
+#include "core/platform.h"
+#include "shell/dialog_style.h"
+#include "shell/drawing_edits.h"
+#include "shell/drawings_dialog.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// The short date form of the locale, always with the whole year.
+QString shortDateFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains("yyyy"))
+        format.replace("yy", "yyyy");
+    return format;
+}
+
+} // namespace
+
+TFrmAddEdit::TFrmAddEdit(TfrmDrawings* editor) : QDialog(editor), editor_(editor) {
+    setObjectName("FrmAddEdit");
+
+    DateTimePicker = new QDateEdit(this);
+    DateTimePicker->setObjectName("DateTimePicker");
+    DateTimePicker->setCalendarPopup(true);
+    DateTimePicker->setDisplayFormat(shortDateFormat());
+    Edit = new QLineEdit(this);
+    Edit->setObjectName("Edit");
+    Edit->setToolTip("Edit Drawings");
+    Edit->setStatusTip("Edit Drawings");
+    Edit->setMinimumWidth(220);
+
+    LMDButton2 = makeButton(this, "LMDButton2", "Ok(O)", "Ok");
+    LMDButton3 = makeButton(this, "LMDButton3", "Cancel(&C)", "Close");
+    LMDButton2->setDefault(true);
+
+    auto* form = new QFormLayout;
+    form->addRow("Data:", DateTimePicker);
+    form->addRow("Drawn:", Edit);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(LMDButton2);
+    buttons->addWidget(LMDButton3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    fixDialogSize(this);
+
+    connect(LMDButton2, &QPushButton::clicked, this,
+            [this] { guarded([&] { LMDButton2Click(); }); });
+    connect(LMDButton3, &QPushButton::clicked, this,
+            [this] { guarded([&] { LMDButton3Click(); }); });
+}
+
+void TFrmAddEdit::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guarded([&] { FormShow(); });
+}
+
+void TFrmAddEdit::FormShow() {
+    DateTimePicker->setDate(platform().now().date());
+    if (windowTitle() == "Edit Drawings") {
+        DateTimePicker->setEnabled(false);
+        Edit->setText(QString::fromLatin1(editor_->selectedNumberText()));
+    }
+    Edit->setFocus();
+}
+
+void TFrmAddEdit::LMDButton2Click() {
+    const std::string number = Edit->text().toLatin1().toStdString();
+    if (number.empty())
+        return;
+    const QString change = windowTitle();
+    const int row = editor_->selectedIndex();
+    std::function<DrawingEdit(Lines)> edit;
+    if (change == "Add Drawings") {
+        const std::string line = NewDrawingLine(DateTimePicker->date(), number);
+        edit = [line](Lines lines) { return AddDrawing(std::move(lines), line); };
+    } else if (change == "Edit Drawings") {
+        edit = [row, number](Lines lines) { return EditDrawing(std::move(lines), row, number); };
+    } else if (change == "Insert Drawings") {
+        const std::string line = NewDrawingLine(DateTimePicker->date(), number);
+        edit = [row, line](Lines lines) { return InsertDrawing(std::move(lines), row, line); };
+    } else {
+        return;
+    }
+    const int selected = ChangeHistoryFile(editor_->historyPath(), edit);
+    editor_->RebuildList();
+    editor_->selectIndex(selected);
+    accept();
+}
+
+void TFrmAddEdit::LMDButton3Click() {
+    reject();
+}

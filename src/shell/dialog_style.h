@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QDialog;
+class QPushButton;
+class QTreeWidget;
+class QWidget;
+
+// The pieces the catalogue dialogs and the drawing editor share.
+
+// A list box with header columns: one row per item, whole-row single selection,
+// the given column titles and widths (the last column takes the rest).
+QTreeWidget* makeListBox(QWidget* parent, const char* name, const QStringList& titles,
+                         const QList<int>& widths, const QString& hint);
+
+// A named push button with its caption and hint.
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
+                        const QString& hint = QString());
+
+// A fixed dialog border: the dialog keeps the size its layout gives it.
+void fixDialogSize(QDialog* dialog);
+
+// The selected row of a list box, -1 when none.
+int selectedRow(const QTreeWidget* list);
+// Selects row `row` and shows it; -1 (or a row past the end) clears the selection.
+void selectRow(QTreeWidget* list, int row);

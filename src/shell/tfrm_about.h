@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// "About Zarvento For R3O4": created once at start-up and shown modally by the
+// Help menu's About item as often as the user asks.
+class TfrmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAbout(QWidget* parent = nullptr);
+    ~TfrmAbout() override;
+
+    QLabel* ProgramIcon = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* Comments = nullptr;
+    QLabel* WebLink = nullptr;
+    QPushButton* OKButton = nullptr;
+};
+
+extern TfrmAbout* frmAbout;

@@ -1,0 +1,3 @@
+list(APPEND ZV_LOGIC_SOURCES
+  src/tickets/winning_check.cpp
+)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// Shows the outcome of "Check Winning Now!" as text the user can read, select
+// and copy.
+class TfrmWinningResult : public QDialog {
+    Q_OBJECT
+public:
+    TfrmWinningResult(const QString& report, QWidget* parent);
+
+    QPlainTextEdit* Memo = nullptr;
+    QPushButton* CopyButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+public slots:
+    void CopyButtonClick(); // the whole report to the clipboard
+};

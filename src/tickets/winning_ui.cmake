@@ -1,0 +1,3 @@
+list(APPEND ZV_UI_SOURCES
+  src/tickets/winning_result_dialog.cpp
+)

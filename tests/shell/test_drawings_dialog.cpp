@@ -1,0 +1,265 @@
+#include "core/app_state.h"
+#include "shell/add_edit_dialog.h"
+#include "shell/drawings_dialog.h"
+#include "support/program_folder.h"
+#include "support/scripted_platform.h"
+
+#include "modal_answer.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Lines kHistory{"7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/3/2006 7 8 9", "7/4/2006 0 0 0"};
+
+struct DrawingsTest : ::testing::Test {
+    ScriptedPlatform ui;
+    ProgramFolder folder;
+    TfrmDrawings editor;
+
+    DrawingsTest() {
+        ui.clock = QDateTime(QDate(2006, 7, 4), QTime(21, 15));
+        folder.makeCurrent();
+        folder.setHistory(kHistory);
+    }
+
+    std::string history() { return folder.bytes(folder.historyRelative()); }
+    QTreeWidget* list() { return editor.findChild<QTreeWidget*>("LMDListBox"); }
+    QString label() { return editor.findChild<QLabel*>("Label")->text(); }
+    int selected() {
+        auto items = list()->selectedItems();
+        return items.isEmpty() ? -1 : list()->indexOfTopLevelItem(items[0]);
+    }
+    void select(int row) { list()->setCurrentItem(list()->topLevelItem(row)); }
+    void click(QWidget& w, const char* name) { w.findChild<QPushButton*>(name)->click(); }
+
+    // Clicks the editor's button and types `number` into the dialog it opens,
+    // then presses Ok(O). Returns the dialog's caption ("" when none opened).
+    QString enter(const char* button, const QString& number) {
+        QString caption;
+        answerModal<TFrmAddEdit>([&] { click(editor, button); },
+                                 [&](TFrmAddEdit* d) {
+                                     caption = d->windowTitle();
+                                     d->findChild<QLineEdit*>("Edit")->setText(number);
+                                     click(*d, "LMDButton2");
+                                 });
+        return caption;
+    }
+};
+
+} // namespace
+
+TEST_F(DrawingsTest, ShowsEveryLineWithItsCountAndSelectsTheLast) {
+    folder.writeBytes(folder.historyRelative(), "7/1/2006 1 2 3\r\n\r\nnospace\n7/4/2006 0 0 0");
+    editor.show();
+    EXPECT_EQ(editor.windowTitle(), "Edit Drawings");
+    ASSERT_EQ(list()->topLevelItemCount(), 4);
+    EXPECT_EQ(list()->topLevelItem(0)->text(0), "7/1/2006");
+    EXPECT_EQ(list()->topLevelItem(0)->text(1), "1 2 3");
+    EXPECT_EQ(list()->topLevelItem(1)->text(0), "");
+    EXPECT_EQ(list()->topLevelItem(2)->text(0), "");
+    EXPECT_EQ(list()->topLevelItem(2)->text(1), "nospace");
+    EXPECT_EQ(label(), "Total Drawings: 4");
+    EXPECT_EQ(selected(), 3);
+}
+
+TEST_F(DrawingsTest, MissingHistoryShowsNothingAndEveryChangeReportsIt) {
+    folder.remove(folder.historyRelative());
+    editor.show();
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
+    EXPECT_EQ(label(), "");
+    EXPECT_EQ(selected(), -1);
+
+    // Add: the file error; the dialog stays open and nothing is created.
+    bool stayedOpen = false;
+    answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton2"); },
+                             [&](TFrmAddEdit* d) {
+                                 d->Edit->setText("1 2 3");
+                                 click(*d, "LMDButton2");
+                                 stayedOpen = d->isVisible();
+                             });
+    EXPECT_TRUE(stayedOpen);
+    ui.fileAnswers = {QString::fromStdString(folder.path("copy.txt"))};
+    click(editor, "LMDButton5");
+    ASSERT_EQ(ui.errors().size(), 2);
+    EXPECT_TRUE(ui.errors()[0].contains(".dat"));
+    EXPECT_FALSE(folder.exists(folder.historyRelative()));
+    EXPECT_FALSE(folder.exists("copy.txt"));
+}
+
+TEST_F(DrawingsTest, AddAppendsTodaysDrawingAndSelectsIt) {
+    editor.show();
+    EXPECT_EQ(enter("LMDButton2", "  1 2 3 "), "Add Drawings");
+    EXPECT_EQ(history(), "7/1/2006 1 2 3\r\n7/2/2006 4 5 6\r\n7/3/2006 7 8 9\r\n7/4/2006 0 0 0\r\n"
+                         "7/4/2006 1 2 3\r\n");
+    EXPECT_EQ(label(), "Total Drawings: 5");
+    EXPECT_EQ(selected(), 4);
+    EXPECT_EQ(list()->topLevelItem(4)->text(1), "1 2 3");
+
+    // Blanks only pass the empty test: the line ends in the blank after the date.
+    ui.clock = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
+    enter("LMDButton2", "   ");
+    EXPECT_EQ(folder.read(folder.historyRelative()).back(), "12/31/2026 ");
+}
+
+TEST_F(DrawingsTest, EmptyNumberFieldDoesNothing) {
+    editor.show();
+    TFrmAddEdit dialog(&editor);
+    dialog.setWindowTitle("Add Drawings");
+    dialog.show();
+    dialog.LMDButton2Click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(history(), joinLines(kHistory));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(DrawingsTest, InsertPutsTheDrawingBeforeTheSelectedRow) {
+    editor.show();
+    select(3);
+    EXPECT_EQ(enter("LMDButton6", "5 5 5"), "Insert Drawings");
+    EXPECT_EQ(folder.read(folder.historyRelative()),
+              (Lines{"7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/3/2006 7 8 9", "7/4/2006 5 5 5",
+                     "7/4/2006 0 0 0"}));
+    EXPECT_EQ(selected(), 3);
+    EXPECT_EQ(label(), "Total Drawings: 5");
+}
+
+TEST_F(DrawingsTest, InsertIntoAnEmptyHistoryIsAnError) {
+    folder.setHistory({});
+    editor.show();
+    bool stayedOpen = false;
+    answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton6"); },
+                             [&](TFrmAddEdit* d) {
+                                 d->Edit->setText("1 2 3");
+                                 click(*d, "LMDButton2");
+                                 stayedOpen = d->isVisible();
+                             });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(history(), "");
+}
+
+TEST_F(DrawingsTest, EditKeepsTheDateAndFillsTheDialogWithTheNumber) {
+    editor.show();
+    select(0);
+    QString shownNumber;
+    bool dateEnabled = true;
+    const bool opened =
+        answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton3"); },
+                                 [&](TFrmAddEdit* d) {
+                                     EXPECT_EQ(d->windowTitle(), "Edit Drawings");
+                                     shownNumber = d->Edit->text();
+                                     dateEnabled =
+                                         d->findChild<QDateEdit*>("DateTimePicker")->isEnabled();
+                                     d->Edit->setText(" 9 9 9");
+                                     click(*d, "LMDButton2");
+                                 });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(shownNumber, "1 2 3");
+    EXPECT_FALSE(dateEnabled);
+    EXPECT_EQ(folder.read(folder.historyRelative())[0], "7/1/2006 9 9 9");
+    EXPECT_EQ(selected(), 0);
+
+    // A double-click on a row acts as Edit.
+    select(2);
+    answerModal<TFrmAddEdit>([&] { emit list()->itemDoubleClicked(list()->topLevelItem(2), 0); },
+                             [&](TFrmAddEdit* d) {
+                                 shownNumber = d->Edit->text();
+                                 d->Edit->setText("0 1 0");
+                                 click(*d, "LMDButton2");
+                             });
+    EXPECT_EQ(shownNumber, "7 8 9");
+    EXPECT_EQ(folder.read(folder.historyRelative())[2], "7/3/2006 0 1 0");
+    EXPECT_EQ(selected(), 2);
+}
+
+TEST_F(DrawingsTest, EditAndDeleteNeedASelectedRow) {
+    editor.show();
+    list()->clearSelection();
+    EXPECT_FALSE(
+        answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton3"); }, [](TFrmAddEdit*) {}));
+    click(editor, "LMDButton7");
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(history(), joinLines(kHistory));
+}
+
+TEST_F(DrawingsTest, DeleteAsksThenRemovesTheLine) {
+    editor.show();
+    select(1);
+    ui.yesNoAnswers = {false};
+    click(editor, "LMDButton7");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Delete Current Line?");
+    EXPECT_EQ(ui.shown[0].caption, "Information");
+    EXPECT_EQ(ui.shown[0].icon, Platform::Icon::Information);
+    EXPECT_EQ(history(), joinLines(kHistory));
+
+    ui.yesNoAnswers = {true};
+    click(editor, "LMDButton7");
+    EXPECT_EQ(history(), "7/1/2006 1 2 3\r\n7/3/2006 7 8 9\r\n7/4/2006 0 0 0\r\n");
+    EXPECT_EQ(selected(), 1); // the line that followed
+    EXPECT_EQ(label(), "Total Drawings: 3");
+
+    select(2); // the last row: the new last one is selected
+    ui.yesNoAnswers = {true};
+    click(editor, "LMDButton7");
+    EXPECT_EQ(history(), "7/1/2006 1 2 3\r\n7/3/2006 7 8 9\r\n");
+    EXPECT_EQ(selected(), 1);
+}
+
+TEST_F(DrawingsTest, LoadReplacesTheHistoryWithTheFilesLines) {
+    editor.show();
+    folder.writeBytes("import.Txt", "1/1/2020 1 1 1\nnot checked\r\n1/3/2020 3 3 3");
+    ui.fileAnswers = {QString()}; // cancelled
+    click(editor, "LMDButton4");
+    EXPECT_EQ(history(), joinLines(kHistory));
+
+    ui.fileAnswers = {QString::fromStdString(folder.path("import.Txt"))};
+    click(editor, "LMDButton4");
+    EXPECT_EQ(ui.fileAsks.back().title, "Load Drawings");
+    EXPECT_EQ(ui.fileAsks.back().filter, "Drawings File(*.Txt)|*.Txt");
+    EXPECT_FALSE(ui.fileAsks.back().save);
+    EXPECT_EQ(history(), "1/1/2020 1 1 1\r\nnot checked\r\n1/3/2020 3 3 3\r\n");
+    EXPECT_EQ(label(), "Total Drawings: 3");
+    EXPECT_EQ(selected(), 2);
+}
+
+TEST_F(DrawingsTest, SaveAsAddsTxtAndAsksBeforeReplacing) {
+    editor.show();
+    const std::string expected = joinLines(kHistory);
+    struct Case {
+        std::string chosen, written;
+    } cases[] = {
+        {"plain", "plain.Txt"}, {"lower.txt", "lower.txt"}, {"upper.TXT", "upper.TXT.Txt"}};
+    for (const auto& c : cases) {
+        ui.fileAnswers = {QString::fromStdString(folder.path(c.chosen))};
+        click(editor, "LMDButton5");
+        EXPECT_EQ(folder.bytes(c.written), expected) << c.chosen;
+    }
+    EXPECT_EQ(ui.fileAsks.back().title, "Drawings Save As");
+    EXPECT_TRUE(ui.fileAsks.back().save);
+    EXPECT_TRUE(ui.questions().isEmpty());
+
+    // An existing file: No keeps it, Yes replaces it.
+    folder.writeBytes("plain.Txt", "old");
+    ui.fileAnswers = {QString::fromStdString(folder.path("plain"))};
+    ui.yesNoAnswers = {false};
+    click(editor, "LMDButton5");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "The File has Exist, Replace? ");
+    EXPECT_EQ(ui.shown[0].caption, "Replace?");
+    EXPECT_EQ(ui.shown[0].icon, Platform::Icon::Warning);
+    EXPECT_EQ(folder.bytes("plain.Txt"), "old");
+
+    ui.fileAnswers = {QString::fromStdString(folder.path("plain.Txt"))};
+    ui.yesNoAnswers = {true};
+    click(editor, "LMDButton5");
+    EXPECT_EQ(folder.bytes("plain.Txt"), expected);
+}

@@ -1,0 +1,3 @@
+list(APPEND ZV_LOGIC_TESTS
+  tickets/test_winning_check.cpp
+)
