@@ -1,12 +1,53 @@
 #include "tickets/tfrm_tickets.h"
 
+#include "core/app_state.h"
 #include "core/platform.h"
+#include "core/result_store.h"
 #include "shell/tfrm_maim.h"
+#include "tickets/db_grid.h"
+#include "tickets/digit_grid.h"
+#include "tickets/digit_selection.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// Wide enough for the ID (50) and Tickets (140) columns, the frame and a scroll bar.
+constexpr int kListWidth = 50 + 140 + 30;
+
+QPushButton* makeButton(const char* name, const QString& text, const QString& hint = {}) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    if (!hint.isEmpty()) {
+        button->setToolTip(hint);
+        button->setStatusTip(hint);
+    }
+    return button;
+}
+
+QAction* makeItem(QMenu* menu, const char* name, const QString& text) {
+    QAction* item = menu->addAction(text);
+    item->setObjectName(name);
+    return item;
+}
+
+QLabel* makeCountLabel(const char* name) {
+    auto* label = new QLabel(countText(0));
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
 
 TfrmTickets::TfrmTickets(QWidget* parent) : QWidget(parent) {
     setObjectName("frmTickets");
@@ -26,10 +67,316 @@ TfrmTickets::TfrmTickets(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(LMDPageControl);
+
+    buildTicketsPage();
+    buildCheckPage();
+    buildTicketMenu();
+    buildCheckMenu();
+    buildProgressPanel();
 }
 
 TfrmTickets::~TfrmTickets() {
     forget();
+}
+
+void TfrmTickets::buildTicketsPage() {
+    GroupBox1 = new TDigitGrid;
+    LMDTextButton1 = makeButton("LMDTextButton1", "Select All", "Select All Numbers");
+    LMDTextButton2 = makeButton("LMDTextButton2", "Clear", "Clear All Numbers");
+    LMDTextButton3 = makeButton("LMDTextButton3", "Save", "Save Selected Numbers To File");
+    LMDTextButton4 = makeButton("LMDTextButton4", "Load", "Load Selected Numbers From File");
+    LMDTextButton19 = makeButton("LMDTextButton19", "Build", "build Tickets");
+    FilterPlace = new QWidget;
+    FilterPlace->setObjectName("FilterPlace");
+    FilterPlace->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    LMDTextButton13 = makeButton("LMDTextButton13", "Add a Ticket");
+    tkDBGridEh = new TDBGridEh("tkDBGridEh", "Tickets");
+    tkDBGridEh->setColumnWidths({50, 140});
+    Labelcount = makeCountLabel("Labelcount");
+    LMDTextButton12 = makeButton("LMDTextButton12", "Add to Check Winning", "Select numbers");
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b :
+         {LMDTextButton1, LMDTextButton2, LMDTextButton3, LMDTextButton4, LMDTextButton19})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(GroupBox1);
+    left->addLayout(buttons);
+    left->addWidget(FilterPlace, 1);
+
+    auto* right = new QVBoxLayout;
+    // The ticket column keeps its width; the rest of the page is the selection's
+    // and the filters'.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LMDTextButton13, tkDBGridEh, Labelcount, LMDTextButton12})
+        w->setFixedWidth(kListWidth);
+    right->addWidget(LMDTextButton13);
+    right->addWidget(tkDBGridEh, 1);
+    right->addWidget(Labelcount);
+    right->addWidget(LMDTextButton12);
+
+    auto* page = new QHBoxLayout(TicketsSheet);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addLayout(left, 1);
+    page->addLayout(right, 0);
+
+    auto run = [this](QPushButton* button, void (TfrmTickets::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { guarded([&] { (this->*handler)(); }); });
+    };
+    run(LMDTextButton1, &TfrmTickets::LMDTextButton1Click);
+    run(LMDTextButton2, &TfrmTickets::LMDTextButton2Click);
+    run(LMDTextButton3, &TfrmTickets::LMDTextButton3Click);
+    run(LMDTextButton4, &TfrmTickets::LMDTextButton4Click);
+    run(LMDTextButton19, &TfrmTickets::LMDTextButton19Click);
+    run(LMDTextButton13, &TfrmTickets::LMDTextButton13Click);
+    run(LMDTextButton12, &TfrmTickets::AddToCheckWinning1Click);
+}
+
+void TfrmTickets::buildCheckPage() {
+    checkDBGridEh = new TDBGridEh("checkDBGridEh", "Check Tickets");
+    checkDBGridEh->setColumnWidths({50, 140});
+    checkDBGridEh->setFixedWidth(kListWidth);
+    Label6 = makeCountLabel("Label6");
+    LMDTextButton10 = makeButton("LMDTextButton10", "Load From File", "Select numbers");
+    CheckPlace = new QWidget;
+    CheckPlace->setObjectName("CheckPlace");
+    CheckPlace->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(checkDBGridEh, 1);
+    left->addWidget(Label6);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(LMDTextButton10);
+    buttons->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(CheckPlace);
+    right->addLayout(buttons);
+    right->addStretch(1);
+
+    auto* page = new QHBoxLayout(CheckWinng);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addLayout(left, 0);
+    page->addLayout(right, 1);
+
+    connect(LMDTextButton10, &QPushButton::clicked, this,
+            [this] { guarded([&] { MenuItem2Click(); }); });
+    // Until a command of this window fills it, the check grid shows no rows.
+    if (DataMod) {
+        DataMod->winningQuery.close();
+        checkDBGridEh->bind(DataMod->winningQuery);
+    }
+}
+
+void TfrmTickets::buildTicketMenu() {
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName("PopupMenu");
+    CopySelected1 = makeItem(PopupMenu, "CopySelected1", "Copy Selected ");
+    SaveToExcel1 = makeItem(PopupMenu, "SaveToExcel1", "Save To Excel");
+    SaveToTxt1 = makeItem(PopupMenu, "SaveToTxt1", "Save To Txt");
+    PopupMenu->addSeparator();
+    SaveTickets1 = makeItem(PopupMenu, "SaveTickets1", "Save Tickets");
+    Load1 = makeItem(PopupMenu, "Load1", "Load Tickets");
+    PopupMenu->addSeparator();
+    Delete1 = makeItem(PopupMenu, "Delete1", "Delete");
+    PopupMenu->addSeparator();
+    Print1 = makeItem(PopupMenu, "Print1", "Print");
+    PopupMenu->addSeparator();
+    AddaTicket1 = makeItem(PopupMenu, "AddaTicket1", "Add a Ticket");
+    PopupMenu->addSeparator();
+    AddToCheckWinning1 = makeItem(PopupMenu, "AddToCheckWinning1", "Add to Check Winning");
+    for (QAction* item : {SaveTickets1, Load1, Delete1, AddToCheckWinning1})
+        item->setEnabled(false);
+
+    const std::pair<QAction*, void (TfrmTickets::*)()> handlers[] = {
+        {CopySelected1, &TfrmTickets::CopySelected1Click},
+        {SaveToExcel1, &TfrmTickets::SaveToExcel1Click},
+        {SaveToTxt1, &TfrmTickets::SaveToTxt1Click},
+        {SaveTickets1, &TfrmTickets::SaveTickets1Click},
+        {Load1, &TfrmTickets::Load1Click},
+        {Delete1, &TfrmTickets::Delete1Click},
+        {Print1, &TfrmTickets::Print1Click},
+        {AddaTicket1, &TfrmTickets::LMDTextButton13Click},
+        {AddToCheckWinning1, &TfrmTickets::AddToCheckWinning1Click},
+    };
+    for (const auto& [item, handler] : handlers)
+        connect(item, &QAction::triggered, this,
+                [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
+    connect(PopupMenu, &QMenu::aboutToShow, this, [this] { guarded([&] { PopupMenuPopup(); }); });
+    connect(tkDBGridEh, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu->popup(tkDBGridEh->viewport()->mapToGlobal(at));
+    });
+}
+
+void TfrmTickets::buildCheckMenu() {
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName("PopupMenu2");
+    DtkDBGridEh1 = makeItem(PopupMenu2, "DtkDBGridEh1", "Copy Selected ");
+    SaveToExcel2 = makeItem(PopupMenu2, "SaveToExcel2", "Save To Excel");
+    SaveToTxt2 = makeItem(PopupMenu2, "SaveToTxt2", "Save To Txt");
+    PopupMenu2->addSeparator();
+    MenuItem1 = makeItem(PopupMenu2, "MenuItem1", "Save Tickets");
+    MenuItem2 = makeItem(PopupMenu2, "MenuItem2", "Load Tickets");
+    PopupMenu2->addSeparator();
+    MenuItem4 = makeItem(PopupMenu2, "MenuItem4", "Delete");
+
+    const std::pair<QAction*, void (TfrmTickets::*)()> handlers[] = {
+        {DtkDBGridEh1, &TfrmTickets::DtkDBGridEh1Click},
+        {SaveToExcel2, &TfrmTickets::SaveToExcel2Click},
+        {SaveToTxt2, &TfrmTickets::SaveToTxt2Click},
+        {MenuItem1, &TfrmTickets::MenuItem1Click},
+        {MenuItem2, &TfrmTickets::MenuItem2Click},
+        {MenuItem4, &TfrmTickets::MenuItem4Click},
+    };
+    for (const auto& [item, handler] : handlers)
+        connect(item, &QAction::triggered, this,
+                [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
+    connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { guarded([&] { PopupMenu2Popup(); }); });
+    connect(checkDBGridEh, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu2->popup(checkDBGridEh->viewport()->mapToGlobal(at));
+    });
+}
+
+void TfrmTickets::buildProgressPanel() {
+    // A panel over the window, outside every layout: showing, advancing and
+    // hiding it repaints nothing else.
+    Panel = new QFrame(this);
+    Panel->setObjectName("Panel");
+    Panel->setFrameShape(QFrame::Box);
+    Panel->setFrameShadow(QFrame::Raised);
+    Panel->setLineWidth(1);
+    Panel->setAutoFillBackground(true);
+    Label4 = new QLabel(Panel);
+    Label4->setObjectName("Label4");
+    QFont bold = Label4->font();
+    bold.setBold(true);
+    Label4->setFont(bold);
+    ProgressBar = new QProgressBar(Panel);
+    ProgressBar->setObjectName("ProgressBar");
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    auto* layout = new QVBoxLayout(Panel);
+    layout->setContentsMargins(12, 8, 12, 10);
+    layout->addWidget(Label4);
+    layout->addWidget(ProgressBar);
+    Panel->resize(320, 64);
+    Panel->hide();
+}
+
+void TfrmTickets::placeProgressPanel() {
+    Panel->move((width() - Panel->width()) / 2, (height() - Panel->height()) / 2);
+    Panel->raise();
+}
+
+void TfrmTickets::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeProgressPanel();
+}
+
+TDBGridEh* TfrmTickets::grid(TicketTable which) const {
+    return which == TicketTable::Tickets ? tkDBGridEh : checkDBGridEh;
+}
+
+QLabel* TfrmTickets::countLabel(TicketTable which) const {
+    return which == TicketTable::Tickets ? Labelcount : Label6;
+}
+
+int TfrmTickets::digitCount() const {
+    const AppState& state = appState();
+    const bool game = !state.GameDir.empty() && (state.DigitCount == 3 || state.DigitCount == 4);
+    return game ? state.DigitCount : 0;
+}
+
+void TfrmTickets::ResetTicketTable() {
+    ResetTicketRows(TicketTable::Tickets);
+    tkDBGridEh->bind(tableQuery(TicketTable::Tickets));
+    tkDBGridEh->setColumnWidths({50, 140});
+}
+
+void TfrmTickets::ResetCheckTable() {
+    ResetTicketRows(TicketTable::CheckWinning);
+    checkDBGridEh->bind(tableQuery(TicketTable::CheckWinning));
+    checkDBGridEh->setColumnWidths({50, 140});
+}
+
+void TfrmTickets::FillTicketTable(const Lines& lines) {
+    FillTicketRows(TicketTable::Tickets, lines);
+    showFilled(TicketTable::Tickets, {int(lines.size()), lines.empty() ? 0 : 1});
+}
+
+void TfrmTickets::FillCheckTable(const Lines& lines) {
+    FillTicketRows(TicketTable::CheckWinning, lines);
+    showFilled(TicketTable::CheckWinning, {int(lines.size()), lines.empty() ? 0 : 1});
+}
+
+void TfrmTickets::showFilled(TicketTable which, const ListChange& change) {
+    TDBGridEh* view = grid(which);
+    view->bind(tableQuery(which));
+    countLabel(which)->setText(countText(change.count));
+    view->setCurrentRow1(change.currentRow);
+}
+
+void TfrmTickets::showTicketList(const Lines& lines) {
+    FillTicketTable(lines);
+}
+
+void TfrmTickets::resetProgress(const QString& caption) {
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    Label4->setText(caption);
+}
+
+void TfrmTickets::showProgress(int maximum) {
+    ProgressBar->setRange(0, maximum);
+    ProgressBar->setValue(0);
+    showPanel();
+}
+
+void TfrmTickets::showPanel() {
+    placeProgressPanel();
+    Panel->show();
+    Panel->repaint();
+}
+
+void TfrmTickets::advanceProgress(int done) {
+    ProgressBar->setValue(done);
+}
+
+void TfrmTickets::hideProgress() {
+    Panel->hide();
+}
+
+void TfrmTickets::FormShow() {
+    guarded([&] {
+        // 1. The ticket table starts empty and open.
+        ResetTicketTable();
+        // 2. Pick-3 has no fourth digit row.
+        const int digits = digitCount();
+        GroupBox1->applyDigitCount(digits);
+        if (!digits)
+            return;
+        const std::string& gameDir = appState().GameDir;
+        // 3. The game's last digit selection.
+        const std::string selectionPath = selectionAutoPath(gameDir);
+        if (fileExists(selectionPath)) {
+            if (const auto selection = readSelectionFile(selectionPath, digits))
+                GroupBox1->setSelection(*selection);
+            else
+                platform().showMessage(kFormatError);
+        }
+        // 4. The game's ticket list.
+        showFilled(TicketTable::Tickets, restoreTicketList(gameDir));
+        // 5 and 6, the drawing lists and the filters, belong to the filter area.
+    });
+}
+
+void TfrmTickets::FormClose() {
+    if (const int digits = digitCount())
+        writeSelectionFile(selectionAutoPath(appState().GameDir), GroupBox1->selection(digits));
 }
 
 void TfrmTickets::forget() {
@@ -38,10 +385,6 @@ void TfrmTickets::forget() {
         TicketsWindowOpen = false;
     }
 }
-
-void TfrmTickets::FormShow() {}
-
-void TfrmTickets::FormClose() {}
 
 void TfrmTickets::closeEvent(QCloseEvent* event) {
     forget();

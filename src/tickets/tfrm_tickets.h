@@ -1,8 +1,19 @@
 #pragma once
 
+#include "core/line_file.h"
+#include "tickets/ticket_list.h"
+
 #include <QWidget>
 
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
 class QTabWidget;
+class TDBGridEh;
+class TDigitGrid;
 
 // "Tickets and Filters": the child window where tickets are built, filtered and
 // checked. It lives in the main window's MDI area; open it with
@@ -17,6 +28,64 @@ public:
     QWidget* TicketsSheet = nullptr;      // "Tickets and Filters"
     QWidget* CheckWinng = nullptr;        // "Check Winning"
 
+    // Page "Tickets and Filters": the digit grid and the buttons under it.
+    TDigitGrid* GroupBox1 = nullptr;        // "Select Numbers:", CheckBox1 .. CheckBox40
+    QPushButton* LMDTextButton1 = nullptr;  // Select All
+    QPushButton* LMDTextButton2 = nullptr;  // Clear
+    QPushButton* LMDTextButton3 = nullptr;  // Save
+    QPushButton* LMDTextButton4 = nullptr;  // Load
+    QPushButton* LMDTextButton19 = nullptr; // Build
+    QWidget* FilterPlace = nullptr;         // the room of the filter area
+    // The ticket list.
+    QPushButton* LMDTextButton13 = nullptr; // Add a Ticket
+    TDBGridEh* tkDBGridEh = nullptr;
+    QLabel* Labelcount = nullptr;
+    QPushButton* LMDTextButton12 = nullptr; // Add to Check Winning
+    QMenu* PopupMenu = nullptr;
+    QAction* CopySelected1 = nullptr;
+    QAction* SaveToExcel1 = nullptr;
+    QAction* SaveToTxt1 = nullptr;
+    QAction* SaveTickets1 = nullptr;
+    QAction* Load1 = nullptr;
+    QAction* Delete1 = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* AddaTicket1 = nullptr;
+    QAction* AddToCheckWinning1 = nullptr;
+
+    // Page "Check Winning".
+    TDBGridEh* checkDBGridEh = nullptr;
+    QLabel* Label6 = nullptr;
+    QPushButton* LMDTextButton10 = nullptr; // Load From File
+    QWidget* CheckPlace = nullptr;          // the room of the drawing selector and the check
+    QMenu* PopupMenu2 = nullptr;
+    QAction* DtkDBGridEh1 = nullptr; // Copy Selected
+    QAction* SaveToExcel2 = nullptr;
+    QAction* SaveToTxt2 = nullptr;
+    QAction* MenuItem1 = nullptr; // Save Tickets
+    QAction* MenuItem2 = nullptr; // Load Tickets
+    QAction* MenuItem4 = nullptr; // Delete
+
+    // The progress panel, hidden when idle; shared by the build and the filter run.
+    QFrame* Panel = nullptr;
+    QLabel* Label4 = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+
+    // The four shared operations on the two lists.
+    void ResetTicketTable();
+    void FillTicketTable(const Lines& lines);
+    void ResetCheckTable();
+    void FillCheckTable(const Lines& lines);
+    // Shows a list that a command has just filled: count label and current row.
+    void showFilled(TicketTable which, const ListChange& change);
+
+    // The progress panel, for the long loops (the build and the filter run).
+    void resetProgress(const QString& caption);
+    void showProgress(int maximum);
+    void advanceProgress(int done);
+    void hideProgress();
+    // The ticket list a command has kept: file already written, refill the table.
+    void showTicketList(const Lines& lines);
+
 public slots:
     // Show sequence: restores the game's selection, tickets and filters.
     void FormShow();
@@ -25,9 +94,50 @@ public slots:
     // a window behind that the main window believes closed.
     void FormClose();
 
+    void LMDTextButton1Click();  // Select All
+    void LMDTextButton2Click();  // Clear
+    void LMDTextButton3Click();  // Save selection
+    void LMDTextButton4Click();  // Load selection
+    void LMDTextButton19Click(); // Build
+
+    void PopupMenuPopup(); // enabling of the ticket grid's menu
+    void CopySelected1Click();
+    void SaveToExcel1Click();
+    void SaveToTxt1Click();
+    void SaveTickets1Click();
+    void Load1Click();
+    void Delete1Click();
+    void Print1Click();
+    void LMDTextButton13Click(); // Add a Ticket (also the menu item)
+    void AddToCheckWinning1Click();
+
+    void PopupMenu2Popup(); // enabling of the check grid's menu
+    void DtkDBGridEh1Click();
+    void SaveToExcel2Click();
+    void SaveToTxt2Click();
+    void MenuItem1Click();
+    void MenuItem2Click(); // Load Tickets, also "Load From File"
+    void MenuItem4Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildTicketsPage();
+    void buildCheckPage();
+    void buildProgressPanel();
+    void buildTicketMenu();
+    void buildCheckMenu();
+    TDBGridEh* grid(TicketTable which) const;
+    QLabel* countLabel(TicketTable which) const;
+    // The current game's digit count, or 0 when no game is loaded.
+    int digitCount() const;
+    void deleteCurrentLine(TicketTable which);
+    void saveList(TicketTable which);
+    void loadList(TicketTable which);
+    void placeProgressPanel();
+    // Shows the progress panel and paints it at once (no event loop runs in a build).
+    void showPanel();
     void forget();
 };

@@ -47,6 +47,8 @@ QString qs(const std::string& s) {
 // A button of the tickets window, as its own code wires it: the handler runs
 // inside the guard.
 QPushButton* addTicketsButton(const char* name, std::function<void()> handler) {
+    // A stand-in replaces the window's own control of that name.
+    delete frmTickets->findChild<QAbstractButton*>(name);
     auto* button = new QPushButton(name, frmTickets->TicketsSheet);
     button->setObjectName(name);
     QObject::connect(button, &QPushButton::clicked, [handler] { guarded(handler); });
@@ -264,6 +266,8 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
 
 TEST_F(MainWindowTest, RoutingToAMissingControlDoesNothing) {
     TfrmMaim& w = start();
+    delete frmTickets->findChild<QAbstractButton*>("LMDTextButton19");
+    delete frmTickets->findChild<QAction*>("Print1");
     w.bringToFront(frmAnalyze);
     for (QAction* item : {w.Builder1, w.Filters1, w.AddToFilters1, w.SaveAs1, w.Prints1})
         item->trigger();

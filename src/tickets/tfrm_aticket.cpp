@@ -1,0 +1,97 @@
+#include "tickets/tfrm_aticket.h"
+
+#include "core/app_state.h"
+#include "core/platform.h"
+#include "shell/tfrm_maim.h"
+#include "tickets/digit_grid.h"
+#include "tickets/manual_entry.h"
+#include "tickets/tfrm_tickets.h"
+#include "tickets/ticket_list.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* makeButton(const char* name, const QString& text, const QString& hint) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
+    button->setAutoDefault(false);
+    return button;
+}
+
+int gameDigits() {
+    const int d = appState().DigitCount;
+    return d == 3 || d == 4 ? d : 0;
+}
+
+} // namespace
+
+TfrmATicket::TfrmATicket(TfrmTickets* owner) : QDialog(owner), owner_(owner) {
+    setObjectName("frmATicket");
+    setWindowTitle("Add a Ticket");
+    GroupBox1 = new TDigitGrid;
+    GroupBox1->setRadioRows(true);
+    LMDTextButton5 = makeButton("LMDTextButton5", "Random", "Random ");
+    LMDTextButton6 = makeButton("LMDTextButton6", "OK", "Add aTticket Now");
+    LMDTextButton7 = makeButton("LMDTextButton7", "Close", "Close");
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(LMDTextButton5);
+    buttons->addWidget(LMDTextButton6);
+    buttons->addWidget(LMDTextButton7);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(LMDTextButton5, &QPushButton::clicked, this,
+            [this] { guarded([&] { LMDTextButton5Click(); }); });
+    connect(LMDTextButton6, &QPushButton::clicked, this,
+            [this] { guarded([&] { LMDTextButton6Click(); }); });
+    connect(LMDTextButton7, &QPushButton::clicked, this,
+            [this] { guarded([&] { LMDTextButton7Click(); }); });
+    FormShow();
+}
+
+void TfrmATicket::FormShow() {
+    GroupBox1->applyDigitCount(gameDigits());
+}
+
+void TfrmATicket::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (frmMaim)
+        move(frmMaim->frameGeometry().center() - rect().center());
+}
+
+void TfrmATicket::LMDTextButton5Click() {
+    const int digits = gameDigits();
+    if (!digits)
+        return;
+    DigitSelection ticks = GroupBox1->selection(digits);
+    randomTicks(ticks, digits);
+    GroupBox1->setSelection(ticks);
+}
+
+void TfrmATicket::LMDTextButton6Click() {
+    const int digits = gameDigits();
+    if (!digits)
+        return;
+    const AssembledTicket ticket = assembleTicket(GroupBox1->selection(digits));
+    if (!ticket.ok()) {
+        platform().showMessage(ticket.message);
+        return;
+    }
+    const ListChange change = appendTicket(appState().GameDir, ticket.line);
+    if (owner_)
+        owner_->showFilled(TicketTable::Tickets, change);
+    accept();
+}
+
+void TfrmATicket::LMDTextButton7Click() {
+    reject();
+}

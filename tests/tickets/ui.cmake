@@ -1,0 +1,4 @@
+list(APPEND ZV_UI_TESTS
+  tickets/test_tfrm_tickets.cpp
+  tickets/test_ticket_dialogs.cpp
+)
