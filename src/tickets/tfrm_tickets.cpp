@@ -86,9 +86,8 @@ void TfrmTickets::buildTicketsPage() {
     LMDTextButton3 = makeButton("LMDTextButton3", "Save", "Save Selected Numbers To File");
     LMDTextButton4 = makeButton("LMDTextButton4", "Load", "Load Selected Numbers From File");
     LMDTextButton19 = makeButton("LMDTextButton19", "Build", "build Tickets");
-    FilterPlace = new QWidget;
-    FilterPlace->setObjectName("FilterPlace");
-    FilterPlace->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    FilterArea = new TFilterArea(*this);
+    FilterArea->setObjectName("FilterArea");
 
     LMDTextButton13 = makeButton("LMDTextButton13", "Add a Ticket");
     tkDBGridEh = new TDBGridEh("tkDBGridEh", "Tickets");
@@ -105,7 +104,7 @@ void TfrmTickets::buildTicketsPage() {
     auto* left = new QVBoxLayout;
     left->addWidget(GroupBox1);
     left->addLayout(buttons);
-    left->addWidget(FilterPlace, 1);
+    left->addWidget(FilterArea, 1);
 
     auto* right = new QVBoxLayout;
     // The ticket column keeps its width; the rest of the page is the selection's
@@ -142,10 +141,6 @@ void TfrmTickets::buildCheckPage() {
     checkDBGridEh->setFixedWidth(kListWidth);
     Label6 = makeCountLabel("Label6");
     LMDTextButton10 = makeButton("LMDTextButton10", "Load From File", "Select numbers");
-    CheckPlace = new QWidget;
-    CheckPlace->setObjectName("CheckPlace");
-    CheckPlace->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-
     auto* left = new QVBoxLayout;
     left->addWidget(checkDBGridEh, 1);
     left->addWidget(Label6);
@@ -154,7 +149,8 @@ void TfrmTickets::buildCheckPage() {
     buttons->addWidget(LMDTextButton10);
     buttons->addStretch(1);
     auto* right = new QVBoxLayout;
-    right->addWidget(CheckPlace);
+    right->addLayout(buildDrawingSelector());
+    buttons->insertWidget(0, LMDTextButton11);
     right->addLayout(buttons);
     right->addStretch(1);
 
@@ -165,6 +161,10 @@ void TfrmTickets::buildCheckPage() {
 
     connect(LMDTextButton10, &QPushButton::clicked, this,
             [this] { guarded([&] { MenuItem2Click(); }); });
+    connect(LMDPageControl, &QTabWidget::currentChanged, this, [this] {
+        if (LMDPageControl->currentWidget() == CheckWinng)
+            guarded([&] { CheckWinngShow(); });
+    });
     // Until a command of this window fills it, the check grid shows no rows.
     if (DataMod) {
         DataMod->winningQuery.close();
@@ -357,6 +357,7 @@ void TfrmTickets::FormShow() {
         // 2. Pick-3 has no fourth digit row.
         const int digits = digitCount();
         GroupBox1->applyDigitCount(digits);
+        FilterArea->applyDigitCount(digits);
         if (!digits)
             return;
         const std::string& gameDir = appState().GameDir;
@@ -370,13 +371,22 @@ void TfrmTickets::FormShow() {
         }
         // 4. The game's ticket list.
         showFilled(TicketTable::Tickets, restoreTicketList(gameDir));
-        // 5 and 6, the drawing lists and the filters, belong to the filter area.
+        // 5. The drawing lists of the delete-drawings filter.
+        FilterArea->FillDrawingLists();
+        // 6. The game's filters.
+        FilterArea->RestoreFilters();
     });
 }
 
 void TfrmTickets::FormClose() {
-    if (const int digits = digitCount())
+    const int digits = digitCount();
+    if (!digits)
+        return; // no game: no game folder to keep the ticks and filters in
+    // Each file is saved on its own: a failure of one does not lose the other.
+    guarded([&] {
         writeSelectionFile(selectionAutoPath(appState().GameDir), GroupBox1->selection(digits));
+    });
+    guarded([&] { FilterArea->SaveFiltersOnClose(); });
 }
 
 void TfrmTickets::forget() {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/line_file.h"
+#include "filters/filter_area.h"
 #include "tickets/ticket_list.h"
 
 #include <QWidget>
 
 class QAction;
+class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -18,7 +21,7 @@ class TDigitGrid;
 // "Tickets and Filters": the child window where tickets are built, filtered and
 // checked. It lives in the main window's MDI area; open it with
 // frmMaim->ToolButton1Click(), which also runs FormShow.
-class TfrmTickets : public QWidget {
+class TfrmTickets : public QWidget, public FilterRunHost {
     Q_OBJECT
 public:
     explicit TfrmTickets(QWidget* parent = nullptr);
@@ -35,7 +38,7 @@ public:
     QPushButton* LMDTextButton3 = nullptr;  // Save
     QPushButton* LMDTextButton4 = nullptr;  // Load
     QPushButton* LMDTextButton19 = nullptr; // Build
-    QWidget* FilterPlace = nullptr;         // the room of the filter area
+    TFilterArea* FilterArea = nullptr;      // the sixteen filters, "Filters Now!"
     // The ticket list.
     QPushButton* LMDTextButton13 = nullptr; // Add a Ticket
     TDBGridEh* tkDBGridEh = nullptr;
@@ -56,7 +59,10 @@ public:
     TDBGridEh* checkDBGridEh = nullptr;
     QLabel* Label6 = nullptr;
     QPushButton* LMDTextButton10 = nullptr; // Load From File
-    QWidget* CheckPlace = nullptr;          // the room of the drawing selector and the check
+    QLabel* Label5 = nullptr;               // "Select:"
+    QComboBox* ComboBox3 = nullptr;         // the drawing to check against
+    QLabel* ckdLabel = nullptr;             // the selected drawing's number
+    QPushButton* LMDTextButton11 = nullptr; // Check Winning Now!
     QMenu* PopupMenu2 = nullptr;
     QAction* DtkDBGridEh1 = nullptr; // Copy Selected
     QAction* SaveToExcel2 = nullptr;
@@ -79,12 +85,12 @@ public:
     void showFilled(TicketTable which, const ListChange& change);
 
     // The progress panel, for the long loops (the build and the filter run).
-    void resetProgress(const QString& caption);
-    void showProgress(int maximum);
-    void advanceProgress(int done);
-    void hideProgress();
+    void resetProgress(const QString& caption) override;
+    void showProgress(int maximum) override;
+    void advanceProgress(int done) override;
+    void hideProgress() override;
     // The ticket list a command has kept: file already written, refill the table.
-    void showTicketList(const Lines& lines);
+    void showTicketList(const Lines& lines) override;
 
 public slots:
     // Show sequence: restores the game's selection, tickets and filters.
@@ -119,6 +125,10 @@ public slots:
     void MenuItem2Click(); // Load Tickets, also "Load From File"
     void MenuItem4Click();
 
+    void CheckWinngShow();       // the page became active: the drawings to choose from
+    void ComboBox3Change();      // the chosen drawing's number into ckdLabel
+    void LMDTextButton11Click(); // Check Winning Now!
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -126,6 +136,7 @@ protected:
 private:
     void buildTicketsPage();
     void buildCheckPage();
+    QLayout* buildDrawingSelector();
     void buildProgressPanel();
     void buildTicketMenu();
     void buildCheckMenu();

@@ -266,7 +266,8 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
 
 TEST_F(MainWindowTest, RoutingToAMissingControlDoesNothing) {
     TfrmMaim& w = start();
-    delete frmTickets->findChild<QAbstractButton*>("LMDTextButton19");
+    for (const char* name : {"LMDTextButton19", "LMDTextButton9", "LMDTextButton8", "LMDTextButton7"})
+        delete frmTickets->findChild<QAbstractButton*>(name);
     delete frmTickets->findChild<QAction*>("Print1");
     w.bringToFront(frmAnalyze);
     for (QAction* item : {w.Builder1, w.Filters1, w.AddToFilters1, w.SaveAs1, w.Prints1})

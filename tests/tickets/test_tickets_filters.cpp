@@ -1,0 +1,118 @@
+// The tickets window with its filter area and the "Check Winning" page.
+#include "tickets/winning_result_dialog.h"
+#include "window_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Lines history(int n) {
+    Lines h;
+    for (int i = 1; i <= n; ++i)
+        h.push_back("2/" + std::to_string(i) + "/2026 " + std::to_string(i % 10) + " 2 3");
+    return h;
+}
+
+} // namespace
+
+TEST(TicketsWithFilters, ShowRestoresTheFiltersAndCloseSavesThem) {
+    TicketsWindow f(3);
+    f.folder.setHistory(history(20));
+    Lines filters(16, "0 ");
+    filters[0] = "1 5"; // a Thousand filter from a Pick-4 file
+    filters[8] = "1 10-17";
+    filters[15] = "1 2/11/2026 2/20/2026";
+    writeLines(f.gameDir() + "Filters.Flt", filters);
+    TfrmTickets& w = f.open();
+    TFilterArea* area = w.FilterArea;
+    EXPECT_FALSE(area->checkBoxes[0]->isEnabled());
+    EXPECT_TRUE(area->checkBoxes[0]->isChecked());
+    EXPECT_EQ(area->edits[8]->text(), "10-17");
+    EXPECT_EQ(area->ComboBox1->currentText(), "2/11/2026");
+    EXPECT_EQ(area->Label2->text(), "Total Drawings: 20");
+    EXPECT_EQ(w.findChild<QPushButton*>("LMDTextButton9"), area->LMDTextButton9);
+
+    area->edits[8]->setText(" 9-18 ");
+    f.close();
+    const Lines saved = readLines(f.gameDir() + "Filters.Flt");
+    ASSERT_EQ(saved.size(), 16u);
+    EXPECT_EQ(saved[0], "1 5");
+    EXPECT_EQ(saved[8], "1 9-18");
+    EXPECT_EQ(saved[15], "1 2/11/2026 2/20/2026");
+    EXPECT_TRUE(fileExists(f.gameDir() + "Sel_Number.ini"));
+}
+
+TEST(TicketsWithFilters, FiltersNowReplacesTheListTheTableAndTheCount) {
+    TicketsWindow f(3);
+    f.folder.setHistory({"1/1/2026 0 0 7"});
+    f.writeList(TicketTable::Tickets, {"0 0 0", "1 0 0", "2 5 5", "3 1 2", "0 0 7"});
+    TfrmTickets& w = f.open();
+    w.FilterArea->checkBoxes[1]->setChecked(true);
+    w.FilterArea->edits[1]->setText("0 1 2");
+    w.FilterArea->checkBoxes[kDeleteDrawingsFilter]->setChecked(true);
+    w.FilterArea->LMDTextButton9->click();
+    EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"0 0 0", "1 0 0", "2 5 5"}));
+    EXPECT_EQ(f.shown(w.tkDBGridEh), (std::vector<std::string>{"1:0 0 0", "2:1 0 0", "3:2 5 5"}));
+    EXPECT_EQ(w.Labelcount->text(), "Total: 3 Tickets.");
+    EXPECT_FALSE(w.Panel->isVisible());
+
+    // A list that cannot be filtered stays as it was, in the file, the grid and the label.
+    f.writeList(TicketTable::Tickets, {"1 0 0", "1 x 0"});
+    w.FilterArea->LMDTextButton9->click();
+    EXPECT_EQ(f.ui.errors().size(), 1);
+    EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 0 0", "1 x 0"}));
+    EXPECT_EQ(f.shown(w.tkDBGridEh).size(), 3u);
+    EXPECT_EQ(w.Labelcount->text(), "Total: 3 Tickets.");
+    EXPECT_FALSE(w.Panel->isVisible());
+}
+
+TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
+    TicketsWindow f(3);
+    f.folder.setHistory({"3/1/2026 1 2 3", "3/2/2026 4 4 5", "3/3/2026 9 9 9"});
+    TfrmTickets& w = f.open();
+    // Drawings added after the window opened are not offered.
+    f.folder.setHistory({"3/1/2026 1 2 3", "3/2/2026 4 4 5", "3/3/2026 9 9 9", "3/4/2026 0 0 0"});
+    f.writeList(TicketTable::Tickets, {"4 4 5", "5 4 4", "1 4 5", "4 4", "7 7 7"});
+    w.AddToCheckWinning1Click();
+    EXPECT_EQ(w.LMDPageControl->currentWidget(), w.CheckWinng);
+    EXPECT_EQ(w.ComboBox3->count(), 3);
+    EXPECT_EQ(w.ComboBox3->currentText(), "3/3/2026");
+    EXPECT_EQ(w.ckdLabel->text(), "9 9 9");
+
+    w.ComboBox3->setCurrentIndex(1);
+    w.ComboBox3Change();
+    EXPECT_EQ(w.ckdLabel->text(), "4 4 5");
+    grabIfAsked(&w, "tickets_check_page");
+    w.LMDTextButton11->click();
+    auto* result = w.findChild<TfrmWinningResult*>();
+    ASSERT_NE(result, nullptr);
+    const QString report = result->Memo->toPlainText();
+    grabIfAsked(result, "winning_result");
+    EXPECT_TRUE(report.contains("Drawing: 3/2/2026   4 4 5")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Tickets checked: 4"));
+    EXPECT_TRUE(report.contains("Box (3-way): 2"));
+    EXPECT_TRUE(report.contains("ID 1\t4 4 5\tStraight, Box, Front Pair, Back Pair"));
+    EXPECT_TRUE(report.contains("ID 3\t1 4 5\tBack Pair"));
+    EXPECT_TRUE(report.contains("ID 4\t\"4 4\""));
+    // Nothing of the result is written.
+    EXPECT_EQ(f.readList(TicketTable::CheckWinning).size(), 5u);
+    result->close();
+}
+
+TEST(TicketsWithFilters, CheckWinningWithoutADrawingSaysSo) {
+    TicketsWindow f(4);
+    f.folder.remove(f.folder.historyRelative());
+    TfrmTickets& w = f.open();
+    w.LMDPageControl->setCurrentWidget(w.CheckWinng);
+    EXPECT_EQ(w.ComboBox3->count(), 0);
+    EXPECT_EQ(w.ckdLabel->text(), "Select:");
+    w.LMDTextButton11->click();
+    EXPECT_EQ(f.ui.messages().size(), 1);
+    EXPECT_EQ(w.findChild<TfrmWinningResult*>(), nullptr);
+}
