@@ -1,6 +1,7 @@
 #include "filters/filter_area.h"
 
 #include "core/app_state.h"
+#include "core/file_names.h"
 #include "core/drawing_history.h"
 #include "core/platform.h"
 #include "filters/delete_drawings.h"
@@ -33,10 +34,6 @@ int filterTag(int filter) {
 void setHint(QWidget* w, const QString& hint) {
     w->setToolTip(hint);
     w->setStatusTip(hint);
-}
-
-std::string toPath(const QString& chosen) {
-    return QFile::encodeName(chosen).toStdString();
 }
 
 std::string filtersPath() {
@@ -306,14 +303,14 @@ void TFilterArea::LMDTextButton7Click() {
     const QString chosen = platform().saveFileName("Save To File", "Save Filters(*.Flt)|*.Flt");
     if (chosen.isEmpty())
         return;
-    writeLines(WithDefaultExtension(toPath(chosen), ".Flt"), FilterFileLines(controls()));
+    writeLines(localPath(withDefaultExtension(chosen, ".Flt")), FilterFileLines(controls()));
 }
 
 void TFilterArea::LMDTextButton8Click() {
     const QString chosen = platform().openFileName("Load  From File", "Load Filters(*.Flt)|*.Flt");
     if (chosen.isEmpty())
         return;
-    ApplyFilterFile(readLines(toPath(chosen)), FilterFileMode::Load, *this);
+    ApplyFilterFile(readLines(localPath(chosen)), FilterFileMode::Load, *this);
 }
 
 void TFilterArea::LMDTextButton9Click() {

@@ -51,7 +51,3 @@ void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& si
         }
     }
 }
-
-std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
-    return path.find('.') == std::string::npos ? path + extension : path;
-}

@@ -25,6 +25,3 @@ public:
 // and 16, applying the rest of the line.
 enum class FilterFileMode { Load, Restore };
 void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink);
-
-// Appends `extension` (".Flt", ".Tkt", ".sn") when the path holds no '.' at all.
-std::string WithDefaultExtension(const std::string& path, const std::string& extension);

@@ -1,6 +1,6 @@
 #include "tickets/digit_selection.h"
 
-#include "tickets/file_names.h"
+#include "core/file_names.h"
 
 DigitSelection::DigitSelection(int digitCount)
     : digitCount_(digitCount), flags_(size_t(10 * digitCount), false) {}

@@ -2,7 +2,7 @@
 
 #include "core/errors.h"
 #include "core/platform.h"
-#include "tickets/file_names.h"
+#include "core/file_names.h"
 #include "tickets/xls_writer.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "tickets/db_grid.h"
 #include "tickets/digit_grid.h"
 #include "tickets/digit_selection.h"
-#include "tickets/file_names.h"
+#include "core/file_names.h"
 #include "tickets/tf_preset.h"
 #include "tickets/tfrm_aticket.h"
 #include "tickets/tfrm_tickets.h"

@@ -2,7 +2,7 @@
 
 #include "core/errors.h"
 #include "core/result_store.h"
-#include "tickets/file_names.h"
+#include "core/file_names.h"
 
 #include <QVariant>
 

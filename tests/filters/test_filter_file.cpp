@@ -90,9 +90,3 @@ TEST(FilterFile, LoadStopsAtABadLineRestoreForgivesTheLastTwo) {
     EXPECT_THROW(ApplyFilterFile(Lines(10, "1 2"), FilterFileMode::Restore, shortFile), AppError);
     EXPECT_EQ(shortFile.changed.size(), 10u);
 }
-
-TEST(FilterFile, DefaultExtensionOnlyWithoutAnyPoint) {
-    EXPECT_EQ(WithDefaultExtension("/home/u/set", ".Flt"), "/home/u/set.Flt");
-    EXPECT_EQ(WithDefaultExtension("/home/my.dir/set", ".Flt"), "/home/my.dir/set");
-    EXPECT_EQ(WithDefaultExtension("/home/u/set.txt", ".Flt"), "/home/u/set.txt");
-}
