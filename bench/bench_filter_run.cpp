@@ -2,12 +2,12 @@
 // (ranges wide enough to keep every ticket) and the delete-drawings span over a
 // 13,788-drawing history, beside the floor: reading the ticket file, writing it
 // and filling the table with the same lines.
+#include "bench_support.h"
 #include "core/drawing_history.h"
 #include "core/result_store.h"
 #include "filters/filter_engine.h"
 #include "support/program_folder.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -17,14 +17,6 @@
 namespace {
 
 constexpr int kDrawings = 13788;
-
-Lines allPick4() {
-    Lines out;
-    for (int n = 0; n < 10000; ++n)
-        out.push_back({char('0' + n / 1000), ' ', char('0' + n / 100 % 10), ' ',
-                       char('0' + n / 10 % 10), ' ', char('0' + n % 10)});
-    return out;
-}
 
 // The real Virginia Pick-4 history when the shared data folder is there,
 // otherwise a generated one of the same size.
@@ -48,7 +40,7 @@ Lines history() {
 struct Fixture {
     ProgramFolder folder{"Bench Pick-4", 4};
     TDataMod& store = folder.openStore();
-    Lines tickets = allPick4();
+    Lines tickets = allPick4Lines();
     std::string ticketPath = folder.path("Bench_Pick-4/Tickets.Tkt");
     FilterControls controls;
     std::string firstDate, lastDate;
@@ -114,11 +106,3 @@ void Floor(benchmark::State& state) {
 
 BENCHMARK(FilterRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

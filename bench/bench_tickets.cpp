@@ -3,6 +3,7 @@
 //    floor (writing the same file plus one transaction of 10,000 prepared
 //    inserts) and the same rows committed one by one;
 //  - the window's show restoring a 10,000-line Tickets.Tkt into the table.
+#include "bench_support.h"
 #include "core/app_state.h"
 #include "core/line_file.h"
 #include "core/result_store.h"
@@ -11,12 +12,7 @@
 #include "tickets/ticket_builder.h"
 #include "tickets/ticket_list.h"
 
-#include <QCoreApplication>
-#include <QSqlQuery>
-
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -36,14 +32,9 @@ struct Fixture {
     }
 };
 
-// Made on first use and destroyed before the application object, which the
-// store's connection needs.
-std::unique_ptr<Fixture> theFixture;
-
 Fixture& fixture() {
-    if (!theFixture)
-        theFixture = std::make_unique<Fixture>();
-    return *theFixture;
+    static Fixture f;
+    return f;
 }
 
 void BuildPick4(benchmark::State& state) {
@@ -59,39 +50,20 @@ void BuildPick4(benchmark::State& state) {
 // The bare cost: the same file, and the same rows in one prepared transaction.
 void Floor_FilePlusOneTransaction(benchmark::State& state) {
     Fixture& f = fixture();
-    QSqlDatabase db = f.store.connection();
     const std::string path = listPath(TicketTable::Tickets, f.gameDir);
     for (auto _ : state) {
         writeLines(path, f.lines);
-        db.transaction();
-        QSqlQuery q(db);
-        q.exec("delete from Tickets");
-        q.prepare("insert into Tickets (ID, Tickets) values (?, ?)");
-        for (size_t i = 0; i < f.lines.size(); ++i) {
-            q.bindValue(0, QString::number(i + 1));
-            q.bindValue(1, QString::fromLatin1(f.lines[i]));
-            q.exec();
-        }
-        q.finish();
-        db.commit();
+        bareTicketInsert(f.store.connection(), f.lines, true);
     }
 }
 
 // The same file and rows, each row its own transaction.
 void Baseline_RowByRowCommits(benchmark::State& state) {
     Fixture& f = fixture();
-    QSqlDatabase db = f.store.connection();
     const std::string path = listPath(TicketTable::Tickets, f.gameDir);
     for (auto _ : state) {
         writeLines(path, f.lines);
-        QSqlQuery q(db);
-        q.exec("delete from Tickets");
-        q.prepare("insert into Tickets (ID, Tickets) values (?, ?)");
-        for (size_t i = 0; i < f.lines.size(); ++i) {
-            q.bindValue(0, QString::number(i + 1));
-            q.bindValue(1, QString::fromLatin1(f.lines[i]));
-            q.exec();
-        }
+        bareTicketInsert(f.store.connection(), f.lines, false);
     }
 }
 
@@ -114,12 +86,3 @@ BENCHMARK(BuildPick4)->Unit(benchmark::kMillisecond);
 BENCHMARK(Floor_FilePlusOneTransaction)->Unit(benchmark::kMillisecond);
 BENCHMARK(Baseline_RowByRowCommits)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RestoreTicketsOnShow)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theFixture.reset();
-    return 0;
-}
