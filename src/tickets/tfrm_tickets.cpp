@@ -340,10 +340,17 @@ void TfrmTickets::showPanel() {
     placeProgressPanel();
     Panel->show();
     Panel->repaint();
+    progressPainted_.start();
 }
 
 void TfrmTickets::advanceProgress(int done) {
     ProgressBar->setValue(done);
+    // No event loop runs during a long loop: paint the panel now and then, so the
+    // bar moves on a slow machine without a repaint per ticket.
+    if (progressPainted_.isValid() && progressPainted_.elapsed() >= 40) {
+        Panel->repaint();
+        progressPainted_.restart();
+    }
 }
 
 void TfrmTickets::hideProgress() {

@@ -4,6 +4,7 @@
 #include "filters/filter_area.h"
 #include "tickets/ticket_list.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QAction;
@@ -151,4 +152,6 @@ private:
     // Shows the progress panel and paints it at once (no event loop runs in a build).
     void showPanel();
     void forget();
+
+    QElapsedTimer progressPainted_; // since the progress panel was last painted
 };
