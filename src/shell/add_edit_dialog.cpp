@@ -9,22 +9,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
-namespace {
-
-// The short date form of the locale, always with the whole year.
-QString shortDateFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains("yyyy"))
-        format.replace("yy", "yyyy");
-    return format;
-}
-
-} // namespace
 
 TFrmAddEdit::TFrmAddEdit(TfrmDrawings* editor) : QDialog(editor), editor_(editor) {
     setObjectName("FrmAddEdit");
@@ -32,7 +19,8 @@ TFrmAddEdit::TFrmAddEdit(TfrmDrawings* editor) : QDialog(editor), editor_(editor
     DateTimePicker = new QDateEdit(this);
     DateTimePicker->setObjectName("DateTimePicker");
     DateTimePicker->setCalendarPopup(true);
-    DateTimePicker->setDisplayFormat(shortDateFormat());
+    // Shown as the history writes dates: month/day/year, four-digit year.
+    DateTimePicker->setDisplayFormat("M/d/yyyy");
     Edit = new QLineEdit(this);
     Edit->setObjectName("Edit");
     Edit->setToolTip("Edit Drawings");

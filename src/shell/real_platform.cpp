@@ -77,8 +77,10 @@ QString RealPlatform::openFileName(const QString& title, const QString& filter) 
 }
 
 QString RealPlatform::saveFileName(const QString& title, const QString& filter) {
-    // The callers add their default extension themselves, by their own rules.
-    return QFileDialog::getSaveFileName(owner(), title, QString(), qtFileFilter(filter));
+    // The callers add their default extension themselves, by their own rules, and
+    // ask before replacing a file where they should: the dialog asks nothing.
+    return QFileDialog::getSaveFileName(owner(), title, QString(), qtFileFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 void RealPlatform::shellOpen(const QString& fileOrUrl) {

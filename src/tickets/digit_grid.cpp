@@ -43,8 +43,11 @@ TDigitGrid::TDigitGrid(QWidget* parent) : QGroupBox("Select Numbers:", parent) {
         QPalette palette = strip->palette();
         palette.setColor(QPalette::Window, kRowColours[row - 1].box);
         palette.setColor(QPalette::WindowText, kRowColours[row - 1].text);
-        palette.setColor(QPalette::Disabled, QPalette::WindowText,
-                         kRowColours[row - 1].text.lighter(250));
+        // A row the game does not use (row 4 in Pick-3) is greyed as a whole.
+        const QColor muted = QColor::fromHsv(kRowColours[row - 1].box.hsvHue(), 40, 215);
+        palette.setColor(QPalette::Disabled, QPalette::Window, muted);
+        palette.setColor(QPalette::Disabled, QPalette::Base, muted);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
         strip->setPalette(palette);
         auto* line = new QHBoxLayout(strip);
         line->setContentsMargins(4, 1, 4, 1);
@@ -68,6 +71,8 @@ TDigitGrid::TDigitGrid(QWidget* parent) : QGroupBox("Select Numbers:", parent) {
 void TDigitGrid::applyDigitCount(int digitCount) {
     for (int tag = 1; tag <= kDigitBoxes; ++tag)
         box(tag)->setEnabled(digitCount != 3 || tag <= 30);
+    if (auto* row4 = findChild<QWidget*>("DigitRow4"))
+        row4->setEnabled(digitCount != 3);
 }
 
 DigitSelection TDigitGrid::selection(int digitCount) const {

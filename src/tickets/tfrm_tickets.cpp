@@ -310,6 +310,7 @@ void TfrmTickets::FillTicketTable(const Lines& lines) {
 
 void TfrmTickets::FillCheckTable(const Lines& lines) {
     FillTicketRows(TicketTable::CheckWinning, lines);
+    checkListShown_ = true;
     showFilled(TicketTable::CheckWinning, {int(lines.size()), lines.empty() ? 0 : 1});
 }
 
@@ -358,9 +359,11 @@ void TfrmTickets::hideProgress() {
 }
 
 void TfrmTickets::FormShow() {
+    // 1. The ticket table starts empty and open. The store only mirrors the
+    // files: when it cannot be used, its error is shown and the window still
+    // restores what the files hold.
+    const bool store = guarded([&] { ResetTicketTable(); });
     guarded([&] {
-        // 1. The ticket table starts empty and open.
-        ResetTicketTable();
         // 2. Pick-3 has no fourth digit row.
         const int digits = digitCount();
         GroupBox1->applyDigitCount(digits);
@@ -376,12 +379,15 @@ void TfrmTickets::FormShow() {
             else
                 platform().showMessage(kFormatError);
         }
+        selectionRestored_ = true;
         // 4. The game's ticket list.
-        showFilled(TicketTable::Tickets, restoreTicketList(gameDir));
+        if (store)
+            showFilled(TicketTable::Tickets, restoreTicketList(gameDir));
         // 5. The drawing lists of the delete-drawings filter.
         FilterArea->FillDrawingLists();
         // 6. The game's filters.
         FilterArea->RestoreFilters();
+        filtersRestored_ = true;
     });
 }
 
@@ -389,11 +395,15 @@ void TfrmTickets::FormClose() {
     const int digits = digitCount();
     if (!digits)
         return; // no game: no game folder to keep the ticks and filters in
-    // Each file is saved on its own: a failure of one does not lose the other.
-    guarded([&] {
-        writeSelectionFile(selectionAutoPath(appState().GameDir), GroupBox1->selection(digits));
-    });
-    guarded([&] { FilterArea->SaveFiltersOnClose(); });
+    // Each file is saved on its own, so a failure of one does not lose the
+    // other, and only once the show has restored it: a window that could not
+    // read a file must not replace it with its empty controls.
+    if (selectionRestored_)
+        guarded([&] {
+            writeSelectionFile(selectionAutoPath(appState().GameDir), GroupBox1->selection(digits));
+        });
+    if (filtersRestored_)
+        guarded([&] { FilterArea->SaveFiltersOnClose(); });
 }
 
 void TfrmTickets::forget() {

@@ -153,5 +153,8 @@ private:
     void showPanel();
     void forget();
 
-    QElapsedTimer progressPainted_; // since the progress panel was last painted
+    QElapsedTimer progressPainted_;  // since the progress panel was last painted
+    bool selectionRestored_ = false; // the show read Sel_Number.ini (or found none)
+    bool filtersRestored_ = false;   // the show read Filters.Flt (or found none)
+    bool checkListShown_ = false;    // the check grid shows CheckWinningTickets.Tkt
 };

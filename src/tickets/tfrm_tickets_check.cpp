@@ -51,6 +51,18 @@ QLayout* TfrmTickets::buildDrawingSelector() {
 }
 
 void TfrmTickets::CheckWinngShow() {
+    // The first time the page shows, its grid shows the check list that
+    // "Check Winning Now!" compares, so the user sees what is checked.
+    if (!checkListShown_) {
+        checkListShown_ = true;
+        guarded([&] {
+            const std::string path = listPath(TicketTable::CheckWinning, appState().GameDir);
+            if (digitCount() && fileExists(path))
+                FillCheckTable(readLines(path));
+            else
+                ResetCheckTable();
+        });
+    }
     // The drawings are those of the From list, as the window found them when it opened.
     const QComboBox* from = FilterArea->ComboBox1;
     QStringList items;

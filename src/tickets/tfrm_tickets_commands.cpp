@@ -1,12 +1,12 @@
 // The commands of the tickets window: the digit selection, the build, and the
 // commands of the two ticket lists and their menus.
 #include "core/app_state.h"
+#include "core/file_names.h"
 #include "core/platform.h"
 #include "core/result_store.h"
 #include "tickets/db_grid.h"
 #include "tickets/digit_grid.h"
 #include "tickets/digit_selection.h"
-#include "core/file_names.h"
 #include "tickets/tf_preset.h"
 #include "tickets/tfrm_aticket.h"
 #include "tickets/tfrm_tickets.h"

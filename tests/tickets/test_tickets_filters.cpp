@@ -116,3 +116,48 @@ TEST(TicketsWithFilters, CheckWinningWithoutADrawingSaysSo) {
     EXPECT_EQ(f.ui.messages().size(), 1);
     EXPECT_EQ(w.findChild<TfrmWinningResult*>(), nullptr);
 }
+
+TEST(TicketsWithFilters, TheCheckPageShowsTheCheckListItChecks) {
+    TicketsWindow f(3);
+    f.folder.setHistory({"3/1/2026 1 2 3"});
+    f.writeList(TicketTable::CheckWinning, {"1 2 3", "3 2 1"});
+    TfrmTickets& w = f.open();
+    EXPECT_EQ(w.Label6->text(), "Total: 0 Tickets.");
+    w.LMDPageControl->setCurrentWidget(w.CheckWinng);
+    EXPECT_EQ(f.shown(w.checkDBGridEh), (std::vector<std::string>{"1:1 2 3", "2:3 2 1"}));
+    EXPECT_EQ(w.Label6->text(), "Total: 2 Tickets.");
+}
+
+TEST(TicketsWithFilters, WithoutTheStoreTheFilesAreRestoredAndNeverEmptied) {
+    TicketsWindow f(3);
+    Lines ticks(30, "0");
+    ticks[4] = "1";
+    writeLines(f.gameDir() + "Sel_Number.ini", ticks);
+    Lines filters(16, "0 ");
+    filters[1] = "1 5";
+    filters[15] = "0  "; // as the window writes it back: no dates chosen
+    writeLines(f.gameDir() + "Filters.Flt", filters);
+    f.folder.closeStore();
+    f.folder.remove("r3o4data.mdb");
+    f.folder.openStore(); // the connection stays closed
+    TfrmTickets& w = f.open();
+    EXPECT_EQ(f.ui.errors().size(), 1); // the ticket table's own error
+    EXPECT_EQ(f.ticked(1), std::vector<int>{4});
+    EXPECT_FALSE(f.box(4, 0)->isEnabled());
+    EXPECT_TRUE(w.FilterArea->checkBoxes[1]->isChecked());
+    f.close();
+    EXPECT_EQ(readLines(f.gameDir() + "Sel_Number.ini"), ticks);
+    EXPECT_EQ(readLines(f.gameDir() + "Filters.Flt"), filters);
+}
+
+TEST(TicketsWithFilters, AFileTheShowCouldNotReadIsNotReplacedOnClose) {
+    TicketsWindow f(3);
+    Lines filters(16, "1 ");
+    filters[3] = "x broken";
+    writeLines(f.gameDir() + "Filters.Flt", filters);
+    f.open();
+    EXPECT_EQ(f.ui.errors().size(), 1);
+    f.close();
+    EXPECT_EQ(readLines(f.gameDir() + "Filters.Flt"), filters);
+    EXPECT_TRUE(fileExists(f.gameDir() + "Sel_Number.ini"));
+}
