@@ -4,5 +4,6 @@ list(APPEND ZV_LOGIC_SOURCES
   src/stats/analyze_refresh.cpp
   src/stats/chart_rules.cpp
   src/stats/drawing_range.cpp
+  src/stats/filter_graph.cpp
   src/stats/graph_totals.cpp
 )

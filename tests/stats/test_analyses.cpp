@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "stats/analyze_refresh.h"
+#include "stats/filter_graph.h"
 #include "stats_fixture.h"
 
 #include <QSqlRecord>
@@ -206,4 +207,37 @@ TEST(AnalyzeRefresh, TwelveLinesGiveAnEmptyFirstRange) {
                                    {std::nullopt, "x"}, range));
     EXPECT_TRUE(range.empty());
     EXPECT_EQ(f.analyzeQuery.rowCount(), 0);
+}
+
+TEST(FilterGraph, EachButtonPlotsItsMeasuresColumn) {
+    // The column titles of the tables, as the buttons address them by index.
+    const std::pair<int, const char*> metricButtons[] = {
+        {4, "Small Number Count"},  {5, "Big Number Count"}, {6, "Max Number"},
+        {7, "Min Number"},          {8, "Numbers Sum"},      {9, "Small Numbers Sum"},
+        {10, "Big Numbers Sum"},    {11, "Odd Numbers Sum"}, {12, "Even Numbers Sum"},
+        {13, "Different Num Count"}};
+    for (const auto& [filter, title] : metricButtons) {
+        const auto target = FilterGraph(filter);
+        ASSERT_TRUE(target && target->page == kBasePage) << filter;
+        EXPECT_EQ(BaseAnalyzeColumns()[size_t(target->column)], title);
+    }
+    EXPECT_EQ(FilterGraph(14), (FilterGraphTarget{kACPage, 2}));
+    EXPECT_EQ(ACColumns()[2], "AC Value");
+    for (int position = 0; position < 4; ++position)
+        EXPECT_EQ(FilterGraph(position), (FilterGraphTarget{kFrequencyPage, -1}));
+    EXPECT_FALSE(FilterGraph(-1));
+    EXPECT_FALSE(FilterGraph(15));
+}
+
+TEST(FilterGraph, TheStoreKeepsTheColumnOrderTheButtonsAddress) {
+    StatsFolder f(3);
+    const std::pair<const char*, const std::vector<QString>*> tables[] = {
+        {"BaseAnalyze", &BaseAnalyzeColumns()}, {"AC", &ACColumns()}};
+    for (const auto& [table, columns] : tables) {
+        const QSqlRecord record = f.store.connection().record(table);
+        std::vector<QString> stored;
+        for (int i = 0; i < record.count(); ++i)
+            stored.push_back(record.fieldName(i));
+        EXPECT_EQ(stored, *columns) << table;
+    }
 }

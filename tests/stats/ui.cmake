@@ -1,0 +1,4 @@
+list(APPEND ZV_UI_TESTS
+  stats/test_tfrm_analyze.cpp
+  stats/test_tfrm_chart.cpp
+)
