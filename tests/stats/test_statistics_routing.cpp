@@ -5,6 +5,7 @@
 #include "stats/tfrm_analyze.h"
 #include "stats/tfrm_chart.h"
 #include "stats_fixture.h"
+#include "support/grab.h"
 #include "support/scripted_platform.h"
 #include "tickets/db_grid.h"
 #include "tickets/tfrm_tickets.h"
@@ -69,6 +70,7 @@ TEST_F(StatisticsRouting, MenuCommandsRefreshOnceAndShowGraphPlotsTheSelectedCol
     EXPECT_EQ(w.LMDPageControl->currentIndex(), kBasePage);
     EXPECT_EQ(resets.count(), perRefresh);
     EXPECT_EQ(front(), frameOf(&w));
+    grabIfAsked(window.get(), "main_base_analyze");
 
     // "Show Graph..." with the "Date" column selected draws nothing.
     w.selectFirstRow(w.baDBGridEh, 0);

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlQueryModel>
 
@@ -126,6 +127,20 @@ TEST(AnalyzeWindow, EachPageShowsItsFreshlyFilledTable) {
         EXPECT_EQ(backgroundOf(w.baDBGridEh, 0), tooltipColour());
         for (int c = 1; c < 12; ++c)
             EXPECT_EQ(backgroundOf(w.baDBGridEh, c), kCream) << c;
+
+        // Scrolled to the right, the dates stay in view.
+        w.resize(600, 400);
+        QCoreApplication::processEvents();
+        w.baDBGridEh->horizontalScrollBar()->setValue(
+            w.baDBGridEh->horizontalScrollBar()->maximum());
+        auto* frozen = w.baDBGridEh->findChild<TFrozenColumn*>();
+        ASSERT_TRUE(frozen);
+        EXPECT_TRUE(frozen->isVisible());
+        EXPECT_EQ(frozen->width(), w.baDBGridEh->columnWidth(0));
+        EXPECT_EQ(frozen->model()->index(0, 0).data(), w.baDBGridEh->model()->index(0, 0).data());
+        EXPECT_GT(w.baDBGridEh->horizontalScrollBar()->value(), 0);
+        grabIfAsked(&w, QString("analyze_base_scrolled_pick%1").arg(digits));
+        w.resize(900, 560);
 
         f.page(kACPage);
         grabIfAsked(&w, QString("analyze_ac_pick%1").arg(digits));
