@@ -8,6 +8,7 @@
 #include "shell/tfrm_about.h"
 #include "shell/tfrm_maim.h"
 #include "shell/tfrmflash.h"
+#include "stats/tfrm_chart.h"
 
 #include <QApplication>
 #include <QFile>
@@ -38,6 +39,7 @@ int run(QApplication& app) {
     if (!DataMod->isConnected())
         platform().showError(DataMod->openError());
     frmAbout = new TfrmAbout(mainWindow.get());
+    frmChart = new TfrmChart(mainWindow.get());
 
     frmflash->close();
     mainWindow->show();

@@ -1,0 +1,187 @@
+#include "stats/analyses.h"
+
+#include "core/number_metrics.h"
+#include "core/result_store.h"
+#include "core/text_util.h"
+
+#include <array>
+
+namespace {
+
+QString text(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// Column indexes looked up by name once per fill, at the first row that needs
+// them: a missing column stops the run there, after the rows stored before it.
+class ColumnIndexes {
+public:
+    explicit ColumnIndexes(const std::vector<QString>& names) : names_(names) {}
+    const std::vector<int>& of(const TableFill& fill) {
+        if (indexes_.empty())
+            for (const QString& name : names_)
+                indexes_.push_back(fill.columnIndex(name));
+        return indexes_;
+    }
+
+private:
+    const std::vector<QString>& names_;
+    std::vector<int> indexes_;
+};
+
+// Appends `values`, given in the order of `names`, at their columns.
+void appendNamed(TableFill& fill, ColumnIndexes& columns, std::vector<QVariant>&& values) {
+    const std::vector<int>& at = columns.of(fill);
+    std::vector<QVariant> row(size_t(fill.columns().size()));
+    for (size_t i = 0; i < values.size(); ++i)
+        row[size_t(at[i])] = std::move(values[i]);
+    fill.AppendRow(row);
+}
+
+} // namespace
+
+int DrawingDigit(const std::string& numberText, int k) {
+    const size_t at = size_t(2 * k + 1);
+    return strToInt(at < numberText.size() ? std::string_view(numberText).substr(at, 1)
+                                           : std::string_view());
+}
+
+std::vector<int> DrawingDigits(const std::string& numberText, int digitCount) {
+    std::vector<int> digits;
+    digits.reserve(size_t(digitCount));
+    for (int k = 0; k < digitCount; ++k)
+        digits.push_back(DrawingDigit(numberText, k));
+    return digits;
+}
+
+std::vector<QString> DistributionPrefixes(int digitCount) {
+    if (digitCount == 3)
+        return {"Hu", "Te", "Un"};
+    return {"Th", "Hu", "Te", "Un"};
+}
+
+void AnalyzeDistribution(TableFill& fill, const DrawingRange& range, int digitCount) {
+    const std::vector<QString> prefixes = DistributionPrefixes(digitCount);
+    // Column of each (position, digit), looked up when first written.
+    std::vector<std::array<int, 10>> columns(prefixes.size());
+    for (auto& block : columns)
+        block.fill(-1);
+    const int dateColumn = range.empty() ? -1 : fill.columnIndex("Date");
+    const size_t width = size_t(fill.columns().size());
+    for (size_t i = 0; i < range.size(); ++i) {
+        std::vector<QVariant> row(width);
+        for (size_t k = 0; k < prefixes.size(); ++k) {
+            const int d = DrawingDigit(range.NumberTexts[i], int(k)); // one character: 0 to 9
+            int& column = columns[k][size_t(d)];
+            if (column < 0)
+                column = fill.columnIndex(prefixes[k] + QString::number(d));
+            row[size_t(column)] = d;
+        }
+        row[size_t(dateColumn)] = text(range.DateTexts[i]);
+        fill.AppendRow(row);
+    }
+}
+
+const std::vector<QString>& BaseAnalyzeColumns() {
+    static const std::vector<QString> columns = {"Date",
+                                                 "Drawings",
+                                                 "Small Number Count",
+                                                 "Big Number Count",
+                                                 "Max Number",
+                                                 "Min Number",
+                                                 "Numbers Sum",
+                                                 "Small Numbers Sum",
+                                                 "Big Numbers Sum",
+                                                 "Odd Numbers Sum",
+                                                 "Even Numbers Sum",
+                                                 "Different Num Count"};
+    return columns;
+}
+
+std::vector<QVariant> BaseAnalyzeRow(const std::string& date, const std::string& numberText,
+                                     int digitCount) {
+    const std::vector<int> d = DrawingDigits(numberText, digitCount);
+    const Digits digits(d);
+    // The odd and even columns keep their names and hold the counts, as the
+    // filters of the same names do.
+    return {text(date),
+            text(numberText),
+            SmallNumberCount(digits),
+            BigNumberCount(digits),
+            MaxNumber(digits),
+            MinNumber(digits),
+            NumberSum(digits),
+            SmallNumberSum(digits),
+            BigNumberSum(digits),
+            OddNumberCount(digits),
+            EvenNumberCount(digits),
+            DifferentNumCount(digits)};
+}
+
+void AnalyzeBase(TableFill& fill, const DrawingRange& range, int digitCount) {
+    ColumnIndexes columns(BaseAnalyzeColumns());
+    for (size_t i = 0; i < range.size(); ++i)
+        appendNamed(fill, columns,
+                    BaseAnalyzeRow(range.DateTexts[i], range.NumberTexts[i], digitCount));
+}
+
+const std::vector<QString>& ACColumns() {
+    static const std::vector<QString> columns = {"Date", "Drawings", "AC Value"};
+    return columns;
+}
+
+std::vector<QVariant> ACRow(const std::string& date, const std::string& numberText,
+                            int digitCount) {
+    const std::vector<int> d = DrawingDigits(numberText, digitCount);
+    return {text(date), text(numberText), ACValue(Digits(d))};
+}
+
+void AnalyzeAC(TableFill& fill, const DrawingRange& range, int digitCount) {
+    ColumnIndexes columns(ACColumns());
+    for (size_t i = 0; i < range.size(); ++i)
+        appendNamed(fill, columns, ACRow(range.DateTexts[i], range.NumberTexts[i], digitCount));
+}
+
+std::vector<FrequencyRow> NumberFrequencies(const DrawingRange& range, int digitCount) {
+    std::vector<FrequencyRow> rows(10);
+    for (int d = 0; d < 10; ++d)
+        rows[size_t(d)].Number = d;
+    // Pick-3 digits fill the positions Hundred, Ten and Units.
+    const int first = 4 - digitCount;
+    for (const std::string& number : range.NumberTexts)
+        for (int k = 0; k < digitCount; ++k) {
+            ++rows[size_t(DrawingDigit(number, k))].Count[first + k];
+        }
+    return rows;
+}
+
+void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount) {
+    const std::vector<FrequencyRow> rows = NumberFrequencies(range, digitCount);
+    std::vector<QString> names = {"Number"};
+    for (const char* position : kPositionNames) {
+        names.push_back(QString(position) + " Count");
+        names.push_back(QString(position) + " Frequency");
+    }
+    ColumnIndexes columns(names);
+    const int total = int(range.size());
+    const int first = 4 - digitCount;
+    for (const FrequencyRow& r : rows) {
+        std::vector<QVariant> values = {r.Number};
+        for (int p = 0; p < 4; ++p) {
+            if (p < first) {
+                values.insert(values.end(), {QVariant(), QVariant()});
+                continue;
+            }
+            values.push_back(r.Count[p]);
+            values.push_back(PercentText(r.Count[p], total));
+        }
+        appendNamed(fill, columns, std::move(values));
+    }
+}
+
+QString PercentText(int count, int total) {
+    if (total <= 0)
+        return "0.00%";
+    const float ratio = float(count) / float(total);
+    return QString::asprintf("%.2f%%", double(ratio) * 100.0);
+}

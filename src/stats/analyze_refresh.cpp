@@ -1,0 +1,50 @@
+#include "stats/analyze_refresh.h"
+
+#include "core/line_file.h"
+#include "core/result_store.h"
+#include "stats/analyses.h"
+
+QString AnalyzeTable(int page, int digitCount) {
+    switch (page) {
+    case kDistributionPage:
+        return digitCount == 3 ? "disp3" : "disp4";
+    case kBasePage:
+        return "BaseAnalyze";
+    case kACPage:
+        return "AC";
+    case kFrequencyPage:
+        return "NumbersFrequency";
+    default:
+        return {};
+    }
+}
+
+bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyPath, int digitCount,
+                        const RangeChoice& choice, DrawingRange& range,
+                        const std::function<void(size_t)>& showCount) {
+    const QString table = AnalyzeTable(page, digitCount);
+    if (table.isEmpty() || !fileExists(historyPath))
+        return false;
+    TableFill fill = ResetTable(query, table);
+    range.clear();
+    if (const auto history = ReadDrawingHistory(historyPath, digitCount))
+        range = SelectDrawingRange(*history, choice.from, choice.to);
+    if (showCount)
+        showCount(range.size());
+    switch (page) {
+    case kDistributionPage:
+        AnalyzeDistribution(fill, range, digitCount);
+        break;
+    case kBasePage:
+        AnalyzeBase(fill, range, digitCount);
+        break;
+    case kACPage:
+        AnalyzeAC(fill, range, digitCount);
+        break;
+    case kFrequencyPage:
+        AnalyzeFrequency(fill, range, digitCount);
+        break;
+    }
+    fill.end();
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+// The graph window's viewing rules, apart from the window.
+
+// Paging: at most 50 points a page, pages numbered from 1.
+inline constexpr int kPointsPerPage = 50;
+// Pages needed for `points` points; 1 when there are none.
+int ChartPageCount(int points);
+
+struct AxisRange {
+    double min = 0;
+    double max = 0;
+    bool operator==(const AxisRange&) const = default;
+};
+// The x range that shows page `page` (half a step of room at either end). A
+// graph of one page shows its points across the whole width; with several
+// pages every page keeps the same scale, the last one included.
+AxisRange ChartPageRange(int page, int points);
+// The y range that shows `min`..`max` with one step of room above and below.
+AxisRange ChartValueRange(int min, int max);
+
+// Zoom by `percent` per cent: d = (max - min) * (percent - 100) / 100 comes off
+// each end, so 115 narrows the range by 15 per cent of its width at each end and
+// 85 widens it by as much.
+AxisRange ZoomedRange(const AxisRange& range, double percent);
+
+// Where a printed chart goes on a page of `width` x `height` device pixels:
+// left W / 5, top H / 3, right W - W / 5, bottom H - H / 5.
+QRect ChartPrintRect(int width, int height);
+
+// The file a picture is saved to: the chosen name, with ".bmp" appended unless
+// it ends with exactly ".bmp" (graph.BMP gives graph.BMP.bmp).
+QString BitmapTarget(const QString& chosen);
+inline const char* const kBitmapFilter = "Bitmaps (*.bmp)|*.bmp";
+inline const char* const kReplaceBitmapQuestion = "File exists replace it? ";
+inline const char* const kReplaceBitmapCaption = "Replace?";
+
+// The cross-hair: the point where a cross is drawn, x = -1 when none is.
+struct CrossHair {
+    int X = -1;
+    int Y = -1;
+    bool shown() const { return X != -1; }
+    // The mouse moved to (x, y): the old cross goes; a new one is drawn when the
+    // point lies inside the plot rectangle. Answers whether anything changed.
+    bool moveTo(int x, int y, const QRect& plot);
+    // Forgets the cross (a repaint wiped it).
+    void reset() { X = Y = -1; }
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class StoreQuery;
+
+// One row of "graphtotal": a value or a summary label, a count, a percentage.
+struct GraphTotalRow {
+    QString Value;
+    QString Count;
+    QString Percent;
+    bool operator==(const GraphTotalRow&) const = default;
+};
+
+// The totals shown beside a graph of `values` (in plotted order): one row per
+// distinct value in ascending order with its count and share ("6.67%"), then
+// "Total" (the number of values, "100%"), "Max Frequency", "Min Frequency",
+// "Max", "Min" and "Average" (the mean of the distinct values, each counted
+// once, "%.2f"). With no values the last five summary rows stay empty.
+std::vector<GraphTotalRow> GraphTotals(const std::vector<int>& values);
+
+// Refills "graphtotal" with the rows through `query` (one fill).
+void FillGraphTotals(StoreQuery& query, const std::vector<GraphTotalRow>& rows);
+
+// One column of a result table as plotted: the text of column 0 (the drawing's
+// date) of every row as its label and the column's value, 0 where the cell is
+// not an integer (an empty cell included).
+struct ColumnSeries {
+    QStringList Labels;
+    std::vector<int> Values;
+};
+// Reads "select * from " + table; a column beyond the table's last throws StoreError.
+ColumnSeries ReadColumnSeries(const StoreQuery& query, const QString& table, int column);
+
+// The value a graph plots for a cell's text: the integer, or 0.
+int GraphValue(const QString& cellText);
+
+// The chart's title: prefix + "(" + caption + ")", for example
+// "Base Analyze Graph(Numbers Sum)".
+QString GraphTitle(const QString& titlePrefix, const QString& columnCaption);

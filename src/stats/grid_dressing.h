@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QColor>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <vector>
+
+class TDBGridEh;
+
+// Colours of the statistics grids.
+inline const QColor kCream(255, 251, 240);
+inline const QColor kMoneyGreen(192, 220, 192);
+inline const QColor kSkyBlue(166, 202, 240);
+inline const QColor kDigitRed(255, 0, 0);
+// The tooltip background of the palette (the colour of the date columns).
+QColor tooltipColour();
+// Stands for the desktop's colour behind the fourth block of digits.
+QColor desktopColour();
+
+// Per-column background and text colours of a grid; columns without a look of
+// their own keep the grid's.
+class TColumnColours : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    struct Look {
+        QColor background;
+        QColor text;
+        Qt::Alignment alignment = {};
+    };
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setLooks(std::vector<Look> looks) { looks_ = std::move(looks); }
+    const std::vector<Look>& looks() const { return looks_; }
+    // The look of a column (invalid colours where it has none).
+    Look look(int column) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    std::vector<Look> looks_;
+};
+
+// The grid's first column kept in view while the others scroll: a second view
+// over the same model and selection laid over the grid's left edge.
+class TFrozenColumn : public QTableView {
+    Q_OBJECT
+public:
+    explicit TFrozenColumn(QTableView* grid);
+    // Follows the grid's model: call once after the grid is bound.
+    void attach();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void follow();
+    void place();
+    QTableView* grid_;
+};
+
+// The common look of the statistics grids: cream cells, cell lines, title row,
+// resizable columns, several cells selectable, read-only; the columns' colours
+// come from the returned delegate, the first column stays in view.
+TColumnColours* dressStatisticsGrid(TDBGridEh* grid);
+
+// Per-page dressing after a refill; titles go on the grid's model.
+// "Number Distribute": the date column, then blocks of ten digit columns.
+void dressDistributionGrid(TDBGridEh* grid);
+// Forgets the digit blocks' dressing (an empty range shows the plain table).
+void undressGrid(TDBGridEh* grid);
+// "Base Analyze" and "AC Analyze": date and drawings columns, cream cells.
+void dressMetricGrid(TDBGridEh* grid);
+// "Number Frequency": the digit column, the per-position columns; Pick-3 hides
+// the Thousand columns.
+void dressFrequencyGrid(TDBGridEh* grid, int digitCount);

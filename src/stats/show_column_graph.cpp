@@ -1,0 +1,21 @@
+#include "stats/show_column_graph.h"
+
+#include "core/errors.h"
+#include "core/result_store.h"
+#include "stats/graph_totals.h"
+#include "stats/tfrm_chart.h"
+
+void ShowColumnGraph(TfrmChart& chart, int column, const QString& table,
+                     const QString& windowCaption, const QString& titlePrefix,
+                     const QString& columnCaption) {
+    if (!DataMod)
+        throw StoreError("The result store is not open.");
+    StoreQuery& scratch = DataMod->tmpChartQuery;
+    const ColumnSeries series = ReadColumnSeries(scratch, table, column);
+    chart.plot(series.Labels, series.Values);
+    chart.setChartTitle(GraphTitle(titlePrefix, columnCaption));
+    chart.setWindowTitle(windowCaption);
+    FillGraphTotals(scratch, GraphTotals(series.Values));
+    chart.dressGrid(columnCaption);
+    chart.showGraph();
+}

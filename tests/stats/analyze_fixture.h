@@ -1,0 +1,65 @@
+#pragma once
+
+#include "shell/tfrm_maim.h"
+#include "stats/tfrm_analyze.h"
+#include "stats/tfrm_chart.h"
+#include "stats_fixture.h"
+#include "support/grab.h"
+#include "support/scripted_platform.h"
+#include "tickets/db_grid.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <memory>
+
+// A statistics window on a fresh game folder, shown offscreen and through its
+// show sequence, as the main window opens it.
+struct AnalyzeWindow : StatsFolder {
+    explicit AnalyzeWindow(int digitCount = 3) : StatsFolder(digitCount) {}
+    ~AnalyzeWindow() {
+        close();
+        delete frmChart;
+    }
+
+    TfrmAnalyze& open() {
+        window = std::make_unique<TfrmAnalyze>();
+        frmAnalyze = window.get();
+        StatisticsWindowOpen = true;
+        window->resize(900, 560);
+        window->show();
+        window->FormShow();
+        return *window;
+    }
+    void close() {
+        if (window) {
+            window->close();
+            window.reset();
+        }
+    }
+    TfrmAnalyze& w() { return *window; }
+
+    // The user picks entry `index` of a date list.
+    void choose(QComboBox* list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    // The user selects a page tab.
+    void page(int index) { w().LMDPageControl->setCurrentIndex(index); }
+    // Ends the current command: the queued work of the event loop runs.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    // A cell of a grid as shown, fetching the rows first.
+    static QString cell(TDBGridEh* grid, int row, int column) {
+        grid->allRows();
+        return grid->model()->index(row, column).data().toString();
+    }
+    static QString title(TDBGridEh* grid, int column) {
+        return grid->model()->headerData(column, Qt::Horizontal).toString();
+    }
+
+    ScriptedPlatform ui;
+    std::unique_ptr<TfrmAnalyze> window;
+};

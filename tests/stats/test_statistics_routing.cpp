@@ -1,0 +1,113 @@
+// The statistics window as the main window and the filters' graph buttons
+// drive it.
+#include "shell/tfrm_maim.h"
+#include "stats/analyze_refresh.h"
+#include "stats/tfrm_analyze.h"
+#include "stats/tfrm_chart.h"
+#include "stats_fixture.h"
+#include "support/grab.h"
+#include "support/scripted_platform.h"
+#include "tickets/db_grid.h"
+#include "tickets/tfrm_tickets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QMdiSubWindow* frameOf(QWidget* child) {
+    return child ? qobject_cast<QMdiSubWindow*>(child->parentWidget()) : nullptr;
+}
+
+class StatisticsRouting : public ::testing::Test {
+protected:
+    StatisticsRouting() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        f.setNumbers(numbersOf(100, 3));
+        window = std::make_unique<TfrmMaim>();
+        window->setExecutableFolder(f.folder.dir());
+        window->show();
+    }
+    ~StatisticsRouting() override {
+        window.reset();
+        settle();
+    }
+    QMdiSubWindow* front() const { return window->mdiArea()->currentSubWindow(); }
+
+    StatsFolder f{3};
+    ScriptedPlatform ui;
+    std::unique_ptr<TfrmMaim> window;
+};
+
+} // namespace
+
+TEST_F(StatisticsRouting, MenuCommandsRefreshOnceAndShowGraphPlotsTheSelectedColumn) {
+    ASSERT_TRUE(StatisticsWindowOpen && frmAnalyze);
+    TfrmAnalyze& w = *frmAnalyze;
+    EXPECT_EQ(w.Label2->text(), "Total Drawings: 30");
+    QSignalSpy resets(w.analyzeQuery()->model(), &QAbstractItemModel::modelReset);
+    w.ComboBox1Change();
+    const qsizetype perRefresh = resets.count();
+    resets.clear();
+
+    window->BaseAnalyze1->trigger();
+    EXPECT_EQ(w.LMDPageControl->currentIndex(), kBasePage);
+    EXPECT_EQ(resets.count(), perRefresh);
+    EXPECT_EQ(front(), frameOf(&w));
+    grabIfAsked(window.get(), "main_base_analyze");
+
+    // "Show Graph..." with the "Date" column selected draws nothing.
+    w.selectFirstRow(w.baDBGridEh, 0);
+    window->ShowAnalyzeChart1->trigger();
+    EXPECT_TRUE(!frmChart || !frmChart->isVisible());
+    w.selectFirstRow(w.baDBGridEh, 7);
+    window->ShowAnalyzeChart1->trigger();
+    ASSERT_TRUE(frmChart && frmChart->isVisible());
+    EXPECT_EQ(frmChart->chart()->title(), "Base Analyze Graph(Small Numbers Sum)");
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
+
+TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
+    frameOf(frmAnalyze)->close();
+    settle();
+    ASSERT_FALSE(StatisticsWindowOpen);
+
+    // What a metric button ("Number Sum") runs.
+    frmMaim->ToolButton2Click();
+    frmMaim->bringToFront(frmTickets);
+    ASSERT_TRUE(frmAnalyze->ShowFilterGraph(8));
+    EXPECT_EQ(frmAnalyze->LMDPageControl->currentIndex(), kBasePage);
+    EXPECT_EQ(frmAnalyze->Label2->text(), "Total Drawings: 30");
+    EXPECT_EQ(front(), frameOf(frmTickets));
+    ASSERT_TRUE(frmChart && frmChart->isVisible());
+    EXPECT_EQ(frmChart->Series31->count(), 30);
+    EXPECT_EQ(frmChart->chart()->title(), "Base Analyze Graph(Numbers Sum)");
+
+    // What a position button runs: the statistics window comes to the front.
+    frmMaim->ToolButton2Click();
+    ASSERT_TRUE(frmAnalyze->ShowFilterGraph(3));
+    EXPECT_EQ(frmAnalyze->LMDPageControl->currentIndex(), kFrequencyPage);
+    EXPECT_EQ(frmAnalyze->nfDBGridEh->currentRow1(), 1);
+    EXPECT_EQ(front(), frameOf(frmAnalyze));
+    EXPECT_TRUE(ui.errors().isEmpty());
+
+    // The graph window goes with the main window.
+    window.reset();
+    EXPECT_EQ(frmChart, nullptr);
+}
