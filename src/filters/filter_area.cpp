@@ -1,8 +1,8 @@
 #include "filters/filter_area.h"
 
 #include "core/app_state.h"
-#include "core/file_names.h"
 #include "core/drawing_history.h"
+#include "core/file_names.h"
 #include "core/platform.h"
 #include "filters/delete_drawings.h"
 #include "filters/filter_engine.h"
@@ -88,6 +88,7 @@ TFilterArea::TFilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent)
         graph->setAutoRaise(true);
         setHint(graph, "Show Graph");
         graphButtons[size_t(f)] = graph;
+        connect(graph, &QToolButton::clicked, this, [this, f] { emit graphRequested(f); });
     }
     buildBasePage();
     buildAdvancedPage();

@@ -67,6 +67,11 @@ public:
     QPushButton* LMDTextButton8 = nullptr; // Load
     QPushButton* LMDTextButton9 = nullptr; // Filters Now!
 
+signals:
+    // A "Show Graph" button was pressed: the window around the area shows the
+    // statistics of filter `filter` (0 for BitBtn1 .. 14 for BitBtn15).
+    void graphRequested(int filter);
+
 public slots:
     void LMDTextButton5Click(); // Select All
     void LMDTextButton6Click(); // Clear

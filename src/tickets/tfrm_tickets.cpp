@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/result_store.h"
 #include "shell/tfrm_maim.h"
+#include "stats/tfrm_analyze.h"
 #include "tickets/db_grid.h"
 #include "tickets/digit_grid.h"
 #include "tickets/digit_selection.h"
@@ -88,6 +89,8 @@ void TfrmTickets::buildTicketsPage() {
     LMDTextButton19 = makeButton("LMDTextButton19", "Build", "build Tickets");
     FilterArea = new TFilterArea(*this);
     FilterArea->setObjectName("FilterArea");
+    connect(FilterArea, &TFilterArea::graphRequested, this,
+            [this](int filter) { guarded([&] { ShowFilterGraph(filter); }); });
 
     LMDTextButton13 = makeButton("LMDTextButton13", "Add a Ticket");
     tkDBGridEh = new TDBGridEh("tkDBGridEh", "Tickets");
@@ -421,4 +424,16 @@ void TfrmTickets::closeEvent(QCloseEvent* event) {
     // destroys the window with it.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
         frame->close();
+}
+
+void TfrmTickets::ShowFilterGraph(int filter) {
+    if (!frmMaim)
+        return;
+    // Open the statistics window (or bring it to the front) as its tool button does;
+    // a graph leaves the tickets window in front, the frequency page does not.
+    frmMaim->ToolButton2Click();
+    if (filter >= 4)
+        frmMaim->bringToFront(this);
+    if (frmAnalyze)
+        frmAnalyze->ShowFilterGraph(filter);
 }

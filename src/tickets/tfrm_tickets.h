@@ -126,6 +126,9 @@ public slots:
     void MenuItem2Click(); // Load Tickets, also "Load From File"
     void MenuItem4Click();
 
+    // A filter's "Show Graph": the statistics window's page or graph of its measure.
+    void ShowFilterGraph(int filter);
+
     void CheckWinngShow();       // the page became active: the drawings to choose from
     void ComboBox3Change();      // the chosen drawing's number into ckdLabel
     void LMDTextButton11Click(); // Check Winning Now!

@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -88,10 +90,9 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     settle();
     ASSERT_FALSE(StatisticsWindowOpen);
 
-    // What a metric button ("Number Sum") runs.
-    frmMaim->ToolButton2Click();
-    frmMaim->bringToFront(frmTickets);
-    ASSERT_TRUE(frmAnalyze->ShowFilterGraph(8));
+    // A metric button: "Number Sum".
+    frmTickets->FilterArea->graphButtons[8]->click();
+    ASSERT_TRUE(frmAnalyze);
     EXPECT_EQ(frmAnalyze->LMDPageControl->currentIndex(), kBasePage);
     EXPECT_EQ(frmAnalyze->Label2->text(), "Total Drawings: 30");
     EXPECT_EQ(front(), frameOf(frmTickets));
@@ -99,9 +100,8 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     EXPECT_EQ(frmChart->Series31->count(), 30);
     EXPECT_EQ(frmChart->chart()->title(), "Base Analyze Graph(Numbers Sum)");
 
-    // What a position button runs: the statistics window comes to the front.
-    frmMaim->ToolButton2Click();
-    ASSERT_TRUE(frmAnalyze->ShowFilterGraph(3));
+    // A position button: the statistics window comes to the front.
+    frmTickets->FilterArea->graphButtons[3]->click();
     EXPECT_EQ(frmAnalyze->LMDPageControl->currentIndex(), kFrequencyPage);
     EXPECT_EQ(frmAnalyze->nfDBGridEh->currentRow1(), 1);
     EXPECT_EQ(front(), frameOf(frmAnalyze));
