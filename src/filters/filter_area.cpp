@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "filters/delete_drawings.h"
 #include "filters/filter_engine.h"
+#include "shell/guarded_click.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,16 +107,11 @@ TFilterArea::TFilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent)
     QFont bold = LMDTextButton9->font();
     bold.setBold(true);
     LMDTextButton9->setFont(bold);
-    connect(LMDTextButton5, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDTextButton5Click(); }); });
-    connect(LMDTextButton6, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDTextButton6Click(); }); });
-    connect(LMDTextButton7, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDTextButton7Click(); }); });
-    connect(LMDTextButton8, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDTextButton8Click(); }); });
-    connect(LMDTextButton9, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDTextButton9Click(); }); });
+    onClick(LMDTextButton5, this, &TFilterArea::LMDTextButton5Click);
+    onClick(LMDTextButton6, this, &TFilterArea::LMDTextButton6Click);
+    onClick(LMDTextButton7, this, &TFilterArea::LMDTextButton7Click);
+    onClick(LMDTextButton8, this, &TFilterArea::LMDTextButton8Click);
+    onClick(LMDTextButton9, this, &TFilterArea::LMDTextButton9Click);
     connect(LMDPageControl2, &QTabWidget::currentChanged, this,
             [this] { guarded([&] { ComboBox1Change(); }); });
 

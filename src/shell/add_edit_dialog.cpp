@@ -4,6 +4,7 @@
 #include "shell/dialog_style.h"
 #include "shell/drawing_edits.h"
 #include "shell/drawings_dialog.h"
+#include "shell/guarded_click.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -47,10 +48,8 @@ TFrmAddEdit::TFrmAddEdit(TfrmDrawings* editor) : QDialog(editor), editor_(editor
     layout->addLayout(buttons);
     fixDialogSize(this);
 
-    connect(LMDButton2, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton2Click(); }); });
-    connect(LMDButton3, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton3Click(); }); });
+    onClick(LMDButton2, this, &TFrmAddEdit::LMDButton2Click);
+    onClick(LMDButton3, this, &TFrmAddEdit::LMDButton3Click);
 }
 
 void TFrmAddEdit::showEvent(QShowEvent* event) {

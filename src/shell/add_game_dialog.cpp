@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "shell/dialog_style.h"
 #include "shell/game_catalog.h"
+#include "shell/guarded_click.h"
 #include "shell/select_game_dialog.h"
 
 #include <QComboBox>
@@ -58,10 +59,8 @@ TfrmAddGame::TfrmAddGame(TfrmSelectGame* selectGame)
     fixDialogSize(this);
     Edit1->setFocus();
 
-    connect(LMDButton5, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton5Click(); }); });
-    connect(LMDButton1, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton1Click(); }); });
+    onClick(LMDButton5, this, &TfrmAddGame::LMDButton5Click);
+    onClick(LMDButton1, this, &TfrmAddGame::LMDButton1Click);
 }
 
 void TfrmAddGame::LMDButton5Click() {

@@ -6,6 +6,7 @@
 #include "shell/add_edit_dialog.h"
 #include "shell/dialog_style.h"
 #include "shell/drawing_edits.h"
+#include "shell/guarded_click.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -69,20 +70,13 @@ TfrmDrawings::TfrmDrawings(QWidget* parent) : QDialog(parent) {
 
     connect(LMDListBox, &QTreeWidget::itemDoubleClicked, this,
             [this] { guarded([&] { LMDListBoxDblClick(); }); });
-    connect(LMDButton2, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton2Click(); }); });
-    connect(LMDButton3, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton3Click(); }); });
-    connect(LMDButton6, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton6Click(); }); });
-    connect(LMDButton7, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton7Click(); }); });
-    connect(LMDButton4, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton4Click(); }); });
-    connect(LMDButton5, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton5Click(); }); });
-    connect(LMDButton1, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton1Click(); }); });
+    onClick(LMDButton2, this, &TfrmDrawings::LMDButton2Click);
+    onClick(LMDButton3, this, &TfrmDrawings::LMDButton3Click);
+    onClick(LMDButton6, this, &TfrmDrawings::LMDButton6Click);
+    onClick(LMDButton7, this, &TfrmDrawings::LMDButton7Click);
+    onClick(LMDButton4, this, &TfrmDrawings::LMDButton4Click);
+    onClick(LMDButton5, this, &TfrmDrawings::LMDButton5Click);
+    onClick(LMDButton1, this, &TfrmDrawings::LMDButton1Click);
 }
 
 void TfrmDrawings::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 #include "shell/add_game_dialog.h"
 #include "shell/dialog_style.h"
 #include "shell/game_switch.h"
+#include "shell/guarded_click.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,12 +48,9 @@ TfrmSelectGame::TfrmSelectGame(QWidget* parent) : QDialog(parent) {
 
     connect(LMDListBox, &QTreeWidget::itemSelectionChanged, this,
             [this] { guarded([&] { LMDListBoxClick(); }); });
-    connect(LMDButton5, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton5Click(); }); });
-    connect(LMDButton1, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton1Click(); }); });
-    connect(LMDButton3, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDButton3Click(); }); });
+    onClick(LMDButton5, this, &TfrmSelectGame::LMDButton5Click);
+    onClick(LMDButton1, this, &TfrmSelectGame::LMDButton1Click);
+    onClick(LMDButton3, this, &TfrmSelectGame::LMDButton3Click);
 }
 
 void TfrmSelectGame::showEvent(QShowEvent* event) {

@@ -1,8 +1,8 @@
 #include "tickets/grid_export.h"
 
 #include "core/errors.h"
-#include "core/platform.h"
 #include "core/file_names.h"
+#include "core/platform.h"
 #include "tickets/xls_writer.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "tickets/print_layout.h"
 
-#include "core/platform.h"
 #include "core/file_names.h"
+#include "core/platform.h"
 #include "tickets/ticket_list.h"
 
 #include <algorithm>

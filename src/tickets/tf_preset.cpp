@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/platform.h"
+#include "shell/guarded_click.h"
 #include "shell/tfrm_maim.h"
 
 #include <QCheckBox>
@@ -75,9 +76,9 @@ TF_preset::TF_preset(QWidget* owner) : QDialog(owner) {
 
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { guarded([&] { CheckBox1Click(); }); });
     connect(CheckBox4, &QCheckBox::clicked, this, [this] { guarded([&] { CheckBox4Click(); }); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([&] { BitBtn1Click(); }); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { guarded([&] { BitBtn4Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { guarded([&] { BitBtn2Click(); }); });
+    onClick(BitBtn1, this, &TF_preset::BitBtn1Click);
+    onClick(BitBtn4, this, &TF_preset::BitBtn4Click);
+    onClick(BitBtn2, this, &TF_preset::BitBtn2Click);
 }
 
 void TF_preset::showEvent(QShowEvent* event) {

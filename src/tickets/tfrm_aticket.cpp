@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/platform.h"
+#include "shell/guarded_click.h"
 #include "shell/tfrm_maim.h"
 #include "tickets/digit_grid.h"
 #include "tickets/manual_entry.h"
@@ -49,12 +50,9 @@ TfrmATicket::TfrmATicket(TfrmTickets* owner) : QDialog(owner), owner_(owner) {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(LMDTextButton5, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDTextButton5Click(); }); });
-    connect(LMDTextButton6, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDTextButton6Click(); }); });
-    connect(LMDTextButton7, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDTextButton7Click(); }); });
+    onClick(LMDTextButton5, this, &TfrmATicket::LMDTextButton5Click);
+    onClick(LMDTextButton6, this, &TfrmATicket::LMDTextButton6Click);
+    onClick(LMDTextButton7, this, &TfrmATicket::LMDTextButton7Click);
     FormShow();
 }
 

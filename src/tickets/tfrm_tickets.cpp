@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/platform.h"
 #include "core/result_store.h"
+#include "shell/guarded_click.h"
 #include "shell/tfrm_maim.h"
 #include "stats/tfrm_analyze.h"
 #include "tickets/db_grid.h"
@@ -125,17 +126,13 @@ void TfrmTickets::buildTicketsPage() {
     page->addLayout(left, 1);
     page->addLayout(right, 0);
 
-    auto run = [this](QPushButton* button, void (TfrmTickets::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    run(LMDTextButton1, &TfrmTickets::LMDTextButton1Click);
-    run(LMDTextButton2, &TfrmTickets::LMDTextButton2Click);
-    run(LMDTextButton3, &TfrmTickets::LMDTextButton3Click);
-    run(LMDTextButton4, &TfrmTickets::LMDTextButton4Click);
-    run(LMDTextButton19, &TfrmTickets::LMDTextButton19Click);
-    run(LMDTextButton13, &TfrmTickets::LMDTextButton13Click);
-    run(LMDTextButton12, &TfrmTickets::AddToCheckWinning1Click);
+    onClick(LMDTextButton1, this, &TfrmTickets::LMDTextButton1Click);
+    onClick(LMDTextButton2, this, &TfrmTickets::LMDTextButton2Click);
+    onClick(LMDTextButton3, this, &TfrmTickets::LMDTextButton3Click);
+    onClick(LMDTextButton4, this, &TfrmTickets::LMDTextButton4Click);
+    onClick(LMDTextButton19, this, &TfrmTickets::LMDTextButton19Click);
+    onClick(LMDTextButton13, this, &TfrmTickets::LMDTextButton13Click);
+    onClick(LMDTextButton12, this, &TfrmTickets::AddToCheckWinning1Click);
 }
 
 void TfrmTickets::buildCheckPage() {
@@ -162,8 +159,7 @@ void TfrmTickets::buildCheckPage() {
     page->addLayout(left, 0);
     page->addLayout(right, 1);
 
-    connect(LMDTextButton10, &QPushButton::clicked, this,
-            [this] { guarded([&] { MenuItem2Click(); }); });
+    onClick(LMDTextButton10, this, &TfrmTickets::MenuItem2Click);
     connect(LMDPageControl, &QTabWidget::currentChanged, this, [this] {
         if (LMDPageControl->currentWidget() == CheckWinng)
             guarded([&] { CheckWinngShow(); });

@@ -1,4 +1,5 @@
 // The "Check Winning" page: the drawing to check against and the check itself.
+#include "shell/guarded_click.h"
 #include "tickets/tfrm_tickets.h"
 
 #include "core/app_state.h"
@@ -39,8 +40,7 @@ QLayout* TfrmTickets::buildDrawingSelector() {
 
     connect(ComboBox3, &QComboBox::activated, this,
             [this] { guarded([&] { ComboBox3Change(); }); });
-    connect(LMDTextButton11, &QPushButton::clicked, this,
-            [this] { guarded([&] { LMDTextButton11Click(); }); });
+    onClick(LMDTextButton11, this, &TfrmTickets::LMDTextButton11Click);
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label5, 0, 0);

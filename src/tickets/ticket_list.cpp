@@ -1,8 +1,8 @@
 #include "tickets/ticket_list.h"
 
 #include "core/errors.h"
-#include "core/result_store.h"
 #include "core/file_names.h"
+#include "core/result_store.h"
 
 #include <QVariant>
 

@@ -35,4 +35,6 @@ TfrmWinningResult::TfrmWinningResult(const QString& report, QWidget* parent) : Q
     resize(520, 420);
 }
 
-void TfrmWinningResult::CopyButtonClick() { QApplication::clipboard()->setText(Memo->toPlainText()); }
+void TfrmWinningResult::CopyButtonClick() {
+    QApplication::clipboard()->setText(Memo->toPlainText());
+}
