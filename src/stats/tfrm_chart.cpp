@@ -187,7 +187,8 @@ void TfrmChart::buildChart() {
     titleFont.setBold(true);
     c->setTitleFont(titleFont);
     c->setTitleBrush(QColor(0, 0, 255));
-    c->setAnimationOptions(QChart::GridAxisAnimations);
+    // No animations: Qt Charts 6.4 crashes animating axis labels that are being replaced.
+    c->setAnimationOptions(QChart::NoAnimation);
     // Room under the plot for the drawing dates.
     c->setMargins(QMargins(6, 4, 10, 22));
 

@@ -16,6 +16,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QTest>
 #include <QToolButton>
 #include <QValueAxis>
 
@@ -27,9 +28,7 @@ namespace {
 
 // The graph window on a fresh store, as start-up creates it.
 struct ChartWindow : StatsFolder {
-    ChartWindow() : StatsFolder(3), window(std::make_unique<TfrmChart>()) {
-        window->chart()->setAnimationOptions(QChart::NoAnimation);
-    }
+    ChartWindow() : StatsFolder(3), window(std::make_unique<TfrmChart>()) {}
     TfrmChart& w() { return *window; }
 
     // Plots `count` points with values cycling 0..9 and dated d0, d1, ...
@@ -152,6 +151,21 @@ TEST(ChartWindow, ZoomInThenOutLeavesNinetyOnePerCentOfTheWidth) {
     w.BitBtn2->click();
     EXPECT_NEAR(f.xRange().max - f.xRange().min, 0.91 * (first.max - first.min), 1e-9);
     EXPECT_NEAR(w.axisY->max() - w.axisY->min(), 0.91 * height, 1e-9);
+}
+
+TEST(ChartWindow, ZoomAndASecondGraphWhileTheEventLoopRuns) {
+    ChartWindow f;
+    f.w().show();
+    f.plot(30);
+    for (QToolButton* zoom : {f.w().BitBtn1, f.w().BitBtn1, f.w().BitBtn2, f.w().BitBtn1}) {
+        zoom->click();
+        QTest::qWait(50);
+    }
+    f.plot(120);
+    QTest::qWait(300);
+    f.w().BitBtn1->click();
+    QTest::qWait(300);
+    EXPECT_EQ(f.w().Series31->count(), 120);
 }
 
 TEST(ChartWindow, CrossFollowsTheMouseInsideThePlot) {
