@@ -15,6 +15,8 @@ public:
 
     // The plain box: application title as caption, no icon, one OK button.
     virtual void showMessage(const QString& text) = 0;
+    // A box with its own caption and icon and one OK button.
+    virtual void showBox(const QString& text, const QString& caption, Icon icon) = 0;
     // A Yes/No question with caption and icon; true for Yes.
     virtual bool askYesNo(const QString& text, const QString& caption, Icon icon) = 0;
     // The box for unexpected errors (a failed command).

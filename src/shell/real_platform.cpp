@@ -61,6 +61,11 @@ void RealPlatform::showMessage(const QString& text) {
     box.exec();
 }
 
+void RealPlatform::showBox(const QString& text, const QString& caption, Icon icon) {
+    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, owner());
+    box.exec();
+}
+
 bool RealPlatform::askYesNo(const QString& text, const QString& caption, Icon icon) {
     QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Yes | QMessageBox::No, owner());
     box.setDefaultButton(QMessageBox::Yes);

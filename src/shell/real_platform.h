@@ -9,6 +9,7 @@ class QWidget;
 class RealPlatform : public Platform {
 public:
     void showMessage(const QString& text) override;
+    void showBox(const QString& text, const QString& caption, Icon icon) override;
     bool askYesNo(const QString& text, const QString& caption, Icon icon) override;
     void showError(const QString& text) override;
     QString openFileName(const QString& title, const QString& filter) override;

@@ -69,7 +69,7 @@ std::string BuildPrintFile(const std::string& gameDir, const PrintOptions& optio
 
 bool PrintTicketsToPaper(const std::string& gameDir, const PrintOptions& options) {
     if (platform().printers().isEmpty()) {
-        platform().showError(kNoPrinter);
+        platform().showBox(kNoPrinter, "Error!", Platform::Icon::Error);
         return false;
     }
     const std::string path = BuildPrintFile(gameDir, options, platform().now());

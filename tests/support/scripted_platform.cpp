@@ -18,6 +18,10 @@ void ScriptedPlatform::showMessage(const QString& text) {
     shown.push_back({Shown::Message, text, {}, Icon::None});
 }
 
+void ScriptedPlatform::showBox(const QString& text, const QString& caption, Icon icon) {
+    shown.push_back({Shown::Message, text, caption, icon});
+}
+
 bool ScriptedPlatform::askYesNo(const QString& text, const QString& caption, Icon icon) {
     shown.push_back({Shown::Question, text, caption, icon});
     if (yesNoAnswers.empty())

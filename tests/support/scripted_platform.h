@@ -44,6 +44,7 @@ public:
     QDateTime clock{QDate(2026, 12, 12), QTime(9, 30, 0)};
 
     void showMessage(const QString& text) override;
+    void showBox(const QString& text, const QString& caption, Icon icon) override;
     bool askYesNo(const QString& text, const QString& caption, Icon icon) override;
     void showError(const QString& text) override;
     QString openFileName(const QString& title, const QString& filter) override;

@@ -79,7 +79,10 @@ TEST(PrintLayout, PrintNeedsAPrinterAndPreviewDoesNot) {
 
     f.ui.printerList.clear();
     EXPECT_FALSE(PrintTicketsToPaper(f.gameDir(), PrintOptions{}));
-    EXPECT_EQ(f.ui.errors(), QStringList{kNoPrinter});
+    ASSERT_EQ(f.ui.shown.size(), 1u);
+    EXPECT_EQ(f.ui.shown[0].text, kNoPrinter);
+    EXPECT_EQ(f.ui.shown[0].caption, "Error!");
+    EXPECT_EQ(f.ui.shown[0].icon, Platform::Icon::Error);
     EXPECT_FALSE(fileExists(printFile));
     EXPECT_TRUE(f.ui.printed.isEmpty());
 

@@ -118,8 +118,10 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
 
     f.ui.printerList.clear();
     dialog.BitBtn1->click(); // Print without a printer
-    EXPECT_EQ(f.ui.errors(),
-              QStringList{"You have no install printer, please install the printer!"});
+    ASSERT_FALSE(f.ui.shown.empty());
+    EXPECT_EQ(f.ui.shown.back().text, "You have no install printer, please install the printer!");
+    EXPECT_EQ(f.ui.shown.back().caption, "Error!");
+    EXPECT_EQ(f.ui.shown.back().icon, Platform::Icon::Error);
     EXPECT_TRUE(f.ui.printed.isEmpty());
     f.ui.printerList = {"Office"};
     dialog.BitBtn1->click();
