@@ -77,15 +77,23 @@ void RealPlatform::showError(const QString& text) {
     box.exec();
 }
 
+QString RealPlatform::remember(const QString& chosen) {
+    if (!chosen.isEmpty())
+        lastFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
 QString RealPlatform::openFileName(const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(owner(), title, QString(), qtFileFilter(filter));
+    return remember(
+        QFileDialog::getOpenFileName(owner(), title, lastFolder_, qtFileFilter(filter)));
 }
 
 QString RealPlatform::saveFileName(const QString& title, const QString& filter) {
     // The callers add their default extension themselves, by their own rules, and
     // ask before replacing a file where they should: the dialog asks nothing.
-    return QFileDialog::getSaveFileName(owner(), title, QString(), qtFileFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return remember(QFileDialog::getSaveFileName(owner(), title, lastFolder_,
+                                                 qtFileFilter(filter), nullptr,
+                                                 QFileDialog::DontConfirmOverwrite));
 }
 
 void RealPlatform::shellOpen(const QString& fileOrUrl) {

@@ -19,6 +19,11 @@ public:
     QStringList printers() override;
     QDateTime now() override;
     int random(int bound) override;
+
+private:
+    // File dialogs open where the user last chose a file in this run.
+    QString remember(const QString& chosen);
+    QString lastFolder_;
 };
 
 // "Tickets File(*.Tkt)|*.Tkt" -> "Tickets File (*.Tkt)"; several pairs are
