@@ -2,6 +2,7 @@
 // then the event loop. The main window's first show loads the current game and
 // opens the tickets and statistics windows.
 #include "core/app_state.h"
+#include "core/file_names.h"
 #include "core/platform.h"
 #include "core/result_store.h"
 #include "shell/real_platform.h"
@@ -19,10 +20,6 @@
 #include <memory>
 
 namespace {
-
-std::string executableFolder() {
-    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
-}
 
 int run(QApplication& app) {
     auto* frmflash = new Tfrmflash;

@@ -1,11 +1,11 @@
 #include "core/app_state.h"
 
 #include "core/errors.h"
+#include "core/file_names.h"
 #include "core/line_file.h"
 #include "core/text_util.h"
 
 #include <QDir>
-#include <QFile>
 
 AppState& appState() {
     static AppState state;
@@ -29,5 +29,5 @@ void LoadLotterySet(AppState& state, const std::function<void(const std::string&
     state.GameFileName = replaceAll(name, ' ', '_');
     state.DigitCount = parseInt(line(1)).value_or(3);
     state.GameDir = state.AppDir + state.GameFileName + "/";
-    QDir().mkdir(QFile::decodeName(QByteArray::fromStdString(state.GameDir)));
+    QDir().mkdir(displayPath(state.GameDir));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -18,4 +19,9 @@ inline QString displayPath(const std::string& path) {
 // path holds no "." anywhere, folder names included.
 inline QString withDefaultExtension(const QString& path, const QString& extension) {
     return path.contains('.') ? path : path + extension;
+}
+
+// The folder of the running executable, with a trailing '/'.
+inline std::string executableFolder() {
+    return localPath(QCoreApplication::applicationDirPath()) + "/";
 }

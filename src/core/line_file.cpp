@@ -1,18 +1,11 @@
 #include "core/line_file.h"
 
 #include "core/errors.h"
+#include "core/file_names.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-namespace {
-
-QString qPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-} // namespace
 
 Lines splitLines(const std::string& bytes) {
     Lines lines;
@@ -50,16 +43,16 @@ std::string joinLines(const Lines& lines) {
 }
 
 bool fileExists(const std::string& path) {
-    QFileInfo info(qPath(path));
+    QFileInfo info(displayPath(path));
     return info.exists() && !info.isDir();
 }
 
 bool dirExists(const std::string& path) {
-    return QFileInfo(qPath(path)).isDir();
+    return QFileInfo(displayPath(path)).isDir();
 }
 
 Lines readLines(const std::string& path) {
-    QFile file(qPath(path));
+    QFile file(displayPath(path));
     if (!file.open(QIODevice::ReadOnly))
         throw FileError("Cannot open file \"" + path + "\". " + file.errorString().toStdString());
     QByteArray bytes = file.readAll();
@@ -70,10 +63,10 @@ Lines readLines(const std::string& path) {
 
 void writeLines(const std::string& path, const Lines& lines) {
     // The rename below would replace a read-only file; refuse, as a direct write would.
-    QFileInfo info(qPath(path));
+    QFileInfo info(displayPath(path));
     if (info.exists() && (info.isDir() || !info.isWritable()))
         throw FileError("Cannot create file \"" + path + "\". Access is denied");
-    QSaveFile file(qPath(path));
+    QSaveFile file(displayPath(path));
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError("Cannot create file \"" + path + "\". " + file.errorString().toStdString());

@@ -1,6 +1,7 @@
 #include "core/result_store.h"
 
 #include "core/errors.h"
+#include "core/file_names.h"
 #include "core/line_file.h"
 
 #include <QFile>
@@ -11,10 +12,6 @@
 TDataMod* DataMod = nullptr;
 
 namespace {
-
-QString qPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 QString quoted(const QString& name) {
     return '"' + QString(name).replace('"', "\"\"") + '"';
@@ -168,7 +165,7 @@ void TableFill::end() {
 
 TDataMod::TDataMod(const std::string& folder)
     : connectionName_("daConnect-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-    openError_ = openSqlite(connectionName_, qPath(folder + "r3o4data.mdb"));
+    openError_ = openSqlite(connectionName_, displayPath(folder + "r3o4data.mdb"));
     connected_ = openError_.isEmpty();
 }
 
@@ -215,12 +212,12 @@ void CreateStoreFromSchema(const std::string& schemaPath, const std::string& sto
         if (!l.trimmed().startsWith("--"))
             sql += l + '\n';
     }
-    QFile::remove(qPath(storePath));
+    QFile::remove(displayPath(storePath));
     const QString name = "schema-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setDatabaseName(qPath(storePath));
+        db.setDatabaseName(displayPath(storePath));
         if (!db.open()) {
             error = db.lastError().text();
         } else {
@@ -238,7 +235,7 @@ void CreateStoreFromSchema(const std::string& schemaPath, const std::string& sto
     }
     QSqlDatabase::removeDatabase(name);
     if (!error.isEmpty()) {
-        QFile::remove(qPath(storePath));
+        QFile::remove(displayPath(storePath));
         throw AppError(("Cannot build the result store: " + error).toStdString());
     }
 }
@@ -246,7 +243,7 @@ void CreateStoreFromSchema(const std::string& schemaPath, const std::string& sto
 int StoreSchemaVersion(const std::string& storePath) {
     const QString name = "probe-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     int version = -1;
-    if (openSqlite(name, qPath(storePath)).isEmpty()) {
+    if (openSqlite(name, displayPath(storePath)).isEmpty()) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         QSqlQuery q(db);
         if (q.exec("pragma user_version") && q.next())

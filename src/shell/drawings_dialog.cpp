@@ -1,5 +1,7 @@
 #include "shell/drawings_dialog.h"
 
+#include "core/file_names.h"
+
 #include "core/app_state.h"
 #include "core/drawing_history.h"
 #include "core/platform.h"
@@ -19,10 +21,6 @@
 namespace {
 
 const QString kDrawingsFilter = "Drawings File(*.Txt)|*.Txt";
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 } // namespace
 

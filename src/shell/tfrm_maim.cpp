@@ -1,5 +1,6 @@
 #include "shell/tfrm_maim.h"
 
+#include "core/file_names.h"
 #include "shell/game_switch.h"
 
 #include "core/app_state.h"
@@ -31,14 +32,6 @@ bool TicketsWindowOpen = false;
 TfrmTickets* frmTickets = nullptr;
 TfrmAnalyze* frmAnalyze = nullptr;
 TfrmMaim* frmMaim = nullptr;
-
-namespace {
-
-QString qPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-} // namespace
 
 TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
     frmMaim = this;
@@ -230,10 +223,7 @@ void TfrmMaim::showEvent(QShowEvent* event) {
 
 void TfrmMaim::FormShow() {
     guarded([&] {
-        appState().AppDir =
-            executableFolder_.empty()
-                ? QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/"
-                : executableFolder_;
+        appState().AppDir = executableFolder_.empty() ? executableFolder() : executableFolder_;
         LoadLotterySet();
         ToolButton1Click();
         ToolButton2Click();
@@ -322,13 +312,13 @@ void TfrmMaim::ToolButton11Click() {
 }
 
 void TfrmMaim::Help1Click() {
-    platform().shellOpen(qPath(appState().helpPath()));
+    platform().shellOpen(displayPath(appState().helpPath()));
 }
 
 void TfrmMaim::Letterydrawingsonlineupdate1Click() {
     // The updater rewrites the history files, so this program ends first.
     close();
-    platform().shellOpen(qPath(appState().updaterPath()));
+    platform().shellOpen(displayPath(appState().updaterPath()));
 }
 
 void TfrmMaim::Softwareonlineupdate1Click() {

@@ -1,5 +1,6 @@
 #include "support/program_folder.h"
 
+#include "core/file_names.h"
 #include "core/text_util.h"
 
 #include <QDir>
@@ -7,14 +8,6 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString qPath(const std::string& p) {
-    return QFile::decodeName(QByteArray::fromStdString(p));
-}
-
-} // namespace
 
 void makeStoreFile(const std::string& path) {
     CreateStoreFromSchema(std::string(ZV_SOURCE_DIR) + "/data/r3o4data.sql", path);
@@ -24,13 +17,13 @@ ProgramFolder::ProgramFolder(const std::string& gameName, int digitCount)
     : temp_(QDir::tempPath() + "/zarvento folder-XXXXXX"), previousState_(appState()) {
     if (!temp_.isValid())
         throw std::runtime_error("cannot make a temporary folder");
-    dir_ = QFile::encodeName(temp_.path()).toStdString() + "/";
+    dir_ = localPath(temp_.path()) + "/";
     gameFileName_ = replaceAll(gameName, ' ', '_');
     QDir(temp_.path()).mkpath("DATA");
     write("LotterySet.ini", {gameName, std::to_string(digitCount)});
     write("R3O4 Lottery USA.ini", {"Test catalogue", "Demo Pick-3 |P3", "Demo Pick-4 |P4",
                                    gameName + " |P" + std::to_string(digitCount)});
-    QDir(temp_.path()).mkpath(qPath(gameFileName_));
+    QDir(temp_.path()).mkpath(displayPath(gameFileName_));
     setHistory({});
     makeStoreFile(path("r3o4data.mdb"));
     previousStore_ = DataMod;
@@ -58,7 +51,7 @@ void ProgramFolder::write(const std::string& relative, const Lines& lines) const
 }
 
 void ProgramFolder::writeBytes(const std::string& relative, const std::string& bytes) const {
-    QFile f(qPath(path(relative)));
+    QFile f(displayPath(path(relative)));
     if (!f.open(QIODevice::WriteOnly) ||
         f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
         throw std::runtime_error("cannot write " + relative);
@@ -69,18 +62,18 @@ Lines ProgramFolder::read(const std::string& relative) const {
 }
 
 std::string ProgramFolder::bytes(const std::string& relative) const {
-    QFile f(qPath(path(relative)));
+    QFile f(displayPath(path(relative)));
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + relative);
     return f.readAll().toStdString();
 }
 
 bool ProgramFolder::exists(const std::string& relative) const {
-    return QFile::exists(qPath(path(relative)));
+    return QFile::exists(displayPath(path(relative)));
 }
 
 void ProgramFolder::remove(const std::string& relative) const {
-    QFileInfo info(qPath(path(relative)));
+    QFileInfo info(displayPath(path(relative)));
     if (info.isDir())
         QDir(info.filePath()).removeRecursively();
     else

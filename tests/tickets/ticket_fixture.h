@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/file_names.h"
 #include "core/result_store.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
@@ -27,12 +28,12 @@ struct TicketFolder {
     void writeList(TicketTable which, const Lines& lines) const { writeLines(list(which), lines); }
     Lines readList(TicketTable which) const { return readLines(list(which)); }
     std::string bytes(const std::string& path) const {
-        QFile f(QFile::decodeName(QByteArray::fromStdString(path)));
+        QFile f(displayPath(path));
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<missing>");
     }
 
     void put(const std::string& path, const std::string& bytes) const {
-        QFile f(QFile::decodeName(QByteArray::fromStdString(path)));
+        QFile f(displayPath(path));
         if (!f.open(QIODevice::WriteOnly) ||
             f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
             throw std::runtime_error("cannot write " + path);
