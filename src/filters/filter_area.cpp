@@ -240,17 +240,19 @@ void TFilterArea::FillDrawingLists() {
         c->setCurrentIndex(int(dates.size()) - 1);
     }
     Label2->setText(QString::fromStdString(DrawingCountText(history->size())));
-    Label3->setText(QString::fromStdString(
-        DeleteDrawingsCountText(DrawingSpan(*history, controls().from, controls().to).size())));
+    showSpanCount(*history);
 }
 
 void TFilterArea::ComboBox1Change() {
-    const auto history = ReadDrawingHistory(appState().historyPath(), appState().DigitCount);
-    if (!history)
-        return;
-    const FilterControls c = controls();
-    Label3->setText(QString::fromStdString(
-        DeleteDrawingsCountText(DrawingSpan(*history, c.from, c.to).size())));
+    if (const auto history = ReadDrawingHistory(appState().historyPath(), appState().DigitCount))
+        showSpanCount(*history);
+}
+
+void TFilterArea::showSpanCount(const DrawingHistory& history) {
+    const std::string from = ComboBox1->currentText().toLatin1().toStdString();
+    const std::string to = ComboBox2->currentText().toLatin1().toStdString();
+    Label3->setText(
+        QString::fromStdString(DeleteDrawingsCountText(DrawingSpan(history, from, to).size())));
 }
 
 void TFilterArea::setChecked(int filter, bool checked) {

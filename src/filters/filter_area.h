@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/drawing_history.h"
 #include "core/line_file.h"
 #include "filters/filter_file.h"
 #include "filters/filter_set.h"
@@ -85,6 +86,8 @@ private:
     void buildAdvancedPage();
     QWidget* filterRow(int filter);
     void checkBoxChanged(int filter);
+    // "Delete Drawings: " and the size of the span the two lists show.
+    void showSpanCount(const DrawingHistory& history);
 
     // FilterFileSink
     void setChecked(int filter, bool checked) override;

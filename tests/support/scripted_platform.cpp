@@ -66,5 +66,6 @@ int ScriptedPlatform::random(int bound) {
         return 0;
     const int v = randomAnswers.front();
     randomAnswers.pop_front();
-    return ((v % bound) + bound) % bound;
+    const long long b = bound;
+    return int(((v % b) + b) % b);
 }
