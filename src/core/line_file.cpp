@@ -61,7 +61,7 @@ Lines readLines(const std::string& path) {
     return splitLines(bytes.toStdString());
 }
 
-void writeLines(const std::string& path, const Lines& lines) {
+void writeFileBytes(const std::string& path, const std::string& bytes) {
     // The rename below would replace a read-only file; refuse, as a direct write would.
     QFileInfo info(displayPath(path));
     if (info.exists() && (info.isDir() || !info.isWritable()))
@@ -70,7 +70,10 @@ void writeLines(const std::string& path, const Lines& lines) {
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError("Cannot create file \"" + path + "\". " + file.errorString().toStdString());
-    const std::string bytes = joinLines(lines);
     if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit())
         throw FileError("Cannot write file \"" + path + "\". " + file.errorString().toStdString());
+}
+
+void writeLines(const std::string& path, const Lines& lines) {
+    writeFileBytes(path, joinLines(lines));
 }

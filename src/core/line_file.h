@@ -21,3 +21,6 @@ Lines readLines(const std::string& path);
 // written, flushed and renamed over the old one, so a failure leaves the old
 // file byte for byte. Throws FileError naming the path.
 void writeLines(const std::string& path, const Lines& lines);
+
+// Replaces the file with the bytes in the same atomic way (exports, pictures).
+void writeFileBytes(const std::string& path, const std::string& bytes);

@@ -2,17 +2,19 @@
 #include "stats/tfrm_chart.h"
 
 #include "core/errors.h"
+#include "core/file_names.h"
+#include "core/line_file.h"
 #include "core/platform.h"
 #include "stats/chart_rules.h"
 #include "stats/chart_view.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -58,10 +60,11 @@ void TfrmChart::saveChartPicture(const QString& path) {
         QPainter painter(&picture);
         Chart->renderPlain(&painter, QRectF(picture.rect()));
     }
-    QSaveFile file(path);
-    QImageWriter writer(&file, "bmp");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit())
-        throw FileError(("Cannot write " + path).toLocal8Bit().toStdString());
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&bytes, "bmp").write(picture))
+        throw FileError("Cannot write " + localPath(path));
+    writeFileBytes(localPath(path), bytes.data().toStdString());
 }
 
 void TfrmChart::BitBtn4Click() {

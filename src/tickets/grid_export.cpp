@@ -2,12 +2,12 @@
 
 #include "core/errors.h"
 #include "core/file_names.h"
+#include "core/line_file.h"
 #include "core/platform.h"
 #include "tickets/xls_writer.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -62,16 +62,6 @@ QString htmlTable(const QStringList* titles, const std::vector<QStringList>& row
     }
     out += "</table>\r\n";
     return out;
-}
-
-// Replaces the file with the bytes in one piece (temporary file and rename).
-void writeBytes(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit())
-        throw FileError("Cannot create file \"" + localPath(path) + "\". " +
-                        file.errorString().toStdString());
 }
 
 } // namespace
@@ -138,7 +128,7 @@ QString ExportGrid(const std::function<GridData()>& grid, ExportKind kind) {
         if (!QFile::remove(target))
             throw FileError("Cannot delete file \"" + localPath(target) + "\".");
     }
-    writeBytes(target, exportBytes(grid(), kind));
+    writeFileBytes(localPath(target), exportBytes(grid(), kind));
     return target;
 }
 
