@@ -11,12 +11,6 @@ struct DrawingRecord {
     std::string DateText;   // before the first space; empty when there is none
     std::string NumberText; // after the first space; the whole line when there is none
     std::string DigitSlice; // 2 x DigitCount characters from the first space on
-
-    // Digit k (0 = most significant) as its character; '\0' when the slice is short.
-    char digitChar(int k) const {
-        size_t at = size_t(2 * k + 1);
-        return at < DigitSlice.size() ? DigitSlice[at] : '\0';
-    }
 };
 
 // The file's lines in order: index 0 is the first line, the oldest drawing.

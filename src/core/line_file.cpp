@@ -47,10 +47,6 @@ bool fileExists(const std::string& path) {
     return info.exists() && !info.isDir();
 }
 
-bool dirExists(const std::string& path) {
-    return QFileInfo(displayPath(path)).isDir();
-}
-
 Lines readLines(const std::string& path) {
     QFile file(displayPath(path));
     if (!file.open(QIODevice::ReadOnly))

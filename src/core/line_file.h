@@ -12,7 +12,6 @@ Lines splitLines(const std::string& bytes);
 std::string joinLines(const Lines& lines);
 
 bool fileExists(const std::string& path);
-bool dirExists(const std::string& path);
 
 // Reads the whole file; throws FileError naming the path when it cannot.
 Lines readLines(const std::string& path);

@@ -42,10 +42,6 @@ TEST(DrawingLine, Views) {
         EXPECT_EQ(r.NumberText, c.number) << c.line;
         EXPECT_EQ(r.DigitSlice, c.slice) << c.line;
     }
-    const DrawingRecord r = ParseDrawingLine("1/2/2000 5 0 9 8", 4);
-    EXPECT_EQ(std::string({r.digitChar(0), r.digitChar(1), r.digitChar(2), r.digitChar(3)}),
-              "5098");
-    EXPECT_EQ(r.digitChar(4), '\0');
 }
 
 TEST(DrawingHistoryFile, ReadsEveryLineInOrder) {
