@@ -2,4 +2,5 @@
 list(APPEND ZV_LOGIC_SOURCES
   src/shell/game_catalog.cpp
   src/shell/drawing_edits.cpp
+  src/shell/help_pages.cpp
 )

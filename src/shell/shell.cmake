@@ -1,5 +1,6 @@
 # The main window, its status bar, the splash, the about box and the real platform.
 list(APPEND ZV_UI_SOURCES
+  src/shell/help_window.cpp
   src/shell/lock_keys.cpp
   src/shell/maim_routing.cpp
   src/shell/maim_status_bar.cpp

@@ -1,7 +1,5 @@
 #include "tickets/print_layout.h"
 
-#include "core/file_names.h"
-#include "core/platform.h"
 #include "tickets/ticket_list.h"
 
 #include <algorithm>
@@ -67,17 +65,6 @@ std::string BuildPrintFile(const std::string& gameDir, const PrintOptions& optio
     return path;
 }
 
-bool PrintTicketsToPaper(const std::string& gameDir, const PrintOptions& options) {
-    if (platform().printers().isEmpty()) {
-        platform().showBox(kNoPrinter, "Error!", Platform::Icon::Error);
-        return false;
-    }
-    const std::string path = BuildPrintFile(gameDir, options, platform().now());
-    platform().shellPrint(displayPath(path));
-    return true;
-}
-
-void PreviewTickets(const std::string& gameDir, const PrintOptions& options) {
-    const std::string path = BuildPrintFile(gameDir, options, platform().now());
-    platform().shellOpen(displayPath(path));
+int printHeadingLines(const PrintOptions& options) {
+    return (options.title ? 3 : 0) + (options.dateTime ? 1 : 0) + 1;
 }

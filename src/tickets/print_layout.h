@@ -42,8 +42,6 @@ std::string BuildPrintFile(const std::string& gameDir, const PrintOptions& optio
 // Shown when the system has no printer.
 inline const char* const kNoPrinter = "You have no install printer, please install the printer!";
 
-// "Print(&W)": with at least one printer, writes print.txt and hands it to the
-// shell's print; otherwise shows kNoPrinter and writes nothing. True when sent.
-bool PrintTicketsToPaper(const std::string& gameDir, const PrintOptions& options);
-// "Preview(&P)": writes print.txt and opens it in the desktop's viewer.
-void PreviewTickets(const std::string& gameDir, const PrintOptions& options);
+// The lines of print.txt before its first ticket line: the title lines, the
+// date line and the empty line after them. They head every printed page.
+int printHeadingLines(const PrintOptions& options);
