@@ -27,9 +27,8 @@ public:
     virtual QString openFileName(const QString& title, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& filter) = 0;
 
-    // The shell: open a file or address with its viewer; print a file; printers.
+    // The shell: open a file or address with its viewer; the installed printers.
     virtual void shellOpen(const QString& fileOrUrl) = 0;
-    virtual bool shellPrint(const QString& file) = 0;
     virtual QStringList printers() = 0;
 
     virtual QDateTime now() = 0;

@@ -44,6 +44,13 @@ std::string HelpPageFor(const std::vector<std::string>& objectNames) {
     return kContentsPage;
 }
 
+std::vector<std::string> HelpPagesOfWindows() {
+    std::vector<std::string> pages;
+    for (const auto& entry : kPages)
+        pages.push_back(entry.second);
+    return pages;
+}
+
 std::string helpPageFile(const std::string& page) {
     return page.substr(0, page.find('#'));
 }

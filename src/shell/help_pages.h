@@ -17,6 +17,9 @@ inline constexpr const char* kContentsPage = "index.html";
 // ("tickets.html#add-a-ticket").
 std::string HelpPageFor(const std::vector<std::string>& objectNames);
 
+// Every page the windows open with F1.
+std::vector<std::string> HelpPagesOfWindows();
+
 // The file of a page: the part before any "#".
 std::string helpPageFile(const std::string& page);
 

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QUrl>
 
@@ -99,11 +98,6 @@ QString RealPlatform::saveFileName(const QString& title, const QString& filter) 
 void RealPlatform::shellOpen(const QString& fileOrUrl) {
     const QUrl url = fileOrUrl.contains("://") ? QUrl(fileOrUrl) : QUrl::fromLocalFile(fileOrUrl);
     QDesktopServices::openUrl(url);
-}
-
-bool RealPlatform::shellPrint(const QString& file) {
-    // The file travels as one argument: no shell ever sees the path.
-    return QProcess::startDetached("lp", {QFileInfo(file).absoluteFilePath()});
 }
 
 QStringList RealPlatform::printers() {

@@ -5,7 +5,7 @@
 class QWidget;
 
 // The platform of the running program: Qt message boxes and file dialogs, the
-// desktop's viewer for files and addresses, `lp` for printing, the system clock.
+// desktop's viewer for files and addresses, the installed printers, the system clock.
 class RealPlatform : public Platform {
 public:
     void showMessage(const QString& text) override;
@@ -15,7 +15,6 @@ public:
     QString openFileName(const QString& title, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& filter) override;
     void shellOpen(const QString& fileOrUrl) override;
-    bool shellPrint(const QString& file) override;
     QStringList printers() override;
     QDateTime now() override;
     int random(int bound) override;

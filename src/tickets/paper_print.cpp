@@ -52,7 +52,7 @@ void openInstalledPrinter(QPrinter& printer, const QString& name) {
                            .toStdString());
 }
 
-void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines) {
+PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLines) {
     const PrintDocument document = ReadPrintDocument(printFile, headingLines);
     QPageLayout upright = printer.pageLayout();
     upright.setOrientation(QPageLayout::Portrait);
@@ -62,22 +62,24 @@ void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines)
                                         {area.width() - 1, area.height() - 1},
                                         measurePrintFont(printer));
     printer.setPageOrientation(fit.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return {printFont(fit.pointSize), PaginatePrint(document, fit.linesPerPage)};
+}
 
+void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines) {
+    const PrintPlan plan = planPrintFile(printer, printFile, headingLines);
     QPainter painter;
     if (!painter.begin(&printer))
         throw AppError(kPrintFailed);
-    const QFont font = printFont(fit.pointSize);
-    painter.setFont(font);
+    painter.setFont(plan.font);
     painter.setPen(Qt::black);
-    const QFontMetricsF metrics(font, &printer);
-    const auto pages = PaginatePrint(document, fit.linesPerPage);
-    for (size_t p = 0; p < pages.size(); ++p) {
+    const QFontMetricsF metrics(plan.font, &printer);
+    for (size_t p = 0; p < plan.pages.size(); ++p) {
         if (p > 0 && !printer.newPage()) {
             printer.abort();
             throw AppError(kPrintFailed);
         }
         double baseline = metrics.ascent();
-        for (const QString& line : pages[p]) {
+        for (const QString& line : plan.pages[p]) {
             painter.drawText(QPointF(0, baseline), line);
             baseline += metrics.lineSpacing();
         }

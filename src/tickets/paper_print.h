@@ -3,7 +3,11 @@
 #include "core/line_file.h"
 #include "tickets/print_layout.h"
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -17,6 +21,14 @@ QString chooseInstalledPrinter();
 // Opens `printer` on the installed printer `name`; throws AppError with a clear
 // text when that printer is no longer there.
 void openInstalledPrinter(QPrinter& printer, const QString& name);
+
+// How print.txt goes on the printer's paper: the font and the pages. Making the
+// plan turns the paper where that gives a larger font.
+struct PrintPlan {
+    QFont font;
+    std::vector<QStringList> pages;
+};
+PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLines);
 
 // Draws the lines of print.txt on the printer's pages in a fixed-width font as
 // large as the widest line allows, turning the paper where that gives a larger

@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "shell/guarded_click.h"
 #include "shell/tfrm_maim.h"
+#include "tickets/paper_print.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,11 +110,11 @@ void TF_preset::CheckBox4Click() {
 }
 
 void TF_preset::BitBtn1Click() {
-    PrintTicketsToPaper(appState().GameDir, options());
+    printTicketsOnPaper(appState().GameDir, options());
 }
 
 void TF_preset::BitBtn4Click() {
-    PreviewTickets(appState().GameDir, options());
+    previewTicketsOnPaper(this, appState().GameDir, options());
 }
 
 void TF_preset::BitBtn2Click() {

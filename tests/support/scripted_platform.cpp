@@ -56,11 +56,6 @@ void ScriptedPlatform::shellOpen(const QString& fileOrUrl) {
     opened << fileOrUrl;
 }
 
-bool ScriptedPlatform::shellPrint(const QString& file) {
-    printed << file;
-    return printResult;
-}
-
 int ScriptedPlatform::random(int bound) {
     if (randomAnswers.empty() || bound <= 0)
         return 0;

@@ -38,9 +38,7 @@ public:
     };
     std::vector<FileAsk> fileAsks;
     QStringList opened;
-    QStringList printed;
     QStringList printerList{"Test Printer"};
-    bool printResult = true;
     QDateTime clock{QDate(2026, 12, 12), QTime(9, 30, 0)};
 
     void showMessage(const QString& text) override;
@@ -50,7 +48,6 @@ public:
     QString openFileName(const QString& title, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& filter) override;
     void shellOpen(const QString& fileOrUrl) override;
-    bool shellPrint(const QString& file) override;
     QStringList printers() override { return printerList; }
     QDateTime now() override { return clock; }
     int random(int bound) override;

@@ -72,42 +72,20 @@ TEST(PrintLayout, NumbersBeyondFiveDigitsTakeTheirOwnWidth) {
     EXPECT_EQ(line.substr(99999 * 15), "100000. 1 2 3   ");
 }
 
-TEST(PrintLayout, PrintNeedsAPrinterAndPreviewDoesNot) {
+TEST(PrintLayout, ThePrintFileIsReadAfreshAndWrittenWhole) {
     TicketFolder f(3);
-    f.writeList(TicketTable::Tickets, {"1 2 3"});
     const std::string printFile = printFilePath(f.gameDir());
-
-    f.ui.printerList.clear();
-    EXPECT_FALSE(PrintTicketsToPaper(f.gameDir(), PrintOptions{}));
-    ASSERT_EQ(f.ui.shown.size(), 1u);
-    EXPECT_EQ(f.ui.shown[0].text, kNoPrinter);
-    EXPECT_EQ(f.ui.shown[0].caption, "Error!");
-    EXPECT_EQ(f.ui.shown[0].icon, Platform::Icon::Error);
+    EXPECT_THROW(BuildPrintFile(f.gameDir(), PrintOptions{}, QDateTime()), FileError);
     EXPECT_FALSE(fileExists(printFile));
-    EXPECT_TRUE(f.ui.printed.isEmpty());
 
-    PreviewTickets(f.gameDir(), PrintOptions{});
-    EXPECT_EQ(f.ui.opened, QStringList{QString::fromStdString(printFile)});
-    EXPECT_EQ(f.bytes(printFile), "\r\n    1. 1 2 3   \r\n");
-
-    f.ui.printerList = {"Office"};
-    f.writeList(TicketTable::Tickets, {"4 5 6"}); // read afresh
+    f.writeList(TicketTable::Tickets, {"4 5 6"});
     PrintOptions dated;
     dated.dateTime = true;
-    EXPECT_TRUE(PrintTicketsToPaper(f.gameDir(), dated));
-    EXPECT_EQ(f.ui.printed, QStringList{QString::fromStdString(printFile)});
-    const Lines printed = readLines(printFile);
-    ASSERT_EQ(printed.size(), 3u);
-    EXPECT_EQ(printed[0],
-              std::string(24, ' ') + "Print datetime\xA3\xBA" + printDateTimeText(f.ui.clock));
-    EXPECT_EQ(printed[2], "    1. 4 5 6   ");
-}
-
-TEST(PrintLayout, AMissingTicketFileWritesNothing) {
-    TicketFolder f(3);
-    EXPECT_THROW(PreviewTickets(f.gameDir(), PrintOptions{}), FileError);
-    EXPECT_FALSE(fileExists(printFilePath(f.gameDir())));
-    EXPECT_TRUE(f.ui.opened.isEmpty());
+    const QDateTime when(QDate(2026, 12, 12), QTime(9, 30, 5));
+    EXPECT_EQ(BuildPrintFile(f.gameDir(), dated, when), printFile);
+    EXPECT_EQ(f.bytes(printFile), std::string(24, ' ') + "Print datetime\xA3\xBA" +
+                                      printDateTimeText(when) + "\r\n\r\n    1. 4 5 6   \r\n");
+    EXPECT_EQ(printHeadingLines(dated), 2);
 }
 
 TEST(PrintLayout, DateTimeIsShortDateBlankLongTimeWithoutZone) {

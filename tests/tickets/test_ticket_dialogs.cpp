@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -109,9 +110,10 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
     dialog.ComboBox1->setCurrentText("1");
     dialog.ComboBox2->setCurrentText("2");
 
-    dialog.BitBtn4->click(); // Preview
+    // Preview shows the pages in the print preview window.
+    EXPECT_TRUE(answerModal<QPrintPreviewDialog>([&] { dialog.BitBtn4->click(); },
+                                                 [](QPrintPreviewDialog*) {}));
     const std::string printFile = f.gameDir() + "print.txt";
-    EXPECT_EQ(f.ui.opened, QStringList{QString::fromStdString(printFile)});
     EXPECT_EQ(readLines(printFile), (Lines{"", "           Week 12", "", "", "    1. 1 2 3   ",
                                            "    2. 1 2 4   ", "", "    3. 1 2 5   "}));
     EXPECT_TRUE(dialog.isVisible());
@@ -122,10 +124,10 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
     EXPECT_EQ(f.ui.shown.back().text, "You have no install printer, please install the printer!");
     EXPECT_EQ(f.ui.shown.back().caption, "Error!");
     EXPECT_EQ(f.ui.shown.back().icon, Platform::Icon::Error);
-    EXPECT_TRUE(f.ui.printed.isEmpty());
-    f.ui.printerList = {"Office"};
+    f.ui.printerList = {"Printer That Left"};
     dialog.BitBtn1->click();
-    EXPECT_EQ(f.ui.printed, QStringList{QString::fromStdString(printFile)});
+    ASSERT_EQ(f.ui.errors().size(), 1);
+    EXPECT_TRUE(f.ui.errors()[0].contains("is no longer available"));
     EXPECT_TRUE(dialog.isVisible());
     dialog.BitBtn2->click();
     EXPECT_FALSE(dialog.isVisible());
