@@ -11,6 +11,7 @@ namespace {
 // Object names of windows and of the areas inside them that have a page of
 // their own. Areas come before their windows in the focus chain, so they win.
 const std::pair<const char*, const char*> kPages[] = {
+    {"frmHelp", "index.html"},
     {"frmMaim", "getting-started.html"},
     {"frmflash", "getting-started.html"},
     {"frmAbout", "getting-started.html"},

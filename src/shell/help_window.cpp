@@ -3,14 +3,17 @@
 #include "core/file_names.h"
 #include "core/platform.h"
 #include "shell/help_pages.h"
+#include "shell/product_art.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
@@ -40,6 +43,7 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* owner)
     : QWidget(owner, Qt::Window), folder_(folder) {
     setObjectName("frmHelp");
     setWindowTitle(kHelpTitle);
+    setWindowIcon(QIcon(productEmblem(64)));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(820, 640);
 
@@ -214,12 +218,12 @@ bool HelpDesk::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    // The same key event reaches the filter once per widget it travels through.
-    if (watched != QApplication::focusWidget() && QApplication::focusWidget())
-        return true;
-    QWidget* focus = QApplication::focusWidget();
+    // The key goes first to the widget with the focus (or to the window); taking
+    // it there ends its way through the parents.
+    QWidget* focus = qobject_cast<QWidget*>(watched);
     if (!focus)
-        focus = QApplication::activeWindow();
+        focus = QApplication::focusWidget() ? QApplication::focusWidget()
+                                             : QApplication::activeWindow();
     guarded([&] { showHelpFor(focus); });
     return true;
 }

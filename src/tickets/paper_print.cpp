@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 namespace {
 
 QFont printFont(double pointSize) {
@@ -57,12 +59,20 @@ PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLi
     QPageLayout upright = printer.pageLayout();
     upright.setOrientation(QPageLayout::Portrait);
     const QRectF area = upright.paintRect(QPageLayout::Point);
-    // A point less than the width keeps rounding in the font from touching the edge.
-    const PrintFit fit = ChoosePrintFit(document.widestColumns(),
-                                        {area.width() - 1, area.height() - 1},
+    const PrintFit fit = ChoosePrintFit(document.widestColumns(), {area.width(), area.height()},
                                         measurePrintFont(printer));
     printer.setPageOrientation(fit.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    return {printFont(fit.pointSize), PaginatePrint(document, fit.linesPerPage)};
+    // The font's hinting at its final size can add a little to the measured
+    // advance; the widest line as drawn decides the last step.
+    QFont font = printFont(fit.pointSize);
+    double widest = 0;
+    const QFontMetricsF metrics(font, &printer);
+    for (const QStringList* part : {&document.heading, &document.body})
+        for (const QString& line : *part)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest > printer.width())
+        font.setPointSizeF(fit.pointSize * printer.width() / widest * 0.998);
+    return {font, PaginatePrint(document, fit.linesPerPage)};
 }
 
 void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines) {

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -53,15 +54,17 @@ TEST(Manual, EveryLinkPictureAndWindowPageIsThere) {
             const QString file = target.section('#', 0, 0).isEmpty() ? page
                                                                         : target.section('#', 0, 0);
             EXPECT_TRUE(QFile::exists(kManual + file)) << target.toStdString();
-            if (target.contains('#'))
+            if (target.contains('#')) {
                 EXPECT_TRUE(hasAnchor(file, target.section('#', 1))) << target.toStdString();
+            }
         }
     }
     for (const std::string& page : HelpPagesOfWindows()) {
         const QString qpage = QString::fromStdString(page);
         EXPECT_TRUE(QFile::exists(kManual + qpage.section('#', 0, 0))) << page;
-        if (qpage.contains('#'))
+        if (qpage.contains('#')) {
             EXPECT_TRUE(hasAnchor(qpage.section('#', 0, 0), qpage.section('#', 1))) << page;
+        }
     }
     // Each of the sixteen filters has its own section.
     const QString filters = pageText("filter-list.html");

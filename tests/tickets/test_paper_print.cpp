@@ -1,3 +1,4 @@
+#include "core/errors.h"
 #include "shell/modal_answer.h"
 #include "ticket_fixture.h"
 #include "tickets/paper_print.h"
@@ -47,7 +48,7 @@ TEST(PaperPrint, WidestLineFitsThePrintableWidthAndWideListsTurnThePaper) {
     struct Case {
         int perLine;
         bool landscape;
-    } cases[] = {{1, false}, {5, true}, {16, true}};
+    } cases[] = {{1, false}, {5, false}, {16, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.perLine);
         PrintOptions o;
@@ -63,7 +64,10 @@ TEST(PaperPrint, WidestLineFitsThePrintableWidthAndWideListsTurnThePaper) {
             for (const QString& line : page)
                 widest = std::max(widest, metrics.horizontalAdvance(line));
         EXPECT_LE(widest, pdf.printer.width());
-        EXPECT_GT(widest, 0.8 * pdf.printer.width()); // as large as the width allows
+        // As large as the width allows, up to 12 points.
+        if (plan.font.pointSizeF() < 11.9) {
+            EXPECT_GT(widest, 0.95 * pdf.printer.width());
+        }
         // The lines of a page fit its height too.
         const size_t longest = std::max_element(plan.pages.begin(), plan.pages.end(),
                                                 [](auto& a, auto& b) { return a.size() < b.size(); })

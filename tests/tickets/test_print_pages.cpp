@@ -66,7 +66,8 @@ TEST(PrintPages, HeadingStartsEveryPage) {
         EXPECT_EQ(page.size(), 6);
     }
     EXPECT_EQ(pages[2][5], document.body[2]);
-    EXPECT_EQ(document.widestColumns(), 30);
+    // The date line is the widest: 24 blanks, 14 letters, the colon in two columns, 14.
+    EXPECT_EQ(document.widestColumns(), 54);
 }
 
 TEST(PrintPages, PagesBreakBetweenGroupsWherePossible) {
