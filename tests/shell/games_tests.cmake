@@ -2,6 +2,8 @@
 list(APPEND ZV_LOGIC_TESTS
   shell/test_game_catalog.cpp
   shell/test_drawing_edits.cpp
+  shell/test_result_import.cpp
+  shell/test_import_command.cpp
 )
 list(APPEND ZV_UI_TESTS
   shell/test_select_game_dialog.cpp
