@@ -18,6 +18,12 @@ std::string digitsText(int digitCount) {
     return std::to_string(digitCount) + " digits";
 }
 
+std::string brokenLineText(const std::string& path, size_t index, const std::string& line,
+                           const std::string& fault) {
+    return displayPath(path).toStdString() + ", line " + std::to_string(index + 1) + ": \"" +
+           line + "\": " + fault + ".";
+}
+
 } // namespace
 
 std::optional<std::string> NormalizedDrawnNumber(const std::string& typed, int digitCount) {
@@ -73,9 +79,21 @@ std::optional<std::string> FirstBrokenLine(const std::string& path, const Lines&
                                            int digitCount) {
     for (size_t i = 0; i < lines.size(); ++i)
         if (auto fault = DrawingLineFault(lines[i], digitCount))
-            return displayPath(path).toStdString() + ", line " + std::to_string(i + 1) + ": \"" +
-                   lines[i] + "\": " + *fault + ".";
+            return brokenLineText(path, i, lines[i], *fault);
     return std::nullopt;
+}
+
+void RequireDrawings(const std::string& path, const DrawingHistory& history, size_t first,
+                     size_t end, int digitCount) {
+    for (size_t i = first; i < end && i < history.size(); ++i) {
+        const DrawingRecord& r = history[i];
+        // The line as the file holds it: the date and the number around the first blank.
+        const std::string line = r.DateText.empty() && r.DigitSlice.empty()
+                                     ? r.NumberText
+                                     : r.DateText + " " + r.NumberText;
+        if (auto fault = DrawingLineFault(line, digitCount))
+            throw ConvertError(brokenLineText(path, i, line, *fault));
+    }
 }
 
 std::optional<DrawingHistory> ReadCheckedDrawingHistory(const std::string& path, int digitCount) {

@@ -27,6 +27,11 @@ std::optional<std::string> DrawingLineFault(const std::string& line, int digitCo
 std::optional<std::string> FirstBrokenLine(const std::string& path, const Lines& lines,
                                            int digitCount);
 
+// Throws ConvertError with FirstBrokenLine's text for the first of the lines
+// [first, end) of the history that is not a drawing.
+void RequireDrawings(const std::string& path, const DrawingHistory& history, size_t first,
+                     size_t end, int digitCount);
+
 // ReadDrawingHistory for the readers that compute with the digits: throws
 // AppError with FirstBrokenLine's text when a line is not a drawing.
 std::optional<DrawingHistory> ReadCheckedDrawingHistory(const std::string& path, int digitCount);

@@ -8,4 +8,6 @@ list(APPEND ZV_LOGIC_TESTS
 list(APPEND ZV_UI_TESTS
   shell/test_select_game_dialog.cpp
   shell/test_drawings_dialog.cpp
+  shell/test_import_dialog.cpp
+  shell/test_dialog_style.cpp
 )
