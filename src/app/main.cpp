@@ -5,6 +5,7 @@
 #include "core/file_names.h"
 #include "core/platform.h"
 #include "core/result_store.h"
+#include "shell/import_command.h"
 #include "shell/real_platform.h"
 #include "shell/tfrm_about.h"
 #include "shell/tfrm_maim.h"
@@ -49,6 +50,8 @@ int run(QApplication& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (IsCommandLine(argc, argv))
+        return CommandLineMain(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
     RealPlatform realPlatform;

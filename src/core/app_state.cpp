@@ -12,6 +12,10 @@ AppState& appState() {
     return state;
 }
 
+std::string GameFileNameOf(const std::string& gameName) {
+    return replaceAll(gameName, ' ', '_');
+}
+
 void LoadLotterySet(AppState& state, const std::function<void(const std::string&)>& setCaption) {
     const std::string path = state.settingsPath();
     if (!fileExists(path))
@@ -26,7 +30,7 @@ void LoadLotterySet(AppState& state, const std::function<void(const std::string&
     const std::string& name = line(0);
     if (setCaption)
         setCaption(kLoadedCaptionPrefix + name);
-    state.GameFileName = replaceAll(name, ' ', '_');
+    state.GameFileName = GameFileNameOf(name);
     state.DigitCount = parseInt(line(1)).value_or(3);
     state.GameDir = state.AppDir + state.GameFileName + "/";
     QDir().mkdir(displayPath(state.GameDir));

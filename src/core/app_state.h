@@ -26,6 +26,9 @@ inline constexpr const char* kAppTitle = "Zarvento For R3O4";
 inline constexpr const char* kDesignedCaption = "Zarvento For R3O4 V4.0";
 inline constexpr const char* kLoadedCaptionPrefix = "Zarvento For R3O4 V5.0 --";
 
+// The name of a game's history file and folder.
+std::string GameFileNameOf(const std::string& gameName);
+
 // Reads LotterySet.ini into `state`. A missing file changes nothing. Each field
 // is set as soon as its line has been read, so a file of one line sets the
 // caption and GameFileName and then throws FileError for the missing line.

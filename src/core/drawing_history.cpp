@@ -30,19 +30,23 @@ void WriteDrawingHistory(const std::string& path, const Lines& lines) {
 
 DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
                            const std::string& to) {
-    DrawingHistory span;
-    bool started = false;
-    for (const auto& r : history) {
-        if (r.DateText == from) {
-            span.push_back(r);
-            started = true;
-        } else if (started) {
-            span.push_back(r);
-            if (r.DateText == to)
-                break;
-        }
-    }
-    return span;
+    const auto [first, end] = DrawingSpanLines(history, from, to);
+    return DrawingHistory(history.begin() + ptrdiff_t(first), history.begin() + ptrdiff_t(end));
+}
+
+std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const std::string& from,
+                                           const std::string& to) {
+    size_t first = 0;
+    while (first < history.size() && history[first].DateText != from)
+        ++first;
+    if (first == history.size())
+        return {0, 0};
+    // Every line after the start is taken; the first later line dated `to` is
+    // the last one (a later line dated `from` neither starts nor ends anything).
+    for (size_t i = first + 1; i < history.size(); ++i)
+        if (history[i].DateText != from && history[i].DateText == to)
+            return {first, i + 1};
+    return {first, history.size()};
 }
 
 std::string DrawingCountText(size_t count) {

@@ -29,6 +29,9 @@ void WriteDrawingHistory(const std::string& path, const Lines& lines);
 // is dated `from`. Dates compare as whole, exact texts.
 DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
                            const std::string& to);
+// The same lines as indices: [first, end), empty when no line is dated `from`.
+std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const std::string& from,
+                                           const std::string& to);
 
 // "Total Drawings: " followed by the count.
 std::string DrawingCountText(size_t count);

@@ -54,13 +54,17 @@ bool fileExists(const std::string& path) {
 }
 
 Lines readLines(const std::string& path) {
+    return splitLines(readFileBytes(path));
+}
+
+std::string readFileBytes(const std::string& path) {
     QFile file(displayPath(path));
     if (!file.open(QIODevice::ReadOnly))
         throw FileError("Cannot open file \"" + path + "\". " + file.errorString().toStdString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError("Cannot read file \"" + path + "\". " + file.errorString().toStdString());
-    return splitLines(bytes.toStdString());
+    return bytes.toStdString();
 }
 
 namespace {

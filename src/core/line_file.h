@@ -15,6 +15,7 @@ bool fileExists(const std::string& path);
 
 // Reads the whole file; throws FileError naming the path when it cannot.
 Lines readLines(const std::string& path);
+std::string readFileBytes(const std::string& path);
 
 // Replaces the file with the lines: a temporary file in the same folder is
 // written, flushed and renamed over the old one, so a failure leaves the old

@@ -1,5 +1,6 @@
 list(APPEND ZV_LOGIC_SOURCES
   src/core/app_state.cpp
+  src/core/drawing_check.cpp
   src/core/drawing_history.cpp
   src/core/line_file.cpp
   src/core/number_metrics.cpp

@@ -1,6 +1,6 @@
 #include "filters/filter_engine.h"
 
-#include "core/drawing_history.h"
+#include "core/drawing_check.h"
 #include "core/errors.h"
 #include "core/text_util.h"
 #include "filters/delete_drawings.h"
@@ -71,8 +71,11 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
     }
     if (controls.checked[kDeleteDrawingsFilter]) {
         set.checked[kDeleteDrawingsFilter] = true;
-        if (auto history = ReadDrawingHistory(historyPath, digitCount))
+        if (auto history = ReadDrawingHistory(historyPath, digitCount)) {
+            const auto [first, end] = DrawingSpanLines(*history, controls.from, controls.to);
+            RequireDrawings(historyPath, *history, first, end, digitCount);
             set.DeleteDrawings = CollectDeleteDrawings(*history, controls.from, controls.to);
+        }
     }
     return result;
 }

@@ -15,7 +15,8 @@ struct FilterSetResult {
 
 // Parses every checked metric filter's trimmed text and, when "Delete Drawings:"
 // is checked, collects the drawings of its span from the history file (nothing
-// when the file is missing). A bad drawing in the span throws ConvertError.
+// when the file is missing). A line of the span that is not a drawing throws
+// ConvertError naming the file, the line number and the line.
 FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string& historyPath,
                                int digitCount);
 

@@ -1,5 +1,6 @@
 #include "shell/dialog_style.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLayout>
@@ -66,4 +67,9 @@ void selectRow(QTreeWidget* list, int row) {
     list->setCurrentItem(item);
     item->setSelected(true);
     list->scrollToItem(item);
+}
+
+void setPopupRows(QComboBox* list, int rows) {
+    list->setMaxVisibleItems(rows);
+    list->setStyleSheet("QComboBox { combobox-popup: 0; }");
 }

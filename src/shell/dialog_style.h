@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringList>
 
+class QComboBox;
 class QDialog;
 class QPushButton;
 class QTreeWidget;
@@ -26,3 +27,8 @@ void fixDialogSize(QDialog* dialog);
 int selectedRow(const QTreeWidget* list);
 // Selects row `row` and shows it; -1 (or a row past the end) clears the selection.
 void selectRow(QTreeWidget* list, int row);
+
+// A drop-down list that opens `rows` rows tall (fewer when it holds fewer).
+// Fusion and other styles open a list as tall as the screen allows and ignore
+// the maximum unless the list pops up as a plain list view.
+void setPopupRows(QComboBox* list, int rows);

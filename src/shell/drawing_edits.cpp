@@ -2,6 +2,7 @@
 
 #include "core/drawing_history.h"
 #include "core/errors.h"
+#include "core/file_names.h"
 #include "core/text_util.h"
 
 #include <algorithm>
@@ -69,12 +70,27 @@ std::string DrawingsSaveName(const std::string& chosen) {
     return chosen + ".Txt";
 }
 
-int ChangeHistoryFile(const std::string& path, const std::function<DrawingEdit(Lines)>& change) {
-    DrawingEdit edit = change(readLines(path));
+int ChangeHistoryFile(const std::string& path, const std::function<DrawingEdit(Lines)>& change,
+                      bool startWhenMissing) {
+    DrawingEdit edit = change(startWhenMissing && !fileExists(path) ? Lines{} : readLines(path));
     WriteDrawingHistory(path, edit.lines);
     return edit.selected;
 }
 
-void LoadHistoryFrom(const std::string& sourcePath, const std::string& historyPath) {
-    WriteDrawingHistory(historyPath, readLines(sourcePath));
+std::string LoadHistoryFrom(const std::string& sourcePath, const std::string& historyPath) {
+    const Lines lines = readLines(sourcePath);
+    std::string backup;
+    if (fileExists(historyPath)) {
+        backup = historyPath + ".bak";
+        writeFileBytes(backup, readFileBytes(historyPath));
+    }
+    WriteDrawingHistory(historyPath, lines);
+    return backup;
+}
+
+std::string LoadBackupMessage(const std::string& backupPath) {
+    const size_t data = backupPath.rfind("DATA/");
+    const std::string shown = data == std::string::npos ? backupPath : backupPath.substr(data);
+    return "The replaced drawings were kept as " + displayPath(shown).toStdString() +
+           "; load that file to undo.";
 }

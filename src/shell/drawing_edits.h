@@ -42,9 +42,16 @@ DrawingEdit DeleteDrawing(Lines lines, int index);
 std::string DrawingsSaveName(const std::string& chosen);
 
 // One change of the history file: reads all its lines (FileError when the file
-// is missing or unreadable), applies the change and writes the file whole. Returns
-// the row to select. Nothing is written when reading or the change fails.
-int ChangeHistoryFile(const std::string& path, const std::function<DrawingEdit(Lines)>& change);
+// is missing or unreadable, unless `startWhenMissing`: then the change starts from
+// no lines), applies the change and writes the file whole. Returns the row to
+// select. Nothing is written when reading or the change fails.
+int ChangeHistoryFile(const std::string& path, const std::function<DrawingEdit(Lines)>& change,
+                      bool startWhenMissing = false);
 
-// "Load": the history becomes the lines of the source file, unchecked.
-void LoadHistoryFrom(const std::string& sourcePath, const std::string& historyPath);
+// "Load": the history becomes the lines of the source file, unchecked. The
+// replaced history, when there was one, is kept first as <history>.bak (one level:
+// an older copy is replaced). Returns the copy's path, empty when there was none.
+std::string LoadHistoryFrom(const std::string& sourcePath, const std::string& historyPath);
+
+// What the editor says after a load that kept the replaced history.
+std::string LoadBackupMessage(const std::string& backupPath);

@@ -3,4 +3,6 @@ list(APPEND ZV_LOGIC_SOURCES
   src/shell/game_catalog.cpp
   src/shell/drawing_edits.cpp
   src/shell/help_pages.cpp
+  src/shell/result_import.cpp
+  src/shell/import_command.cpp
 )

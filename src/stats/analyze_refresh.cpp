@@ -1,5 +1,6 @@
 #include "stats/analyze_refresh.h"
 
+#include "core/drawing_check.h"
 #include "core/line_file.h"
 #include "core/result_store.h"
 #include "stats/analyses.h"
@@ -27,8 +28,13 @@ bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyP
         return false;
     TableFill fill = ResetTable(query, table);
     range.clear();
-    if (const auto history = ReadDrawingHistory(historyPath, digitCount))
+    if (const auto history = ReadDrawingHistory(historyPath, digitCount)) {
+        if (choice.from) {
+            const auto [first, end] = DrawingSpanLines(*history, *choice.from, choice.to);
+            RequireDrawings(historyPath, *history, first, end, digitCount);
+        }
         range = SelectDrawingRange(*history, choice.from, choice.to);
+    }
     if (showCount)
         showCount(range.size());
     switch (page) {

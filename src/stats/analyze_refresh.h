@@ -27,8 +27,9 @@ struct RangeChoice {
 // and the answer is false. Otherwise the page's table is emptied, `range` is
 // replaced by the drawings of the choice, `showCount` is told their number, the
 // page's analysis appends its rows and the fill ends (one transaction, one
-// model refresh). A failure inside the analysis keeps the rows stored before it
-// and is passed on.
+// model refresh). A line of the range that is not a drawing throws ConvertError
+// naming the file, the line number and the line, before any row is stored; a
+// failure inside the analysis keeps the rows stored before it and is passed on.
 bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyPath, int digitCount,
                         const RangeChoice& choice, DrawingRange& range,
                         const std::function<void(size_t)>& showCount = {});

@@ -1,5 +1,6 @@
 list(APPEND ZV_LOGIC_TESTS
   core/test_app_state.cpp
+  core/test_drawing_check.cpp
   core/test_drawing_history.cpp
   core/test_line_file.cpp
   core/test_number_metrics.cpp

@@ -103,6 +103,9 @@ TEST(HistoryFile, FailedChangeWritesNothing) {
     auto add = [](Lines lines) { return AddDrawing(std::move(lines), "7/4/2006 1 2 3"); };
     EXPECT_THROW(ChangeHistoryFile(history, add), FileError);
     EXPECT_FALSE(folder.exists(folder.historyRelative()));
+    // Add starts a missing history with its first line.
+    EXPECT_EQ(ChangeHistoryFile(history, add, true), 0);
+    EXPECT_EQ(folder.bytes(folder.historyRelative()), "7/4/2006 1 2 3\r\n");
 
     folder.writeBytes(folder.historyRelative(), "");
     EXPECT_THROW(ChangeHistoryFile(history, [](Lines l) { return InsertDrawing(l, -1, "x"); }),
@@ -110,12 +113,28 @@ TEST(HistoryFile, FailedChangeWritesNothing) {
     EXPECT_EQ(folder.bytes(folder.historyRelative()), "");
 }
 
-TEST(HistoryFile, LoadReplacesTheHistoryUnchecked) {
+TEST(HistoryFile, LoadReplacesTheHistoryAndKeepsTheReplacedOne) {
     ProgramFolder folder;
-    folder.setHistory({"7/1/2006 1 2 3"});
+    const std::string history = folder.path(folder.historyRelative());
+    folder.writeBytes(folder.historyRelative(), "7/1/2006 1 2 3\n");
     folder.writeBytes("import.txt", "a\rb b\r\n\r\nlast");
-    LoadHistoryFrom(folder.path("import.txt"), folder.path(folder.historyRelative()));
+    EXPECT_EQ(LoadHistoryFrom(folder.path("import.txt"), history), history + ".bak");
     EXPECT_EQ(folder.bytes(folder.historyRelative()), "a\r\nb b\r\n\r\nlast\r\n");
+    EXPECT_EQ(folder.bytes(folder.historyRelative() + ".bak"), "7/1/2006 1 2 3\n");
+    EXPECT_EQ(LoadBackupMessage(history + ".bak"),
+              "The replaced drawings were kept as DATA/Test_Pick-3.dat.bak; load that file to "
+              "undo.");
+
+    // One level: the next load keeps the history it replaces, not the older one.
+    folder.writeBytes("second.txt", "7/2/2006 4 5 6\r\n");
+    LoadHistoryFrom(folder.path("second.txt"), history);
+    EXPECT_EQ(folder.bytes(folder.historyRelative() + ".bak"), "a\r\nb b\r\n\r\nlast\r\n");
+
+    // Nothing to keep when there was no history.
+    folder.remove(folder.historyRelative());
+    folder.remove(folder.historyRelative() + ".bak");
+    EXPECT_EQ(LoadHistoryFrom(folder.path("second.txt"), history), "");
+    EXPECT_FALSE(folder.exists(folder.historyRelative() + ".bak"));
 
     // No DATA folder: the file error, nothing created.
     folder.remove("DATA");
