@@ -28,21 +28,28 @@ void WriteDrawingHistory(const std::string& path, const Lines& lines) {
     writeLines(path, lines);
 }
 
+std::pair<size_t, size_t> DrawingSpanBounds(const DrawingHistory& history, const std::string& from,
+                                            const std::string& to) {
+    size_t first = 0;
+    while (first < history.size() && history[first].DateText != from)
+        ++first;
+    if (first == history.size())
+        return {first, first};
+    // Lines dated `from` never end the span, also after its start.
+    size_t last = first + 1;
+    while (last < history.size()) {
+        const std::string& date = history[last++].DateText;
+        if (date != from && date == to)
+            break;
+    }
+    return {first, last};
+}
+
 DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
                            const std::string& to) {
-    DrawingHistory span;
-    bool started = false;
-    for (const auto& r : history) {
-        if (r.DateText == from) {
-            span.push_back(r);
-            started = true;
-        } else if (started) {
-            span.push_back(r);
-            if (r.DateText == to)
-                break;
-        }
-    }
-    return span;
+    const auto [first, last] = DrawingSpanBounds(history, from, to);
+    return DrawingHistory(history.begin() + std::ptrdiff_t(first),
+                          history.begin() + std::ptrdiff_t(last));
 }
 
 std::string DrawingCountText(size_t count) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One line of a drawing history as the readers see it.
@@ -29,6 +30,9 @@ void WriteDrawingHistory(const std::string& path, const Lines& lines);
 // is dated `from`. Dates compare as whole, exact texts.
 DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
                            const std::string& to);
+// The same span as line indexes [first, last): the lines are never copied.
+std::pair<size_t, size_t> DrawingSpanBounds(const DrawingHistory& history, const std::string& from,
+                                            const std::string& to);
 
 // "Total Drawings: " followed by the count.
 std::string DrawingCountText(size_t count);

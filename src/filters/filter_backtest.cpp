@@ -29,7 +29,9 @@ BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHist
     result.filters = tests.filters();
     result.kept.assign(result.filters.size(), 0);
 
-    for (const DrawingRecord& drawing : DrawingSpan(history, controls.from, controls.to)) {
+    const auto [first, last] = DrawingSpanBounds(history, controls.from, controls.to);
+    for (size_t i = first; i < last; ++i) {
+        const DrawingRecord& drawing = history[i];
         const std::vector<int> values = DrawingNumbers(drawing);
         if (values.size() < tests.neededValues())
             throw ConvertError("The drawing of " + drawing.DateText + " (\"" +
