@@ -1,6 +1,6 @@
 -- The result store's tables. The program folder's r3o4data.mdb is built from this
 -- file; the program itself never creates, alters or drops a table.
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 
 CREATE TABLE "disp3" (
   "Date" TEXT,
@@ -102,7 +102,10 @@ CREATE TABLE "AC" (
 );
 
 -- One row per digit 0 to 9; per position how often the digit fell there and its
--- share of the range's drawings ("12.50%"). Pick-3 leaves the Thousand columns empty.
+-- share of the range's drawings ("12.50%"), then its skips: drawings since it last
+-- fell there, the longest run without it, and the mean gap between its appearances
+-- with one decimal ("9.3", empty below two appearances). Pick-3 leaves the Thousand
+-- columns empty.
 CREATE TABLE "NumbersFrequency" (
   "Number" INTEGER,
   "Thousand Count" INTEGER,
@@ -112,7 +115,19 @@ CREATE TABLE "NumbersFrequency" (
   "Ten Count" INTEGER,
   "Ten Frequency" TEXT,
   "Units Count" INTEGER,
-  "Units Frequency" TEXT
+  "Units Frequency" TEXT,
+  "Thousand Skip" INTEGER,
+  "Thousand Longest Skip" INTEGER,
+  "Thousand Average Skip" TEXT,
+  "Hundred Skip" INTEGER,
+  "Hundred Longest Skip" INTEGER,
+  "Hundred Average Skip" TEXT,
+  "Ten Skip" INTEGER,
+  "Ten Longest Skip" INTEGER,
+  "Ten Average Skip" TEXT,
+  "Units Skip" INTEGER,
+  "Units Longest Skip" INTEGER,
+  "Units Average Skip" TEXT
 );
 
 -- A graph's value frequencies and summary rows: value or label, count, percentage.

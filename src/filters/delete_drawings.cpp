@@ -15,16 +15,19 @@ std::string DeleteDrawingsCountText(size_t count) {
     return "Delete Drawings: " + std::to_string(count);
 }
 
+std::vector<int> DrawingNumbers(const DrawingRecord& drawing) {
+    auto digits = ParseRangeExpression(drawing.NumberText);
+    if (!digits)
+        throw ConvertError("The drawing of " + drawing.DateText + " (\"" + drawing.NumberText +
+                           "\") is not a valid number list");
+    return std::move(*digits);
+}
+
 std::vector<std::vector<int>> CollectDeleteDrawings(const DrawingHistory& history,
                                                     const std::string& from,
                                                     const std::string& to) {
     std::vector<std::vector<int>> drawings;
-    for (const auto& r : DrawingSpan(history, from, to)) {
-        auto digits = ParseRangeExpression(r.NumberText);
-        if (!digits)
-            throw ConvertError("The drawing of " + r.DateText + " (\"" + r.NumberText +
-                               "\") is not a valid number list");
-        drawings.push_back(std::move(*digits));
-    }
+    for (const auto& r : DrawingSpan(history, from, to))
+        drawings.push_back(DrawingNumbers(r));
     return drawings;
 }

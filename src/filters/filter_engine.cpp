@@ -9,13 +9,11 @@
 #include <cstdint>
 #include <unordered_set>
 
-namespace {
-
 // Membership in one filter's allowed list: a bit mask for the values every
 // measure takes (0..63) and the list itself for anything else.
-class AllowedValues {
+class MetricTests::Allowed {
 public:
-    explicit AllowedValues(const RangeExpression& values) {
+    explicit Allowed(const RangeExpression& values) {
         for (int v : values) {
             if (v >= 0 && v < 64)
                 mask_ |= std::uint64_t(1) << v;
@@ -34,22 +32,36 @@ private:
     std::vector<int> others_;
 };
 
-std::string key(const std::vector<int>& digits) {
-    return std::string(reinterpret_cast<const char*>(digits.data()), digits.size() * sizeof(int));
-}
-
-// How many values a ticket needs for the checked position filters: the
-// Thousand test reads d1, the others count back from the game's last digit.
-size_t neededValues(const F_StructFilter& set, int digitCount) {
-    size_t needed = 0;
-    const int fromRight[] = {0, 2, 1, 0}; // Thousand is handled apart
-    for (int f = 0; f < 4; ++f) {
+MetricTests::MetricTests(const F_StructFilter& set, int digitCount) : digitCount_(digitCount) {
+    // The Thousand test reads d1; the other positions count back from the
+    // game's last digit.
+    const int fromRight[] = {0, 2, 1, 0};
+    for (int f = 0; f < kMetricFilterCount; ++f) {
         if (!set.checked[size_t(f)])
             continue;
-        const int n = f == 0 ? 1 : digitCount - fromRight[f];
-        needed = std::max(needed, size_t(std::max(n, 1)));
+        filters_.push_back(f);
+        allowed_.emplace_back(set.allowed[size_t(f)]);
+        if (f < 4) {
+            const int n = f == 0 ? 1 : digitCount - fromRight[f];
+            needed_ = std::max(needed_, size_t(std::max(n, 1)));
+        }
     }
-    return needed;
+}
+
+MetricTests::~MetricTests() = default;
+
+bool MetricTests::passes(size_t i, const std::vector<int>& values) const {
+    const int f = filters_[i];
+    // Max and Min of an empty line have no value: the line fails them.
+    if (values.empty() && (f == 6 || f == 7))
+        return false;
+    return allowed_[i].contains(FilterMeasure(f, values, digitCount_));
+}
+
+namespace {
+
+std::string key(const std::vector<int>& digits) {
+    return std::string(reinterpret_cast<const char*>(digits.data()), digits.size() * sizeof(int));
 }
 
 } // namespace
@@ -82,36 +94,23 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
 
 Lines FilterTickets(const F_StructFilter& set, const Lines& tickets, int digitCount,
                     const std::function<void(int done)>& progress) {
-    std::vector<std::pair<int, AllowedValues>> tests;
-    for (int f = 0; f < kMetricFilterCount; ++f)
-        if (set.checked[size_t(f)])
-            tests.emplace_back(f, AllowedValues(set.allowed[size_t(f)]));
+    const MetricTests tests(set, digitCount);
     const bool deleteDrawings = set.checked[kDeleteDrawingsFilter];
     std::unordered_set<std::string> drawn;
     for (const auto& d : set.DeleteDrawings)
         drawn.insert(key(d));
-    const size_t needed = neededValues(set, digitCount);
 
     Lines kept;
     for (size_t i = 0; i < tickets.size(); ++i) {
         const std::string& line = tickets[i];
         const auto digits = ParseRangeExpression(line);
-        if (!digits || digits->size() < needed)
+        if (!digits || digits->size() < tests.neededValues())
             throw AppError("Ticket line " + std::to_string(i + 1) + " (\"" + line +
                            "\") is not a ticket of " + std::to_string(digitCount) +
                            " digits; the ticket list was not changed.");
         bool pass = true;
-        for (const auto& [f, allowed] : tests) {
-            // Max and Min of an empty line have no value: the line fails them.
-            if (digits->empty() && (f == 6 || f == 7)) {
-                pass = false;
-                break;
-            }
-            if (!allowed.contains(FilterMeasure(f, *digits, digitCount))) {
-                pass = false;
-                break;
-            }
-        }
+        for (size_t t = 0; pass && t < tests.filters().size(); ++t)
+            pass = tests.passes(t, *digits);
         if (pass && deleteDrawings && drawn.count(key(*digits)))
             pass = false;
         if (pass)

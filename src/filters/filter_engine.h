@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The filter set built from the controls, or the message of the first checked
 // filter (in run order) whose text is not a valid expression.
@@ -19,6 +20,30 @@ struct FilterSetResult {
 // ConvertError naming the file, the line number and the line.
 FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string& historyPath,
                                int digitCount);
+
+// The checked metric filters of a set, ready to decide tickets one by one: the
+// one place where a ticket's values meet a filter's allowed values.
+class MetricTests {
+public:
+    MetricTests(const F_StructFilter& set, int digitCount);
+    ~MetricTests();
+    MetricTests(const MetricTests&) = delete;
+    MetricTests& operator=(const MetricTests&) = delete;
+
+    // The checked metric filters (0..14), in run order.
+    const std::vector<int>& filters() const { return filters_; }
+    // How many values a ticket needs for the checked position filters.
+    size_t neededValues() const { return needed_; }
+    // Whether the values pass filters()[i]; they hold at least neededValues().
+    bool passes(size_t i, const std::vector<int>& values) const;
+
+private:
+    class Allowed;
+    std::vector<int> filters_;
+    std::vector<Allowed> allowed_;
+    size_t needed_ = 0;
+    int digitCount_;
+};
 
 // The tickets that pass every checked filter, unchanged and in order. A line
 // that is not a valid number list, or too short for a checked position filter,

@@ -4,6 +4,7 @@
 #include "core/result_store.h"
 #include "core/text_util.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -148,11 +149,60 @@ std::vector<FrequencyRow> NumberFrequencies(const DrawingRange& range, int digit
         rows[size_t(d)].Number = d;
     // Pick-3 digits fill the positions Hundred, Ten and Units.
     const int first = 4 - digitCount;
-    for (const std::string& number : range.NumberTexts)
+    // Per position and digit: the index of its last appearance so far, the
+    // first one, and the longest gap between two appearances.
+    int last[4][10], firstSeen[4][10], longestGap[4][10];
+    for (int p = 0; p < 4; ++p)
+        for (int d = 0; d < 10; ++d)
+            last[p][d] = firstSeen[p][d] = -1, longestGap[p][d] = 0;
+    const int n = int(range.size());
+    for (int i = 0; i < n; ++i)
         for (int k = 0; k < digitCount; ++k) {
-            ++rows[size_t(DrawingDigit(number, k))].Count[first + k];
+            const int p = first + k;
+            const int d = DrawingDigit(range.NumberTexts[size_t(i)], k);
+            ++rows[size_t(d)].Count[p];
+            if (last[p][d] < 0)
+                firstSeen[p][d] = i;
+            else
+                longestGap[p][d] = std::max(longestGap[p][d], i - last[p][d] - 1);
+            last[p][d] = i;
+        }
+    for (int p = first; p < 4; ++p)
+        for (int d = 0; d < 10; ++d) {
+            DigitSkips& s = rows[size_t(d)].Skips[p];
+            const int count = rows[size_t(d)].Count[p];
+            if (count == 0) {
+                s.Current = s.Longest = n;
+                continue;
+            }
+            s.Current = n - 1 - last[p][d];
+            s.Longest = std::max({firstSeen[p][d], longestGap[p][d], s.Current});
+            if (count >= 2) {
+                // The gaps add up to the drawings between the first and the last
+                // appearance that do not hold the digit.
+                const long gaps = count - 1;
+                const long sum = last[p][d] - firstSeen[p][d] - gaps;
+                s.AverageTenths = int((20 * sum + gaps) / (2 * gaps));
+            }
         }
     return rows;
+}
+
+std::vector<int> LongestCurrentSkipDigits(const std::vector<FrequencyRow>& rows, int position) {
+    int longest = 0;
+    for (const FrequencyRow& r : rows)
+        longest = std::max(longest, r.Skips[position].Current);
+    std::vector<int> digits;
+    for (const FrequencyRow& r : rows)
+        if (longest > 0 && r.Skips[position].Current == longest)
+            digits.push_back(r.Number);
+    return digits;
+}
+
+QString AverageSkipText(const std::optional<int>& tenths) {
+    if (!tenths)
+        return {};
+    return QString::number(*tenths / 10) + "." + QString::number(*tenths % 10);
 }
 
 void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount) {
@@ -161,6 +211,11 @@ void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount
     for (const char* position : kPositionNames) {
         names.push_back(QString(position) + " Count");
         names.push_back(QString(position) + " Frequency");
+    }
+    for (const char* position : kPositionNames) {
+        names.push_back(QString(position) + " Skip");
+        names.push_back(QString(position) + " Longest Skip");
+        names.push_back(QString(position) + " Average Skip");
     }
     ColumnIndexes columns(names);
     const int total = int(range.size());
@@ -174,6 +229,17 @@ void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount
             }
             values.push_back(r.Count[p]);
             values.push_back(PercentText(r.Count[p], total));
+        }
+        for (int p = 0; p < 4; ++p) {
+            if (p < first) {
+                values.insert(values.end(), {QVariant(), QVariant(), QVariant()});
+                continue;
+            }
+            const DigitSkips& s = r.Skips[p];
+            values.push_back(s.Current);
+            values.push_back(s.Longest);
+            values.push_back(s.AverageTenths ? QVariant(AverageSkipText(s.AverageTenths))
+                                             : QVariant());
         }
         appendNamed(fill, columns, std::move(values));
     }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,15 +43,37 @@ const std::vector<QString>& ACColumns();
 std::vector<QVariant> ACRow(const std::string& date, const std::string& numberText, int digitCount);
 void AnalyzeAC(TableFill& fill, const DrawingRange& range, int digitCount);
 
+// How long a digit has been away from one position over a range, in drawings.
+struct DigitSkips {
+    // The drawings after its last appearance up to the range's last drawing: 0
+    // when the last drawing has it, the range's length when it never came.
+    int Current = 0;
+    // The longest run of drawings without it, the runs before its first and
+    // after its last appearance included (the range's length when it never came).
+    int Longest = 0;
+    // The mean of the gaps between consecutive appearances (a gap being the
+    // drawings between two appearances) in tenths, rounded half up; no value
+    // when it came fewer than twice.
+    std::optional<int> AverageTenths;
+};
+
 // "Number Frequency": one row per digit 0 to 9 with, per position, how many
-// drawings of the range hold the digit there and its share ("12.50%"). Pick-3
-// leaves the Thousand columns empty; an empty range gives counts of 0 and "0.00%".
+// drawings of the range hold the digit there and its share ("12.50%"), then its
+// skips. Pick-3 leaves the Thousand columns empty; an empty range gives counts of
+// 0, "0.00%" and skips of 0.
 struct FrequencyRow {
     int Number = 0;
     // Per position, Thousand first; Pick-3 leaves index 0 at 0 and unused.
     int Count[4] = {0, 0, 0, 0};
+    DigitSkips Skips[4];
 };
 std::vector<FrequencyRow> NumberFrequencies(const DrawingRange& range, int digitCount);
+// The digits with the longest current skip at `position` (Thousand = 0), every
+// one of them on a tie; none where the longest is 0 (an empty range or a
+// position the game does not have).
+std::vector<int> LongestCurrentSkipDigits(const std::vector<FrequencyRow>& rows, int position);
+// The page's text of an average skip: one decimal ("9.3"), empty without value.
+QString AverageSkipText(const std::optional<int>& tenths);
 void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount);
 
 // The position names, Thousand first.

@@ -66,7 +66,7 @@ TEST(ResultStore, EveryShippedTableExistsWithItsColumns) {
     TDataMod& store = folder.openStore();
     const std::pair<const char*, int> tables[] = {
         {"disp3", 31},     {"disp4", 41},  {"BaseAnalyze", 12}, {"AC", 3},
-        {"graphtotal", 3}, {"Tickets", 2}, {"CheckWinning", 2}, {"NumbersFrequency", 9}};
+        {"graphtotal", 3}, {"Tickets", 2}, {"CheckWinning", 2}, {"NumbersFrequency", 21}};
     for (const auto& [table, columns] : tables) {
         TableFill fill = ResetTable(store.tmpChartQuery, table);
         EXPECT_EQ(fill.columns().size(), columns) << table;
@@ -93,5 +93,5 @@ TEST(ResultStore, MissingOrBrokenFileLeavesTheConnectionClosed) {
 
     makeStoreFile(folder.path("r3o4data.mdb"));
     EXPECT_TRUE(folder.openStore().isConnected());
-    EXPECT_EQ(StoreSchemaVersion(folder.path("r3o4data.mdb")), 1);
+    EXPECT_EQ(StoreSchemaVersion(folder.path("r3o4data.mdb")), 2);
 }

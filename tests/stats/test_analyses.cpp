@@ -131,28 +131,58 @@ TEST(Analyses, ANonDigitStopsTheRunAndKeepsTheRowsBeforeIt) {
     }
 }
 
-TEST(Analyses, FrequencyCountsEachDigitPerPosition) {
+TEST(Analyses, FrequencyCountsAndSkipsEachDigitPerPosition) {
     StatsFolder f(3);
+    // Hundred 1 1 0 1 9 1 1 1, Ten 2 5 2 1 0 0 2 3, Units 3 3 3 1 0 3 0 3.
     const Rows rows = run(f, "NumbersFrequency", AnalyzeFrequency,
                           {"123", "153", "023", "111", "900", "103", "120", "133"});
     ASSERT_EQ(rows.size(), 10u);
-    // Number, then Count and Frequency of Thousand (empty in Pick-3), Hundred, Ten, Units.
+    // Number, then Count and Frequency of Thousand (empty in Pick-3), Hundred,
+    // Ten, Units; then Skip, Longest Skip and Average Skip of each position.
     EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "-", "-", "6", "75.00%", "1", "12.50%", "1",
-                                                 "12.50%"}));
+                                                 "12.50%", "-", "-", "-", "0", "1", "0.4", "4",
+                                                 "4", "-", "4", "4", "-"}));
+    // Units 3 at 0 1 2 5 7: gaps 0 0 2 1, their mean 0.75 shown as 0.8. Never
+    // at Hundred: every skip is the range's length.
     EXPECT_EQ(rows[3], (std::vector<std::string>{"3", "-", "-", "0", "0.00%", "1", "12.50%", "5",
-                                                 "62.50%"}));
-    EXPECT_EQ(rows[9][0], "9");
-    EXPECT_EQ(rows[9][3], "1");
+                                                 "62.50%", "-", "-", "-", "8", "8", "-", "0", "7",
+                                                 "-", "0", "2", "0.8"}));
+    // Ten 2 at 0 2 6; Units 0 at 4 6; Hundred 9 once, at 4.
+    EXPECT_EQ(std::vector<std::string>(rows[2].begin() + 15, rows[2].begin() + 18),
+              (std::vector<std::string>{"1", "3", "2.0"}));
+    EXPECT_EQ(std::vector<std::string>(rows[0].begin() + 18, rows[0].end()),
+              (std::vector<std::string>{"1", "4", "1.0"}));
+    EXPECT_EQ(std::vector<std::string>(rows[9].begin() + 12, rows[9].begin() + 15),
+              (std::vector<std::string>{"3", "4", "-"}));
 
     StatsFolder four(4);
     const Rows p4 = run(four, "NumbersFrequency", AnalyzeFrequency, {"1234", "1000", "9234"});
     EXPECT_EQ(p4[1], (std::vector<std::string>{"1", "2", "66.67%", "0", "0.00%", "0", "0.00%", "0",
-                                               "0.00%"}));
+                                               "0.00%", "1", "1", "0.0", "3", "3", "-", "3", "3",
+                                               "-", "3", "3", "-"}));
     // An empty range: ten rows of nothing.
     const Rows none = run(four, "NumbersFrequency", AnalyzeFrequency, {});
     ASSERT_EQ(none.size(), 10u);
     EXPECT_EQ(none[0], (std::vector<std::string>{"0", "0", "0.00%", "0", "0.00%", "0", "0.00%", "0",
-                                                 "0.00%"}));
+                                                 "0.00%", "0", "0", "-", "0", "0", "-", "0", "0",
+                                                 "-", "0", "0", "-"}));
+}
+
+TEST(Analyses, LongestCurrentSkipIsMarkedPerPosition) {
+    auto marked = [](const std::vector<std::string>& numbers, int digits, int position) {
+        return LongestCurrentSkipDigits(NumberFrequencies(rangeOf(numbers), digits), position);
+    };
+    // Units: 7 last came 3 drawings ago; the digits that never came (4) are
+    // marked, every one of them.
+    const std::vector<std::string> p3 = {"107", "222", "333", "444"};
+    EXPECT_EQ(marked(p3, 3, 3), (std::vector<int>{0, 1, 5, 6, 8, 9}));
+    EXPECT_EQ(marked({"100", "200", "300", "400", "500", "600", "700", "800", "900", "000"}, 3, 1),
+              std::vector<int>{1});
+    // Pick-3 has no Thousand position, an empty range no skip at all.
+    EXPECT_TRUE(marked(p3, 3, 0).empty());
+    EXPECT_TRUE(marked({}, 4, 2).empty());
+    EXPECT_EQ(AverageSkipText(std::nullopt), "");
+    EXPECT_EQ(AverageSkipText(125), "12.5");
 }
 
 TEST(AnalyzeRefresh, EachPageRefillsItsOwnTableFromTheChosenRange) {
@@ -181,6 +211,22 @@ TEST(AnalyzeRefresh, EachPageRefillsItsOwnTableFromTheChosenRange) {
         RefreshAnalyzePage(f.analyzeQuery, kFrequencyPage, f.historyPath(), 3, last30, range));
     EXPECT_EQ(f.analyzeQuery.rowCount(), 10);
     EXPECT_EQ(AnalyzeTable(kDistributionPage, 4), "disp4");
+}
+
+TEST(AnalyzeRefresh, SkipsCountDrawingsNotDates) {
+    StatsFolder f(3);
+    f.folder.setHistory({"1/1/2024 1 2 3", "1/1/2024 4 5 6", "1/2/2024 7 8 9", "1/3/2024 4 4 4",
+                         "1/3/2024 0 0 0"});
+    DrawingRange range;
+    // Both drawings of the From date are taken, only the first of the To date.
+    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, kFrequencyPage, f.historyPath(), 3,
+                                   {"1/1/2024", "1/3/2024"}, range));
+    ASSERT_EQ(range.size(), 4u);
+    const Rows rows = tableText(f.store, "NumbersFrequency");
+    // Units: 6 came in the second drawing, 0 never in the range.
+    EXPECT_EQ(rows[6][18], "2");
+    EXPECT_EQ(rows[0][18], "4");
+    EXPECT_EQ(rows[4][18], "0");
 }
 
 TEST(AnalyzeRefresh, AMissingHistoryChangesNothing) {

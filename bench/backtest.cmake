@@ -1,0 +1,2 @@
+add_executable(bench_backtest ${CMAKE_CURRENT_SOURCE_DIR}/bench_backtest.cpp)
+target_link_libraries(bench_backtest PRIVATE zarvento_test_support zarvento_bench_main)
