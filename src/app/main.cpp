@@ -6,10 +6,8 @@
 #include "core/platform.h"
 #include "core/result_store.h"
 #include "shell/real_platform.h"
-#include "shell/tfrm_about.h"
 #include "shell/tfrm_maim.h"
 #include "shell/tfrmflash.h"
-#include "stats/tfrm_chart.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,8 +33,9 @@ int run(QApplication& app) {
     DataMod = store.get();
     if (!DataMod->isConnected())
         platform().showError(DataMod->openError());
-    frmAbout = new TfrmAbout(mainWindow.get());
-    frmChart = new TfrmChart(mainWindow.get());
+    // Made now and kept for the run; the graph window shows the open store.
+    mainWindow->aboutBox();
+    mainWindow->graphWindow();
 
     frmflash->close();
     mainWindow->show();

@@ -48,10 +48,10 @@ QTabWidget* pages(QWidget& window) {
 void TfrmMaim::updateMenus() {
     for (QAction* item :
          {Builder1, Filters1, CheckforWinningTickets1, AddToFilters1, SaveAs1, Prints1})
-        item->setEnabled(TicketsWindowOpen);
+        item->setEnabled(isOpen(ChildWindow::Tickets));
     for (QAction* item :
          {Numberdistribute1, BaseAnalyze1, ACAnalyze1, NumberFrequency1, ShowAnalyzeChart1})
-        item->setEnabled(StatisticsWindowOpen);
+        item->setEnabled(isOpen(ChildWindow::Statistics));
 }
 
 void TfrmMaim::routeTo(QWidget* child, const std::function<bool(QWidget&)>& action) {
@@ -61,21 +61,21 @@ void TfrmMaim::routeTo(QWidget* child, const std::function<bool(QWidget&)>& acti
     const bool found = action(*window);
     // The window is still the open one and nothing failed on the way (the
     // child's own handlers report their failures through the guard).
-    if (found && window && (window.data() == frmTickets || window.data() == frmAnalyze) &&
+    if (found && window && (window.data() == tickets_ || window.data() == statistics_) &&
         guardFailureCount() == failuresBefore)
         bringToFront(window);
 }
 
 void TfrmMaim::routeToTickets(const std::function<bool(QWidget&)>& action) {
     updateMenus();
-    if (TicketsWindowOpen && frmTickets)
-        routeTo(frmTickets, action);
+    if (tickets_)
+        routeTo(tickets_, action);
 }
 
 void TfrmMaim::routeToStatistics(const std::function<bool(QWidget&)>& action) {
     updateMenus();
-    if (StatisticsWindowOpen && frmAnalyze)
-        routeTo(frmAnalyze, action);
+    if (statistics_)
+        routeTo(statistics_, action);
 }
 
 void TfrmMaim::Builder1Click() {

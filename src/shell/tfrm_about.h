@@ -5,13 +5,12 @@
 class QLabel;
 class QPushButton;
 
-// "About Zarvento For R3O4": created once at start-up and shown modally by the
-// Help menu's About item as often as the user asks.
+// "About Zarvento For R3O4": made once by the main window and shown modally by
+// the Help menu's About item as often as the user asks.
 class TfrmAbout : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmAbout(QWidget* parent = nullptr);
-    ~TfrmAbout() override;
 
     QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
@@ -20,5 +19,3 @@ public:
     QLabel* WebLink = nullptr;
     QPushButton* OKButton = nullptr;
 };
-
-extern TfrmAbout* frmAbout;

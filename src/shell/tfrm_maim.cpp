@@ -11,6 +11,7 @@
 #include "shell/select_game_dialog.h"
 #include "shell/tfrm_about.h"
 #include "stats/tfrm_analyze.h"
+#include "stats/tfrm_chart.h"
 #include "tickets/tfrm_tickets.h"
 
 #include <QAction>
@@ -27,14 +28,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-bool StatisticsWindowOpen = false;
-bool TicketsWindowOpen = false;
-TfrmTickets* frmTickets = nullptr;
-TfrmAnalyze* frmAnalyze = nullptr;
-TfrmMaim* frmMaim = nullptr;
-
 TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
-    frmMaim = this;
     setObjectName("frmMaim");
     setWindowTitle(kDesignedCaption);
     setStatusTip(kAppTitle);
@@ -66,10 +60,7 @@ TfrmMaim::~TfrmMaim() {
     // their end to it.
     delete mdiArea_;
     mdiArea_ = nullptr;
-    if (frmMaim == this) {
-        frmMaim = nullptr;
-        gameSwitchCommands() = withoutMainWindow();
-    }
+    gameSwitchCommands() = withoutMainWindow();
 }
 
 QAction* TfrmMaim::addItem(QMenu* menu, const char* name, const QString& caption,
@@ -227,7 +218,7 @@ void TfrmMaim::FormShow() {
         LoadLotterySet();
         ToolButton1Click();
         ToolButton2Click();
-        bringToFront(frmTickets);
+        bringToFront(tickets_);
     });
 }
 
@@ -253,29 +244,71 @@ QMdiSubWindow* TfrmMaim::addChild(QWidget* child) {
 }
 
 void TfrmMaim::ToolButton1Click() {
-    if (TicketsWindowOpen && frmTickets) {
-        bringToFront(frmTickets);
+    if (tickets_) {
+        bringToFront(tickets_);
         return;
     }
-    auto* window = new TfrmTickets;
-    TicketsWindowOpen = true;
-    frmTickets = window;
+    auto* window = new TfrmTickets(*this);
+    tickets_ = window;
     addChild(window);
     updateMenus();
-    frmTickets->FormShow();
+    window->FormShow();
 }
 
 void TfrmMaim::ToolButton2Click() {
-    if (StatisticsWindowOpen && frmAnalyze) {
-        bringToFront(frmAnalyze);
+    if (statistics_) {
+        bringToFront(statistics_);
         return;
     }
-    auto* window = new TfrmAnalyze;
-    StatisticsWindowOpen = true;
-    frmAnalyze = window;
+    auto* window = new TfrmAnalyze(*this, graphWindow());
+    statistics_ = window;
     addChild(window);
     updateMenus();
-    frmAnalyze->FormShow();
+    window->FormShow();
+}
+
+QWidget* TfrmMaim::openWindow(ChildWindow which) {
+    if (which == ChildWindow::Tickets) {
+        ToolButton1Click();
+        return tickets_;
+    }
+    ToolButton2Click();
+    return statistics_;
+}
+
+bool TfrmMaim::isOpen(ChildWindow which) const {
+    return which == ChildWindow::Tickets ? !tickets_.isNull() : !statistics_.isNull();
+}
+
+void TfrmMaim::windowClosing(QWidget* window) {
+    if (window == tickets_)
+        tickets_ = nullptr;
+    if (window == statistics_)
+        statistics_ = nullptr;
+}
+
+TfrmTickets* TfrmMaim::ticketsWindow() const {
+    return tickets_;
+}
+
+TfrmAnalyze* TfrmMaim::statisticsWindow() const {
+    return statistics_;
+}
+
+QPoint TfrmMaim::frameCentre() const {
+    return frameGeometry().center();
+}
+
+TfrmChart& TfrmMaim::graphWindow() {
+    if (!graph_)
+        graph_ = new TfrmChart(this);
+    return *graph_;
+}
+
+TfrmAbout& TfrmMaim::aboutBox() {
+    if (!about_)
+        about_ = new TfrmAbout(this);
+    return *about_;
 }
 
 void TfrmMaim::bringToFront(QWidget* child) {
@@ -330,7 +363,5 @@ void TfrmMaim::WebSite1Click() {
 }
 
 void TfrmMaim::About1Click() {
-    if (!frmAbout)
-        frmAbout = new TfrmAbout(this);
-    frmAbout->exec();
+    aboutBox().exec();
 }

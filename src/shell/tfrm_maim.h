@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/window_host.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <string>
@@ -12,15 +15,10 @@ class QMdiSubWindow;
 class QMenu;
 class QToolButton;
 class MaimStatusBar;
-class TfrmTickets;
+class TfrmAbout;
 class TfrmAnalyze;
-
-// Which child windows exist, and the ones created last. A flag is set exactly
-// while its window exists; each child clears its own flag when it closes.
-extern bool StatisticsWindowOpen;
-extern bool TicketsWindowOpen;
-extern TfrmTickets* frmTickets;
-extern TfrmAnalyze* frmAnalyze;
+class TfrmChart;
+class TfrmTickets;
 
 // The frame: menu, tool bar, status bar and the MDI area holding the statistics
 // and tickets windows. Routes menu commands to the child windows' controls.
@@ -28,7 +26,10 @@ extern TfrmAnalyze* frmAnalyze;
 // The Click methods are the commands themselves: they throw on failure, and the
 // menu items and buttons run them inside guarded(). Other windows call them
 // from inside their own guarded handlers.
-class TfrmMaim : public QMainWindow {
+//
+// A child window counts as open from the moment it is built until it tells
+// that it is closing.
+class TfrmMaim : public QMainWindow, public WindowHost {
     Q_OBJECT
 public:
     explicit TfrmMaim(QWidget* parent = nullptr);
@@ -80,8 +81,21 @@ public:
     // Enables the items of "Tickets(&T)" and "Statistics(&A)" by the open flags.
     void updateMenus();
 
-    // Brings a child window (frmTickets, frmAnalyze) to the front of the MDI area.
-    void bringToFront(QWidget* child);
+    // WindowHost
+    QWidget* openWindow(ChildWindow which) override;
+    bool isOpen(ChildWindow which) const override;
+    // Brings a child window to the front of the MDI area.
+    void bringToFront(QWidget* child) override;
+    void windowClosing(QWidget* window) override;
+    QPoint frameCentre() const override;
+
+    // The open child windows; none while closed.
+    TfrmTickets* ticketsWindow() const;
+    TfrmAnalyze* statisticsWindow() const;
+    // The graph window and the about box, each made on first use and kept
+    // for the frame's life (the program makes both at start-up).
+    TfrmChart& graphWindow();
+    TfrmAbout& aboutBox();
 
     MaimStatusBar* statusPanel() const { return statusPanel_; }
 
@@ -151,6 +165,8 @@ private:
     MaimStatusBar* statusPanel_ = nullptr;
     std::string executableFolder_;
     bool shown_ = false;
+    QPointer<TfrmTickets> tickets_;
+    QPointer<TfrmAnalyze> statistics_;
+    TfrmChart* graph_ = nullptr;
+    TfrmAbout* about_ = nullptr;
 };
-
-extern TfrmMaim* frmMaim;

@@ -2,7 +2,7 @@
 
 #include "core/platform.h"
 #include "core/result_store.h"
-#include "shell/tfrm_maim.h"
+#include "shell/window_host.h"
 #include "stats/grid_dressing.h"
 #include "tickets/db_grid.h"
 
@@ -62,7 +62,8 @@ QAction* makeItem(QMenu* menu, const char* name, const QString& text) {
 
 } // namespace
 
-TfrmAnalyze::TfrmAnalyze(QWidget* parent) : QWidget(parent) {
+TfrmAnalyze::TfrmAnalyze(WindowHost& host, TfrmChart& graph, QWidget* parent)
+    : QWidget(parent), host_(host), graph_(graph) {
     setObjectName("frmAnalyze");
     setWindowTitle("Drawings Analyze Statistics");
     if (DataMod)
@@ -182,17 +183,11 @@ TDBGridEh* TfrmAnalyze::activeGrid() const {
 }
 
 void TfrmAnalyze::forget() {
-    if (frmAnalyze == this) {
-        frmAnalyze = nullptr;
-        StatisticsWindowOpen = false;
-    }
+    host_.windowClosing(this);
 }
 
 void TfrmAnalyze::FormShow() {
     guarded([&] {
-        StatisticsWindowOpen = true;
-        if (!frmAnalyze)
-            frmAnalyze = this;
         fillRangeLists();
         refresh();
     });

@@ -16,14 +16,16 @@ class QMenu;
 class QTabWidget;
 class StoreQuery;
 class TDBGridEh;
+class TfrmChart;
+class WindowHost;
 
 // "Drawings Analyze Statistics": the child window with the four analysis
-// pages. It lives in the main window's MDI area; open it with
-// frmMaim->ToolButton2Click(), which also runs FormShow.
+// pages. It lives in the frame's MDI area; the frame that creates it runs
+// FormShow. Its graphs go to the one graph window of the run.
 class TfrmAnalyze : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmAnalyze(QWidget* parent = nullptr);
+    TfrmAnalyze(WindowHost& host, TfrmChart& graph, QWidget* parent = nullptr);
     ~TfrmAnalyze() override;
 
     QTabWidget* LMDPageControl = nullptr;
@@ -63,6 +65,7 @@ public:
     // keeps the column).
     void selectFirstRow(TDBGridEh* grid, int column = -1);
 
+public slots:
     // What a filter's "Show Graph" button does once the window is open: filter
     // index 0 to 14 (BitBtn1 to BitBtn15). The position filters (0 to 3) select
     // "Number Frequency", refresh it and move to its first row; the others
@@ -71,7 +74,6 @@ public:
     // shown in the error box; the answer tells whether all went through.
     bool ShowFilterGraph(int filterIndex);
 
-public slots:
     // Show sequence: the From and To lists from the history, then one refresh.
     void FormShow();
     void FormClose();
@@ -108,6 +110,8 @@ private:
     void exportActiveGrid(int kind);
     std::tuple<int, int, int> refreshKey() const;
 
+    WindowHost& host_;
+    TfrmChart& graph_;
     std::unique_ptr<StoreQuery> analyzeQuery_;
     DrawingRange range_;
     std::array<int, 4> columns_{-1, -1, -1, -1};

@@ -180,10 +180,10 @@ void TfrmAnalyze::graphOf(TDBGridEh* view, int page) {
         return;
     const QString caption = view->model()->headerData(column, Qt::Horizontal).toString();
     if (page == kBasePage)
-        ShowColumnGraph(chartWindow(), column, "BaseAnalyze", "Base Analyze Graph",
+        ShowColumnGraph(graph_, column, "BaseAnalyze", "Base Analyze Graph",
                         "Base Analyze Graph", caption);
     else
-        ShowColumnGraph(chartWindow(), column, "AC", "AC Value Graph", "AC Value Graph", caption);
+        ShowColumnGraph(graph_, column, "AC", "AC Value Graph", "AC Value Graph", caption);
 }
 
 void TfrmAnalyze::baDBGridEhDblClick() {

@@ -2,7 +2,6 @@
 
 #include "core/platform.h"
 #include "core/result_store.h"
-#include "shell/tfrm_maim.h"
 #include "stats/chart_view.h"
 #include "stats/grid_dressing.h"
 #include "tickets/db_grid.h"
@@ -21,8 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-TfrmChart* frmChart = nullptr;
 
 namespace {
 
@@ -92,8 +89,6 @@ double tickStep(double width) {
 TfrmChart::TfrmChart(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName("frmChart");
     setWindowTitle("Graph");
-    if (!frmChart)
-        frmChart = this;
 
     auto* area = new QWidget;
     auto* areaLayout = new QVBoxLayout(area);
@@ -118,11 +113,6 @@ TfrmChart::TfrmChart(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowS
     resize(780, 470);
     Splitter1->setSizes({780 - 230, 230});
     FormCreate();
-}
-
-TfrmChart::~TfrmChart() {
-    if (frmChart == this)
-        frmChart = nullptr;
 }
 
 void TfrmChart::buildToolBar(QWidget* area) {
@@ -369,7 +359,7 @@ void TfrmChart::dressGrid(const QString& caption) {
 void TfrmChart::showGraph() {
     if (!placed_) {
         placed_ = true;
-        QWidget* owner = frmMaim ? static_cast<QWidget*>(frmMaim) : parentWidget();
+        const QWidget* owner = parentWidget();
         QRect around = owner ? owner->frameGeometry() : QRect();
         if (!around.isValid())
             if (const QScreen* display = this->screen())
@@ -380,10 +370,4 @@ void TfrmChart::showGraph() {
     raise();
     activateWindow();
     DBGridEh->setFocus();
-}
-
-TfrmChart& chartWindow() {
-    if (!frmChart)
-        new TfrmChart(frmMaim);
-    return *frmChart;
 }

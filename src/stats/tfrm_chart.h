@@ -23,7 +23,6 @@ class TfrmChart : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmChart(QWidget* parent = nullptr);
-    ~TfrmChart() override;
 
     TChartView* Chart = nullptr; // the chart's view
     QLineSeries* Series31 = nullptr;
@@ -51,8 +50,8 @@ public:
     // The table's look: the first column titled `caption`, 50 pixels wide, the
     // titles in an 8-point font.
     void dressGrid(const QString& caption);
-    // Shows the window (centred on the main window the first time), in front,
-    // the table focused.
+    // Shows the window (centred on the window that owns it the first time), in
+    // front, the table focused.
     void showGraph();
 
     // Paging: the page shown, from 1, and how many there are.
@@ -90,8 +89,3 @@ private:
     int maxValue_ = 0;
     bool placed_ = false;
 };
-
-// The graph window, created at start-up.
-extern TfrmChart* frmChart;
-// The graph window, created on first use when start-up did not make one.
-TfrmChart& chartWindow();

@@ -3,7 +3,7 @@
 #include "core/app_state.h"
 #include "core/platform.h"
 #include "shell/guarded_click.h"
-#include "shell/tfrm_maim.h"
+#include "shell/window_host.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +33,7 @@ template <class W> W* named(W* widget, const char* name) {
 
 } // namespace
 
-TF_preset::TF_preset(QWidget* owner) : QDialog(owner) {
+TF_preset::TF_preset(const WindowHost& host, QWidget* owner) : QDialog(owner), host_(host) {
     setObjectName("F_preset");
     setWindowTitle("Print to paper");
     setToolTip("Print to paper");
@@ -83,8 +83,7 @@ TF_preset::TF_preset(QWidget* owner) : QDialog(owner) {
 
 void TF_preset::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (frmMaim)
-        move(frmMaim->frameGeometry().center() - rect().center());
+    move(host_.frameCentre() - rect().center());
 }
 
 PrintOptions TF_preset::options() const {

@@ -8,12 +8,13 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class WindowHost;
 
 // "Print to paper": lays the ticket list out as print.txt and prints or shows it.
 class TF_preset : public QDialog {
     Q_OBJECT
 public:
-    explicit TF_preset(QWidget* owner);
+    TF_preset(const WindowHost& host, QWidget* owner);
 
     QComboBox* ComboBox1 = nullptr; // tickets per line, "1" .. "16"
     QCheckBox* CheckBox1 = nullptr; // "Line Group:"
@@ -36,4 +37,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    const WindowHost& host_;
 };

@@ -3,7 +3,7 @@
 #include "core/app_state.h"
 #include "core/platform.h"
 #include "shell/guarded_click.h"
-#include "shell/tfrm_maim.h"
+#include "shell/window_host.h"
 #include "tickets/digit_grid.h"
 #include "tickets/manual_entry.h"
 #include "tickets/tfrm_tickets.h"
@@ -62,8 +62,8 @@ void TfrmATicket::FormShow() {
 
 void TfrmATicket::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (frmMaim)
-        move(frmMaim->frameGeometry().center() - rect().center());
+    if (owner_)
+        move(owner_->host().frameCentre() - rect().center());
 }
 
 void TfrmATicket::LMDTextButton5Click() {

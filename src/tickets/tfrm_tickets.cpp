@@ -4,8 +4,7 @@
 #include "core/platform.h"
 #include "core/result_store.h"
 #include "shell/guarded_click.h"
-#include "shell/tfrm_maim.h"
-#include "stats/tfrm_analyze.h"
+#include "shell/window_host.h"
 #include "tickets/db_grid.h"
 #include "tickets/digit_grid.h"
 #include "tickets/digit_selection.h"
@@ -17,6 +16,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -51,7 +51,7 @@ QLabel* makeCountLabel(const char* name) {
 
 } // namespace
 
-TfrmTickets::TfrmTickets(QWidget* parent) : QWidget(parent) {
+TfrmTickets::TfrmTickets(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName("frmTickets");
     setWindowTitle("Tickets and Filters");
 
@@ -406,10 +406,7 @@ void TfrmTickets::FormClose() {
 }
 
 void TfrmTickets::forget() {
-    if (frmTickets == this) {
-        frmTickets = nullptr;
-        TicketsWindowOpen = false;
-    }
+    host_.windowClosing(this);
 }
 
 void TfrmTickets::closeEvent(QCloseEvent* event) {
@@ -423,13 +420,13 @@ void TfrmTickets::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmTickets::ShowFilterGraph(int filter) {
-    if (!frmMaim)
-        return;
     // Open the statistics window (or bring it to the front) as its tool button does;
     // a graph leaves the tickets window in front, the frequency page does not.
-    frmMaim->ToolButton2Click();
+    QWidget* statistics = host_.openWindow(ChildWindow::Statistics);
     if (filter >= 4)
-        frmMaim->bringToFront(this);
-    if (frmAnalyze)
-        frmAnalyze->ShowFilterGraph(filter);
+        host_.bringToFront(this);
+    // The statistics window is known here only as a window with this slot.
+    if (statistics)
+        QMetaObject::invokeMethod(statistics, "ShowFilterGraph", Qt::DirectConnection,
+                                  Q_ARG(int, filter));
 }

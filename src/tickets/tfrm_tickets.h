@@ -18,15 +18,18 @@ class QPushButton;
 class QTabWidget;
 class TDBGridEh;
 class TDigitGrid;
+class WindowHost;
 
 // "Tickets and Filters": the child window where tickets are built, filtered and
-// checked. It lives in the main window's MDI area; open it with
-// frmMaim->ToolButton1Click(), which also runs FormShow.
+// checked. It lives in the frame's MDI area; the frame that creates it runs
+// FormShow.
 class TfrmTickets : public QWidget, public FilterRunHost {
     Q_OBJECT
 public:
-    explicit TfrmTickets(QWidget* parent = nullptr);
+    explicit TfrmTickets(WindowHost& host, QWidget* parent = nullptr);
     ~TfrmTickets() override;
+
+    WindowHost& host() const { return host_; }
 
     QTabWidget* LMDPageControl = nullptr; // pages "Tickets and Filters" and "Check Winning"
     QWidget* TicketsSheet = nullptr;      // "Tickets and Filters"
@@ -156,6 +159,7 @@ private:
     void showPanel();
     void forget();
 
+    WindowHost& host_;
     QElapsedTimer progressPainted_;  // since the progress panel was last painted
     bool selectionRestored_ = false; // the show read Sel_Number.ini (or found none)
     bool filtersRestored_ = false;   // the show read Filters.Flt (or found none)

@@ -163,7 +163,7 @@ void TfrmTickets::AddToCheckWinning1Click() {
 }
 
 void TfrmTickets::Print1Click() {
-    TF_preset dialog(this);
+    TF_preset dialog(host_, this);
     dialog.exec();
 }
 

@@ -46,10 +46,11 @@ QString qs(const std::string& s) {
 
 // A button of the tickets window, as its own code wires it: the handler runs
 // inside the guard.
-QPushButton* addTicketsButton(const char* name, std::function<void()> handler) {
+QPushButton* addTicketsButton(TfrmTickets* tickets, const char* name,
+                              std::function<void()> handler) {
     // A stand-in replaces the window's own control of that name.
-    delete frmTickets->findChild<QAbstractButton*>(name);
-    auto* button = new QPushButton(name, frmTickets->TicketsSheet);
+    delete tickets->findChild<QAbstractButton*>(name);
+    auto* button = new QPushButton(name, tickets->TicketsSheet);
     button->setObjectName(name);
     QObject::connect(button, &QPushButton::clicked, [handler] { guarded(handler); });
     return button;
@@ -91,19 +92,18 @@ protected:
 
 TEST_F(MainWindowTest, FirstShowLoadsTheGameAndOpensBothWindowsWithTicketsInFront) {
     TfrmMaim& w = start();
-    EXPECT_EQ(frmMaim, &w);
     // A maximised child window adds its caption, as in any MDI frame.
     EXPECT_EQ(w.windowTitle(),
               "Zarvento For R3O4 V5.0 --New York  Numbers - [Tickets and Filters]");
     EXPECT_EQ(appState().AppDir, folder.dir());
     EXPECT_EQ(appState().GameDir, folder.dir() + "New_York__Numbers/");
-    ASSERT_TRUE(TicketsWindowOpen && frmTickets);
-    ASSERT_TRUE(StatisticsWindowOpen && frmAnalyze);
+    ASSERT_TRUE(w.isOpen(ChildWindow::Tickets) && w.ticketsWindow());
+    ASSERT_TRUE(w.isOpen(ChildWindow::Statistics) && w.statisticsWindow());
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
-    EXPECT_EQ(front(), frameOf(frmTickets));
-    EXPECT_TRUE(frameOf(frmTickets)->isMaximized());
-    EXPECT_EQ(frmTickets->windowTitle(), "Tickets and Filters");
-    EXPECT_EQ(frmAnalyze->windowTitle(), "Drawings Analyze Statistics");
+    EXPECT_EQ(front(), frameOf(w.ticketsWindow()));
+    EXPECT_TRUE(frameOf(w.ticketsWindow())->isMaximized());
+    EXPECT_EQ(w.ticketsWindow()->windowTitle(), "Tickets and Filters");
+    EXPECT_EQ(w.statisticsWindow()->windowTitle(), "Drawings Analyze Statistics");
     EXPECT_TRUE(platform_.errors().isEmpty());
     EXPECT_EQ(w.size(), QSize(780, 566));
 }
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, WithoutSettingsFileTheDesignedCaptionStaysAndBothWindowsO
     TfrmMaim& w = start();
     EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V4.0 - [Tickets and Filters]");
     EXPECT_EQ(appState().DigitCount, 0);
-    EXPECT_TRUE(TicketsWindowOpen && StatisticsWindowOpen);
+    EXPECT_TRUE(w.isOpen(ChildWindow::Tickets) && w.isOpen(ChildWindow::Statistics));
     EXPECT_TRUE(platform_.errors().isEmpty());
 }
 
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, ShortSettingsFileShowsTheErrorAndOpensNoWindow) {
     TfrmMaim& w = start();
     EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V5.0 --Only A Name");
     EXPECT_EQ(platform_.errors().size(), 1);
-    EXPECT_FALSE(TicketsWindowOpen || StatisticsWindowOpen);
+    EXPECT_FALSE(w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics));
     EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
 }
 
@@ -140,40 +140,40 @@ TEST_F(MainWindowTest, ChoosingAnotherGameRenamesTheFrame) {
 
 TEST_F(MainWindowTest, OpeningAnOpenWindowBringsItToTheFrontInsteadOfMakingAnother) {
     TfrmMaim& w = start();
-    TfrmTickets* tickets = frmTickets;
-    TfrmAnalyze* statistics = frmAnalyze;
+    TfrmTickets* tickets = w.ticketsWindow();
+    TfrmAnalyze* statistics = w.statisticsWindow();
     w.ToolButton2->click();
-    EXPECT_EQ(frmAnalyze, statistics);
+    EXPECT_EQ(w.statisticsWindow(), statistics);
     EXPECT_EQ(front(), frameOf(statistics));
     w.ToolButton1->click();
-    EXPECT_EQ(frmTickets, tickets);
+    EXPECT_EQ(w.ticketsWindow(), tickets);
     EXPECT_EQ(front(), frameOf(tickets));
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
 }
 
 TEST_F(MainWindowTest, CloseAllClosesBothWindowsAndTicketsThenMakesANewOne) {
     TfrmMaim& w = start();
-    QPointer<TfrmTickets> oldTickets = frmTickets;
+    QPointer<TfrmTickets> oldTickets = w.ticketsWindow();
     CloseCounter counter;
-    frmTickets->installEventFilter(&counter);
+    w.ticketsWindow()->installEventFilter(&counter);
     w.CloseAllWindows1->trigger();
     EXPECT_EQ(counter.closes, 1);
-    EXPECT_FALSE(TicketsWindowOpen || StatisticsWindowOpen);
-    EXPECT_EQ(frmTickets, nullptr);
-    EXPECT_EQ(frmAnalyze, nullptr);
+    EXPECT_FALSE(w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics));
+    EXPECT_EQ(w.ticketsWindow(), nullptr);
+    EXPECT_EQ(w.statisticsWindow(), nullptr);
     settle();
     EXPECT_TRUE(oldTickets.isNull());
     EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
 
     w.ToolButton1->click();
-    ASSERT_TRUE(TicketsWindowOpen && frmTickets);
+    ASSERT_TRUE(w.isOpen(ChildWindow::Tickets) && w.ticketsWindow());
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
 }
 
 TEST_F(MainWindowTest, ClosingAChildByItselfDestroysItsFrameToo) {
     TfrmMaim& w = start();
-    frmTickets->close();
-    EXPECT_FALSE(TicketsWindowOpen);
+    w.ticketsWindow()->close();
+    EXPECT_FALSE(w.isOpen(ChildWindow::Tickets));
     settle();
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
 }
@@ -200,10 +200,10 @@ TEST_F(MainWindowTest, RoutedItemsAreEnabledExactlyWhileTheirWindowIsOpen) {
         }
     };
     expectEnabled(true, true, "both open");
-    frameOf(frmTickets)->close();
+    frameOf(w.ticketsWindow())->close();
     settle();
     expectEnabled(false, true, "tickets closed");
-    frameOf(frmAnalyze)->close();
+    frameOf(w.statisticsWindow())->close();
     settle();
     expectEnabled(false, false, "both closed");
     w.ToolButton1Click();
@@ -220,12 +220,12 @@ TEST_F(MainWindowTest, ShortcutOfAClosedWindowsItemDoesNothing) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     int builds = 0;
-    addTicketsButton("LMDTextButton19", [&] { ++builds; });
+    addTicketsButton(w.ticketsWindow(), "LMDTextButton19", [&] { ++builds; });
     QSignalSpy triggered(w.Builder1, &QAction::triggered);
 
     QTest::keyClick(&w, Qt::Key_F5);
     EXPECT_EQ(builds, 1);
-    frameOf(frmTickets)->close();
+    frameOf(w.ticketsWindow())->close();
     settle();
     QTest::keyClick(&w, Qt::Key_F5);
     EXPECT_EQ(triggered.count(), 1);
@@ -236,10 +236,10 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
     QStringList ran;
     for (const char* name :
          {"LMDTextButton19", "LMDTextButton9", "LMDTextButton8", "LMDTextButton7"})
-        addTicketsButton(name, [&ran, name] { ran << name; });
-    auto* print = new QAction("Print", frmTickets);
+        addTicketsButton(w.ticketsWindow(), name, [&ran, name] { ran << name; });
+    auto* print = new QAction("Print", w.ticketsWindow());
     print->setObjectName("Print1");
-    frmTickets->addAction(print);
+    w.ticketsWindow()->addAction(print);
     QObject::connect(print, &QAction::triggered, [&] { ran << "Print1"; });
 
     const std::pair<QAction*, QString> routes[] = {
@@ -251,38 +251,39 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
     };
     for (const auto& [item, target] : routes) {
         ran.clear();
-        w.bringToFront(frmAnalyze);
+        w.bringToFront(w.statisticsWindow());
         item->trigger();
         EXPECT_EQ(ran, QStringList{target});
-        EXPECT_EQ(front(), frameOf(frmTickets)) << target.toStdString();
+        EXPECT_EQ(front(), frameOf(w.ticketsWindow())) << target.toStdString();
     }
 
-    w.bringToFront(frmAnalyze);
+    w.bringToFront(w.statisticsWindow());
     w.CheckforWinningTickets1->trigger();
-    EXPECT_EQ(frmTickets->LMDPageControl->currentWidget(), frmTickets->CheckWinng);
-    EXPECT_EQ(front(), frameOf(frmTickets));
+    EXPECT_EQ(w.ticketsWindow()->LMDPageControl->currentWidget(), w.ticketsWindow()->CheckWinng);
+    EXPECT_EQ(front(), frameOf(w.ticketsWindow()));
     EXPECT_TRUE(platform_.errors().isEmpty());
 }
 
 TEST_F(MainWindowTest, RoutingToAMissingControlDoesNothing) {
     TfrmMaim& w = start();
     for (const char* name : {"LMDTextButton19", "LMDTextButton9", "LMDTextButton8", "LMDTextButton7"})
-        delete frmTickets->findChild<QAbstractButton*>(name);
-    delete frmTickets->findChild<QAction*>("Print1");
-    w.bringToFront(frmAnalyze);
+        delete w.ticketsWindow()->findChild<QAbstractButton*>(name);
+    delete w.ticketsWindow()->findChild<QAction*>("Print1");
+    w.bringToFront(w.statisticsWindow());
     for (QAction* item : {w.Builder1, w.Filters1, w.AddToFilters1, w.SaveAs1, w.Prints1})
         item->trigger();
-    EXPECT_EQ(front(), frameOf(frmAnalyze));
+    EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
     EXPECT_TRUE(platform_.errors().isEmpty());
 }
 
 TEST_F(MainWindowTest, AFailingRoutedActionLeavesTheWindowBehind) {
     TfrmMaim& w = start();
-    addTicketsButton("LMDTextButton9", [] { throw FileError("cannot read Tickets.Tkt"); });
-    w.bringToFront(frmAnalyze);
+    addTicketsButton(w.ticketsWindow(), "LMDTextButton9",
+                     [] { throw FileError("cannot read Tickets.Tkt"); });
+    w.bringToFront(w.statisticsWindow());
     w.Filters1->trigger();
     EXPECT_EQ(platform_.errors(), QStringList{"cannot read Tickets.Tkt"});
-    EXPECT_EQ(front(), frameOf(frmAnalyze));
+    EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
 }
 
 TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront) {
@@ -290,16 +291,16 @@ TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront
     const std::pair<QAction*, int> pages[] = {
         {w.BaseAnalyze1, 1}, {w.ACAnalyze1, 2}, {w.NumberFrequency1, 3}, {w.Numberdistribute1, 0}};
     for (const auto& [item, page] : pages) {
-        w.bringToFront(frmTickets);
+        w.bringToFront(w.ticketsWindow());
         item->trigger();
-        EXPECT_EQ(frmAnalyze->LMDPageControl->currentIndex(), page);
-        EXPECT_EQ(front(), frameOf(frmAnalyze)) << page;
+        EXPECT_EQ(w.statisticsWindow()->LMDPageControl->currentIndex(), page);
+        EXPECT_EQ(front(), frameOf(w.statisticsWindow())) << page;
     }
     // On "Number Distribute" there is no graph: only to the front.
-    w.bringToFront(frmTickets);
+    w.bringToFront(w.ticketsWindow());
     w.ShowAnalyzeChart1->trigger();
-    EXPECT_EQ(frmAnalyze->LMDPageControl->currentIndex(), 0);
-    EXPECT_EQ(front(), frameOf(frmAnalyze));
+    EXPECT_EQ(w.statisticsWindow()->LMDPageControl->currentIndex(), 0);
+    EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
 }
 
 TEST_F(MainWindowTest, HelpAndDrawingsUpdateOpenTheirFilesInTheProgramFolder) {
@@ -308,7 +309,7 @@ TEST_F(MainWindowTest, HelpAndDrawingsUpdateOpenTheirFilesInTheProgramFolder) {
     EXPECT_EQ(platform_.opened, QStringList{qs(folder.dir() + "ZarventoR3O4Help.chm")});
 
     CloseCounter counter;
-    frmTickets->installEventFilter(&counter);
+    w.ticketsWindow()->installEventFilter(&counter);
     w.Letterydrawingsonlineupdate1Click();
     EXPECT_EQ(counter.closes, 1);
     EXPECT_FALSE(w.isVisible());
@@ -319,13 +320,13 @@ TEST_F(MainWindowTest, ClosingTheMainWindowRunsTheChildrensCloseHandlingFirst) {
     TfrmMaim& w = start();
     CloseCounter tickets;
     CloseCounter statistics;
-    frmTickets->installEventFilter(&tickets);
-    frmAnalyze->installEventFilter(&statistics);
+    w.ticketsWindow()->installEventFilter(&tickets);
+    w.statisticsWindow()->installEventFilter(&statistics);
     w.ToolButton11->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(tickets.closes, 1);
     EXPECT_EQ(statistics.closes, 1);
-    EXPECT_FALSE(TicketsWindowOpen || StatisticsWindowOpen);
+    EXPECT_FALSE(w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics));
 }
 
 TEST_F(MainWindowTest, LotteryAndDrawingsCloseTheChildWindowsBeforeTheirDialog) {
@@ -338,7 +339,7 @@ TEST_F(MainWindowTest, LotteryAndDrawingsCloseTheChildWindowsBeforeTheirDialog) 
         QTimer::singleShot(0, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             dialog = modal ? modal->windowTitle() : QString();
-            childOpen = TicketsWindowOpen || StatisticsWindowOpen;
+            childOpen = w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics);
             if (modal)
                 modal->close();
         });
@@ -374,15 +375,15 @@ TEST_F(MainWindowTest, AboutBoxIsMadeOnceAndShownAgain) {
     for (int i = 0; i < 2; ++i) {
         QTimer::singleShot(0, [&] {
             shown << QApplication::activeModalWidget();
-            frmAbout->OKButton->click();
+            w.aboutBox().OKButton->click();
         });
         w.About1->trigger();
     }
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0], frmAbout);
-    EXPECT_EQ(shown[1], frmAbout);
-    EXPECT_EQ(frmAbout->windowTitle(), "About Zarvento For R3O4");
-    EXPECT_EQ(frmAbout->Version->text(), "Version:4.0");
+    EXPECT_EQ(shown[0], &w.aboutBox());
+    EXPECT_EQ(shown[1], &w.aboutBox());
+    EXPECT_EQ(w.aboutBox().windowTitle(), "About Zarvento For R3O4");
+    EXPECT_EQ(w.aboutBox().Version->text(), "Version:4.0");
 }
 
 } // namespace

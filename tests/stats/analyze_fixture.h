@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/tfrm_maim.h"
 #include "stats/tfrm_analyze.h"
 #include "stats/tfrm_chart.h"
 #include "stats_fixture.h"
 #include "support/grab.h"
 #include "support/scripted_platform.h"
+#include "support/stub_window_host.h"
 #include "tickets/db_grid.h"
 
 #include <QComboBox>
@@ -19,15 +19,11 @@
 // show sequence, as the main window opens it.
 struct AnalyzeWindow : StatsFolder {
     explicit AnalyzeWindow(int digitCount = 3) : StatsFolder(digitCount) {}
-    ~AnalyzeWindow() {
-        close();
-        delete frmChart;
-    }
+    ~AnalyzeWindow() { close(); }
 
     TfrmAnalyze& open() {
-        window = std::make_unique<TfrmAnalyze>();
-        frmAnalyze = window.get();
-        StatisticsWindowOpen = true;
+        window = std::make_unique<TfrmAnalyze>(host, graph);
+        host.markOpen(ChildWindow::Statistics, window.get());
         window->resize(900, 560);
         window->show();
         window->FormShow();
@@ -61,5 +57,7 @@ struct AnalyzeWindow : StatsFolder {
     }
 
     ScriptedPlatform ui;
+    StubWindowHost host;
+    TfrmChart graph;
     std::unique_ptr<TfrmAnalyze> window;
 };

@@ -17,6 +17,7 @@
 #include <QLineSeries>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -60,8 +61,8 @@ protected:
 } // namespace
 
 TEST_F(StatisticsRouting, MenuCommandsRefreshOnceAndShowGraphPlotsTheSelectedColumn) {
-    ASSERT_TRUE(StatisticsWindowOpen && frmAnalyze);
-    TfrmAnalyze& w = *frmAnalyze;
+    ASSERT_TRUE(window->isOpen(ChildWindow::Statistics) && window->statisticsWindow());
+    TfrmAnalyze& w = *window->statisticsWindow();
     EXPECT_EQ(w.Label2->text(), "Total Drawings: 30");
     QSignalSpy resets(w.analyzeQuery()->model(), &QAbstractItemModel::modelReset);
     w.ComboBox1Change();
@@ -77,37 +78,38 @@ TEST_F(StatisticsRouting, MenuCommandsRefreshOnceAndShowGraphPlotsTheSelectedCol
     // "Show Graph..." with the "Date" column selected draws nothing.
     w.selectFirstRow(w.baDBGridEh, 0);
     window->ShowAnalyzeChart1->trigger();
-    EXPECT_TRUE(!frmChart || !frmChart->isVisible());
+    EXPECT_FALSE(window->graphWindow().isVisible());
     w.selectFirstRow(w.baDBGridEh, 7);
     window->ShowAnalyzeChart1->trigger();
-    ASSERT_TRUE(frmChart && frmChart->isVisible());
-    EXPECT_EQ(frmChart->chart()->title(), "Base Analyze Graph(Small Numbers Sum)");
+    ASSERT_TRUE(window->graphWindow().isVisible());
+    EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Small Numbers Sum)");
     EXPECT_TRUE(ui.errors().isEmpty());
 }
 
 TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
-    frameOf(frmAnalyze)->close();
+    frameOf(window->statisticsWindow())->close();
     settle();
-    ASSERT_FALSE(StatisticsWindowOpen);
+    ASSERT_FALSE(window->isOpen(ChildWindow::Statistics));
 
     // A metric button: "Number Sum".
-    frmTickets->FilterArea->graphButtons[8]->click();
-    ASSERT_TRUE(frmAnalyze);
-    EXPECT_EQ(frmAnalyze->LMDPageControl->currentIndex(), kBasePage);
-    EXPECT_EQ(frmAnalyze->Label2->text(), "Total Drawings: 30");
-    EXPECT_EQ(front(), frameOf(frmTickets));
-    ASSERT_TRUE(frmChart && frmChart->isVisible());
-    EXPECT_EQ(frmChart->Series31->count(), 30);
-    EXPECT_EQ(frmChart->chart()->title(), "Base Analyze Graph(Numbers Sum)");
+    window->ticketsWindow()->FilterArea->graphButtons[8]->click();
+    ASSERT_TRUE(window->statisticsWindow());
+    EXPECT_EQ(window->statisticsWindow()->LMDPageControl->currentIndex(), kBasePage);
+    EXPECT_EQ(window->statisticsWindow()->Label2->text(), "Total Drawings: 30");
+    EXPECT_EQ(front(), frameOf(window->ticketsWindow()));
+    ASSERT_TRUE(window->graphWindow().isVisible());
+    EXPECT_EQ(window->graphWindow().Series31->count(), 30);
+    EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Numbers Sum)");
 
     // A position button: the statistics window comes to the front.
-    frmTickets->FilterArea->graphButtons[3]->click();
-    EXPECT_EQ(frmAnalyze->LMDPageControl->currentIndex(), kFrequencyPage);
-    EXPECT_EQ(frmAnalyze->nfDBGridEh->currentRow1(), 1);
-    EXPECT_EQ(front(), frameOf(frmAnalyze));
+    window->ticketsWindow()->FilterArea->graphButtons[3]->click();
+    EXPECT_EQ(window->statisticsWindow()->LMDPageControl->currentIndex(), kFrequencyPage);
+    EXPECT_EQ(window->statisticsWindow()->nfDBGridEh->currentRow1(), 1);
+    EXPECT_EQ(front(), frameOf(window->statisticsWindow()));
     EXPECT_TRUE(ui.errors().isEmpty());
 
     // The graph window goes with the main window.
+    const QPointer<TfrmChart> graph = &window->graphWindow();
     window.reset();
-    EXPECT_EQ(frmChart, nullptr);
+    EXPECT_TRUE(graph.isNull());
 }

@@ -212,18 +212,17 @@ TEST(AnalyzeWindow, DoubleClickPlotsTheSelectedColumn) {
     for (int column : {0, 1}) {
         w.selectFirstRow(w.baDBGridEh, column);
         w.baDBGridEhDblClick();
-        EXPECT_TRUE(!frmChart || !frmChart->isVisible()) << column;
+        EXPECT_FALSE(f.graph.isVisible()) << column;
     }
     w.selectFirstRow(w.baDBGridEh, 6);
     w.baDBGridEhDblClick();
-    ASSERT_TRUE(frmChart) << f.ui.errors().join("; ").toStdString();
-    EXPECT_TRUE(frmChart->isVisible());
-    EXPECT_EQ(frmChart->windowTitle(), "Base Analyze Graph");
-    EXPECT_EQ(frmChart->chart()->title(), "Base Analyze Graph(Numbers Sum)");
-    ASSERT_EQ(frmChart->Series31->count(), 30);
+    ASSERT_TRUE(f.graph.isVisible()) << f.ui.errors().join("; ").toStdString();
+    EXPECT_EQ(f.graph.windowTitle(), "Base Analyze Graph");
+    EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
+    ASSERT_EQ(f.graph.Series31->count(), 30);
     // Points in table order: the sum of the first drawing of the range.
-    EXPECT_EQ(frmChart->Series31->at(0).y(), AnalyzeWindow::cell(w.baDBGridEh, 0, 6).toInt());
-    EXPECT_EQ(AnalyzeWindow::title(frmChart->DBGridEh, 0), "Numbers Sum");
+    EXPECT_EQ(f.graph.Series31->at(0).y(), AnalyzeWindow::cell(w.baDBGridEh, 0, 6).toInt());
+    EXPECT_EQ(AnalyzeWindow::title(f.graph.DBGridEh, 0), "Numbers Sum");
     EXPECT_EQ(f.store.tmpChartQuery.table(), "graphtotal");
 
     // The selected column survives a refresh.
@@ -231,11 +230,11 @@ TEST(AnalyzeWindow, DoubleClickPlotsTheSelectedColumn) {
     f.page(kACPage);
     w.selectFirstRow(w.acDBGridEh, 2);
     w.acDBGridEhDblClick();
-    EXPECT_EQ(frmChart->windowTitle(), "AC Value Graph");
-    EXPECT_EQ(frmChart->chart()->title(), "AC Value Graph(AC Value)");
+    EXPECT_EQ(f.graph.windowTitle(), "AC Value Graph");
+    EXPECT_EQ(f.graph.chart()->title(), "AC Value Graph(AC Value)");
     f.page(kBasePage);
     w.baDBGridEhDblClick();
-    EXPECT_EQ(frmChart->chart()->title(), "Base Analyze Graph(Numbers Sum)");
+    EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
     EXPECT_TRUE(f.ui.errors().isEmpty());
 }
 
@@ -247,24 +246,24 @@ TEST(AnalyzeWindow, FilterGraphButtonsSelectThePageAndColumnAndPlot) {
     EXPECT_TRUE(w.ShowFilterGraph(8)); // "Number Sum"
     EXPECT_EQ(w.LMDPageControl->currentIndex(), kBasePage);
     EXPECT_EQ(w.baDBGridEh->currentIndex(), w.baDBGridEh->model()->index(0, 6));
-    ASSERT_TRUE(frmChart && frmChart->isVisible());
-    EXPECT_EQ(frmChart->chart()->title(), "Base Analyze Graph(Numbers Sum)");
-    EXPECT_EQ(frmChart->Series31->count(), 30);
+    ASSERT_TRUE(f.graph.isVisible());
+    EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
+    EXPECT_EQ(f.graph.Series31->count(), 30);
 
     // Odd and Even plot the columns that hold the counts.
     EXPECT_TRUE(w.ShowFilterGraph(11));
-    EXPECT_EQ(frmChart->chart()->title(), "Base Analyze Graph(Odd Numbers Sum)");
+    EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Odd Numbers Sum)");
     EXPECT_TRUE(w.ShowFilterGraph(14));
     EXPECT_EQ(w.LMDPageControl->currentIndex(), kACPage);
-    EXPECT_EQ(frmChart->chart()->title(), "AC Value Graph(AC Value)");
+    EXPECT_EQ(f.graph.chart()->title(), "AC Value Graph(AC Value)");
 
     // The position filters, Thousand included, open the frequency page.
-    frmChart->hide();
+    f.graph.hide();
     for (int position : {0, 2}) {
         EXPECT_TRUE(w.ShowFilterGraph(position));
         EXPECT_EQ(w.LMDPageControl->currentIndex(), kFrequencyPage);
         EXPECT_EQ(w.nfDBGridEh->currentRow1(), 1);
-        EXPECT_FALSE(frmChart->isVisible());
+        EXPECT_FALSE(f.graph.isVisible());
     }
     EXPECT_TRUE(f.ui.errors().isEmpty());
     EXPECT_FALSE(w.ShowFilterGraph(15));
@@ -304,8 +303,7 @@ TEST(AnalyzeWindow, PopupMenuCopiesAndExportsTheActiveGrid) {
 TEST(AnalyzeWindow, ClosingClearsTheFlag) {
     AnalyzeWindow f(3);
     f.open();
-    EXPECT_TRUE(StatisticsWindowOpen);
+    EXPECT_TRUE(f.host.isOpen(ChildWindow::Statistics));
     f.close();
-    EXPECT_FALSE(StatisticsWindowOpen);
-    EXPECT_EQ(frmAnalyze, nullptr);
+    EXPECT_FALSE(f.host.isOpen(ChildWindow::Statistics));
 }

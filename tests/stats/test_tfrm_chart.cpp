@@ -59,7 +59,6 @@ void moveMouse(QWidget* widget, const QPoint& at) {
 TEST(ChartWindow, StartsHiddenWithItsCaptionAndControls) {
     ChartWindow f;
     TfrmChart& w = f.w();
-    EXPECT_EQ(frmChart, &w);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Graph");
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -263,5 +262,5 @@ TEST(ChartWindow, HideAndShowTheTableAndCloseOnlyHides) {
     EXPECT_TRUE(w.BitBtn6->isHidden());
     w.BitBtn5->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(frmChart, &w); // kept for the next graph
+    EXPECT_FALSE(w.testAttribute(Qt::WA_DeleteOnClose)); // kept for the next graph
 }

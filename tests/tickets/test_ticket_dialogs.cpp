@@ -90,7 +90,7 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
     TicketsWindow f(3);
     f.writeList(TicketTable::Tickets, {"1 2 3", "1 2 4", "1 2 5"});
     TfrmTickets& w = f.open();
-    TF_preset dialog(&w);
+    TF_preset dialog(w.host(), &w);
     dialog.show();
     grabIfAsked(&dialog, "print_to_paper");
     EXPECT_EQ(dialog.windowTitle(), "Print to paper");
@@ -139,17 +139,17 @@ TEST(TicketsRouting, MainWindowCommandsReachTheRealControls) {
         TfrmMaim main;
         main.setExecutableFolder(f.folder.dir());
         main.show();
-        ASSERT_TRUE(TicketsWindowOpen && frmTickets);
+        ASSERT_TRUE(main.isOpen(ChildWindow::Tickets) && main.ticketsWindow());
         EXPECT_TRUE(f.ui.errors().isEmpty());
 
-        main.bringToFront(frmAnalyze);
+        main.bringToFront(main.statisticsWindow());
         main.Builder1->trigger();
         EXPECT_EQ(f.readList(TicketTable::Tickets).size(), 1000u);
-        EXPECT_EQ(frmTickets->Labelcount->text(), "Total: 1000 Tickets.");
-        EXPECT_EQ(main.mdiArea()->currentSubWindow()->widget(), frmTickets);
+        EXPECT_EQ(main.ticketsWindow()->Labelcount->text(), "Total: 1000 Tickets.");
+        EXPECT_EQ(main.mdiArea()->currentSubWindow()->widget(), main.ticketsWindow());
 
         main.CheckforWinningTickets1->trigger();
-        EXPECT_EQ(frmTickets->LMDPageControl->currentWidget(), frmTickets->CheckWinng);
+        EXPECT_EQ(main.ticketsWindow()->LMDPageControl->currentWidget(), main.ticketsWindow()->CheckWinng);
 
         const bool opened = answerModal<TF_preset>([&] { main.Prints1->trigger(); },
                                                    [](TF_preset* d) { d->BitBtn2->click(); });

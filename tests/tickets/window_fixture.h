@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/grab.h"
+#include "support/stub_window_host.h"
 #include "ticket_fixture.h"
 #include "tickets/db_grid.h"
 #include "tickets/digit_grid.h"
@@ -19,7 +20,8 @@ struct TicketsWindow : TicketFolder {
     ~TicketsWindow() { close(); }
 
     TfrmTickets& open() {
-        window = std::make_unique<TfrmTickets>();
+        window = std::make_unique<TfrmTickets>(host);
+        host.markOpen(ChildWindow::Tickets, window.get());
         window->resize(780, 500);
         window->show();
         window->FormShow();
@@ -59,5 +61,6 @@ struct TicketsWindow : TicketFolder {
         return out;
     }
 
+    StubWindowHost host;
     std::unique_ptr<TfrmTickets> window;
 };
