@@ -12,7 +12,7 @@
 #include "stats/analyses.h"
 #include "stats/analyze_refresh.h"
 #include "stats/show_column_graph.h"
-#include "stats/tfrm_chart.h"
+#include "stats/graph_window.h"
 #include "support/program_folder.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ constexpr int kDrawings = 10000;
 
 struct Fixture {
     ProgramFolder folder{"Bench Pick-4", 4};
-    TDataMod& store = folder.openStore();
+    ResultStore& store = folder.openStore();
     StoreQuery analyzeQuery{store, "analyzeQuery"};
     std::string historyPath;
     RangeChoice everything;
@@ -60,7 +60,7 @@ struct Fixture {
 
 std::unique_ptr<Fixture> theFixture;
 // The graph window of the graph benchmark, made on its first run.
-std::unique_ptr<TfrmChart> theGraph;
+std::unique_ptr<GraphWindow> theGraph;
 
 Fixture& fixture() {
     if (!theFixture)
@@ -166,7 +166,7 @@ void GraphNumbersSum(benchmark::State& state) {
     DrawingRange range;
     RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath, 4, f.everything, range);
     if (!theGraph)
-        theGraph = std::make_unique<TfrmChart>();
+        theGraph = std::make_unique<GraphWindow>();
     for (auto _ : state)
         ShowColumnGraph(*theGraph, 6, "BaseAnalyze", "Base Analyze Graph", "Base Analyze Graph",
                         "Numbers Sum");

@@ -58,7 +58,7 @@ QIcon graphIcon() {
 
 } // namespace
 
-TFilterArea::TFilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     LMDPageControl2 = new QTabWidget(this);
     LMDPageControl2->setObjectName("LMDPageControl2");
     setHint(LMDPageControl2, "Filters");
@@ -107,11 +107,11 @@ TFilterArea::TFilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent)
     QFont bold = LMDTextButton9->font();
     bold.setBold(true);
     LMDTextButton9->setFont(bold);
-    onClick(LMDTextButton5, this, &TFilterArea::LMDTextButton5Click);
-    onClick(LMDTextButton6, this, &TFilterArea::LMDTextButton6Click);
-    onClick(LMDTextButton7, this, &TFilterArea::LMDTextButton7Click);
-    onClick(LMDTextButton8, this, &TFilterArea::LMDTextButton8Click);
-    onClick(LMDTextButton9, this, &TFilterArea::LMDTextButton9Click);
+    onClick(LMDTextButton5, this, &FilterArea::LMDTextButton5Click);
+    onClick(LMDTextButton6, this, &FilterArea::LMDTextButton6Click);
+    onClick(LMDTextButton7, this, &FilterArea::LMDTextButton7Click);
+    onClick(LMDTextButton8, this, &FilterArea::LMDTextButton8Click);
+    onClick(LMDTextButton9, this, &FilterArea::LMDTextButton9Click);
     connect(LMDPageControl2, &QTabWidget::currentChanged, this,
             [this] { guarded([&] { ComboBox1Change(); }); });
 
@@ -127,7 +127,7 @@ TFilterArea::TFilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent)
     layout->addLayout(buttons);
 }
 
-QWidget* TFilterArea::filterRow(int f) {
+QWidget* FilterArea::filterRow(int f) {
     auto* row = new QWidget;
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -139,7 +139,7 @@ QWidget* TFilterArea::filterRow(int f) {
     return row;
 }
 
-void TFilterArea::buildBasePage() {
+void FilterArea::buildBasePage() {
     auto* grid = new QGridLayout(LMDTabSheet2);
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(2);
@@ -148,7 +148,7 @@ void TFilterArea::buildBasePage() {
     grid->setRowStretch(7, 1);
 }
 
-void TFilterArea::buildAdvancedPage() {
+void FilterArea::buildAdvancedPage() {
     GroupBox2 = new QGroupBox("Delete Drawings Bound:");
     GroupBox2->setObjectName("GroupBox2");
     auto combo = [](QComboBox*& c, const char* name) {
@@ -194,14 +194,14 @@ void TFilterArea::buildAdvancedPage() {
     v->addStretch(1);
 }
 
-void TFilterArea::applyDigitCount(int digitCount) {
+void FilterArea::applyDigitCount(int digitCount) {
     if (digitCount == 3) {
         checkBoxes[0]->setEnabled(false);
         edits[0]->setEnabled(false);
     }
 }
 
-FilterControls TFilterArea::controls() const {
+FilterControls FilterArea::controls() const {
     FilterControls c;
     for (int f = 0; f < kFilterCount; ++f)
         c.checked[size_t(f)] = checkBoxes[size_t(f)]->isChecked();
@@ -212,7 +212,7 @@ FilterControls TFilterArea::controls() const {
     return c;
 }
 
-void TFilterArea::checkBoxChanged(int f) {
+void FilterArea::checkBoxChanged(int f) {
     if (f == kDeleteDrawingsFilter) {
         const bool on = checkBoxes[size_t(f)]->isChecked();
         ComboBox1->setEnabled(on);
@@ -225,7 +225,7 @@ void TFilterArea::checkBoxChanged(int f) {
         edit->setFocus();
 }
 
-void TFilterArea::FillDrawingLists() {
+void FilterArea::FillDrawingLists() {
     const auto history = ReadDrawingHistory(appState().historyPath(), appState().DigitCount);
     if (!history)
         return;
@@ -243,53 +243,53 @@ void TFilterArea::FillDrawingLists() {
     showSpanCount(*history);
 }
 
-void TFilterArea::ComboBox1Change() {
+void FilterArea::ComboBox1Change() {
     if (const auto history = ReadDrawingHistory(appState().historyPath(), appState().DigitCount))
         showSpanCount(*history);
 }
 
-void TFilterArea::showSpanCount(const DrawingHistory& history) {
+void FilterArea::showSpanCount(const DrawingHistory& history) {
     const std::string from = ComboBox1->currentText().toLatin1().toStdString();
     const std::string to = ComboBox2->currentText().toLatin1().toStdString();
     Label3->setText(
         QString::fromStdString(DeleteDrawingsCountText(DrawingSpan(history, from, to).size())));
 }
 
-void TFilterArea::setChecked(int filter, bool checked) {
+void FilterArea::setChecked(int filter, bool checked) {
     checkBoxes[size_t(filter)]->setChecked(checked);
 }
 
-void TFilterArea::setText(int filter, const std::string& text) {
+void FilterArea::setText(int filter, const std::string& text) {
     edits[size_t(filter)]->setText(QString::fromLatin1(text));
 }
 
-void TFilterArea::selectDates(const std::string& from, const std::string& to) {
+void FilterArea::selectDates(const std::string& from, const std::string& to) {
     for (auto [combo, date] : {std::pair{ComboBox1, &from}, std::pair{ComboBox2, &to}}) {
         const QSignalBlocker block(combo);
         combo->setCurrentIndex(combo->findText(QString::fromLatin1(*date), Qt::MatchExactly));
     }
 }
 
-void TFilterArea::RestoreFilters() {
+void FilterArea::RestoreFilters() {
     const std::string path = filtersPath();
     if (appState().GameDir.empty() || !fileExists(path))
         return;
     ApplyFilterFile(readLines(path), FilterFileMode::Restore, *this);
 }
 
-void TFilterArea::SaveFiltersOnClose() {
+void FilterArea::SaveFiltersOnClose() {
     if (appState().GameDir.empty())
         return; // no game chosen: there is no game folder to keep filters in
     writeLines(filtersPath(), FilterFileLines(controls()));
 }
 
-void TFilterArea::LMDTextButton5Click() {
+void FilterArea::LMDTextButton5Click() {
     for (QCheckBox* box : findChildren<QCheckBox*>())
         if (box->property(kTag).toInt() >= 100 && box->isEnabled())
             box->setChecked(true);
 }
 
-void TFilterArea::LMDTextButton6Click() {
+void FilterArea::LMDTextButton6Click() {
     for (QCheckBox* box : findChildren<QCheckBox*>())
         if (box->property(kTag).toInt() >= 100 && box->isEnabled())
             box->setChecked(false);
@@ -298,21 +298,21 @@ void TFilterArea::LMDTextButton6Click() {
             edit->clear();
 }
 
-void TFilterArea::LMDTextButton7Click() {
+void FilterArea::LMDTextButton7Click() {
     const QString chosen = platform().saveFileName("Save To File", "Save Filters(*.Flt)|*.Flt");
     if (chosen.isEmpty())
         return;
     writeLines(localPath(withDefaultExtension(chosen, ".Flt")), FilterFileLines(controls()));
 }
 
-void TFilterArea::LMDTextButton8Click() {
+void FilterArea::LMDTextButton8Click() {
     const QString chosen = platform().openFileName("Load  From File", "Load Filters(*.Flt)|*.Flt");
     if (chosen.isEmpty())
         return;
     ApplyFilterFile(readLines(localPath(chosen)), FilterFileMode::Load, *this);
 }
 
-void TFilterArea::LMDTextButton9Click() {
+void FilterArea::LMDTextButton9Click() {
     const AppState& state = appState();
     host_.resetProgress("Filtering...");
     const FilterSetResult built = BuildFilterSet(controls(), state.historyPath(), state.DigitCount);

@@ -35,10 +35,10 @@ public:
 // The filter area of the tickets window: the pages "Base Filters" and
 // "Advanced Filters" with the sixteen filters, the delete-drawings span and the
 // buttons under them.
-class TFilterArea : public QWidget, private FilterFileSink {
+class FilterArea : public QWidget, private FilterFileSink {
     Q_OBJECT
 public:
-    explicit TFilterArea(FilterRunHost& host, QWidget* parent = nullptr);
+    explicit FilterArea(FilterRunHost& host, QWidget* parent = nullptr);
 
     // The window's show sequence: the Pick-3 restriction, the date lists from
     // the history, then the game's Filters.Flt.

@@ -40,7 +40,7 @@ std::string key(const std::vector<int>& digits) {
 
 // How many values a ticket needs for the checked position filters: the
 // Thousand test reads d1, the others count back from the game's last digit.
-size_t neededValues(const F_StructFilter& set, int digitCount) {
+size_t neededValues(const FilterSet& set, int digitCount) {
     size_t needed = 0;
     const int fromRight[] = {0, 2, 1, 0}; // Thousand is handled apart
     for (int f = 0; f < 4; ++f) {
@@ -57,7 +57,7 @@ size_t neededValues(const F_StructFilter& set, int digitCount) {
 FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string& historyPath,
                                int digitCount) {
     FilterSetResult result;
-    F_StructFilter& set = result.set;
+    FilterSet& set = result.set;
     for (int f = 0; f < kMetricFilterCount; ++f) {
         if (!controls.checked[size_t(f)])
             continue;
@@ -77,7 +77,7 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
     return result;
 }
 
-Lines FilterTickets(const F_StructFilter& set, const Lines& tickets, int digitCount,
+Lines FilterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
                     const std::function<void(int done)>& progress) {
     std::vector<std::pair<int, AllowedValues>> tests;
     for (int f = 0; f < kMetricFilterCount; ++f)
@@ -119,7 +119,7 @@ Lines FilterTickets(const F_StructFilter& set, const Lines& tickets, int digitCo
     return kept;
 }
 
-Lines FilterTicketFile(const F_StructFilter& set, const std::string& ticketPath, int digitCount,
+Lines FilterTicketFile(const FilterSet& set, const std::string& ticketPath, int digitCount,
                        const std::function<void(int total)>& started,
                        const std::function<void(int done)>& progress) {
     const Lines tickets = readLines(ticketPath);

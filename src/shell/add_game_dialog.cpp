@@ -22,7 +22,7 @@ std::string bytesOf(const QString& text) {
 
 } // namespace
 
-TfrmAddGame::TfrmAddGame(TfrmSelectGame* selectGame)
+AddGameDialog::AddGameDialog(SelectGameDialog* selectGame)
     : QDialog(selectGame), selectGame_(selectGame) {
     setObjectName("frmAddGame");
     setWindowTitle("Add Game");
@@ -59,11 +59,11 @@ TfrmAddGame::TfrmAddGame(TfrmSelectGame* selectGame)
     fixDialogSize(this);
     Edit1->setFocus();
 
-    onClick(LMDButton5, this, &TfrmAddGame::LMDButton5Click);
-    onClick(LMDButton1, this, &TfrmAddGame::LMDButton1Click);
+    onClick(LMDButton5, this, &AddGameDialog::LMDButton5Click);
+    onClick(LMDButton1, this, &AddGameDialog::LMDButton1Click);
 }
 
-void TfrmAddGame::LMDButton5Click() {
+void AddGameDialog::LMDButton5Click() {
     const std::string state = bytesOf(Edit1->text());
     const std::string name = bytesOf(Edit2->text());
     if (const std::string error = NewGameError(state, name); !error.empty()) {
@@ -76,6 +76,6 @@ void TfrmAddGame::LMDButton5Click() {
     accept();
 }
 
-void TfrmAddGame::LMDButton1Click() {
+void AddGameDialog::LMDButton1Click() {
     reject();
 }

@@ -5,13 +5,13 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class TfrmSelectGame;
+class SelectGameDialog;
 
 // "Add Game": appends a game to the catalogue and refills "Select a Lottery".
-class TfrmAddGame : public QDialog {
+class AddGameDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAddGame(TfrmSelectGame* selectGame);
+    explicit AddGameDialog(SelectGameDialog* selectGame);
 
     QLineEdit* Edit1;        // State
     QLineEdit* Edit2;        // Game Name
@@ -25,5 +25,5 @@ public:
     void LMDButton1Click();
 
 private:
-    TfrmSelectGame* selectGame_;
+    SelectGameDialog* selectGame_;
 };

@@ -5,7 +5,7 @@
 #include "core/app_state.h"
 #include "core/drawing_history.h"
 #include "core/platform.h"
-#include "shell/add_edit_dialog.h"
+#include "shell/drawing_entry_dialog.h"
 #include "shell/dialog_style.h"
 #include "shell/drawing_edits.h"
 #include "shell/guarded_click.h"
@@ -24,7 +24,7 @@ const QString kDrawingsFilter = "Drawings File(*.Txt)|*.Txt";
 
 } // namespace
 
-TfrmDrawings::TfrmDrawings(QWidget* parent) : QDialog(parent) {
+DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmDrawings");
     setWindowTitle("Edit Drawings");
 
@@ -68,30 +68,30 @@ TfrmDrawings::TfrmDrawings(QWidget* parent) : QDialog(parent) {
 
     connect(LMDListBox, &QTreeWidget::itemDoubleClicked, this,
             [this] { guarded([&] { LMDListBoxDblClick(); }); });
-    onClick(LMDButton2, this, &TfrmDrawings::LMDButton2Click);
-    onClick(LMDButton3, this, &TfrmDrawings::LMDButton3Click);
-    onClick(LMDButton6, this, &TfrmDrawings::LMDButton6Click);
-    onClick(LMDButton7, this, &TfrmDrawings::LMDButton7Click);
-    onClick(LMDButton4, this, &TfrmDrawings::LMDButton4Click);
-    onClick(LMDButton5, this, &TfrmDrawings::LMDButton5Click);
-    onClick(LMDButton1, this, &TfrmDrawings::LMDButton1Click);
+    onClick(LMDButton2, this, &DrawingsDialog::LMDButton2Click);
+    onClick(LMDButton3, this, &DrawingsDialog::LMDButton3Click);
+    onClick(LMDButton6, this, &DrawingsDialog::LMDButton6Click);
+    onClick(LMDButton7, this, &DrawingsDialog::LMDButton7Click);
+    onClick(LMDButton4, this, &DrawingsDialog::LMDButton4Click);
+    onClick(LMDButton5, this, &DrawingsDialog::LMDButton5Click);
+    onClick(LMDButton1, this, &DrawingsDialog::LMDButton1Click);
 }
 
-void TfrmDrawings::showEvent(QShowEvent* event) {
+void DrawingsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         guarded([&] { FormShow(); });
 }
 
-void TfrmDrawings::FormShow() {
+void DrawingsDialog::FormShow() {
     RebuildList();
 }
 
-std::string TfrmDrawings::historyPath() const {
+std::string DrawingsDialog::historyPath() const {
     return appState().historyPath();
 }
 
-void TfrmDrawings::RebuildList() {
+void DrawingsDialog::RebuildList() {
     LMDListBox->setUpdatesEnabled(false);
     LMDListBox->clear();
     size_t count = 0;
@@ -109,43 +109,43 @@ void TfrmDrawings::RebuildList() {
     LMDListBox->setUpdatesEnabled(true);
 }
 
-int TfrmDrawings::selectedIndex() const {
+int DrawingsDialog::selectedIndex() const {
     return selectedRow(LMDListBox);
 }
 
-std::string TfrmDrawings::selectedNumberText() const {
+std::string DrawingsDialog::selectedNumberText() const {
     const QTreeWidgetItem* item = LMDListBox->topLevelItem(selectedIndex());
     return item ? item->text(1).toLatin1().toStdString() : std::string();
 }
 
-void TfrmDrawings::selectIndex(int row) {
+void DrawingsDialog::selectIndex(int row) {
     selectRow(LMDListBox, row);
 }
 
-void TfrmDrawings::openAddEdit(const QString& caption) {
-    TFrmAddEdit dialog(this);
+void DrawingsDialog::openAddEdit(const QString& caption) {
+    DrawingEntryDialog dialog(this);
     dialog.setWindowTitle(caption);
     dialog.exec();
 }
 
-void TfrmDrawings::LMDButton2Click() {
+void DrawingsDialog::LMDButton2Click() {
     openAddEdit("Add Drawings");
 }
 
-void TfrmDrawings::LMDButton3Click() {
+void DrawingsDialog::LMDButton3Click() {
     if (selectedIndex() >= 0)
         openAddEdit("Edit Drawings");
 }
 
-void TfrmDrawings::LMDListBoxDblClick() {
+void DrawingsDialog::LMDListBoxDblClick() {
     LMDButton3Click();
 }
 
-void TfrmDrawings::LMDButton6Click() {
+void DrawingsDialog::LMDButton6Click() {
     openAddEdit("Insert Drawings");
 }
 
-void TfrmDrawings::LMDButton7Click() {
+void DrawingsDialog::LMDButton7Click() {
     const int row = selectedIndex();
     if (row < 0)
         return;
@@ -157,7 +157,7 @@ void TfrmDrawings::LMDButton7Click() {
     selectIndex(selected);
 }
 
-void TfrmDrawings::LMDButton4Click() {
+void DrawingsDialog::LMDButton4Click() {
     const QString file = platform().openFileName("Load Drawings", kDrawingsFilter);
     if (file.isEmpty())
         return;
@@ -165,7 +165,7 @@ void TfrmDrawings::LMDButton4Click() {
     RebuildList();
 }
 
-void TfrmDrawings::LMDButton5Click() {
+void DrawingsDialog::LMDButton5Click() {
     const QString file = platform().saveFileName("Drawings Save As", kDrawingsFilter);
     if (file.isEmpty())
         return;
@@ -178,6 +178,6 @@ void TfrmDrawings::LMDButton5Click() {
     RebuildList();
 }
 
-void TfrmDrawings::LMDButton1Click() {
+void DrawingsDialog::LMDButton1Click() {
     reject();
 }

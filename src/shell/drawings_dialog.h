@@ -11,10 +11,10 @@ class QTreeWidget;
 // "Edit Drawings": the drawing editor of the current game's history. Every change
 // reads the history file, changes its lines, writes it whole and rebuilds the
 // list from the file.
-class TfrmDrawings : public QDialog {
+class DrawingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmDrawings(QWidget* parent = nullptr);
+    explicit DrawingsDialog(QWidget* parent = nullptr);
 
     QLabel* Label;
     QTreeWidget* LMDListBox;

@@ -14,7 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TfrmSelectGame::TfrmSelectGame(QWidget* parent) : QDialog(parent) {
+SelectGameDialog::SelectGameDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmSelectGame");
     setWindowTitle("Select a Lottery");
 
@@ -48,22 +48,22 @@ TfrmSelectGame::TfrmSelectGame(QWidget* parent) : QDialog(parent) {
 
     connect(LMDListBox, &QTreeWidget::itemSelectionChanged, this,
             [this] { guarded([&] { LMDListBoxClick(); }); });
-    onClick(LMDButton5, this, &TfrmSelectGame::LMDButton5Click);
-    onClick(LMDButton1, this, &TfrmSelectGame::LMDButton1Click);
-    onClick(LMDButton3, this, &TfrmSelectGame::LMDButton3Click);
+    onClick(LMDButton5, this, &SelectGameDialog::LMDButton5Click);
+    onClick(LMDButton1, this, &SelectGameDialog::LMDButton1Click);
+    onClick(LMDButton3, this, &SelectGameDialog::LMDButton3Click);
 }
 
-void TfrmSelectGame::showEvent(QShowEvent* event) {
+void SelectGameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         guarded([&] { FormShow(); });
 }
 
-void TfrmSelectGame::FormShow() {
+void SelectGameDialog::FormShow() {
     FillList();
 }
 
-void TfrmSelectGame::FillList() {
+void SelectGameDialog::FillList() {
     LMDListBox->clear();
     rows_.clear();
     Label->clear();
@@ -79,13 +79,13 @@ void TfrmSelectGame::FillList() {
     LMDListBoxClick();
 }
 
-void TfrmSelectGame::LMDListBoxClick() {
+void SelectGameDialog::LMDListBoxClick() {
     const int row = selectedRow(LMDListBox);
     if (row >= 0 && size_t(row) < rows_.size())
         Label->setText(QString::fromLatin1(CatalogLabelText(rows_[size_t(row)])));
 }
 
-void TfrmSelectGame::LMDButton5Click() {
+void SelectGameDialog::LMDButton5Click() {
     const int row = selectedRow(LMDListBox);
     if (row < 0 || size_t(row) >= rows_.size())
         return;
@@ -97,11 +97,11 @@ void TfrmSelectGame::LMDButton5Click() {
     accept();
 }
 
-void TfrmSelectGame::LMDButton1Click() {
+void SelectGameDialog::LMDButton1Click() {
     reject();
 }
 
-void TfrmSelectGame::LMDButton3Click() {
-    TfrmAddGame dialog(this);
+void SelectGameDialog::LMDButton3Click() {
+    AddGameDialog dialog(this);
     dialog.exec();
 }

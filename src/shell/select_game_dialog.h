@@ -11,10 +11,10 @@ class QPushButton;
 class QTreeWidget;
 
 // "Select a Lottery": lists the game catalogue; OK makes the chosen game current.
-class TfrmSelectGame : public QDialog {
+class SelectGameDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSelectGame(QWidget* parent = nullptr);
+    explicit SelectGameDialog(QWidget* parent = nullptr);
 
     QLabel* Label;
     QTreeWidget* LMDListBox;

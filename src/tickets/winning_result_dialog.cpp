@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmWinningResult::TfrmWinningResult(const QString& report, QWidget* parent) : QDialog(parent) {
+WinningResultDialog::WinningResultDialog(const QString& report, QWidget* parent) : QDialog(parent) {
     setObjectName("frmWinningResult");
     setWindowTitle("Check Winning");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -22,7 +22,7 @@ TfrmWinningResult::TfrmWinningResult(const QString& report, QWidget* parent) : Q
     CloseButton = new QPushButton("Close");
     CloseButton->setObjectName("CloseButton");
     CloseButton->setDefault(true);
-    connect(CopyButton, &QPushButton::clicked, this, &TfrmWinningResult::CopyButtonClick);
+    connect(CopyButton, &QPushButton::clicked, this, &WinningResultDialog::CopyButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
@@ -35,6 +35,6 @@ TfrmWinningResult::TfrmWinningResult(const QString& report, QWidget* parent) : Q
     resize(520, 420);
 }
 
-void TfrmWinningResult::CopyButtonClick() {
+void WinningResultDialog::CopyButtonClick() {
     QApplication::clipboard()->setText(Memo->toPlainText());
 }

@@ -7,10 +7,10 @@ class QPushButton;
 
 // Shows the outcome of "Check Winning Now!" as text the user can read, select
 // and copy.
-class TfrmWinningResult : public QDialog {
+class WinningResultDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmWinningResult(const QString& report, QWidget* parent);
+    WinningResultDialog(const QString& report, QWidget* parent);
 
     QPlainTextEdit* Memo = nullptr;
     QPushButton* CopyButton = nullptr;

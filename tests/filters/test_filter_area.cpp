@@ -47,7 +47,7 @@ protected:
     }
     // A new area on the same folder, as the window builds it when it opens.
     void reopen() {
-        area = std::make_unique<TFilterArea>(host);
+        area = std::make_unique<FilterArea>(host);
         area->applyDigitCount(appState().DigitCount);
         area->FillDrawingLists();
         area->RestoreFilters();
@@ -61,7 +61,7 @@ protected:
     ScriptedPlatform platform;
     Host host;
     std::unique_ptr<ProgramFolder> folder;
-    std::unique_ptr<TFilterArea> area;
+    std::unique_ptr<FilterArea> area;
 };
 
 Lines datedHistory(int n) {

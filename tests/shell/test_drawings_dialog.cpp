@@ -1,5 +1,5 @@
 #include "core/app_state.h"
-#include "shell/add_edit_dialog.h"
+#include "shell/drawing_entry_dialog.h"
 #include "shell/drawings_dialog.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
@@ -22,7 +22,7 @@ const Lines kHistory{"7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/3/2006 7 8 9", "7/4/
 struct DrawingsTest : ::testing::Test {
     ScriptedPlatform ui;
     ProgramFolder folder;
-    TfrmDrawings editor;
+    DrawingsDialog editor;
 
     DrawingsTest() {
         ui.clock = QDateTime(QDate(2006, 7, 4), QTime(21, 15));
@@ -44,8 +44,8 @@ struct DrawingsTest : ::testing::Test {
     // then presses Ok(O). Returns the dialog's caption ("" when none opened).
     QString enter(const char* button, const QString& number) {
         QString caption;
-        answerModal<TFrmAddEdit>([&] { click(editor, button); },
-                                 [&](TFrmAddEdit* d) {
+        answerModal<DrawingEntryDialog>([&] { click(editor, button); },
+                                 [&](DrawingEntryDialog* d) {
                                      caption = d->windowTitle();
                                      d->findChild<QLineEdit*>("Edit")->setText(number);
                                      click(*d, "LMDButton2");
@@ -79,8 +79,8 @@ TEST_F(DrawingsTest, MissingHistoryShowsNothingAndEveryChangeReportsIt) {
 
     // Add: the file error; the dialog stays open and nothing is created.
     bool stayedOpen = false;
-    answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton2"); },
-                             [&](TFrmAddEdit* d) {
+    answerModal<DrawingEntryDialog>([&] { click(editor, "LMDButton2"); },
+                             [&](DrawingEntryDialog* d) {
                                  d->Edit->setText("1 2 3");
                                  click(*d, "LMDButton2");
                                  stayedOpen = d->isVisible();
@@ -111,7 +111,7 @@ TEST_F(DrawingsTest, AddAppendsTodaysDrawingAndSelectsIt) {
 
 TEST_F(DrawingsTest, EmptyNumberFieldDoesNothing) {
     editor.show();
-    TFrmAddEdit dialog(&editor);
+    DrawingEntryDialog dialog(&editor);
     dialog.setWindowTitle("Add Drawings");
     dialog.show();
     dialog.LMDButton2Click();
@@ -135,8 +135,8 @@ TEST_F(DrawingsTest, InsertIntoAnEmptyHistoryIsAnError) {
     folder.setHistory({});
     editor.show();
     bool stayedOpen = false;
-    answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton6"); },
-                             [&](TFrmAddEdit* d) {
+    answerModal<DrawingEntryDialog>([&] { click(editor, "LMDButton6"); },
+                             [&](DrawingEntryDialog* d) {
                                  d->Edit->setText("1 2 3");
                                  click(*d, "LMDButton2");
                                  stayedOpen = d->isVisible();
@@ -152,8 +152,8 @@ TEST_F(DrawingsTest, EditKeepsTheDateAndFillsTheDialogWithTheNumber) {
     QString shownNumber;
     bool dateEnabled = true;
     const bool opened =
-        answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton3"); },
-                                 [&](TFrmAddEdit* d) {
+        answerModal<DrawingEntryDialog>([&] { click(editor, "LMDButton3"); },
+                                 [&](DrawingEntryDialog* d) {
                                      EXPECT_EQ(d->windowTitle(), "Edit Drawings");
                                      shownNumber = d->Edit->text();
                                      dateEnabled =
@@ -169,8 +169,8 @@ TEST_F(DrawingsTest, EditKeepsTheDateAndFillsTheDialogWithTheNumber) {
 
     // A double-click on a row acts as Edit.
     select(2);
-    answerModal<TFrmAddEdit>([&] { emit list()->itemDoubleClicked(list()->topLevelItem(2), 0); },
-                             [&](TFrmAddEdit* d) {
+    answerModal<DrawingEntryDialog>([&] { emit list()->itemDoubleClicked(list()->topLevelItem(2), 0); },
+                             [&](DrawingEntryDialog* d) {
                                  shownNumber = d->Edit->text();
                                  d->Edit->setText("0 1 0");
                                  click(*d, "LMDButton2");
@@ -184,7 +184,7 @@ TEST_F(DrawingsTest, EditAndDeleteNeedASelectedRow) {
     editor.show();
     list()->clearSelection();
     EXPECT_FALSE(
-        answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton3"); }, [](TFrmAddEdit*) {}));
+        answerModal<DrawingEntryDialog>([&] { click(editor, "LMDButton3"); }, [](DrawingEntryDialog*) {}));
     click(editor, "LMDButton7");
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(history(), joinLines(kHistory));

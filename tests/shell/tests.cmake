@@ -1,4 +1,4 @@
 list(APPEND ZV_UI_TESTS
-  shell/test_tfrm_maim.cpp
+  shell/test_main_window.cpp
   shell/test_real_platform.cpp
 )

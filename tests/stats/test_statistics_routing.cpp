@@ -1,14 +1,14 @@
 // The statistics window as the main window and the filters' graph buttons
 // drive it.
-#include "shell/tfrm_maim.h"
+#include "shell/main_window.h"
 #include "stats/analyze_refresh.h"
-#include "stats/tfrm_analyze.h"
-#include "stats/tfrm_chart.h"
+#include "stats/statistics_window.h"
+#include "stats/graph_window.h"
 #include "stats_fixture.h"
 #include "support/grab.h"
 #include "support/scripted_platform.h"
-#include "tickets/db_grid.h"
-#include "tickets/tfrm_tickets.h"
+#include "tickets/result_grid.h"
+#include "tickets/tickets_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +43,7 @@ protected:
     StatisticsRouting() {
         QApplication::setQuitOnLastWindowClosed(false);
         f.setNumbers(numbersOf(100, 3));
-        window = std::make_unique<TfrmMaim>();
+        window = std::make_unique<MainWindow>();
         window->setExecutableFolder(f.folder.dir());
         window->show();
     }
@@ -55,14 +55,14 @@ protected:
 
     StatsFolder f{3};
     ScriptedPlatform ui;
-    std::unique_ptr<TfrmMaim> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
 
 TEST_F(StatisticsRouting, MenuCommandsRefreshOnceAndShowGraphPlotsTheSelectedColumn) {
     ASSERT_TRUE(window->isOpen(ChildWindow::Statistics) && window->statisticsWindow());
-    TfrmAnalyze& w = *window->statisticsWindow();
+    StatisticsWindow& w = *window->statisticsWindow();
     EXPECT_EQ(w.Label2->text(), "Total Drawings: 30");
     QSignalSpy resets(w.analyzeQuery()->model(), &QAbstractItemModel::modelReset);
     w.ComboBox1Change();
@@ -92,7 +92,7 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     ASSERT_FALSE(window->isOpen(ChildWindow::Statistics));
 
     // A metric button: "Number Sum".
-    window->ticketsWindow()->FilterArea->graphButtons[8]->click();
+    window->ticketsWindow()->filterArea->graphButtons[8]->click();
     ASSERT_TRUE(window->statisticsWindow());
     EXPECT_EQ(window->statisticsWindow()->LMDPageControl->currentIndex(), kBasePage);
     EXPECT_EQ(window->statisticsWindow()->Label2->text(), "Total Drawings: 30");
@@ -102,14 +102,14 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Numbers Sum)");
 
     // A position button: the statistics window comes to the front.
-    window->ticketsWindow()->FilterArea->graphButtons[3]->click();
+    window->ticketsWindow()->filterArea->graphButtons[3]->click();
     EXPECT_EQ(window->statisticsWindow()->LMDPageControl->currentIndex(), kFrequencyPage);
     EXPECT_EQ(window->statisticsWindow()->nfDBGridEh->currentRow1(), 1);
     EXPECT_EQ(front(), frameOf(window->statisticsWindow()));
     EXPECT_TRUE(ui.errors().isEmpty());
 
     // The graph window goes with the main window.
-    const QPointer<TfrmChart> graph = &window->graphWindow();
+    const QPointer<GraphWindow> graph = &window->graphWindow();
     window.reset();
     EXPECT_TRUE(graph.isNull());
 }

@@ -1,9 +1,9 @@
 #include "shell/modal_answer.h"
-#include "shell/tfrm_maim.h"
-#include "stats/tfrm_analyze.h"
-#include "tickets/tf_preset.h"
-#include "tickets/tfrm_aticket.h"
-#include "window_fixture.h"
+#include "shell/main_window.h"
+#include "stats/statistics_window.h"
+#include "tickets/print_dialog.h"
+#include "tickets/add_ticket_dialog.h"
+#include "tickets_window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,7 +17,7 @@
 
 namespace {
 
-std::vector<int> rowTicks(TDigitGrid* grid, int row) {
+std::vector<int> rowTicks(DigitGrid* grid, int row) {
     std::vector<int> out;
     for (int d = 0; d <= 9; ++d)
         if (grid->box(digitTag(row, d))->isChecked())
@@ -28,13 +28,13 @@ std::vector<int> rowTicks(TDigitGrid* grid, int row) {
 } // namespace
 
 TEST(AddATicket, RowsKeepOneTickAndOkAppendsTheTicketAsTheCurrentRow) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.writeList(TicketTable::Tickets, {"1 1 1", "2 2 2"});
-    TfrmTickets& w = f.open();
-    TfrmATicket dialog(&w);
+    TicketsWindow& w = f.open();
+    AddTicketDialog dialog(&w);
     dialog.show();
     grabIfAsked(&dialog, "add_a_ticket_pick3");
-    TDigitGrid* grid = dialog.GroupBox1;
+    DigitGrid* grid = dialog.GroupBox1;
     EXPECT_FALSE(grid->box(digitTag(4, 0))->isEnabled());
     EXPECT_TRUE(rowTicks(grid, 1).empty());
 
@@ -60,9 +60,9 @@ TEST(AddATicket, RowsKeepOneTickAndOkAppendsTheTicketAsTheCurrentRow) {
 }
 
 TEST(AddATicket, RandomTicksOneDigitPerPositionAndOkStartsAMissingList) {
-    TicketsWindow f(4);
-    TfrmTickets& w = f.open();
-    TfrmATicket dialog(&w);
+    TicketsWindowFixture f(4);
+    TicketsWindow& w = f.open();
+    AddTicketDialog dialog(&w);
     dialog.show();
     grabIfAsked(&dialog, "add_a_ticket_pick4");
     EXPECT_TRUE(dialog.GroupBox1->box(digitTag(4, 9))->isEnabled());
@@ -79,7 +79,7 @@ TEST(AddATicket, RandomTicksOneDigitPerPositionAndOkStartsAMissingList) {
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), "3 6 0 9\r\n");
     EXPECT_EQ(f.shown(w.tkDBGridEh), (std::vector<std::string>{"1:3 6 0 9"}));
 
-    TfrmATicket again(&w); // every opening starts without ticks
+    AddTicketDialog again(&w); // every opening starts without ticks
     EXPECT_TRUE(rowTicks(again.GroupBox1, 1).empty());
     again.show();
     again.LMDTextButton7->click();
@@ -87,10 +87,10 @@ TEST(AddATicket, RandomTicksOneDigitPerPositionAndOkStartsAMissingList) {
 }
 
 TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.writeList(TicketTable::Tickets, {"1 2 3", "1 2 4", "1 2 5"});
-    TfrmTickets& w = f.open();
-    TF_preset dialog(w.host(), &w);
+    TicketsWindow& w = f.open();
+    PrintDialog dialog(w.host(), &w);
     dialog.show();
     grabIfAsked(&dialog, "print_to_paper");
     EXPECT_EQ(dialog.windowTitle(), "Print to paper");
@@ -136,7 +136,7 @@ TEST(TicketsRouting, MainWindowCommandsReachTheRealControls) {
     TicketFolder f(3);
     writeLines(selectionAutoPath(f.gameDir()), Lines(30, "1"));
     {
-        TfrmMaim main;
+        MainWindow main;
         main.setExecutableFolder(f.folder.dir());
         main.show();
         ASSERT_TRUE(main.isOpen(ChildWindow::Tickets) && main.ticketsWindow());
@@ -151,8 +151,8 @@ TEST(TicketsRouting, MainWindowCommandsReachTheRealControls) {
         main.CheckforWinningTickets1->trigger();
         EXPECT_EQ(main.ticketsWindow()->LMDPageControl->currentWidget(), main.ticketsWindow()->CheckWinng);
 
-        const bool opened = answerModal<TF_preset>([&] { main.Prints1->trigger(); },
-                                                   [](TF_preset* d) { d->BitBtn2->click(); });
+        const bool opened = answerModal<PrintDialog>([&] { main.Prints1->trigger(); },
+                                                   [](PrintDialog* d) { d->BitBtn2->click(); });
         EXPECT_TRUE(opened);
         grabIfAsked(&main, "main_with_tickets");
 

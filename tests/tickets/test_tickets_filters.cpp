@@ -1,6 +1,6 @@
 // The tickets window with its filter area and the "Check Winning" page.
 #include "tickets/winning_result_dialog.h"
-#include "window_fixture.h"
+#include "tickets_window_fixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,15 +22,15 @@ Lines history(int n) {
 } // namespace
 
 TEST(TicketsWithFilters, ShowRestoresTheFiltersAndCloseSavesThem) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.folder.setHistory(history(20));
     Lines filters(16, "0 ");
     filters[0] = "1 5"; // a Thousand filter from a Pick-4 file
     filters[8] = "1 10-17";
     filters[15] = "1 2/11/2026 2/20/2026";
     writeLines(f.gameDir() + "Filters.Flt", filters);
-    TfrmTickets& w = f.open();
-    TFilterArea* area = w.FilterArea;
+    TicketsWindow& w = f.open();
+    FilterArea* area = w.filterArea;
     EXPECT_FALSE(area->checkBoxes[0]->isEnabled());
     EXPECT_TRUE(area->checkBoxes[0]->isChecked());
     EXPECT_EQ(area->edits[8]->text(), "10-17");
@@ -49,14 +49,14 @@ TEST(TicketsWithFilters, ShowRestoresTheFiltersAndCloseSavesThem) {
 }
 
 TEST(TicketsWithFilters, FiltersNowReplacesTheListTheTableAndTheCount) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.folder.setHistory({"1/1/2026 0 0 7"});
     f.writeList(TicketTable::Tickets, {"0 0 0", "1 0 0", "2 5 5", "3 1 2", "0 0 7"});
-    TfrmTickets& w = f.open();
-    w.FilterArea->checkBoxes[1]->setChecked(true);
-    w.FilterArea->edits[1]->setText("0 1 2");
-    w.FilterArea->checkBoxes[kDeleteDrawingsFilter]->setChecked(true);
-    w.FilterArea->LMDTextButton9->click();
+    TicketsWindow& w = f.open();
+    w.filterArea->checkBoxes[1]->setChecked(true);
+    w.filterArea->edits[1]->setText("0 1 2");
+    w.filterArea->checkBoxes[kDeleteDrawingsFilter]->setChecked(true);
+    w.filterArea->LMDTextButton9->click();
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"0 0 0", "1 0 0", "2 5 5"}));
     EXPECT_EQ(f.shown(w.tkDBGridEh), (std::vector<std::string>{"1:0 0 0", "2:1 0 0", "3:2 5 5"}));
     EXPECT_EQ(w.Labelcount->text(), "Total: 3 Tickets.");
@@ -64,7 +64,7 @@ TEST(TicketsWithFilters, FiltersNowReplacesTheListTheTableAndTheCount) {
 
     // A list that cannot be filtered stays as it was, in the file, the grid and the label.
     f.writeList(TicketTable::Tickets, {"1 0 0", "1 x 0"});
-    w.FilterArea->LMDTextButton9->click();
+    w.filterArea->LMDTextButton9->click();
     EXPECT_EQ(f.ui.errors().size(), 1);
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 0 0", "1 x 0"}));
     EXPECT_EQ(f.shown(w.tkDBGridEh).size(), 3u);
@@ -73,9 +73,9 @@ TEST(TicketsWithFilters, FiltersNowReplacesTheListTheTableAndTheCount) {
 }
 
 TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.folder.setHistory({"3/1/2026 1 2 3", "3/2/2026 4 4 5", "3/3/2026 9 9 9"});
-    TfrmTickets& w = f.open();
+    TicketsWindow& w = f.open();
     // Drawings added after the window opened are not offered.
     f.folder.setHistory({"3/1/2026 1 2 3", "3/2/2026 4 4 5", "3/3/2026 9 9 9", "3/4/2026 0 0 0"});
     f.writeList(TicketTable::Tickets, {"4 4 5", "5 4 4", "1 4 5", "4 4", "7 7 7"});
@@ -90,7 +90,7 @@ TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
     EXPECT_EQ(w.ckdLabel->text(), "4 4 5");
     grabIfAsked(&w, "tickets_check_page");
     w.LMDTextButton11->click();
-    auto* result = w.findChild<TfrmWinningResult*>();
+    auto* result = w.findChild<WinningResultDialog*>();
     ASSERT_NE(result, nullptr);
     const QString report = result->Memo->toPlainText();
     grabIfAsked(result, "winning_result");
@@ -106,22 +106,22 @@ TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
 }
 
 TEST(TicketsWithFilters, CheckWinningWithoutADrawingSaysSo) {
-    TicketsWindow f(4);
+    TicketsWindowFixture f(4);
     f.folder.remove(f.folder.historyRelative());
-    TfrmTickets& w = f.open();
+    TicketsWindow& w = f.open();
     w.LMDPageControl->setCurrentWidget(w.CheckWinng);
     EXPECT_EQ(w.ComboBox3->count(), 0);
     EXPECT_EQ(w.ckdLabel->text(), "Select:");
     w.LMDTextButton11->click();
     EXPECT_EQ(f.ui.messages().size(), 1);
-    EXPECT_EQ(w.findChild<TfrmWinningResult*>(), nullptr);
+    EXPECT_EQ(w.findChild<WinningResultDialog*>(), nullptr);
 }
 
 TEST(TicketsWithFilters, TheCheckPageShowsTheCheckListItChecks) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.folder.setHistory({"3/1/2026 1 2 3"});
     f.writeList(TicketTable::CheckWinning, {"1 2 3", "3 2 1"});
-    TfrmTickets& w = f.open();
+    TicketsWindow& w = f.open();
     EXPECT_EQ(w.Label6->text(), "Total: 0 Tickets.");
     w.LMDPageControl->setCurrentWidget(w.CheckWinng);
     EXPECT_EQ(f.shown(w.checkDBGridEh), (std::vector<std::string>{"1:1 2 3", "2:3 2 1"}));
@@ -129,7 +129,7 @@ TEST(TicketsWithFilters, TheCheckPageShowsTheCheckListItChecks) {
 }
 
 TEST(TicketsWithFilters, WithoutTheStoreTheFilesAreRestoredAndNeverEmptied) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     Lines ticks(30, "0");
     ticks[4] = "1";
     writeLines(f.gameDir() + "Sel_Number.ini", ticks);
@@ -140,18 +140,18 @@ TEST(TicketsWithFilters, WithoutTheStoreTheFilesAreRestoredAndNeverEmptied) {
     f.folder.closeStore();
     f.folder.remove("r3o4data.mdb");
     f.folder.openStore(); // the connection stays closed
-    TfrmTickets& w = f.open();
+    TicketsWindow& w = f.open();
     EXPECT_EQ(f.ui.errors().size(), 1); // the ticket table's own error
     EXPECT_EQ(f.ticked(1), std::vector<int>{4});
     EXPECT_FALSE(f.box(4, 0)->isEnabled());
-    EXPECT_TRUE(w.FilterArea->checkBoxes[1]->isChecked());
+    EXPECT_TRUE(w.filterArea->checkBoxes[1]->isChecked());
     f.close();
     EXPECT_EQ(readLines(f.gameDir() + "Sel_Number.ini"), ticks);
     EXPECT_EQ(readLines(f.gameDir() + "Filters.Flt"), filters);
 }
 
 TEST(TicketsWithFilters, AFileTheShowCouldNotReadIsNotReplacedOnClose) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     Lines filters(16, "1 ");
     filters[3] = "x broken";
     writeLines(f.gameDir() + "Filters.Flt", filters);
