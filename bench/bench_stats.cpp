@@ -11,8 +11,8 @@
 #include "core/result_store.h"
 #include "stats/analyses.h"
 #include "stats/analyze_refresh.h"
-#include "stats/show_column_graph.h"
 #include "stats/graph_window.h"
+#include "stats/show_column_graph.h"
 #include "support/program_folder.h"
 
 #include <QApplication>

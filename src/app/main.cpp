@@ -5,8 +5,8 @@
 #include "core/file_names.h"
 #include "core/platform.h"
 #include "core/result_store.h"
-#include "shell/real_platform.h"
 #include "shell/main_window.h"
+#include "shell/real_platform.h"
 #include "shell/splash_window.h"
 
 #include <QApplication>

@@ -14,57 +14,58 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle("About Zarvento For R3O4");
     setModal(true);
 
-    ProgramIcon = new QLabel;
-    ProgramIcon->setObjectName("ProgramIcon");
-    ProgramIcon->setPixmap(productEmblem(96));
-    ProgramIcon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    iconLabel = new QLabel;
+    iconLabel->setObjectName("ProgramIcon");
+    iconLabel->setPixmap(productEmblem(96));
+    iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    ProductName = new QLabel("Zarvento For R3O4");
-    ProductName->setObjectName("ProductName");
-    QFont big = ProductName->font();
+    nameLabel = new QLabel("Zarvento For R3O4");
+    nameLabel->setObjectName("ProductName");
+    QFont big = nameLabel->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
-    ProductName->setFont(big);
+    nameLabel->setFont(big);
 
-    Version = new QLabel("Version:4.0");
-    Version->setObjectName("Version");
+    versionLabel = new QLabel("Version:4.0");
+    versionLabel->setObjectName("Version");
 
-    Comments = new QLabel("Drawing history, statistics, ticket building and filters\n"
-                          "for daily Pick-3 and Pick-4 lotteries.");
-    Comments->setObjectName("Comments");
+    commentsLabel = new QLabel("Drawing history, statistics, ticket building and filters\n"
+                               "for daily Pick-3 and Pick-4 lotteries.");
+    commentsLabel->setObjectName("Comments");
 
-    WebLink = new QLabel(QString("<a href=\"%1\">%1</a>").arg(kProductWebSite));
-    WebLink->setObjectName("WebLink");
-    WebLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(WebLink, &QLabel::linkActivated, this,
+    webLinkLabel = new QLabel(QString("<a href=\"%1\">%1</a>").arg(kProductWebSite));
+    webLinkLabel->setObjectName("WebLink");
+    webLinkLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                          Qt::LinksAccessibleByKeyboard);
+    connect(webLinkLabel, &QLabel::linkActivated, this,
             [](const QString& link) { guarded([&] { platform().shellOpen(link); }); });
 
     auto* text = new QVBoxLayout;
     text->setSpacing(6);
-    text->addWidget(ProductName);
-    text->addWidget(Version);
+    text->addWidget(nameLabel);
+    text->addWidget(versionLabel);
     text->addSpacing(8);
-    text->addWidget(Comments);
+    text->addWidget(commentsLabel);
     text->addSpacing(8);
-    text->addWidget(WebLink);
+    text->addWidget(webLinkLabel);
     text->addStretch();
 
     auto* top = new QHBoxLayout;
     top->setSpacing(18);
-    top->addWidget(ProgramIcon);
+    top->addWidget(iconLabel);
     top->addLayout(text, 1);
 
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
 
-    OKButton = new QPushButton("Ok(&Y)");
-    OKButton->setObjectName("OKButton");
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    okButton = new QPushButton("Ok(&Y)");
+    okButton->setObjectName("OKButton");
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OKButton);
+    buttons->addWidget(okButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 18, 18, 12);

@@ -12,10 +12,10 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QLabel* ProgramIcon = nullptr;
-    QLabel* ProductName = nullptr;
-    QLabel* Version = nullptr;
-    QLabel* Comments = nullptr;
-    QLabel* WebLink = nullptr;
-    QPushButton* OKButton = nullptr;
+    QLabel* iconLabel = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* commentsLabel = nullptr;
+    QLabel* webLinkLabel = nullptr;
+    QPushButton* okButton = nullptr;
 };

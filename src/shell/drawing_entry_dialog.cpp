@@ -3,7 +3,6 @@
 #include "core/platform.h"
 #include "shell/dialog_style.h"
 #include "shell/drawing_edits.h"
-#include "shell/drawings_dialog.h"
 #include "shell/guarded_click.h"
 
 #include <QDateEdit>
@@ -14,33 +13,34 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-DrawingEntryDialog::DrawingEntryDialog(DrawingsDialog* editor) : QDialog(editor), editor_(editor) {
+DrawingEntryDialog::DrawingEntryDialog(DrawingEditor& editor, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
     setObjectName("FrmAddEdit");
 
-    DateTimePicker = new QDateEdit(this);
-    DateTimePicker->setObjectName("DateTimePicker");
-    DateTimePicker->setCalendarPopup(true);
+    dateEdit = new QDateEdit(this);
+    dateEdit->setObjectName("DateTimePicker");
+    dateEdit->setCalendarPopup(true);
     // Shown as the history writes dates: month/day/year, four-digit year.
-    DateTimePicker->setDisplayFormat("M/d/yyyy");
-    Edit = new QLineEdit(this);
-    Edit->setObjectName("Edit");
-    Edit->setToolTip("Edit Drawings");
-    Edit->setStatusTip("Edit Drawings");
-    Edit->setMinimumWidth(220);
+    dateEdit->setDisplayFormat("M/d/yyyy");
+    numberEdit = new QLineEdit(this);
+    numberEdit->setObjectName("Edit");
+    numberEdit->setToolTip("Edit Drawings");
+    numberEdit->setStatusTip("Edit Drawings");
+    numberEdit->setMinimumWidth(220);
 
-    LMDButton2 = makeButton(this, "LMDButton2", "Ok(O)", "Ok");
-    LMDButton3 = makeButton(this, "LMDButton3", "Cancel(&C)", "Close");
-    LMDButton2->setDefault(true);
+    okButton = makeButton(this, "LMDButton2", "Ok(O)", "Ok");
+    cancelButton = makeButton(this, "LMDButton3", "Cancel(&C)", "Close");
+    okButton->setDefault(true);
 
     auto* form = new QFormLayout;
-    form->addRow("Data:", DateTimePicker);
-    form->addRow("Drawn:", Edit);
+    form->addRow("Data:", dateEdit);
+    form->addRow("Drawn:", numberEdit);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(LMDButton2);
-    buttons->addWidget(LMDButton3);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -48,49 +48,49 @@ DrawingEntryDialog::DrawingEntryDialog(DrawingsDialog* editor) : QDialog(editor)
     layout->addLayout(buttons);
     fixDialogSize(this);
 
-    onClick(LMDButton2, this, &DrawingEntryDialog::LMDButton2Click);
-    onClick(LMDButton3, this, &DrawingEntryDialog::LMDButton3Click);
+    onClick(okButton, this, &DrawingEntryDialog::applyChange);
+    onClick(cancelButton, this, &DrawingEntryDialog::cancel);
 }
 
 void DrawingEntryDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        guarded([&] { FormShow(); });
+        guarded([&] { runShowSequence(); });
 }
 
-void DrawingEntryDialog::FormShow() {
-    DateTimePicker->setDate(platform().now().date());
+void DrawingEntryDialog::runShowSequence() {
+    dateEdit->setDate(platform().now().date());
     if (windowTitle() == "Edit Drawings") {
-        DateTimePicker->setEnabled(false);
-        Edit->setText(QString::fromLatin1(editor_->selectedNumberText()));
+        dateEdit->setEnabled(false);
+        numberEdit->setText(QString::fromLatin1(editor_.selectedNumberText()));
     }
-    Edit->setFocus();
+    numberEdit->setFocus();
 }
 
-void DrawingEntryDialog::LMDButton2Click() {
-    const std::string number = Edit->text().toLatin1().toStdString();
+void DrawingEntryDialog::applyChange() {
+    const std::string number = numberEdit->text().toLatin1().toStdString();
     if (number.empty())
         return;
     const QString change = windowTitle();
-    const int row = editor_->selectedIndex();
+    const int row = editor_.selectedIndex();
     std::function<DrawingEdit(Lines)> edit;
     if (change == "Add Drawings") {
-        const std::string line = NewDrawingLine(DateTimePicker->date(), number);
+        const std::string line = NewDrawingLine(dateEdit->date(), number);
         edit = [line](Lines lines) { return AddDrawing(std::move(lines), line); };
     } else if (change == "Edit Drawings") {
         edit = [row, number](Lines lines) { return EditDrawing(std::move(lines), row, number); };
     } else if (change == "Insert Drawings") {
-        const std::string line = NewDrawingLine(DateTimePicker->date(), number);
+        const std::string line = NewDrawingLine(dateEdit->date(), number);
         edit = [row, line](Lines lines) { return InsertDrawing(std::move(lines), row, line); };
     } else {
         return;
     }
-    const int selected = ChangeHistoryFile(editor_->historyPath(), edit);
-    editor_->RebuildList();
-    editor_->selectIndex(selected);
+    const int selected = ChangeHistoryFile(editor_.historyPath(), edit);
+    editor_.rebuildList();
+    editor_.selectIndex(selected);
     accept();
 }
 
-void DrawingEntryDialog::LMDButton3Click() {
+void DrawingEntryDialog::cancel() {
     reject();
 }

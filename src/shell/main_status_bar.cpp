@@ -29,14 +29,14 @@ void showLock(QLabel* label, const char* caption, LockKey key) {
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName("StatusBar1");
-    HintLabel = new QLabel(kAppTitle, this);
-    HintLabel->setObjectName("HintLabel");
-    HintLabel->setMinimumWidth(120);
-    addWidget(HintLabel, 1);
-    CapsLabel = addPanel(this, "CapsLabel", 70);
-    ScrollLabel = addPanel(this, "ScrollLabel", 70);
-    NumLabel = addPanel(this, "NumLabel", 70);
-    ClockLabel = addPanel(this, "ClockLabel", 140);
+    hintLabel = new QLabel(kAppTitle, this);
+    hintLabel->setObjectName("HintLabel");
+    hintLabel->setMinimumWidth(120);
+    addWidget(hintLabel, 1);
+    capsLabel = addPanel(this, "CapsLabel", 70);
+    scrollLabel = addPanel(this, "ScrollLabel", 70);
+    numLabel = addPanel(this, "NumLabel", 70);
+    clockLabel = addPanel(this, "ClockLabel", 140);
 
     timer_ = new QTimer(this);
     timer_->setInterval(1000);
@@ -47,12 +47,12 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
 
 void MainStatusBar::showHint(const QString& hint) {
     const QString line = hint.section('\n', 0, 0).trimmed();
-    HintLabel->setText(line.isEmpty() ? QString(kAppTitle) : line);
+    hintLabel->setText(line.isEmpty() ? QString(kAppTitle) : line);
 }
 
 void MainStatusBar::refresh() {
-    showLock(CapsLabel, "Caps:", LockKey::Caps);
-    showLock(ScrollLabel, "Scroll:", LockKey::Scroll);
-    showLock(NumLabel, "Num:", LockKey::Num);
-    ClockLabel->setText(platform().now().toString("MM/dd/yyyy  hh:mm:ss"));
+    showLock(capsLabel, "Caps:", LockKey::Caps);
+    showLock(scrollLabel, "Scroll:", LockKey::Scroll);
+    showLock(numLabel, "Num:", LockKey::Num);
+    clockLabel->setText(platform().now().toString("MM/dd/yyyy  hh:mm:ss"));
 }

@@ -17,11 +17,11 @@ public:
     // Reads the lock keys and the clock (platform().now()) again.
     void refresh();
 
-    QLabel* HintLabel = nullptr;
-    QLabel* CapsLabel = nullptr;
-    QLabel* ScrollLabel = nullptr;
-    QLabel* NumLabel = nullptr;
-    QLabel* ClockLabel = nullptr;
+    QLabel* hintLabel = nullptr;
+    QLabel* capsLabel = nullptr;
+    QLabel* scrollLabel = nullptr;
+    QLabel* numLabel = nullptr;
+    QLabel* clockLabel = nullptr;
 
 private:
     QTimer* timer_ = nullptr;

@@ -5,13 +5,13 @@
 
 #include "core/app_state.h"
 #include "core/platform.h"
+#include "shell/about_box.h"
 #include "shell/drawings_dialog.h"
 #include "shell/main_status_bar.h"
 #include "shell/product_art.h"
 #include "shell/select_game_dialog.h"
-#include "shell/about_box.h"
-#include "stats/statistics_window.h"
 #include "stats/graph_window.h"
+#include "stats/statistics_window.h"
 #include "tickets/tickets_window.h"
 
 #include <QAction>
@@ -47,8 +47,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildToolBar();
     updateMenus();
     // "Select a Lottery" switches the game through this window's commands.
-    gameSwitchCommands() = {[this] { CloseAllWindows1Click(); }, [this] { LoadLotterySet(); },
-                            [this] { ToolButton1Click(); }};
+    gameSwitchCommands() = {[this] { closeAllWindows(); }, [this] { loadLotterySet(); },
+                            [this] { openTickets(); }};
 
     resize(780, 566);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -64,8 +64,8 @@ MainWindow::~MainWindow() {
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
-                           const QString& hint, void (MainWindow::*command)(),
-                           const QKeySequence& key) {
+                             const QString& hint, void (MainWindow::*command)(),
+                             const QKeySequence& key) {
     auto* action = menu->addAction(caption);
     action->setObjectName(name);
     action->setStatusTip(hint);
@@ -76,83 +76,82 @@ QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& capti
 }
 
 void MainWindow::buildMenus() {
-    SystemMenu = menuBar()->addMenu("System(&S)");
-    SystemMenu->setObjectName("System1");
-    LotteryN = addItem(SystemMenu, "LotteryN", "Lottery(&L) ", "Select a Lottery",
-                       &MainWindow::ToolButton14Click, QKeySequence("Ctrl+L"));
-    DrawsN = addItem(SystemMenu, "DrawsN", "Edit Drawings(&D)", "Edit Drawing",
-                     &MainWindow::ToolButton8Click, QKeySequence("Ctrl+Alt+E"));
-    SystemMenu->addSeparator();
-    N2 = addItem(SystemMenu, "N2", "Exit(&E)", "Exit", &MainWindow::ToolButton11Click,
-                 QKeySequence("Ctrl+Q"));
+    systemMenu = menuBar()->addMenu("System(&S)");
+    systemMenu->setObjectName("System1");
+    lotteryItem = addItem(systemMenu, "LotteryN", "Lottery(&L) ", "Select a Lottery",
+                          &MainWindow::chooseLottery, QKeySequence("Ctrl+L"));
+    drawingsItem = addItem(systemMenu, "DrawsN", "Edit Drawings(&D)", "Edit Drawing",
+                           &MainWindow::editDrawings, QKeySequence("Ctrl+Alt+E"));
+    systemMenu->addSeparator();
+    exitItem = addItem(systemMenu, "N2", "Exit(&E)", "Exit", &MainWindow::exitProgram,
+                       QKeySequence("Ctrl+Q"));
 
-    StatisticsMenu = menuBar()->addMenu("Statistics(&A)");
-    StatisticsMenu->setObjectName("Statistics1");
-    Numberdistribute1 = addItem(StatisticsMenu, "Numberdistribute1", "Number Distribute",
-                                "Open Number Distribute", &MainWindow::Numberdistribute1Click);
-    BaseAnalyze1 = addItem(StatisticsMenu, "BaseAnalyze1", "Base Analyze....", "Open Base Analyze",
-                           &MainWindow::BaseAnalyze1Click);
-    ACAnalyze1 = addItem(StatisticsMenu, "ACAnalyze1", "AC Analyze.....", "Open AC Analyze",
-                         &MainWindow::ACAnalyze1Click);
-    NumberFrequency1 = addItem(StatisticsMenu, "NumberFrequency1", "Number Frequency",
-                               "Number Frequency", &MainWindow::NumberFrequency1Click);
-    StatisticsMenu->addSeparator();
-    ShowAnalyzeChart1 =
-        addItem(StatisticsMenu, "ShowAnalyzeChart1", "Show Graph...", "Show Stat Graph",
-                &MainWindow::ShowAnalyzeChart1Click, QKeySequence("Ctrl+G"));
+    statisticsMenu = menuBar()->addMenu("Statistics(&A)");
+    statisticsMenu->setObjectName("Statistics1");
+    distributionItem = addItem(statisticsMenu, "Numberdistribute1", "Number Distribute",
+                               "Open Number Distribute", &MainWindow::showNumberDistribution);
+    baseAnalysisItem = addItem(statisticsMenu, "BaseAnalyze1", "Base Analyze....",
+                               "Open Base Analyze", &MainWindow::showBaseAnalysis);
+    acAnalysisItem = addItem(statisticsMenu, "ACAnalyze1", "AC Analyze.....", "Open AC Analyze",
+                             &MainWindow::showACAnalysis);
+    frequencyItem = addItem(statisticsMenu, "NumberFrequency1", "Number Frequency",
+                            "Number Frequency", &MainWindow::showNumberFrequency);
+    statisticsMenu->addSeparator();
+    graphItem = addItem(statisticsMenu, "ShowAnalyzeChart1", "Show Graph...", "Show Stat Graph",
+                        &MainWindow::showStatisticsGraph, QKeySequence("Ctrl+G"));
 
-    TicketsMenu = menuBar()->addMenu("Tickets(&T)");
-    TicketsMenu->setObjectName("Tickets1");
-    Builder1 = addItem(TicketsMenu, "Builder1", "Build Tickets", "Build Tickets",
-                       &MainWindow::Builder1Click, QKeySequence(Qt::Key_F5));
-    TicketsMenu->setDefaultAction(Builder1);
-    Filters1 = addItem(TicketsMenu, "Filters1", "Begin Filters", "Begin Filters",
-                       &MainWindow::Filters1Click, QKeySequence(Qt::Key_F8));
-    TicketsMenu->addSeparator();
-    CheckforWinningTickets1 =
-        addItem(TicketsMenu, "CheckforWinningTickets1", "Check for Winning Tickets",
-                "Check for Winning Tickets", &MainWindow::CheckforWinningTickets1Click,
-                QKeySequence(Qt::Key_F9));
-    TicketsMenu->addSeparator();
-    AddToFilters1 = addItem(TicketsMenu, "AddToFilters1", "Load Filters", "Load Filters From File",
-                            &MainWindow::AddToFilters1Click, QKeySequence("Ctrl+F"));
-    SaveAs1 = addItem(TicketsMenu, "SaveAs1", "Save As Filters", "Save Filters to File",
-                      &MainWindow::SaveAs1Click, QKeySequence("Ctrl+S"));
-    Prints1 = addItem(TicketsMenu, "Prints1", "Prints...", "Print Tickets", &MainWindow::Prints1Click,
-                      QKeySequence("Ctrl+P"));
+    ticketsMenu = menuBar()->addMenu("Tickets(&T)");
+    ticketsMenu->setObjectName("Tickets1");
+    buildItem = addItem(ticketsMenu, "Builder1", "Build Tickets", "Build Tickets",
+                        &MainWindow::buildTickets, QKeySequence(Qt::Key_F5));
+    ticketsMenu->setDefaultAction(buildItem);
+    filtersItem = addItem(ticketsMenu, "Filters1", "Begin Filters", "Begin Filters",
+                          &MainWindow::runFilters, QKeySequence(Qt::Key_F8));
+    ticketsMenu->addSeparator();
+    checkWinningItem = addItem(ticketsMenu, "CheckforWinningTickets1", "Check for Winning Tickets",
+                               "Check for Winning Tickets", &MainWindow::showCheckWinning,
+                               QKeySequence(Qt::Key_F9));
+    ticketsMenu->addSeparator();
+    loadFiltersItem =
+        addItem(ticketsMenu, "AddToFilters1", "Load Filters", "Load Filters From File",
+                &MainWindow::loadFilters, QKeySequence("Ctrl+F"));
+    saveFiltersItem = addItem(ticketsMenu, "SaveAs1", "Save As Filters", "Save Filters to File",
+                              &MainWindow::saveFilters, QKeySequence("Ctrl+S"));
+    printItem = addItem(ticketsMenu, "Prints1", "Prints...", "Print Tickets",
+                        &MainWindow::printTickets, QKeySequence("Ctrl+P"));
 
-    WindowMenu = menuBar()->addMenu("Window(&W)");
-    WindowMenu->setObjectName("Window1");
-    CloseWindows1 = addItem(WindowMenu, "CloseWindows1", "Next Window(&N)", "Close active Windows",
-                            &MainWindow::ToolButton5Click);
-    CloseAllWindows1 = addItem(WindowMenu, "CloseAllWindows1", "Close All Window",
-                               "Close All Windows", &MainWindow::CloseAllWindows1Click);
+    windowMenu = menuBar()->addMenu("Window(&W)");
+    windowMenu->setObjectName("Window1");
+    nextWindowItem = addItem(windowMenu, "CloseWindows1", "Next Window(&N)", "Close active Windows",
+                             &MainWindow::nextWindow);
+    closeAllItem = addItem(windowMenu, "CloseAllWindows1", "Close All Window", "Close All Windows",
+                           &MainWindow::closeAllWindows);
 
-    HelpMenu = menuBar()->addMenu("Help(&H)");
-    HelpMenu->setObjectName("Help2");
-    Help1 = addItem(HelpMenu, "Help1", "Help", "Open The Help File", &MainWindow::Help1Click,
-                    QKeySequence(Qt::Key_F1));
-    HelpMenu->addSeparator();
-    Softwareonlineupdate1 = addItem(HelpMenu, "Softwareonlineupdate1", "Software Update",
-                                    "Software Update", &MainWindow::Softwareonlineupdate1Click);
-    Letterydrawingsonlineupdate1 =
-        addItem(HelpMenu, "Letterydrawingsonlineupdate1", "Lettery Drawings Online Update",
-                "Lettery Drawings Online Update", &MainWindow::Letterydrawingsonlineupdate1Click);
-    Letterydrawingsonlineupdate1->setEnabled(false);
-    HelpMenu->addSeparator();
-    WebSite1 = addItem(HelpMenu, "WebSite1", "Zarvento For R3O4 Website",
-                       "Open Zarvento for R3O4 Website ", &MainWindow::WebSite1Click);
-    HelpMenu->addSeparator();
-    About1 = addItem(HelpMenu, "About1", "About Zarvento For R3O4", "About Zarvento For R3O4",
-                     &MainWindow::About1Click);
+    helpMenu = menuBar()->addMenu("Help(&H)");
+    helpMenu->setObjectName("Help2");
+    helpItem = addItem(helpMenu, "Help1", "Help", "Open The Help File", &MainWindow::openHelp,
+                       QKeySequence(Qt::Key_F1));
+    helpMenu->addSeparator();
+    softwareUpdateItem = addItem(helpMenu, "Softwareonlineupdate1", "Software Update",
+                                 "Software Update", &MainWindow::openSoftwareUpdate);
+    drawingsUpdateItem =
+        addItem(helpMenu, "Letterydrawingsonlineupdate1", "Lettery Drawings Online Update",
+                "Lettery Drawings Online Update", &MainWindow::updateDrawingsOnline);
+    drawingsUpdateItem->setEnabled(false);
+    helpMenu->addSeparator();
+    webSiteItem = addItem(helpMenu, "WebSite1", "Zarvento For R3O4 Website",
+                          "Open Zarvento for R3O4 Website ", &MainWindow::openWebSite);
+    helpMenu->addSeparator();
+    aboutItem = addItem(helpMenu, "About1", "About Zarvento For R3O4", "About Zarvento For R3O4",
+                        &MainWindow::showAbout);
 
     // The routed items follow the open windows each time their menu opens.
-    connect(TicketsMenu, &QMenu::aboutToShow, this, &MainWindow::updateMenus);
-    connect(StatisticsMenu, &QMenu::aboutToShow, this, &MainWindow::updateMenus);
+    connect(ticketsMenu, &QMenu::aboutToShow, this, &MainWindow::updateMenus);
+    connect(statisticsMenu, &QMenu::aboutToShow, this, &MainWindow::updateMenus);
 }
 
 QToolButton* MainWindow::addButton(const char* name, const QString& caption, const QString& hint,
-                                 const QIcon& icon, void (MainWindow::*command)()) {
+                                   const QIcon& icon, void (MainWindow::*command)()) {
     auto* button = new QToolButton;
     button->setObjectName(name);
     button->setText(caption);
@@ -173,23 +172,23 @@ void MainWindow::buildToolBar() {
     bar->setMovable(false);
     bar->setIconSize(QSize(32, 32));
     auto standard = [this](QStyle::StandardPixmap kind) { return style()->standardIcon(kind); };
-    ToolButton14 = addButton("ToolButton14", "Lottery", "Select a lottery",
-                             QIcon(productEmblem(32)), &MainWindow::ToolButton14Click);
-    ToolButton8 =
+    lotteryButton = addButton("ToolButton14", "Lottery", "Select a lottery",
+                              QIcon(productEmblem(32)), &MainWindow::chooseLottery);
+    drawingsButton =
         addButton("ToolButton8", "Drawings", "Edit Drawings",
-                  standard(QStyle::SP_FileDialogDetailedView), &MainWindow::ToolButton8Click);
-    ToolButton2 = addButton("ToolButton2", "Statistics", "Analyze Drawings\n",
-                            QIcon(statisticsPicture(32)), &MainWindow::ToolButton2Click);
-    ToolButton1 = addButton("ToolButton1", "Tickets", "Build Tickets , Filters and Check Winning",
-                            standard(QStyle::SP_FileIcon), &MainWindow::ToolButton1Click);
-    ToolButton5 = addButton("ToolButton5", "Next", "Next Window", standard(QStyle::SP_ArrowForward),
-                            &MainWindow::ToolButton5Click);
-    ToolButton11 = addButton("ToolButton11", "Exit", "Quit Zarvento For R3O4",
-                             standard(QStyle::SP_DialogCloseButton), &MainWindow::ToolButton11Click);
-    QToolButton* buttons[] = {ToolButton14, ToolButton8, ToolButton2,
-                              ToolButton1,  ToolButton5, ToolButton11};
+                  standard(QStyle::SP_FileDialogDetailedView), &MainWindow::editDrawings);
+    statisticsButton = addButton("ToolButton2", "Statistics", "Analyze Drawings\n",
+                                 QIcon(statisticsPicture(32)), &MainWindow::openStatistics);
+    ticketsButton = addButton("ToolButton1", "Tickets", "Build Tickets , Filters and Check Winning",
+                              standard(QStyle::SP_FileIcon), &MainWindow::openTickets);
+    nextButton = addButton("ToolButton5", "Next", "Next Window", standard(QStyle::SP_ArrowForward),
+                           &MainWindow::nextWindow);
+    exitButton = addButton("ToolButton11", "Exit", "Quit Zarvento For R3O4",
+                           standard(QStyle::SP_DialogCloseButton), &MainWindow::exitProgram);
+    QToolButton* buttons[] = {lotteryButton, drawingsButton, statisticsButton,
+                              ticketsButton, nextButton,     exitButton};
     for (QToolButton* button : buttons) {
-        if (button != ToolButton14)
+        if (button != lotteryButton)
             bar->addSeparator();
         bar->addWidget(button);
     }
@@ -208,16 +207,16 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        runShowSequence();
     }
 }
 
-void MainWindow::FormShow() {
+void MainWindow::runShowSequence() {
     guarded([&] {
         appState().AppDir = executableFolder_.empty() ? executableFolder() : executableFolder_;
-        LoadLotterySet();
-        ToolButton1Click();
-        ToolButton2Click();
+        loadLotterySet();
+        openTickets();
+        openStatistics();
         bringToFront(tickets_);
     });
 }
@@ -228,7 +227,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::LoadLotterySet() {
+void MainWindow::loadLotterySet() {
     ::LoadLotterySet(appState(), [this](const std::string& caption) {
         setWindowTitle(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
     });
@@ -243,7 +242,7 @@ QMdiSubWindow* MainWindow::addChild(QWidget* child) {
     return frame;
 }
 
-void MainWindow::ToolButton1Click() {
+void MainWindow::openTickets() {
     if (tickets_) {
         bringToFront(tickets_);
         return;
@@ -252,10 +251,10 @@ void MainWindow::ToolButton1Click() {
     tickets_ = window;
     addChild(window);
     updateMenus();
-    window->FormShow();
+    window->runShowSequence();
 }
 
-void MainWindow::ToolButton2Click() {
+void MainWindow::openStatistics() {
     if (statistics_) {
         bringToFront(statistics_);
         return;
@@ -264,15 +263,15 @@ void MainWindow::ToolButton2Click() {
     statistics_ = window;
     addChild(window);
     updateMenus();
-    window->FormShow();
+    window->runShowSequence();
 }
 
 QWidget* MainWindow::openWindow(ChildWindow which) {
     if (which == ChildWindow::Tickets) {
-        ToolButton1Click();
+        openTickets();
         return tickets_;
     }
-    ToolButton2Click();
+    openStatistics();
     return statistics_;
 }
 
@@ -320,48 +319,48 @@ void MainWindow::bringToFront(QWidget* child) {
     }
 }
 
-void MainWindow::CloseAllWindows1Click() {
+void MainWindow::closeAllWindows() {
     mdiArea_->closeAllSubWindows();
 }
 
-void MainWindow::ToolButton14Click() {
-    CloseAllWindows1Click();
+void MainWindow::chooseLottery() {
+    closeAllWindows();
     SelectGameDialog dlg(this);
     dlg.exec();
 }
 
-void MainWindow::ToolButton8Click() {
-    CloseAllWindows1Click();
+void MainWindow::editDrawings() {
+    closeAllWindows();
     DrawingsDialog dlg(this);
     dlg.exec();
 }
 
-void MainWindow::ToolButton5Click() {
+void MainWindow::nextWindow() {
     mdiArea_->activateNextSubWindow();
 }
 
-void MainWindow::ToolButton11Click() {
+void MainWindow::exitProgram() {
     close();
 }
 
-void MainWindow::Help1Click() {
+void MainWindow::openHelp() {
     platform().shellOpen(displayPath(appState().helpPath()));
 }
 
-void MainWindow::Letterydrawingsonlineupdate1Click() {
+void MainWindow::updateDrawingsOnline() {
     // The updater rewrites the history files, so this program ends first.
     close();
     platform().shellOpen(displayPath(appState().updaterPath()));
 }
 
-void MainWindow::Softwareonlineupdate1Click() {
+void MainWindow::openSoftwareUpdate() {
     platform().shellOpen(kSoftwareUpdatePage);
 }
 
-void MainWindow::WebSite1Click() {
+void MainWindow::openWebSite() {
     platform().shellOpen(kProductWebSite);
 }
 
-void MainWindow::About1Click() {
+void MainWindow::showAbout() {
     aboutBox().exec();
 }

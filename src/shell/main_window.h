@@ -14,18 +14,18 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolButton;
-class MainStatusBar;
 class AboutBox;
-class StatisticsWindow;
 class GraphWindow;
+class MainStatusBar;
+class StatisticsWindow;
 class TicketsWindow;
 
 // The frame: menu, tool bar, status bar and the MDI area holding the statistics
 // and tickets windows. Routes menu commands to the child windows' controls.
 //
-// The Click methods are the commands themselves: they throw on failure, and the
-// menu items and buttons run them inside guarded(). Other windows call them
-// from inside their own guarded handlers.
+// The public commands throw on failure; the menu items and buttons run them
+// inside guarded(). Other windows reach them through WindowHost from inside
+// their own guarded handlers.
 //
 // A child window counts as open from the moment it is built until it tells
 // that it is closing.
@@ -37,46 +37,48 @@ public:
 
     QMdiArea* mdiArea() const { return mdiArea_; }
 
-    // Commands other windows run exactly as the tool buttons and menu items do.
-    void ToolButton1Click();      // Tickets: open the tickets window or bring it to the front
-    void ToolButton2Click();      // Statistics: the same for the statistics window
-    void CloseAllWindows1Click(); // Close All: close every child window
+    // Each opens its window or brings it to the front.
+    void openTickets();
+    void openStatistics();
+    void closeAllWindows();
     // Reads LotterySet.ini into appState() and sets the caption; throws on a short file.
-    void LoadLotterySet();
+    void loadLotterySet();
 
-    // The show sequence of the first show: AppDir, LoadLotterySet, Tickets,
+    // The show sequence of the first show: AppDir, loadLotterySet, Tickets,
     // Statistics, tickets window to the front. A failing step is shown in the
     // error box and ends the sequence.
-    void FormShow();
-    // The folder FormShow takes as AppDir (with a trailing '/'); the folder of
+    void runShowSequence();
+    // The folder the show sequence takes as AppDir (with a trailing '/'); the folder of
     // the executable unless set.
     void setExecutableFolder(const std::string& folder) { executableFolder_ = folder; }
 
     // The other commands of the tool bar and the menu.
-    void ToolButton14Click(); // Lottery: close all, then "Select a Lottery"
-    void ToolButton8Click();  // Drawings: close all, then the drawing editor
-    void ToolButton5Click();  // Next Window
-    void ToolButton11Click(); // Exit
-    void Help1Click();
-    void Letterydrawingsonlineupdate1Click();
-    void Softwareonlineupdate1Click();
-    void WebSite1Click();
-    void About1Click();
+    // Both close the child windows before their dialog: the windows save and
+    // show the game that the dialog changes.
+    void chooseLottery();
+    void editDrawings();
+    void nextWindow();
+    void exitProgram();
+    void openHelp();
+    void updateDrawingsOnline();
+    void openSoftwareUpdate();
+    void openWebSite();
+    void showAbout();
 
     // Routed to the tickets window; each brings it to the front unless the
     // routed action failed. Nothing happens while the window is closed.
-    void Builder1Click();
-    void Filters1Click();
-    void CheckforWinningTickets1Click();
-    void AddToFilters1Click();
-    void SaveAs1Click();
-    void Prints1Click();
+    void buildTickets();
+    void runFilters();
+    void showCheckWinning();
+    void loadFilters();
+    void saveFilters();
+    void printTickets();
     // Routed to the statistics window: select a page and recompute it, or graph.
-    void Numberdistribute1Click();
-    void BaseAnalyze1Click();
-    void ACAnalyze1Click();
-    void NumberFrequency1Click();
-    void ShowAnalyzeChart1Click();
+    void showNumberDistribution();
+    void showBaseAnalysis();
+    void showACAnalysis();
+    void showNumberFrequency();
+    void showStatisticsGraph();
 
     // Enables the items of "Tickets(&T)" and "Statistics(&A)" by the open flags.
     void updateMenus();
@@ -100,44 +102,44 @@ public:
     MainStatusBar* statusPanel() const { return statusPanel_; }
 
     // Menus.
-    QMenu* SystemMenu = nullptr;
-    QMenu* StatisticsMenu = nullptr;
-    QMenu* TicketsMenu = nullptr;
-    QMenu* WindowMenu = nullptr;
-    QMenu* HelpMenu = nullptr;
+    QMenu* systemMenu = nullptr;
+    QMenu* statisticsMenu = nullptr;
+    QMenu* ticketsMenu = nullptr;
+    QMenu* windowMenu = nullptr;
+    QMenu* helpMenu = nullptr;
     // "System(&S)"
-    QAction* LotteryN = nullptr;
-    QAction* DrawsN = nullptr;
-    QAction* N2 = nullptr;
+    QAction* lotteryItem = nullptr;
+    QAction* drawingsItem = nullptr;
+    QAction* exitItem = nullptr;
     // "Statistics(&A)"
-    QAction* Numberdistribute1 = nullptr;
-    QAction* BaseAnalyze1 = nullptr;
-    QAction* ACAnalyze1 = nullptr;
-    QAction* NumberFrequency1 = nullptr;
-    QAction* ShowAnalyzeChart1 = nullptr;
+    QAction* distributionItem = nullptr;
+    QAction* baseAnalysisItem = nullptr;
+    QAction* acAnalysisItem = nullptr;
+    QAction* frequencyItem = nullptr;
+    QAction* graphItem = nullptr;
     // "Tickets(&T)"
-    QAction* Builder1 = nullptr;
-    QAction* Filters1 = nullptr;
-    QAction* CheckforWinningTickets1 = nullptr;
-    QAction* AddToFilters1 = nullptr;
-    QAction* SaveAs1 = nullptr;
-    QAction* Prints1 = nullptr;
+    QAction* buildItem = nullptr;
+    QAction* filtersItem = nullptr;
+    QAction* checkWinningItem = nullptr;
+    QAction* loadFiltersItem = nullptr;
+    QAction* saveFiltersItem = nullptr;
+    QAction* printItem = nullptr;
     // "Window(&W)"
-    QAction* CloseWindows1 = nullptr;
-    QAction* CloseAllWindows1 = nullptr;
+    QAction* nextWindowItem = nullptr;
+    QAction* closeAllItem = nullptr;
     // "Help(&H)"
-    QAction* Help1 = nullptr;
-    QAction* Softwareonlineupdate1 = nullptr;
-    QAction* Letterydrawingsonlineupdate1 = nullptr;
-    QAction* WebSite1 = nullptr;
-    QAction* About1 = nullptr;
+    QAction* helpItem = nullptr;
+    QAction* softwareUpdateItem = nullptr;
+    QAction* drawingsUpdateItem = nullptr;
+    QAction* webSiteItem = nullptr;
+    QAction* aboutItem = nullptr;
     // Tool bar.
-    QToolButton* ToolButton14 = nullptr;
-    QToolButton* ToolButton8 = nullptr;
-    QToolButton* ToolButton2 = nullptr;
-    QToolButton* ToolButton1 = nullptr;
-    QToolButton* ToolButton5 = nullptr;
-    QToolButton* ToolButton11 = nullptr;
+    QToolButton* lotteryButton = nullptr;
+    QToolButton* drawingsButton = nullptr;
+    QToolButton* statisticsButton = nullptr;
+    QToolButton* ticketsButton = nullptr;
+    QToolButton* nextButton = nullptr;
+    QToolButton* exitButton = nullptr;
 
 protected:
     bool event(QEvent* event) override;

@@ -47,10 +47,10 @@ QTabWidget* pages(QWidget& window) {
 
 void MainWindow::updateMenus() {
     for (QAction* item :
-         {Builder1, Filters1, CheckforWinningTickets1, AddToFilters1, SaveAs1, Prints1})
+         {buildItem, filtersItem, checkWinningItem, loadFiltersItem, saveFiltersItem, printItem})
         item->setEnabled(isOpen(ChildWindow::Tickets));
     for (QAction* item :
-         {Numberdistribute1, BaseAnalyze1, ACAnalyze1, NumberFrequency1, ShowAnalyzeChart1})
+         {distributionItem, baseAnalysisItem, acAnalysisItem, frequencyItem, graphItem})
         item->setEnabled(isOpen(ChildWindow::Statistics));
 }
 
@@ -78,23 +78,23 @@ void MainWindow::routeToStatistics(const std::function<bool(QWidget&)>& action) 
         routeTo(statistics_, action);
 }
 
-void MainWindow::Builder1Click() {
+void MainWindow::buildTickets() {
     routeToTickets(clickButton("LMDTextButton19"));
 }
 
-void MainWindow::Filters1Click() {
+void MainWindow::runFilters() {
     routeToTickets(clickButton("LMDTextButton9"));
 }
 
-void MainWindow::AddToFilters1Click() {
+void MainWindow::loadFilters() {
     routeToTickets(clickButton("LMDTextButton8"));
 }
 
-void MainWindow::SaveAs1Click() {
+void MainWindow::saveFilters() {
     routeToTickets(clickButton("LMDTextButton7"));
 }
 
-void MainWindow::Prints1Click() {
+void MainWindow::printTickets() {
     routeToTickets([](QWidget& window) {
         auto* print = window.findChild<QAction*>("Print1");
         if (!print)
@@ -104,7 +104,7 @@ void MainWindow::Prints1Click() {
     });
 }
 
-void MainWindow::CheckforWinningTickets1Click() {
+void MainWindow::showCheckWinning() {
     routeToTickets([](QWidget& window) {
         QTabWidget* control = pages(window);
         auto* page = window.findChild<QWidget*>("CheckWinng");
@@ -118,39 +118,39 @@ void MainWindow::CheckforWinningTickets1Click() {
 void MainWindow::showStatisticsPage(int index) {
     routeToStatistics([index](QWidget& window) {
         QTabWidget* control = pages(window);
-        if (!control || index >= control->count() || !hasSlot(window, "ComboBox2Change()"))
+        if (!control || index >= control->count() || !hasSlot(window, "refreshSelectedPage()"))
             return false;
         control->setCurrentIndex(index);
-        return invoke(window, "ComboBox2Change");
+        return invoke(window, "refreshSelectedPage");
     });
 }
 
-void MainWindow::Numberdistribute1Click() {
+void MainWindow::showNumberDistribution() {
     showStatisticsPage(0);
 }
 
-void MainWindow::BaseAnalyze1Click() {
+void MainWindow::showBaseAnalysis() {
     showStatisticsPage(1);
 }
 
-void MainWindow::ACAnalyze1Click() {
+void MainWindow::showACAnalysis() {
     showStatisticsPage(2);
 }
 
-void MainWindow::NumberFrequency1Click() {
+void MainWindow::showNumberFrequency() {
     showStatisticsPage(3);
 }
 
-void MainWindow::ShowAnalyzeChart1Click() {
+void MainWindow::showStatisticsGraph() {
     routeToStatistics([](QWidget& window) {
         QTabWidget* control = pages(window);
         if (!control)
             return false;
         switch (control->currentIndex()) {
         case 1:
-            return invoke(window, "baDBGridEhDblClick");
+            return invoke(window, "graphBaseColumn");
         case 2:
-            return invoke(window, "acDBGridEhDblClick");
+            return invoke(window, "graphACColumn");
         default:
             return true; // pages 0 and 3 have no graph: only to the front
         }

@@ -17,16 +17,16 @@ SplashWindow::SplashWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(442, 296);
 
-    Label1 = new QLabel(kAppTitle, this);
-    Label1->setObjectName("Label1");
+    titleLabel = new QLabel(kAppTitle, this);
+    titleLabel->setObjectName("Label1");
     QFont title("DejaVu Serif");
     title.setPixelSize(34);
     title.setBold(true);
-    Label1->setFont(title);
-    Label1->setStyleSheet("color: white; background: transparent;");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(0, 156, width(), 48);
-    Label1->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks reach the picture
+    titleLabel->setFont(title);
+    titleLabel->setStyleSheet("color: white; background: transparent;");
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setGeometry(0, 156, width(), 48);
+    titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks reach the picture
 
     auto* subtitle =
         new QLabel("Pick-3 and Pick-4 drawings, statistics, tickets and filters", this);
@@ -38,15 +38,15 @@ SplashWindow::SplashWindow(QWidget* parent)
 
     const QString site =
         QString(kProductWebSite).remove("https://").remove(QRegularExpression("/$"));
-    WebLabel = new QLabel(QString("<a style=\"color: rgb(236, 200, 110);\" href=\"%1\">%2</a>")
+    webLabel = new QLabel(QString("<a style=\"color: rgb(236, 200, 110);\" href=\"%1\">%2</a>")
                               .arg(kProductWebSite, site),
                           this);
-    WebLabel->setObjectName("WebLabel");
-    WebLabel->setStyleSheet("background: transparent;");
-    WebLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    WebLabel->adjustSize();
-    WebLabel->move(width() - WebLabel->width() - 14, height() - WebLabel->height() - 10);
-    connect(WebLabel, &QLabel::linkActivated, this,
+    webLabel->setObjectName("WebLabel");
+    webLabel->setStyleSheet("background: transparent;");
+    webLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    webLabel->adjustSize();
+    webLabel->move(width() - webLabel->width() - 14, height() - webLabel->height() - 10);
+    connect(webLabel, &QLabel::linkActivated, this,
             [](const QString& link) { guarded([&] { platform().shellOpen(link); }); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())

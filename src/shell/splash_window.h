@@ -12,8 +12,8 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;   // "Zarvento For R3O4"
-    QLabel* WebLabel = nullptr; // the product's web page
+    QLabel* titleLabel = nullptr; // "Zarvento For R3O4"
+    QLabel* webLabel = nullptr;   // the product's web page
 
 protected:
     void paintEvent(QPaintEvent* event) override;

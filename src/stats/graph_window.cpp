@@ -96,75 +96,73 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
     areaLayout->setSpacing(2);
     buildToolBar(area);
     buildChart();
-    areaLayout->addWidget(Chart, 1);
+    areaLayout->addWidget(chartView, 1);
     buildTable();
 
-    Splitter1 = new QSplitter(Qt::Horizontal);
-    Splitter1->setObjectName("Splitter1");
-    Splitter1->addWidget(area);
-    Splitter1->addWidget(Panel4);
-    Splitter1->setStretchFactor(0, 1);
-    Splitter1->setStretchFactor(1, 0);
-    Splitter1->setChildrenCollapsible(false);
+    splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName("Splitter1");
+    splitter->addWidget(area);
+    splitter->addWidget(tablePanel);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(Splitter1);
+    layout->addWidget(splitter);
     resize(780, 470);
-    Splitter1->setSizes({780 - 230, 230});
-    FormCreate();
+    splitter->setSizes({780 - 230, 230});
+    setUpCross();
 }
 
 void GraphWindow::buildToolBar(QWidget* area) {
-    BitBtn1 = makeButton("BitBtn1", "Zoom in ", magnifier(true));
-    BitBtn2 = makeButton("BitBtn2", "Zoom out", magnifier(false));
-    ButtonPrevious =
+    zoomInButton = makeButton("BitBtn1", "Zoom in ", magnifier(true));
+    zoomOutButton = makeButton("BitBtn2", "Zoom out", magnifier(false));
+    previousButton =
         makeButton("ButtonPrevious", "Last one page", style()->standardIcon(QStyle::SP_ArrowLeft));
-    ButtonNext =
+    nextButton =
         makeButton("ButtonNext", "Next page", style()->standardIcon(QStyle::SP_ArrowRight));
-    BitBtn4 = makeButton("BitBtn4", "Save graph to file",
-                         style()->standardIcon(QStyle::SP_DialogSaveButton));
-    BitBtn3 = makeButton("BitBtn3", "Print graph", printerIcon());
-    scCheckBox = new QCheckBox("Show Cross");
-    scCheckBox->setObjectName("scCheckBox");
-    scCheckBox->setToolTip("Show cross");
-    scCheckBox->setStatusTip("Show cross");
-    BitBtn7 = makeButton("BitBtn7", "Hide", style()->standardIcon(QStyle::SP_ArrowRight));
-    BitBtn7->setText("Hide");
-    BitBtn6 = makeButton("BitBtn6", "Show", style()->standardIcon(QStyle::SP_ArrowLeft));
-    BitBtn6->setText("Show");
-    for (QToolButton* b : {BitBtn7, BitBtn6})
+    saveButton = makeButton("BitBtn4", "Save graph to file",
+                            style()->standardIcon(QStyle::SP_DialogSaveButton));
+    printButton = makeButton("BitBtn3", "Print graph", printerIcon());
+    crossCheck = new QCheckBox("Show Cross");
+    crossCheck->setObjectName("scCheckBox");
+    crossCheck->setToolTip("Show cross");
+    crossCheck->setStatusTip("Show cross");
+    hideTableButton = makeButton("BitBtn7", "Hide", style()->standardIcon(QStyle::SP_ArrowRight));
+    hideTableButton->setText("Hide");
+    showTableButton = makeButton("BitBtn6", "Show", style()->standardIcon(QStyle::SP_ArrowLeft));
+    showTableButton->setText("Show");
+    for (QToolButton* b : {hideTableButton, showTableButton})
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    BitBtn6->hide();
-    BitBtn5 = makeButton("BitBtn5", "Close", style()->standardIcon(QStyle::SP_DialogCloseButton));
+    showTableButton->hide();
+    closeButton =
+        makeButton("BitBtn5", "Close", style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
-    for (QToolButton* b : {BitBtn1, BitBtn2, ButtonPrevious, ButtonNext, BitBtn4, BitBtn3})
+    for (QToolButton* b :
+         {zoomInButton, zoomOutButton, previousButton, nextButton, saveButton, printButton})
         bar->addWidget(b);
     bar->addSpacing(10);
-    bar->addWidget(scCheckBox);
+    bar->addWidget(crossCheck);
     bar->addStretch(1);
-    bar->addWidget(BitBtn7);
-    bar->addWidget(BitBtn6);
-    bar->addWidget(BitBtn5);
+    bar->addWidget(hideTableButton);
+    bar->addWidget(showTableButton);
+    bar->addWidget(closeButton);
     static_cast<QVBoxLayout*>(area->layout())->addLayout(bar);
 
     const std::pair<QToolButton*, void (GraphWindow::*)()> handlers[] = {
-        {BitBtn1, &GraphWindow::BitBtn1Click},
-        {BitBtn2, &GraphWindow::BitBtn2Click},
-        {ButtonPrevious, &GraphWindow::ButtonPreviousClick},
-        {ButtonNext, &GraphWindow::ButtonNextClick},
-        {BitBtn4, &GraphWindow::BitBtn4Click},
-        {BitBtn3, &GraphWindow::BitBtn3Click},
-        {BitBtn7, &GraphWindow::BitBtn7Click},
-        {BitBtn6, &GraphWindow::BitBtn6Click},
-        {BitBtn5, &GraphWindow::BitBtn5Click},
+        {zoomInButton, &GraphWindow::zoomIn},         {zoomOutButton, &GraphWindow::zoomOut},
+        {previousButton, &GraphWindow::previousPage}, {nextButton, &GraphWindow::nextPage},
+        {saveButton, &GraphWindow::saveGraph},        {printButton, &GraphWindow::printGraph},
+        {hideTableButton, &GraphWindow::hideTable},   {showTableButton, &GraphWindow::showTable},
+        {closeButton, &GraphWindow::closeGraph},
     };
     for (const auto& [button, handler] : handlers)
         connect(button, &QToolButton::clicked, this,
                 [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
-    connect(scCheckBox, &QCheckBox::clicked, this, [this] { guarded([&] { scCheckBoxClick(); }); });
+    connect(crossCheck, &QCheckBox::clicked, this, [this] { guarded([&] { toggleCross(); }); });
 }
 
 void GraphWindow::buildChart() {
@@ -182,20 +180,20 @@ void GraphWindow::buildChart() {
     // Room under the plot for the drawing dates.
     c->setMargins(QMargins(6, 4, 10, 22));
 
-    Series31 = new QLineSeries;
-    Series31->setObjectName("Series31");
+    series = new QLineSeries;
+    series->setObjectName("Series31");
     QPen pen(kSeriesRed);
     pen.setWidth(1);
-    Series31->setPen(pen);
-    Series31->setColor(kSeriesRed);
+    series->setPen(pen);
+    series->setColor(kSeriesRed);
     // Square point markers.
     QImage marker(5, 5, QImage::Format_ARGB32);
     marker.fill(kSeriesRed);
-    Series31->setLightMarker(marker);
-    Series31->setMarkerSize(5);
-    Series31->setPointsVisible(true);
-    Series31->setPointLabelsVisible(false);
-    c->addSeries(Series31);
+    series->setLightMarker(marker);
+    series->setMarkerSize(5);
+    series->setPointsVisible(true);
+    series->setPointLabelsVisible(false);
+    c->addSeries(series);
 
     axisX = new QValueAxis;
     axisX->setLabelsVisible(false);
@@ -212,44 +210,44 @@ void GraphWindow::buildChart() {
     }
     c->addAxis(axisX, Qt::AlignBottom);
     c->addAxis(axisY, Qt::AlignLeft);
-    Series31->attachAxis(axisX);
-    Series31->attachAxis(axisY);
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
     axisX->setRange(ChartPageRange(1, 0).min, ChartPageRange(1, 0).max);
     axisY->setRange(0, 1);
 
-    Chart = new ChartView(c);
-    Chart->setObjectName("Chart");
-    Chart->setMinimumSize(320, 220);
+    chartView = new ChartView(c);
+    chartView->setObjectName("Chart");
+    chartView->setMinimumSize(320, 220);
 }
 
 void GraphWindow::buildTable() {
-    Panel4 = new QWidget;
-    Panel4->setObjectName("Panel4");
-    auto* layout = new QVBoxLayout(Panel4);
+    tablePanel = new QWidget;
+    tablePanel->setObjectName("Panel4");
+    auto* layout = new QVBoxLayout(tablePanel);
     layout->setContentsMargins(0, 0, 0, 0);
-    DBGridEh = new ResultGrid("DBGridEh", {});
-    DBGridEh->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    DBGridEh->setColumnWidths({50, 56, 64});
-    dressStatisticsGrid(DBGridEh);
-    layout->addWidget(DBGridEh);
-    Panel4->setMinimumWidth(120);
+    totalsGrid = new ResultGrid("DBGridEh", {});
+    totalsGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    totalsGrid->setColumnWidths({50, 56, 64});
+    dressStatisticsGrid(totalsGrid);
+    layout->addWidget(totalsGrid);
+    tablePanel->setMinimumWidth(120);
     if (resultStore) {
-        DBGridEh->bind(resultStore->tmpChartQuery);
-        DBGridEh->findChild<FrozenColumn*>()->attach();
+        totalsGrid->bind(resultStore->tmpChartQuery);
+        totalsGrid->findChild<FrozenColumn*>()->attach();
     }
-    setFocusProxy(DBGridEh);
+    setFocusProxy(totalsGrid);
 }
 
 QChart* GraphWindow::chart() const {
-    return Chart->chart();
+    return chartView->chart();
 }
 
-void GraphWindow::FormCreate() {
-    Chart->cross.reset();
-    Chart->crossMask = QColor(255, 255, 0);
-    Chart->crossPen = Qt::SolidLine;
-    Chart->setCursor(Qt::CrossCursor);
-    Chart->viewport()->setCursor(Qt::CrossCursor);
+void GraphWindow::setUpCross() {
+    chartView->cross.reset();
+    chartView->crossMask = QColor(255, 255, 0);
+    chartView->crossPen = Qt::SolidLine;
+    chartView->setCursor(Qt::CrossCursor);
+    chartView->viewport()->setCursor(Qt::CrossCursor);
 }
 
 void GraphWindow::plot(const QStringList& labels, const std::vector<int>& values) {
@@ -257,8 +255,8 @@ void GraphWindow::plot(const QStringList& labels, const std::vector<int>& values
     points.reserve(qsizetype(values.size()));
     for (size_t i = 0; i < values.size(); ++i)
         points.append(QPointF(double(i), values[i]));
-    Series31->replace(points);
-    Chart->labels = labels;
+    series->replace(points);
+    chartView->labels = labels;
     points_ = int(values.size());
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
     minValue_ = values.empty() ? 0 : *lo;
@@ -291,69 +289,69 @@ void GraphWindow::zoomBy(double percent) {
     axisY->setTickInterval(tickStep(axisY->max() - axisY->min()));
 }
 
-void GraphWindow::BitBtn1Click() {
+void GraphWindow::zoomIn() {
     zoomBy(115);
 }
 
-void GraphWindow::BitBtn2Click() {
+void GraphWindow::zoomOut() {
     zoomBy(85);
 }
 
-void GraphWindow::ButtonPreviousClick() {
+void GraphWindow::previousPage() {
     if (page_ >= 2) {
         --page_;
         showPage();
     }
 }
 
-void GraphWindow::ButtonNextClick() {
+void GraphWindow::nextPage() {
     if (page_ < pageCount()) {
         ++page_;
         showPage();
     }
 }
 
-void GraphWindow::scCheckBoxClick() {
-    if (scCheckBox->isChecked()) {
-        connect(Chart, &ChartView::mouseMovedTo, this, &GraphWindow::ChartMouseMove,
+void GraphWindow::toggleCross() {
+    if (crossCheck->isChecked()) {
+        connect(chartView, &ChartView::mouseMovedTo, this, &GraphWindow::moveCross,
                 Qt::UniqueConnection);
     } else {
-        disconnect(Chart, &ChartView::mouseMovedTo, this, &GraphWindow::ChartMouseMove);
-        Chart->cross.reset();
-        Chart->viewport()->update();
+        disconnect(chartView, &ChartView::mouseMovedTo, this, &GraphWindow::moveCross);
+        chartView->cross.reset();
+        chartView->viewport()->update();
     }
 }
 
-void GraphWindow::ChartMouseMove(int x, int y) {
-    if (Chart->cross.moveTo(x, y, Chart->plotRect()))
-        Chart->viewport()->update();
+void GraphWindow::moveCross(int x, int y) {
+    if (chartView->cross.moveTo(x, y, chartView->plotRect()))
+        chartView->viewport()->update();
 }
 
-void GraphWindow::BitBtn7Click() {
-    BitBtn7->hide();
-    BitBtn6->show();
-    Panel4->setHidden(!Panel4->isHidden());
+void GraphWindow::hideTable() {
+    hideTableButton->hide();
+    showTableButton->show();
+    tablePanel->setHidden(!tablePanel->isHidden());
 }
 
-void GraphWindow::BitBtn6Click() {
-    BitBtn6->hide();
-    BitBtn7->show();
-    Panel4->setHidden(!Panel4->isHidden());
+void GraphWindow::showTable() {
+    showTableButton->hide();
+    hideTableButton->show();
+    tablePanel->setHidden(!tablePanel->isHidden());
 }
 
-void GraphWindow::BitBtn5Click() {
+void GraphWindow::closeGraph() {
     close();
 }
 
 void GraphWindow::dressGrid(const QString& caption) {
-    if (QAbstractItemModel* m = DBGridEh->model())
+    if (QAbstractItemModel* m = totalsGrid->model())
         m->setHeaderData(0, Qt::Horizontal, caption);
-    QFont titles = DBGridEh->horizontalHeader()->font();
+    QFont titles = totalsGrid->horizontalHeader()->font();
     titles.setPointSize(8);
-    DBGridEh->horizontalHeader()->setFont(titles);
+    totalsGrid->horizontalHeader()->setFont(titles);
     // 50 pixels, or what the summary labels need in this font.
-    DBGridEh->setColumnWidth(
-        0, std::max(50, DBGridEh->fontMetrics().horizontalAdvance("Max Frequency") + 10));
+    totalsGrid->setColumnWidth(
+        0, std::max(50, totalsGrid->fontMetrics().horizontalAdvance("Max Frequency") + 10));
 }
 
 void GraphWindow::showGraph() {
@@ -369,5 +367,5 @@ void GraphWindow::showGraph() {
     show();
     raise();
     activateWindow();
-    DBGridEh->setFocus();
+    totalsGrid->setFocus();
 }

@@ -24,23 +24,23 @@ class GraphWindow : public QWidget {
 public:
     explicit GraphWindow(QWidget* parent = nullptr);
 
-    ChartView* Chart = nullptr; // the chart's view
-    QLineSeries* Series31 = nullptr;
+    ChartView* chartView = nullptr;
+    QLineSeries* series = nullptr;
     QValueAxis* axisX = nullptr;
     QValueAxis* axisY = nullptr;
-    QSplitter* Splitter1 = nullptr;
-    QWidget* Panel4 = nullptr;             // the table panel
-    ResultGrid* DBGridEh = nullptr;         // the scratch query's table
-    QToolButton* BitBtn1 = nullptr;        // zoom in
-    QToolButton* BitBtn2 = nullptr;        // zoom out
-    QToolButton* ButtonPrevious = nullptr; // previous page
-    QToolButton* ButtonNext = nullptr;     // next page
-    QToolButton* BitBtn4 = nullptr;        // save as bitmap
-    QToolButton* BitBtn3 = nullptr;        // print
-    QCheckBox* scCheckBox = nullptr;       // "Show Cross"
-    QToolButton* BitBtn7 = nullptr;        // hide the table
-    QToolButton* BitBtn6 = nullptr;        // show the table
-    QToolButton* BitBtn5 = nullptr;        // close
+    QSplitter* splitter = nullptr;
+    QWidget* tablePanel = nullptr;
+    ResultGrid* totalsGrid = nullptr; // the scratch query's table
+    QToolButton* zoomInButton = nullptr;
+    QToolButton* zoomOutButton = nullptr;
+    QToolButton* previousButton = nullptr;
+    QToolButton* nextButton = nullptr;
+    QToolButton* saveButton = nullptr; // as a bitmap
+    QToolButton* printButton = nullptr;
+    QCheckBox* crossCheck = nullptr; // "Show Cross"
+    QToolButton* hideTableButton = nullptr;
+    QToolButton* showTableButton = nullptr;
+    QToolButton* closeButton = nullptr;
 
     QChart* chart() const;
     // What the graph routine sets before it shows the window.
@@ -63,18 +63,23 @@ public:
     void saveChartPicture(const QString& path);
 
 public slots:
-    void FormCreate();
-    void scCheckBoxClick();
-    void ChartMouseMove(int x, int y);
-    void BitBtn1Click(); // zoom in by 115 per cent
-    void BitBtn2Click(); // zoom out by 85 per cent
-    void ButtonPreviousClick();
-    void ButtonNextClick();
-    void BitBtn3Click(); // print on the default printer
-    void BitBtn4Click(); // save as bitmap
-    void BitBtn7Click(); // hide the table
-    void BitBtn6Click(); // show the table
-    void BitBtn5Click(); // close (hide)
+    // The cross-hair starts hidden, in the mask's colour, over a cross cursor.
+    void setUpCross();
+    // "Show Cross": the cross-hair follows the mouse while it is ticked.
+    void toggleCross();
+    void moveCross(int x, int y);
+    void zoomIn();  // by 115 per cent
+    void zoomOut(); // by 85 per cent
+    void previousPage();
+    void nextPage();
+    // On the default printer.
+    void printGraph();
+    // As a bitmap file.
+    void saveGraph();
+    void hideTable();
+    void showTable();
+    // Only hides the window: it is kept for the next graph.
+    void closeGraph();
 
 private:
     void buildChart();

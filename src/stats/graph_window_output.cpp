@@ -33,7 +33,7 @@ void GraphWindow::printChart(QPrinter& printer) {
     if (!painter.begin(&printer))
         throw AppError("Printing failed: the printer could not be started");
     try {
-        Chart->renderPlain(&painter, ChartPrintRect(printer.width(), printer.height()));
+        chartView->renderPlain(&painter, ChartPrintRect(printer.width(), printer.height()));
         if (!painter.end())
             throw AppError("Printing failed");
     } catch (...) {
@@ -44,7 +44,7 @@ void GraphWindow::printChart(QPrinter& printer) {
     }
 }
 
-void GraphWindow::BitBtn3Click() {
+void GraphWindow::printGraph() {
     const BusyCursor busy;
     const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
     if (standard.isNull())
@@ -54,11 +54,11 @@ void GraphWindow::BitBtn3Click() {
 }
 
 void GraphWindow::saveChartPicture(const QString& path) {
-    QImage picture(Chart->size(), QImage::Format_RGB32);
+    QImage picture(chartView->size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
-        Chart->renderPlain(&painter, QRectF(picture.rect()));
+        chartView->renderPlain(&painter, QRectF(picture.rect()));
     }
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
@@ -67,7 +67,7 @@ void GraphWindow::saveChartPicture(const QString& path) {
     writeFileBytes(localPath(path), bytes.data().toStdString());
 }
 
-void GraphWindow::BitBtn4Click() {
+void GraphWindow::saveGraph() {
     const QString chosen = platform().saveFileName("Save As", kBitmapFilter);
     if (chosen.isEmpty())
         return;

@@ -71,31 +71,31 @@ StatisticsWindow::StatisticsWindow(WindowHost& host, GraphWindow& graph, QWidget
 
     buildPages();
     buildBottomBar();
-    buildPopupMenu();
+    buildGridMenu();
 }
 
 StatisticsWindow::~StatisticsWindow() {
     forget();
     // The pages and their grids go before the query they show, and quietly:
     // removing the pages must not refresh a window that is going away.
-    LMDPageControl->blockSignals(true);
-    delete LMDPageControl;
-    LMDPageControl = nullptr;
+    pages->blockSignals(true);
+    delete pages;
+    pages = nullptr;
 }
 
 void StatisticsWindow::buildPages() {
-    LMDPageControl = new QTabWidget(this);
-    LMDPageControl->setObjectName("LMDPageControl");
-    zsLMDTabSheet = addPage(LMDPageControl, "zsLMDTabSheet", "Number Distribute");
-    baLMDTabSheet = addPage(LMDPageControl, "baLMDTabSheet", "Base Analyze");
-    acLMDTabSheet = addPage(LMDPageControl, "acLMDTabSheet", "AC Analyze");
-    nfLMDTabSheet = addPage(LMDPageControl, "nfLMDTabSheet", "Number Frequency");
-    LMDPageControl->setCurrentIndex(0);
+    pages = new QTabWidget(this);
+    pages->setObjectName("LMDPageControl");
+    distributionPage = addPage(pages, "zsLMDTabSheet", "Number Distribute");
+    basePage = addPage(pages, "baLMDTabSheet", "Base Analyze");
+    acPage = addPage(pages, "acLMDTabSheet", "AC Analyze");
+    frequencyPage = addPage(pages, "nfLMDTabSheet", "Number Frequency");
+    pages->setCurrentIndex(0);
 
-    zsDBGridEh = addGrid(zsLMDTabSheet, "zsDBGridEh", "Number Distribute");
-    baDBGridEh = addGrid(baLMDTabSheet, "baDBGridEh", "Base Analyze");
-    acDBGridEh = addGrid(acLMDTabSheet, "acDBGridEh", "AC Analyze");
-    nfDBGridEh = addGrid(nfLMDTabSheet, "nfDBGridEh", "Number Frequency");
+    distributionGrid = addGrid(distributionPage, "zsDBGridEh", "Number Distribute");
+    baseGrid = addGrid(basePage, "baDBGridEh", "Base Analyze");
+    acGrid = addGrid(acPage, "acDBGridEh", "AC Analyze");
+    frequencyGrid = addGrid(frequencyPage, "nfDBGridEh", "Number Frequency");
     for (int page = 0; page < 4; ++page) {
         ResultGrid* view = grid(page);
         // All four grids show the one query: whichever table it was filled with last.
@@ -110,57 +110,57 @@ void StatisticsWindow::buildPages() {
                             columns_[size_t(page)] = current.column();
                     });
     }
-    connect(LMDPageControl, &QTabWidget::currentChanged, this, [this] { LMDPageControlChange(); });
-    connect(baDBGridEh, &QAbstractItemView::doubleClicked, this, [this] { baDBGridEhDblClick(); });
-    connect(acDBGridEh, &QAbstractItemView::doubleClicked, this, [this] { acDBGridEhDblClick(); });
+    connect(pages, &QTabWidget::currentChanged, this, [this] { pageChanged(); });
+    connect(baseGrid, &QAbstractItemView::doubleClicked, this, [this] { graphBaseColumn(); });
+    connect(acGrid, &QAbstractItemView::doubleClicked, this, [this] { graphACColumn(); });
 }
 
 void StatisticsWindow::buildBottomBar() {
-    Label3 = makeLabel("Label3", "From");
-    ComboBox1 = makeDateList("ComboBox1", "From");
-    Label1 = makeLabel("Label1", "To");
-    ComboBox2 = makeDateList("ComboBox2", {});
-    Label2 = makeLabel("Label2", "Total");
-    QFont bold = Label2->font();
+    fromLabel = makeLabel("Label3", "From");
+    fromList = makeDateList("ComboBox1", "From");
+    toLabel = makeLabel("Label1", "To");
+    toList = makeDateList("ComboBox2", {});
+    totalLabel = makeLabel("Label2", "Total");
+    QFont bold = totalLabel->font();
     bold.setBold(true);
-    Label2->setFont(bold);
-    Label2->setMinimumWidth(QFontMetrics(bold).horizontalAdvance("Total Drawings: 000000"));
+    totalLabel->setFont(bold);
+    totalLabel->setMinimumWidth(QFontMetrics(bold).horizontalAdvance("Total Drawings: 000000"));
     // Both lists share one change handler.
-    for (QComboBox* list : {ComboBox1, ComboBox2})
-        connect(list, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    for (QComboBox* list : {fromList, toList})
+        connect(list, &QComboBox::activated, this, [this] { rangeChanged(); });
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(6, 2, 6, 2);
     bar->setSpacing(6);
-    bar->addWidget(Label3);
-    bar->addWidget(ComboBox1);
+    bar->addWidget(fromLabel);
+    bar->addWidget(fromList);
     bar->addSpacing(12);
-    bar->addWidget(Label1);
-    bar->addWidget(ComboBox2);
+    bar->addWidget(toLabel);
+    bar->addWidget(toList);
     bar->addSpacing(24);
-    bar->addWidget(Label2);
+    bar->addWidget(totalLabel);
     bar->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
-    layout->addWidget(LMDPageControl, 1);
+    layout->addWidget(pages, 1);
     layout->addLayout(bar);
 }
 
-void StatisticsWindow::buildPopupMenu() {
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName("PopupMenu2");
-    DtkDBGridEh1 = makeItem(PopupMenu2, "DtkDBGridEh1", "Copy Selected ");
-    SaveToExcel2 = makeItem(PopupMenu2, "SaveToExcel2", "Save To Excel");
-    SaveToTxt2 = makeItem(PopupMenu2, "SaveToTxt2", "Save To Txt");
-    connect(DtkDBGridEh1, &QAction::triggered, this, [this] { DtkDBGridEh1Click(); });
-    connect(SaveToExcel2, &QAction::triggered, this, [this] { SaveToExcel2Click(); });
-    connect(SaveToTxt2, &QAction::triggered, this, [this] { SaveToTxt2Click(); });
+void StatisticsWindow::buildGridMenu() {
+    gridMenu = new QMenu(this);
+    gridMenu->setObjectName("PopupMenu2");
+    copyItem = makeItem(gridMenu, "DtkDBGridEh1", "Copy Selected ");
+    toExcelItem = makeItem(gridMenu, "SaveToExcel2", "Save To Excel");
+    toTextItem = makeItem(gridMenu, "SaveToTxt2", "Save To Txt");
+    connect(copyItem, &QAction::triggered, this, [this] { copySelection(); });
+    connect(toExcelItem, &QAction::triggered, this, [this] { exportToExcel(); });
+    connect(toTextItem, &QAction::triggered, this, [this] { exportToText(); });
     for (int page = 0; page < 4; ++page) {
         ResultGrid* view = grid(page);
         connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
-            PopupMenu2->popup(view->viewport()->mapToGlobal(at));
+            gridMenu->popup(view->viewport()->mapToGlobal(at));
         });
     }
 }
@@ -168,36 +168,36 @@ void StatisticsWindow::buildPopupMenu() {
 ResultGrid* StatisticsWindow::grid(int page) const {
     switch (page) {
     case 0:
-        return zsDBGridEh;
+        return distributionGrid;
     case 1:
-        return baDBGridEh;
+        return baseGrid;
     case 2:
-        return acDBGridEh;
+        return acGrid;
     default:
-        return nfDBGridEh;
+        return frequencyGrid;
     }
 }
 
 ResultGrid* StatisticsWindow::activeGrid() const {
-    return grid(LMDPageControl->currentIndex());
+    return grid(pages->currentIndex());
 }
 
 void StatisticsWindow::forget() {
     host_.windowClosing(this);
 }
 
-void StatisticsWindow::FormShow() {
+void StatisticsWindow::runShowSequence() {
     guarded([&] {
         fillRangeLists();
         refresh();
     });
 }
 
-void StatisticsWindow::FormClose() {}
+void StatisticsWindow::runCloseHandling() {}
 
 void StatisticsWindow::closeEvent(QCloseEvent* event) {
     forget();
-    guarded([&] { FormClose(); });
+    guarded([&] { runCloseHandling(); });
     event->accept();
     // Closed by itself rather than through its frame: the frame goes too, and
     // destroys the window with it.

@@ -20,41 +20,41 @@ class GraphWindow;
 class WindowHost;
 
 // "Drawings Analyze Statistics": the child window with the four analysis
-// pages. It lives in the frame's MDI area; the frame that creates it runs
-// FormShow. Its graphs go to the one graph window of the run.
+// pages. It lives in the frame's MDI area; the frame that creates it runs the
+// show sequence. Its graphs go to the one graph window of the run.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 public:
     StatisticsWindow(WindowHost& host, GraphWindow& graph, QWidget* parent = nullptr);
     ~StatisticsWindow() override;
 
-    QTabWidget* LMDPageControl = nullptr;
-    QWidget* zsLMDTabSheet = nullptr; // "Number Distribute"
-    QWidget* baLMDTabSheet = nullptr; // "Base Analyze"
-    QWidget* acLMDTabSheet = nullptr; // "AC Analyze"
-    QWidget* nfLMDTabSheet = nullptr; // "Number Frequency"
-    ResultGrid* zsDBGridEh = nullptr;
-    ResultGrid* baDBGridEh = nullptr;
-    ResultGrid* acDBGridEh = nullptr;
-    ResultGrid* nfDBGridEh = nullptr;
+    QTabWidget* pages = nullptr;
+    QWidget* distributionPage = nullptr; // "Number Distribute"
+    QWidget* basePage = nullptr;         // "Base Analyze"
+    QWidget* acPage = nullptr;           // "AC Analyze"
+    QWidget* frequencyPage = nullptr;    // "Number Frequency"
+    ResultGrid* distributionGrid = nullptr;
+    ResultGrid* baseGrid = nullptr;
+    ResultGrid* acGrid = nullptr;
+    ResultGrid* frequencyGrid = nullptr;
 
     // The bottom bar: the range of drawings.
-    QLabel* Label3 = nullptr;       // "From"
-    QComboBox* ComboBox1 = nullptr; // From
-    QLabel* Label1 = nullptr;       // "To"
-    QComboBox* ComboBox2 = nullptr; // To
-    QLabel* Label2 = nullptr;       // "Total Drawings: n"
+    QLabel* fromLabel = nullptr;
+    QComboBox* fromList = nullptr;
+    QLabel* toLabel = nullptr;
+    QComboBox* toList = nullptr;
+    QLabel* totalLabel = nullptr; // "Total Drawings: n"
 
     // The popup menu of the four grids.
-    QMenu* PopupMenu2 = nullptr;
-    QAction* DtkDBGridEh1 = nullptr; // "Copy Selected "
-    QAction* SaveToExcel2 = nullptr;
-    QAction* SaveToTxt2 = nullptr;
+    QMenu* gridMenu = nullptr;
+    QAction* copyItem = nullptr;
+    QAction* toExcelItem = nullptr;
+    QAction* toTextItem = nullptr;
 
     // The window's own query, which every grid shows; none without a store.
     StoreQuery* analyzeQuery() const { return analyzeQuery_.get(); }
     // The drawings chosen by the last refresh that found the history.
-    const DrawingRange& Range() const { return range_; }
+    const DrawingRange& range() const { return range_; }
 
     // The grid of a page (0 to 3), and the one of the active page.
     ResultGrid* grid(int page) const;
@@ -72,26 +72,26 @@ public slots:
     // select "Base Analyze" or "AC Analyze", refresh it, select the measure's
     // column on the first row and plot it in the graph window. A failure is
     // shown in the error box; the answer tells whether all went through.
-    bool ShowFilterGraph(int filterIndex);
+    bool showFilterGraph(int filterIndex);
 
     // Show sequence: the From and To lists from the history, then one refresh.
-    void FormShow();
-    void FormClose();
+    void runShowSequence();
+    void runCloseHandling();
     // The refresh: the change handler of both lists. Recomputes the active page
     // over the chosen range.
-    void ComboBox1Change();
-    // The "To" list's change as other windows run it, right after selecting a
-    // page: the refresh, once, even when the page change has just run it.
-    void ComboBox2Change();
+    void rangeChanged();
+    // The refresh the main window runs right after selecting a page: the page
+    // is refreshed once, even when the page change has just refreshed it.
+    void refreshSelectedPage();
     // The active page changed: the refresh.
-    void LMDPageControlChange();
+    void pageChanged();
     // Double-click on the Base Analyze / AC Analyze grid: graph of the column.
-    void baDBGridEhDblClick();
-    void acDBGridEhDblClick();
+    void graphBaseColumn();
+    void graphACColumn();
     // The popup menu: copy the selection, export the active page's grid.
-    void DtkDBGridEh1Click();
-    void SaveToExcel2Click();
-    void SaveToTxt2Click();
+    void copySelection();
+    void exportToExcel();
+    void exportToText();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,7 +99,7 @@ protected:
 private:
     void buildPages();
     void buildBottomBar();
-    void buildPopupMenu();
+    void buildGridMenu();
     void forget();
     // The commands themselves; they throw, the slots guard them.
     void refresh();

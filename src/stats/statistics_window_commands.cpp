@@ -10,9 +10,9 @@
 #include "filters/delete_drawings.h"
 #include "stats/analyze_refresh.h"
 #include "stats/filter_graph.h"
+#include "stats/graph_window.h"
 #include "stats/grid_dressing.h"
 #include "stats/show_column_graph.h"
-#include "stats/graph_window.h"
 #include "tickets/result_grid.h"
 
 #include <QComboBox>
@@ -61,17 +61,17 @@ void StatisticsWindow::fillRangeLists() {
     for (const std::string& date : DrawingDates(*history))
         dates << text(date);
     const RangeSelection chosen = DefaultRangeSelection(history->size());
-    for (QComboBox* list : {ComboBox1, ComboBox2}) {
+    for (QComboBox* list : {fromList, toList}) {
         const QSignalBlocker quiet(list);
         list->clear();
         list->addItems(dates);
     }
-    ComboBox1->setCurrentIndex(chosen.from.value_or(-1));
-    ComboBox2->setCurrentIndex(chosen.to.value_or(-1));
+    fromList->setCurrentIndex(chosen.from.value_or(-1));
+    toList->setCurrentIndex(chosen.to.value_or(-1));
 }
 
 std::tuple<int, int, int> StatisticsWindow::refreshKey() const {
-    return {LMDPageControl->currentIndex(), ComboBox1->currentIndex(), ComboBox2->currentIndex()};
+    return {pages->currentIndex(), fromList->currentIndex(), toList->currentIndex()};
 }
 
 void StatisticsWindow::refresh() {
@@ -79,15 +79,16 @@ void StatisticsWindow::refresh() {
         throw StoreError("The result store is not open.");
     ResultGrid* view = activeGrid();
     RangeChoice choice;
-    if (ComboBox1->currentIndex() >= 0)
-        choice.from = ComboBox1->currentText().toLatin1().toStdString();
-    choice.to = ComboBox2->currentText().toLatin1().toStdString();
+    if (fromList->currentIndex() >= 0)
+        choice.from = fromList->currentText().toLatin1().toStdString();
+    choice.to = toList->currentText().toLatin1().toStdString();
     bool refreshed = false;
     try {
-        refreshed = RefreshAnalyzePage(
-            *analyzeQuery_, LMDPageControl->currentIndex(), appState().historyPath(),
-            analysisDigits(), choice, range_,
-            [this](size_t count) { Label2->setText(text(DrawingCountText(count))); });
+        refreshed =
+            RefreshAnalyzePage(*analyzeQuery_, pages->currentIndex(), appState().historyPath(),
+                               analysisDigits(), choice, range_, [this](size_t count) {
+                                   totalLabel->setText(text(DrawingCountText(count)));
+                               });
     } catch (...) {
         // The rows stored before the failure stay; show them dressed.
         dressActiveGrid();
@@ -101,7 +102,7 @@ void StatisticsWindow::refresh() {
 }
 
 void StatisticsWindow::dressActiveGrid() {
-    const int page = LMDPageControl->currentIndex();
+    const int page = pages->currentIndex();
     ResultGrid* view = grid(page);
     switch (page) {
     case kDistributionPage:
@@ -145,11 +146,11 @@ void StatisticsWindow::selectFirstRow(ResultGrid* view, int column) {
     view->scrollTo(first);
 }
 
-void StatisticsWindow::ComboBox1Change() {
+void StatisticsWindow::rangeChanged() {
     guarded([&] { refresh(); });
 }
 
-void StatisticsWindow::ComboBox2Change() {
+void StatisticsWindow::refreshSelectedPage() {
     // Selecting a page in code has just refreshed it for the same range.
     if (pageRefreshed_ && *pageRefreshed_ == refreshKey()) {
         pageRefreshed_.reset();
@@ -158,7 +159,7 @@ void StatisticsWindow::ComboBox2Change() {
     guarded([&] { refresh(); });
 }
 
-void StatisticsWindow::LMDPageControlChange() {
+void StatisticsWindow::pageChanged() {
     pageRefreshed_ = refreshKey();
     // Only a caller within the same command can follow it up.
     QTimer::singleShot(0, this, [this] { pageRefreshed_.reset(); });
@@ -167,8 +168,8 @@ void StatisticsWindow::LMDPageControlChange() {
 
 void StatisticsWindow::selectPage(int page) {
     {
-        const QSignalBlocker quiet(LMDPageControl);
-        LMDPageControl->setCurrentIndex(page);
+        const QSignalBlocker quiet(pages);
+        pages->setCurrentIndex(page);
     }
     refresh();
 }
@@ -180,21 +181,21 @@ void StatisticsWindow::graphOf(ResultGrid* view, int page) {
         return;
     const QString caption = view->model()->headerData(column, Qt::Horizontal).toString();
     if (page == kBasePage)
-        ShowColumnGraph(graph_, column, "BaseAnalyze", "Base Analyze Graph",
-                        "Base Analyze Graph", caption);
+        ShowColumnGraph(graph_, column, "BaseAnalyze", "Base Analyze Graph", "Base Analyze Graph",
+                        caption);
     else
         ShowColumnGraph(graph_, column, "AC", "AC Value Graph", "AC Value Graph", caption);
 }
 
-void StatisticsWindow::baDBGridEhDblClick() {
-    guarded([&] { graphOf(baDBGridEh, kBasePage); });
+void StatisticsWindow::graphBaseColumn() {
+    guarded([&] { graphOf(baseGrid, kBasePage); });
 }
 
-void StatisticsWindow::acDBGridEhDblClick() {
-    guarded([&] { graphOf(acDBGridEh, kACPage); });
+void StatisticsWindow::graphACColumn() {
+    guarded([&] { graphOf(acGrid, kACPage); });
 }
 
-bool StatisticsWindow::ShowFilterGraph(int filterIndex) {
+bool StatisticsWindow::showFilterGraph(int filterIndex) {
     return guarded([&] {
         const auto target = FilterGraph(filterIndex);
         if (!target)
@@ -207,7 +208,7 @@ bool StatisticsWindow::ShowFilterGraph(int filterIndex) {
     });
 }
 
-void StatisticsWindow::DtkDBGridEh1Click() {
+void StatisticsWindow::copySelection() {
     guarded([&] { activeGrid()->copySelected(); });
 }
 
@@ -216,10 +217,10 @@ void StatisticsWindow::exportActiveGrid(int kind) {
     ExportGrid([view] { return shownData(view); }, ExportKind(kind));
 }
 
-void StatisticsWindow::SaveToExcel2Click() {
+void StatisticsWindow::exportToExcel() {
     guarded([&] { exportActiveGrid(int(ExportKind::Excel)); });
 }
 
-void StatisticsWindow::SaveToTxt2Click() {
+void StatisticsWindow::exportToText() {
     guarded([&] { exportActiveGrid(int(ExportKind::Text)); });
 }

@@ -6,8 +6,6 @@
 #include "shell/window_host.h"
 #include "tickets/digit_grid.h"
 #include "tickets/manual_entry.h"
-#include "tickets/tickets_window.h"
-#include "tickets/ticket_list.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -31,65 +29,64 @@ int gameDigits() {
 
 } // namespace
 
-AddTicketDialog::AddTicketDialog(TicketsWindow* owner) : QDialog(owner), owner_(owner) {
+AddTicketDialog::AddTicketDialog(TicketListView& list, const WindowHost& host, QWidget* parent)
+    : QDialog(parent), list_(list), host_(host) {
     setObjectName("frmATicket");
     setWindowTitle("Add a Ticket");
-    GroupBox1 = new DigitGrid;
-    GroupBox1->setRadioRows(true);
-    LMDTextButton5 = makeButton("LMDTextButton5", "Random", "Random ");
-    LMDTextButton6 = makeButton("LMDTextButton6", "OK", "Add aTticket Now");
-    LMDTextButton7 = makeButton("LMDTextButton7", "Close", "Close");
+    digitGrid = new DigitGrid;
+    digitGrid->setRadioRows(true);
+    randomButton = makeButton("LMDTextButton5", "Random", "Random ");
+    okButton = makeButton("LMDTextButton6", "OK", "Add aTticket Now");
+    closeButton = makeButton("LMDTextButton7", "Close", "Close");
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(LMDTextButton5);
-    buttons->addWidget(LMDTextButton6);
-    buttons->addWidget(LMDTextButton7);
+    buttons->addWidget(randomButton);
+    buttons->addWidget(okButton);
+    buttons->addWidget(closeButton);
     buttons->addStretch(1);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(GroupBox1);
+    layout->addWidget(digitGrid);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    onClick(LMDTextButton5, this, &AddTicketDialog::LMDTextButton5Click);
-    onClick(LMDTextButton6, this, &AddTicketDialog::LMDTextButton6Click);
-    onClick(LMDTextButton7, this, &AddTicketDialog::LMDTextButton7Click);
-    FormShow();
+    onClick(randomButton, this, &AddTicketDialog::drawRandom);
+    onClick(okButton, this, &AddTicketDialog::addTicket);
+    onClick(closeButton, this, &AddTicketDialog::cancel);
+    runShowSequence();
 }
 
-void AddTicketDialog::FormShow() {
-    GroupBox1->applyDigitCount(gameDigits());
+void AddTicketDialog::runShowSequence() {
+    digitGrid->applyDigitCount(gameDigits());
 }
 
 void AddTicketDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (owner_)
-        move(owner_->host().frameCentre() - rect().center());
+    move(host_.frameCentre() - rect().center());
 }
 
-void AddTicketDialog::LMDTextButton5Click() {
+void AddTicketDialog::drawRandom() {
     const int digits = gameDigits();
     if (!digits)
         return;
-    DigitSelection ticks = GroupBox1->selection(digits);
+    DigitSelection ticks = digitGrid->selection(digits);
     randomTicks(ticks, digits);
-    GroupBox1->setSelection(ticks);
+    digitGrid->setSelection(ticks);
 }
 
-void AddTicketDialog::LMDTextButton6Click() {
+void AddTicketDialog::addTicket() {
     const int digits = gameDigits();
     if (!digits)
         return;
-    const AssembledTicket ticket = assembleTicket(GroupBox1->selection(digits));
+    const AssembledTicket ticket = assembleTicket(digitGrid->selection(digits));
     if (!ticket.ok()) {
         platform().showMessage(ticket.message);
         return;
     }
     const ListChange change = appendTicket(appState().GameDir, ticket.line);
-    if (owner_)
-        owner_->showFilled(TicketTable::Tickets, change);
+    list_.showFilled(TicketTable::Tickets, change);
     accept();
 }
 
-void AddTicketDialog::LMDTextButton7Click() {
+void AddTicketDialog::cancel() {
     reject();
 }

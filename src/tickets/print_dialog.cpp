@@ -38,47 +38,48 @@ PrintDialog::PrintDialog(const WindowHost& host, QWidget* owner) : QDialog(owner
     setWindowTitle("Print to paper");
     setToolTip("Print to paper");
 
-    ComboBox1 = numberList("ComboBox1", 16, 2);
-    CheckBox1 = named(new QCheckBox("Line Group:"), "CheckBox1");
-    ComboBox2 = numberList("ComboBox2", 20, 5);
-    ComboBox2->setEnabled(false);
-    CheckBox4 = named(new QCheckBox("Print Title:"), "CheckBox4");
-    Edit1 = named(new QLineEdit, "Edit1");
-    Edit1->setEnabled(false);
-    Edit1->setMinimumWidth(220);
-    CheckBox3 = named(new QCheckBox("Print Date/Time."), "CheckBox3");
-    BitBtn4 = named(new QPushButton("Preview(&P)"), "BitBtn4");
-    BitBtn1 = named(new QPushButton("Print(&W)"), "BitBtn1");
-    BitBtn2 = named(new QPushButton("Close(&C)"), "BitBtn2");
-    for (QPushButton* b : {BitBtn4, BitBtn1, BitBtn2})
+    perLineList = numberList("ComboBox1", 16, 2);
+    groupLinesCheck = named(new QCheckBox("Line Group:"), "CheckBox1");
+    groupLinesList = numberList("ComboBox2", 20, 5);
+    groupLinesList->setEnabled(false);
+    titleCheck = named(new QCheckBox("Print Title:"), "CheckBox4");
+    titleEdit = named(new QLineEdit, "Edit1");
+    titleEdit->setEnabled(false);
+    titleEdit->setMinimumWidth(220);
+    dateTimeCheck = named(new QCheckBox("Print Date/Time."), "CheckBox3");
+    previewButton = named(new QPushButton("Preview(&P)"), "BitBtn4");
+    printButton = named(new QPushButton("Print(&W)"), "BitBtn1");
+    closeButton = named(new QPushButton("Close(&C)"), "BitBtn2");
+    for (QPushButton* b : {previewButton, printButton, closeButton})
         b->setAutoDefault(false);
 
     auto* group = new QGroupBox("Paper Set: ");
     group->setObjectName("GroupBox1");
     auto* grid = new QGridLayout(group);
     grid->addWidget(named(new QLabel("Line  Ticktes:"), "Label1"), 0, 0);
-    grid->addWidget(ComboBox1, 0, 1, Qt::AlignLeft);
-    grid->addWidget(CheckBox1, 1, 0);
-    grid->addWidget(ComboBox2, 1, 1, Qt::AlignLeft);
-    grid->addWidget(CheckBox4, 2, 0);
-    grid->addWidget(Edit1, 2, 1);
-    grid->addWidget(CheckBox3, 3, 0, 1, 2);
+    grid->addWidget(perLineList, 0, 1, Qt::AlignLeft);
+    grid->addWidget(groupLinesCheck, 1, 0);
+    grid->addWidget(groupLinesList, 1, 1, Qt::AlignLeft);
+    grid->addWidget(titleCheck, 2, 0);
+    grid->addWidget(titleEdit, 2, 1);
+    grid->addWidget(dateTimeCheck, 3, 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn4);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(previewButton);
+    buttons->addWidget(printButton);
+    buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(CheckBox1, &QCheckBox::clicked, this, [this] { guarded([&] { CheckBox1Click(); }); });
-    connect(CheckBox4, &QCheckBox::clicked, this, [this] { guarded([&] { CheckBox4Click(); }); });
-    onClick(BitBtn1, this, &PrintDialog::BitBtn1Click);
-    onClick(BitBtn4, this, &PrintDialog::BitBtn4Click);
-    onClick(BitBtn2, this, &PrintDialog::BitBtn2Click);
+    connect(groupLinesCheck, &QCheckBox::clicked, this,
+            [this] { guarded([&] { enableGroupLines(); }); });
+    connect(titleCheck, &QCheckBox::clicked, this, [this] { guarded([&] { enableTitle(); }); });
+    onClick(printButton, this, &PrintDialog::print);
+    onClick(previewButton, this, &PrintDialog::preview);
+    onClick(closeButton, this, &PrintDialog::cancel);
 }
 
 void PrintDialog::showEvent(QShowEvent* event) {
@@ -88,33 +89,33 @@ void PrintDialog::showEvent(QShowEvent* event) {
 
 PrintOptions PrintDialog::options() const {
     PrintOptions o;
-    o.perLine = ComboBox1->currentText().toInt();
-    o.group = CheckBox1->isChecked();
-    o.groupLines = ComboBox2->currentText().toInt();
-    o.title = CheckBox4->isChecked();
-    o.titleText = Edit1->text().toLatin1().toStdString();
-    o.dateTime = CheckBox3->isChecked();
+    o.perLine = perLineList->currentText().toInt();
+    o.group = groupLinesCheck->isChecked();
+    o.groupLines = groupLinesList->currentText().toInt();
+    o.title = titleCheck->isChecked();
+    o.titleText = titleEdit->text().toLatin1().toStdString();
+    o.dateTime = dateTimeCheck->isChecked();
     return o;
 }
 
-void PrintDialog::CheckBox1Click() {
-    ComboBox2->setEnabled(CheckBox1->isChecked());
+void PrintDialog::enableGroupLines() {
+    groupLinesList->setEnabled(groupLinesCheck->isChecked());
 }
 
-void PrintDialog::CheckBox4Click() {
-    Edit1->setEnabled(CheckBox4->isChecked());
-    if (CheckBox4->isChecked())
-        Edit1->setFocus();
+void PrintDialog::enableTitle() {
+    titleEdit->setEnabled(titleCheck->isChecked());
+    if (titleCheck->isChecked())
+        titleEdit->setFocus();
 }
 
-void PrintDialog::BitBtn1Click() {
+void PrintDialog::print() {
     PrintTicketsToPaper(appState().GameDir, options());
 }
 
-void PrintDialog::BitBtn4Click() {
+void PrintDialog::preview() {
     PreviewTickets(appState().GameDir, options());
 }
 
-void PrintDialog::BitBtn2Click() {
+void PrintDialog::cancel() {
     reject();
 }

@@ -16,24 +16,24 @@ class PrintDialog : public QDialog {
 public:
     PrintDialog(const WindowHost& host, QWidget* owner);
 
-    QComboBox* ComboBox1 = nullptr; // tickets per line, "1" .. "16"
-    QCheckBox* CheckBox1 = nullptr; // "Line Group:"
-    QComboBox* ComboBox2 = nullptr; // lines per group, "1" .. "20"
-    QCheckBox* CheckBox4 = nullptr; // "Print Title:"
-    QLineEdit* Edit1 = nullptr;     // the title
-    QCheckBox* CheckBox3 = nullptr; // "Print Date/Time."
-    QPushButton* BitBtn4 = nullptr; // Preview
-    QPushButton* BitBtn1 = nullptr; // Print
-    QPushButton* BitBtn2 = nullptr; // Close
+    QComboBox* perLineList = nullptr; // tickets per line, "1" .. "16"
+    QCheckBox* groupLinesCheck = nullptr;
+    QComboBox* groupLinesList = nullptr; // lines per group, "1" .. "20"
+    QCheckBox* titleCheck = nullptr;
+    QLineEdit* titleEdit = nullptr;
+    QCheckBox* dateTimeCheck = nullptr;
+    QPushButton* previewButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
     PrintOptions options() const;
 
 public slots:
-    void CheckBox1Click();
-    void CheckBox4Click();
-    void BitBtn1Click(); // Print
-    void BitBtn4Click(); // Preview
-    void BitBtn2Click(); // Close
+    void enableGroupLines();
+    void enableTitle();
+    void print();
+    void preview();
+    void cancel();
 
 protected:
     void showEvent(QShowEvent* event) override;

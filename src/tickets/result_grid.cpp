@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-ResultGrid::ResultGrid(const char* name, const QString& hint, QWidget* parent) : QTableView(parent) {
+ResultGrid::ResultGrid(const char* name, const QString& hint, QWidget* parent)
+    : QTableView(parent) {
     setObjectName(name);
     setToolTip(hint);
     setStatusTip(hint);
@@ -55,12 +56,12 @@ int ResultGrid::allRows() {
     return m->rowCount();
 }
 
-int ResultGrid::currentRow1() {
+int ResultGrid::currentRowNumber() {
     const QModelIndex index = currentIndex();
     return index.isValid() ? index.row() + 1 : 0;
 }
 
-void ResultGrid::setCurrentRow1(int row) {
+void ResultGrid::setCurrentRowNumber(int row) {
     QAbstractItemModel* m = model();
     if (!m || row <= 0) {
         setCurrentIndex({});

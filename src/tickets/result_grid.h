@@ -23,9 +23,9 @@ public:
     // Rows of the model, fetching the lazily read rest first.
     int allRows();
     // The current row, 1-based; 0 when there is none.
-    int currentRow1();
+    int currentRowNumber();
     // Makes row `row` (1-based) current and shows it; 0 clears the current row.
-    void setCurrentRow1(int row);
+    void setCurrentRowNumber(int row);
 
     // Column titles and every row of the grid's table, as text.
     GridData gridData();

@@ -5,9 +5,9 @@
 #include "core/result_store.h"
 #include "shell/guarded_click.h"
 #include "shell/window_host.h"
-#include "tickets/result_grid.h"
 #include "tickets/digit_grid.h"
 #include "tickets/digit_selection.h"
+#include "tickets/result_grid.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -55,20 +55,20 @@ TicketsWindow::TicketsWindow(WindowHost& host, QWidget* parent) : QWidget(parent
     setObjectName("frmTickets");
     setWindowTitle("Tickets and Filters");
 
-    LMDPageControl = new QTabWidget(this);
-    LMDPageControl->setObjectName("LMDPageControl");
-    TicketsSheet = new QWidget;
-    TicketsSheet->setObjectName("TicketsSheet");
-    CheckWinng = new QWidget;
-    CheckWinng->setObjectName("CheckWinng");
-    CheckWinng->setToolTip("Check Winning");
-    CheckWinng->setStatusTip("Check Winning");
-    LMDPageControl->addTab(TicketsSheet, "Tickets and Filters");
-    LMDPageControl->addTab(CheckWinng, "Check Winning");
+    pages = new QTabWidget(this);
+    pages->setObjectName("LMDPageControl");
+    ticketsPage = new QWidget;
+    ticketsPage->setObjectName("TicketsSheet");
+    checkPage = new QWidget;
+    checkPage->setObjectName("CheckWinng");
+    checkPage->setToolTip("Check Winning");
+    checkPage->setStatusTip("Check Winning");
+    pages->addTab(ticketsPage, "Tickets and Filters");
+    pages->addTab(checkPage, "Check Winning");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(LMDPageControl);
+    layout->addWidget(pages);
 
     buildTicketsPage();
     buildCheckPage();
@@ -82,193 +82,194 @@ TicketsWindow::~TicketsWindow() {
 }
 
 void TicketsWindow::buildTicketsPage() {
-    GroupBox1 = new DigitGrid;
-    LMDTextButton1 = makeButton("LMDTextButton1", "Select All", "Select All Numbers");
-    LMDTextButton2 = makeButton("LMDTextButton2", "Clear", "Clear All Numbers");
-    LMDTextButton3 = makeButton("LMDTextButton3", "Save", "Save Selected Numbers To File");
-    LMDTextButton4 = makeButton("LMDTextButton4", "Load", "Load Selected Numbers From File");
-    LMDTextButton19 = makeButton("LMDTextButton19", "Build", "build Tickets");
+    digitGrid = new DigitGrid;
+    selectAllButton = makeButton("LMDTextButton1", "Select All", "Select All Numbers");
+    clearButton = makeButton("LMDTextButton2", "Clear", "Clear All Numbers");
+    saveSelectionButton = makeButton("LMDTextButton3", "Save", "Save Selected Numbers To File");
+    loadSelectionButton = makeButton("LMDTextButton4", "Load", "Load Selected Numbers From File");
+    buildButton = makeButton("LMDTextButton19", "Build", "build Tickets");
     filterArea = new FilterArea(*this);
     filterArea->setObjectName("FilterArea");
     connect(filterArea, &FilterArea::graphRequested, this,
-            [this](int filter) { guarded([&] { ShowFilterGraph(filter); }); });
+            [this](int filter) { guarded([&] { showFilterGraph(filter); }); });
 
-    LMDTextButton13 = makeButton("LMDTextButton13", "Add a Ticket");
-    tkDBGridEh = new ResultGrid("tkDBGridEh", "Tickets");
-    tkDBGridEh->setColumnWidths({50, 140});
-    Labelcount = makeCountLabel("Labelcount");
-    LMDTextButton12 = makeButton("LMDTextButton12", "Add to Check Winning", "Select numbers");
+    addTicketButton = makeButton("LMDTextButton13", "Add a Ticket");
+    ticketGrid = new ResultGrid("tkDBGridEh", "Tickets");
+    ticketGrid->setColumnWidths({50, 140});
+    ticketCountLabel = makeCountLabel("Labelcount");
+    addToCheckButton = makeButton("LMDTextButton12", "Add to Check Winning", "Select numbers");
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b :
-         {LMDTextButton1, LMDTextButton2, LMDTextButton3, LMDTextButton4, LMDTextButton19})
+         {selectAllButton, clearButton, saveSelectionButton, loadSelectionButton, buildButton})
         buttons->addWidget(b);
     buttons->addStretch(1);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(GroupBox1);
+    left->addWidget(digitGrid);
     left->addLayout(buttons);
     left->addWidget(filterArea, 1);
 
     auto* right = new QVBoxLayout;
     // The ticket column keeps its width; the rest of the page is the selection's
     // and the filters'.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{LMDTextButton13, tkDBGridEh, Labelcount, LMDTextButton12})
+    for (QWidget* w : std::initializer_list<QWidget*>{addTicketButton, ticketGrid, ticketCountLabel,
+                                                      addToCheckButton})
         w->setFixedWidth(kListWidth);
-    right->addWidget(LMDTextButton13);
-    right->addWidget(tkDBGridEh, 1);
-    right->addWidget(Labelcount);
-    right->addWidget(LMDTextButton12);
+    right->addWidget(addTicketButton);
+    right->addWidget(ticketGrid, 1);
+    right->addWidget(ticketCountLabel);
+    right->addWidget(addToCheckButton);
 
-    auto* page = new QHBoxLayout(TicketsSheet);
+    auto* page = new QHBoxLayout(ticketsPage);
     page->setContentsMargins(6, 6, 6, 6);
     page->addLayout(left, 1);
     page->addLayout(right, 0);
 
-    onClick(LMDTextButton1, this, &TicketsWindow::LMDTextButton1Click);
-    onClick(LMDTextButton2, this, &TicketsWindow::LMDTextButton2Click);
-    onClick(LMDTextButton3, this, &TicketsWindow::LMDTextButton3Click);
-    onClick(LMDTextButton4, this, &TicketsWindow::LMDTextButton4Click);
-    onClick(LMDTextButton19, this, &TicketsWindow::LMDTextButton19Click);
-    onClick(LMDTextButton13, this, &TicketsWindow::LMDTextButton13Click);
-    onClick(LMDTextButton12, this, &TicketsWindow::AddToCheckWinning1Click);
+    onClick(selectAllButton, this, &TicketsWindow::selectAllDigits);
+    onClick(clearButton, this, &TicketsWindow::clearDigits);
+    onClick(saveSelectionButton, this, &TicketsWindow::saveSelection);
+    onClick(loadSelectionButton, this, &TicketsWindow::loadSelection);
+    onClick(buildButton, this, &TicketsWindow::build);
+    onClick(addTicketButton, this, &TicketsWindow::addTicket);
+    onClick(addToCheckButton, this, &TicketsWindow::addToCheckList);
 }
 
 void TicketsWindow::buildCheckPage() {
-    checkDBGridEh = new ResultGrid("checkDBGridEh", "Check Tickets");
-    checkDBGridEh->setColumnWidths({50, 140});
-    checkDBGridEh->setFixedWidth(kListWidth);
-    Label6 = makeCountLabel("Label6");
-    LMDTextButton10 = makeButton("LMDTextButton10", "Load From File", "Select numbers");
+    checkGrid = new ResultGrid("checkDBGridEh", "Check Tickets");
+    checkGrid->setColumnWidths({50, 140});
+    checkGrid->setFixedWidth(kListWidth);
+    checkCountLabel = makeCountLabel("Label6");
+    loadCheckListButton = makeButton("LMDTextButton10", "Load From File", "Select numbers");
     auto* left = new QVBoxLayout;
-    left->addWidget(checkDBGridEh, 1);
-    left->addWidget(Label6);
+    left->addWidget(checkGrid, 1);
+    left->addWidget(checkCountLabel);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(LMDTextButton10);
+    buttons->addWidget(loadCheckListButton);
     buttons->addStretch(1);
     auto* right = new QVBoxLayout;
     right->addLayout(buildDrawingSelector());
-    buttons->insertWidget(0, LMDTextButton11);
+    buttons->insertWidget(0, checkWinningButton);
     right->addLayout(buttons);
     right->addStretch(1);
 
-    auto* page = new QHBoxLayout(CheckWinng);
+    auto* page = new QHBoxLayout(checkPage);
     page->setContentsMargins(6, 6, 6, 6);
     page->addLayout(left, 0);
     page->addLayout(right, 1);
 
-    onClick(LMDTextButton10, this, &TicketsWindow::MenuItem2Click);
-    connect(LMDPageControl, &QTabWidget::currentChanged, this, [this] {
-        if (LMDPageControl->currentWidget() == CheckWinng)
-            guarded([&] { CheckWinngShow(); });
+    onClick(loadCheckListButton, this, &TicketsWindow::loadCheckList);
+    connect(pages, &QTabWidget::currentChanged, this, [this] {
+        if (pages->currentWidget() == checkPage)
+            guarded([&] { showCheckPage(); });
     });
     // Until a command of this window fills it, the check grid shows no rows.
     if (resultStore) {
         resultStore->winningQuery.close();
-        checkDBGridEh->bind(resultStore->winningQuery);
+        checkGrid->bind(resultStore->winningQuery);
     }
 }
 
 void TicketsWindow::buildTicketMenu() {
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName("PopupMenu");
-    CopySelected1 = makeItem(PopupMenu, "CopySelected1", "Copy Selected ");
-    SaveToExcel1 = makeItem(PopupMenu, "SaveToExcel1", "Save To Excel");
-    SaveToTxt1 = makeItem(PopupMenu, "SaveToTxt1", "Save To Txt");
-    PopupMenu->addSeparator();
-    SaveTickets1 = makeItem(PopupMenu, "SaveTickets1", "Save Tickets");
-    Load1 = makeItem(PopupMenu, "Load1", "Load Tickets");
-    PopupMenu->addSeparator();
-    Delete1 = makeItem(PopupMenu, "Delete1", "Delete");
-    PopupMenu->addSeparator();
-    Print1 = makeItem(PopupMenu, "Print1", "Print");
-    PopupMenu->addSeparator();
-    AddaTicket1 = makeItem(PopupMenu, "AddaTicket1", "Add a Ticket");
-    PopupMenu->addSeparator();
-    AddToCheckWinning1 = makeItem(PopupMenu, "AddToCheckWinning1", "Add to Check Winning");
-    for (QAction* item : {SaveTickets1, Load1, Delete1, AddToCheckWinning1})
+    ticketMenu = new QMenu(this);
+    ticketMenu->setObjectName("PopupMenu");
+    copyTicketsItem = makeItem(ticketMenu, "CopySelected1", "Copy Selected ");
+    ticketsToExcelItem = makeItem(ticketMenu, "SaveToExcel1", "Save To Excel");
+    ticketsToTextItem = makeItem(ticketMenu, "SaveToTxt1", "Save To Txt");
+    ticketMenu->addSeparator();
+    saveTicketsItem = makeItem(ticketMenu, "SaveTickets1", "Save Tickets");
+    loadTicketsItem = makeItem(ticketMenu, "Load1", "Load Tickets");
+    ticketMenu->addSeparator();
+    deleteTicketItem = makeItem(ticketMenu, "Delete1", "Delete");
+    ticketMenu->addSeparator();
+    printItem = makeItem(ticketMenu, "Print1", "Print");
+    ticketMenu->addSeparator();
+    addTicketItem = makeItem(ticketMenu, "AddaTicket1", "Add a Ticket");
+    ticketMenu->addSeparator();
+    addToCheckItem = makeItem(ticketMenu, "AddToCheckWinning1", "Add to Check Winning");
+    for (QAction* item : {saveTicketsItem, loadTicketsItem, deleteTicketItem, addToCheckItem})
         item->setEnabled(false);
 
     const std::pair<QAction*, void (TicketsWindow::*)()> handlers[] = {
-        {CopySelected1, &TicketsWindow::CopySelected1Click},
-        {SaveToExcel1, &TicketsWindow::SaveToExcel1Click},
-        {SaveToTxt1, &TicketsWindow::SaveToTxt1Click},
-        {SaveTickets1, &TicketsWindow::SaveTickets1Click},
-        {Load1, &TicketsWindow::Load1Click},
-        {Delete1, &TicketsWindow::Delete1Click},
-        {Print1, &TicketsWindow::Print1Click},
-        {AddaTicket1, &TicketsWindow::LMDTextButton13Click},
-        {AddToCheckWinning1, &TicketsWindow::AddToCheckWinning1Click},
+        {copyTicketsItem, &TicketsWindow::copyTickets},
+        {ticketsToExcelItem, &TicketsWindow::exportTicketsToExcel},
+        {ticketsToTextItem, &TicketsWindow::exportTicketsToText},
+        {saveTicketsItem, &TicketsWindow::saveTickets},
+        {loadTicketsItem, &TicketsWindow::loadTickets},
+        {deleteTicketItem, &TicketsWindow::deleteTicket},
+        {printItem, &TicketsWindow::print},
+        {addTicketItem, &TicketsWindow::addTicket},
+        {addToCheckItem, &TicketsWindow::addToCheckList},
     };
     for (const auto& [item, handler] : handlers)
         connect(item, &QAction::triggered, this,
                 [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
-    connect(PopupMenu, &QMenu::aboutToShow, this, [this] { guarded([&] { PopupMenuPopup(); }); });
-    connect(tkDBGridEh, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        PopupMenu->popup(tkDBGridEh->viewport()->mapToGlobal(at));
+    connect(ticketMenu, &QMenu::aboutToShow, this,
+            [this] { guarded([&] { enableTicketMenu(); }); });
+    connect(ticketGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        ticketMenu->popup(ticketGrid->viewport()->mapToGlobal(at));
     });
 }
 
 void TicketsWindow::buildCheckMenu() {
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName("PopupMenu2");
-    DtkDBGridEh1 = makeItem(PopupMenu2, "DtkDBGridEh1", "Copy Selected ");
-    SaveToExcel2 = makeItem(PopupMenu2, "SaveToExcel2", "Save To Excel");
-    SaveToTxt2 = makeItem(PopupMenu2, "SaveToTxt2", "Save To Txt");
-    PopupMenu2->addSeparator();
-    MenuItem1 = makeItem(PopupMenu2, "MenuItem1", "Save Tickets");
-    MenuItem2 = makeItem(PopupMenu2, "MenuItem2", "Load Tickets");
-    PopupMenu2->addSeparator();
-    MenuItem4 = makeItem(PopupMenu2, "MenuItem4", "Delete");
+    checkMenu = new QMenu(this);
+    checkMenu->setObjectName("PopupMenu2");
+    copyCheckListItem = makeItem(checkMenu, "DtkDBGridEh1", "Copy Selected ");
+    checkListToExcelItem = makeItem(checkMenu, "SaveToExcel2", "Save To Excel");
+    checkListToTextItem = makeItem(checkMenu, "SaveToTxt2", "Save To Txt");
+    checkMenu->addSeparator();
+    saveCheckListItem = makeItem(checkMenu, "MenuItem1", "Save Tickets");
+    loadCheckListItem = makeItem(checkMenu, "MenuItem2", "Load Tickets");
+    checkMenu->addSeparator();
+    deleteCheckLineItem = makeItem(checkMenu, "MenuItem4", "Delete");
 
     const std::pair<QAction*, void (TicketsWindow::*)()> handlers[] = {
-        {DtkDBGridEh1, &TicketsWindow::DtkDBGridEh1Click},
-        {SaveToExcel2, &TicketsWindow::SaveToExcel2Click},
-        {SaveToTxt2, &TicketsWindow::SaveToTxt2Click},
-        {MenuItem1, &TicketsWindow::MenuItem1Click},
-        {MenuItem2, &TicketsWindow::MenuItem2Click},
-        {MenuItem4, &TicketsWindow::MenuItem4Click},
+        {copyCheckListItem, &TicketsWindow::copyCheckList},
+        {checkListToExcelItem, &TicketsWindow::exportCheckListToExcel},
+        {checkListToTextItem, &TicketsWindow::exportCheckListToText},
+        {saveCheckListItem, &TicketsWindow::saveCheckList},
+        {loadCheckListItem, &TicketsWindow::loadCheckList},
+        {deleteCheckLineItem, &TicketsWindow::deleteCheckLine},
     };
     for (const auto& [item, handler] : handlers)
         connect(item, &QAction::triggered, this,
                 [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
-    connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { guarded([&] { PopupMenu2Popup(); }); });
-    connect(checkDBGridEh, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        PopupMenu2->popup(checkDBGridEh->viewport()->mapToGlobal(at));
-    });
+    connect(checkMenu, &QMenu::aboutToShow, this, [this] { guarded([&] { enableCheckMenu(); }); });
+    connect(checkGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { checkMenu->popup(checkGrid->viewport()->mapToGlobal(at)); });
 }
 
 void TicketsWindow::buildProgressPanel() {
     // A panel over the window, outside every layout: showing, advancing and
     // hiding it repaints nothing else.
-    Panel = new QFrame(this);
-    Panel->setObjectName("Panel");
-    Panel->setFrameShape(QFrame::Box);
-    Panel->setFrameShadow(QFrame::Raised);
-    Panel->setLineWidth(1);
-    Panel->setAutoFillBackground(true);
-    Label4 = new QLabel(Panel);
-    Label4->setObjectName("Label4");
-    QFont bold = Label4->font();
+    progressPanel = new QFrame(this);
+    progressPanel->setObjectName("Panel");
+    progressPanel->setFrameShape(QFrame::Box);
+    progressPanel->setFrameShadow(QFrame::Raised);
+    progressPanel->setLineWidth(1);
+    progressPanel->setAutoFillBackground(true);
+    progressCaption = new QLabel(progressPanel);
+    progressCaption->setObjectName("Label4");
+    QFont bold = progressCaption->font();
     bold.setBold(true);
-    Label4->setFont(bold);
-    ProgressBar = new QProgressBar(Panel);
-    ProgressBar->setObjectName("ProgressBar");
-    ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
-    auto* layout = new QVBoxLayout(Panel);
+    progressCaption->setFont(bold);
+    progressBar = new QProgressBar(progressPanel);
+    progressBar->setObjectName("ProgressBar");
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    auto* layout = new QVBoxLayout(progressPanel);
     layout->setContentsMargins(12, 8, 12, 10);
-    layout->addWidget(Label4);
-    layout->addWidget(ProgressBar);
-    Panel->resize(320, 64);
-    Panel->hide();
+    layout->addWidget(progressCaption);
+    layout->addWidget(progressBar);
+    progressPanel->resize(320, 64);
+    progressPanel->hide();
 }
 
 void TicketsWindow::placeProgressPanel() {
-    Panel->move((width() - Panel->width()) / 2, (height() - Panel->height()) / 2);
-    Panel->raise();
+    progressPanel->move((width() - progressPanel->width()) / 2,
+                        (height() - progressPanel->height()) / 2);
+    progressPanel->raise();
 }
 
 void TicketsWindow::resizeEvent(QResizeEvent* event) {
@@ -277,11 +278,11 @@ void TicketsWindow::resizeEvent(QResizeEvent* event) {
 }
 
 ResultGrid* TicketsWindow::grid(TicketTable which) const {
-    return which == TicketTable::Tickets ? tkDBGridEh : checkDBGridEh;
+    return which == TicketTable::Tickets ? ticketGrid : checkGrid;
 }
 
 QLabel* TicketsWindow::countLabel(TicketTable which) const {
-    return which == TicketTable::Tickets ? Labelcount : Label6;
+    return which == TicketTable::Tickets ? ticketCountLabel : checkCountLabel;
 }
 
 int TicketsWindow::digitCount() const {
@@ -290,24 +291,24 @@ int TicketsWindow::digitCount() const {
     return game ? state.DigitCount : 0;
 }
 
-void TicketsWindow::ResetTicketTable() {
+void TicketsWindow::resetTicketTable() {
     ResetTicketRows(TicketTable::Tickets);
-    tkDBGridEh->bind(tableQuery(TicketTable::Tickets));
-    tkDBGridEh->setColumnWidths({50, 140});
+    ticketGrid->bind(tableQuery(TicketTable::Tickets));
+    ticketGrid->setColumnWidths({50, 140});
 }
 
-void TicketsWindow::ResetCheckTable() {
+void TicketsWindow::resetCheckTable() {
     ResetTicketRows(TicketTable::CheckWinning);
-    checkDBGridEh->bind(tableQuery(TicketTable::CheckWinning));
-    checkDBGridEh->setColumnWidths({50, 140});
+    checkGrid->bind(tableQuery(TicketTable::CheckWinning));
+    checkGrid->setColumnWidths({50, 140});
 }
 
-void TicketsWindow::FillTicketTable(const Lines& lines) {
+void TicketsWindow::fillTicketTable(const Lines& lines) {
     FillTicketRows(TicketTable::Tickets, lines);
     showFilled(TicketTable::Tickets, {int(lines.size()), lines.empty() ? 0 : 1});
 }
 
-void TicketsWindow::FillCheckTable(const Lines& lines) {
+void TicketsWindow::fillCheckTable(const Lines& lines) {
     FillTicketRows(TicketTable::CheckWinning, lines);
     checkListShown_ = true;
     showFilled(TicketTable::CheckWinning, {int(lines.size()), lines.empty() ? 0 : 1});
@@ -317,55 +318,55 @@ void TicketsWindow::showFilled(TicketTable which, const ListChange& change) {
     ResultGrid* view = grid(which);
     view->bind(tableQuery(which));
     countLabel(which)->setText(countText(change.count));
-    view->setCurrentRow1(change.currentRow);
+    view->setCurrentRowNumber(change.currentRow);
 }
 
 void TicketsWindow::showTicketList(const Lines& lines) {
-    FillTicketTable(lines);
+    fillTicketTable(lines);
 }
 
 void TicketsWindow::resetProgress(const QString& caption) {
-    ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
-    Label4->setText(caption);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressCaption->setText(caption);
 }
 
 void TicketsWindow::showProgress(int maximum) {
-    ProgressBar->setRange(0, maximum);
-    ProgressBar->setValue(0);
+    progressBar->setRange(0, maximum);
+    progressBar->setValue(0);
     showPanel();
 }
 
 void TicketsWindow::showPanel() {
     placeProgressPanel();
-    Panel->show();
-    Panel->repaint();
+    progressPanel->show();
+    progressPanel->repaint();
     progressPainted_.start();
 }
 
 void TicketsWindow::advanceProgress(int done) {
-    ProgressBar->setValue(done);
+    progressBar->setValue(done);
     // No event loop runs during a long loop: paint the panel now and then, so the
     // bar moves on a slow machine without a repaint per ticket.
     if (progressPainted_.isValid() && progressPainted_.elapsed() >= 40) {
-        Panel->repaint();
+        progressPanel->repaint();
         progressPainted_.restart();
     }
 }
 
 void TicketsWindow::hideProgress() {
-    Panel->hide();
+    progressPanel->hide();
 }
 
-void TicketsWindow::FormShow() {
+void TicketsWindow::runShowSequence() {
     // 1. The ticket table starts empty and open. The store only mirrors the
     // files: when it cannot be used, its error is shown and the window still
     // restores what the files hold.
-    const bool store = guarded([&] { ResetTicketTable(); });
+    const bool store = guarded([&] { resetTicketTable(); });
     guarded([&] {
         // 2. Pick-3 has no fourth digit row.
         const int digits = digitCount();
-        GroupBox1->applyDigitCount(digits);
+        digitGrid->applyDigitCount(digits);
         filterArea->applyDigitCount(digits);
         if (!digits)
             return;
@@ -374,7 +375,7 @@ void TicketsWindow::FormShow() {
         const std::string selectionPath = selectionAutoPath(gameDir);
         if (fileExists(selectionPath)) {
             if (const auto selection = readSelectionFile(selectionPath, digits))
-                GroupBox1->setSelection(*selection);
+                digitGrid->setSelection(*selection);
             else
                 platform().showMessage(kFormatError);
         }
@@ -383,14 +384,14 @@ void TicketsWindow::FormShow() {
         if (store)
             showFilled(TicketTable::Tickets, restoreTicketList(gameDir));
         // 5. The drawing lists of the delete-drawings filter.
-        filterArea->FillDrawingLists();
+        filterArea->fillDrawingLists();
         // 6. The game's filters.
-        filterArea->RestoreFilters();
+        filterArea->restoreFilters();
         filtersRestored_ = true;
     });
 }
 
-void TicketsWindow::FormClose() {
+void TicketsWindow::runCloseHandling() {
     const int digits = digitCount();
     if (!digits)
         return; // no game: no game folder to keep the ticks and filters in
@@ -399,10 +400,10 @@ void TicketsWindow::FormClose() {
     // read a file must not replace it with its empty controls.
     if (selectionRestored_)
         guarded([&] {
-            writeSelectionFile(selectionAutoPath(appState().GameDir), GroupBox1->selection(digits));
+            writeSelectionFile(selectionAutoPath(appState().GameDir), digitGrid->selection(digits));
         });
     if (filtersRestored_)
-        guarded([&] { filterArea->SaveFiltersOnClose(); });
+        guarded([&] { filterArea->saveFiltersOnClose(); });
 }
 
 void TicketsWindow::forget() {
@@ -411,7 +412,7 @@ void TicketsWindow::forget() {
 
 void TicketsWindow::closeEvent(QCloseEvent* event) {
     forget();
-    guarded([&] { FormClose(); });
+    guarded([&] { runCloseHandling(); });
     event->accept();
     // Closed by itself rather than through its frame: the frame goes too, and
     // destroys the window with it.
@@ -419,7 +420,7 @@ void TicketsWindow::closeEvent(QCloseEvent* event) {
         frame->close();
 }
 
-void TicketsWindow::ShowFilterGraph(int filter) {
+void TicketsWindow::showFilterGraph(int filter) {
     // Open the statistics window (or bring it to the front) as its tool button does;
     // a graph leaves the tickets window in front, the frequency page does not.
     QWidget* statistics = host_.openWindow(ChildWindow::Statistics);
@@ -427,6 +428,6 @@ void TicketsWindow::ShowFilterGraph(int filter) {
         host_.bringToFront(this);
     // The statistics window is known here only as a window with this slot.
     if (statistics)
-        QMetaObject::invokeMethod(statistics, "ShowFilterGraph", Qt::DirectConnection,
+        QMetaObject::invokeMethod(statistics, "showFilterGraph", Qt::DirectConnection,
                                   Q_ARG(int, filter));
 }

@@ -2,6 +2,7 @@
 
 #include "core/line_file.h"
 #include "filters/filter_area.h"
+#include "tickets/add_ticket_dialog.h"
 #include "tickets/ticket_list.h"
 
 #include <QElapsedTimer>
@@ -22,71 +23,68 @@ class WindowHost;
 
 // "Tickets and Filters": the child window where tickets are built, filtered and
 // checked. It lives in the frame's MDI area; the frame that creates it runs
-// FormShow.
-class TicketsWindow : public QWidget, public FilterRunHost {
+// the show sequence.
+class TicketsWindow : public QWidget, public FilterRunHost, public TicketListView {
     Q_OBJECT
 public:
     explicit TicketsWindow(WindowHost& host, QWidget* parent = nullptr);
     ~TicketsWindow() override;
 
-    WindowHost& host() const { return host_; }
-
-    QTabWidget* LMDPageControl = nullptr; // pages "Tickets and Filters" and "Check Winning"
-    QWidget* TicketsSheet = nullptr;      // "Tickets and Filters"
-    QWidget* CheckWinng = nullptr;        // "Check Winning"
+    QTabWidget* pages = nullptr;
+    QWidget* ticketsPage = nullptr; // "Tickets and Filters"
+    QWidget* checkPage = nullptr;   // "Check Winning"
 
     // Page "Tickets and Filters": the digit grid and the buttons under it.
-    DigitGrid* GroupBox1 = nullptr;        // "Select Numbers:", CheckBox1 .. CheckBox40
-    QPushButton* LMDTextButton1 = nullptr;  // Select All
-    QPushButton* LMDTextButton2 = nullptr;  // Clear
-    QPushButton* LMDTextButton3 = nullptr;  // Save
-    QPushButton* LMDTextButton4 = nullptr;  // Load
-    QPushButton* LMDTextButton19 = nullptr; // Build
-    FilterArea* filterArea = nullptr;      // the sixteen filters, "Filters Now!"
+    DigitGrid* digitGrid = nullptr;
+    QPushButton* selectAllButton = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* saveSelectionButton = nullptr;
+    QPushButton* loadSelectionButton = nullptr;
+    QPushButton* buildButton = nullptr;
+    FilterArea* filterArea = nullptr;
     // The ticket list.
-    QPushButton* LMDTextButton13 = nullptr; // Add a Ticket
-    ResultGrid* tkDBGridEh = nullptr;
-    QLabel* Labelcount = nullptr;
-    QPushButton* LMDTextButton12 = nullptr; // Add to Check Winning
-    QMenu* PopupMenu = nullptr;
-    QAction* CopySelected1 = nullptr;
-    QAction* SaveToExcel1 = nullptr;
-    QAction* SaveToTxt1 = nullptr;
-    QAction* SaveTickets1 = nullptr;
-    QAction* Load1 = nullptr;
-    QAction* Delete1 = nullptr;
-    QAction* Print1 = nullptr;
-    QAction* AddaTicket1 = nullptr;
-    QAction* AddToCheckWinning1 = nullptr;
+    QPushButton* addTicketButton = nullptr;
+    ResultGrid* ticketGrid = nullptr;
+    QLabel* ticketCountLabel = nullptr;
+    QPushButton* addToCheckButton = nullptr;
+    QMenu* ticketMenu = nullptr;
+    QAction* copyTicketsItem = nullptr;
+    QAction* ticketsToExcelItem = nullptr;
+    QAction* ticketsToTextItem = nullptr;
+    QAction* saveTicketsItem = nullptr;
+    QAction* loadTicketsItem = nullptr;
+    QAction* deleteTicketItem = nullptr;
+    QAction* printItem = nullptr;
+    QAction* addTicketItem = nullptr;
+    QAction* addToCheckItem = nullptr;
 
-    // Page "Check Winning".
-    ResultGrid* checkDBGridEh = nullptr;
-    QLabel* Label6 = nullptr;
-    QPushButton* LMDTextButton10 = nullptr; // Load From File
-    QLabel* Label5 = nullptr;               // "Select:"
-    QComboBox* ComboBox3 = nullptr;         // the drawing to check against
-    QLabel* ckdLabel = nullptr;             // the selected drawing's number
-    QPushButton* LMDTextButton11 = nullptr; // Check Winning Now!
-    QMenu* PopupMenu2 = nullptr;
-    QAction* DtkDBGridEh1 = nullptr; // Copy Selected
-    QAction* SaveToExcel2 = nullptr;
-    QAction* SaveToTxt2 = nullptr;
-    QAction* MenuItem1 = nullptr; // Save Tickets
-    QAction* MenuItem2 = nullptr; // Load Tickets
-    QAction* MenuItem4 = nullptr; // Delete
+    // Page "Check Winning": the check list and the drawing to check it against.
+    ResultGrid* checkGrid = nullptr;
+    QLabel* checkCountLabel = nullptr;
+    QPushButton* loadCheckListButton = nullptr;
+    QLabel* drawingLabel = nullptr;
+    QComboBox* drawingList = nullptr;
+    QLabel* drawingNumberLabel = nullptr;
+    QPushButton* checkWinningButton = nullptr;
+    QMenu* checkMenu = nullptr;
+    QAction* copyCheckListItem = nullptr;
+    QAction* checkListToExcelItem = nullptr;
+    QAction* checkListToTextItem = nullptr;
+    QAction* saveCheckListItem = nullptr;
+    QAction* loadCheckListItem = nullptr;
+    QAction* deleteCheckLineItem = nullptr;
 
     // The progress panel, hidden when idle; shared by the build and the filter run.
-    QFrame* Panel = nullptr;
-    QLabel* Label4 = nullptr;
-    QProgressBar* ProgressBar = nullptr;
+    QFrame* progressPanel = nullptr;
+    QLabel* progressCaption = nullptr;
+    QProgressBar* progressBar = nullptr;
 
     // The four shared operations on the two lists.
-    void ResetTicketTable();
-    void FillTicketTable(const Lines& lines);
-    void ResetCheckTable();
-    void FillCheckTable(const Lines& lines);
-    // Shows a list that a command has just filled: count label and current row.
-    void showFilled(TicketTable which, const ListChange& change);
+    void resetTicketTable();
+    void fillTicketTable(const Lines& lines);
+    void resetCheckTable();
+    void fillCheckTable(const Lines& lines);
+    void showFilled(TicketTable which, const ListChange& change) override;
 
     // The progress panel, for the long loops (the build and the filter run).
     void resetProgress(const QString& caption) override;
@@ -98,43 +96,46 @@ public:
 
 public slots:
     // Show sequence: restores the game's selection, tickets and filters.
-    void FormShow();
+    void runShowSequence();
     // Close handling: saves the selection and the filters of the current game.
-    // The open flag is cleared before this runs, so a failure here cannot leave
-    // a window behind that the main window believes closed.
-    void FormClose();
+    // The host hears of the closing before this runs, so a failure here cannot
+    // leave a window behind that the main window believes closed.
+    void runCloseHandling();
 
-    void LMDTextButton1Click();  // Select All
-    void LMDTextButton2Click();  // Clear
-    void LMDTextButton3Click();  // Save selection
-    void LMDTextButton4Click();  // Load selection
-    void LMDTextButton19Click(); // Build
+    void selectAllDigits();
+    void clearDigits();
+    void saveSelection();
+    void loadSelection();
+    void build();
 
-    void PopupMenuPopup(); // enabling of the ticket grid's menu
-    void CopySelected1Click();
-    void SaveToExcel1Click();
-    void SaveToTxt1Click();
-    void SaveTickets1Click();
-    void Load1Click();
-    void Delete1Click();
-    void Print1Click();
-    void LMDTextButton13Click(); // Add a Ticket (also the menu item)
-    void AddToCheckWinning1Click();
+    // Enables the ticket grid's menu items that need rows.
+    void enableTicketMenu();
+    void copyTickets();
+    void exportTicketsToExcel();
+    void exportTicketsToText();
+    void saveTickets();
+    void loadTickets();
+    void deleteTicket();
+    void print();
+    void addTicket();
+    void addToCheckList();
 
-    void PopupMenu2Popup(); // enabling of the check grid's menu
-    void DtkDBGridEh1Click();
-    void SaveToExcel2Click();
-    void SaveToTxt2Click();
-    void MenuItem1Click();
-    void MenuItem2Click(); // Load Tickets, also "Load From File"
-    void MenuItem4Click();
+    // Enables the check grid's menu items that need rows.
+    void enableCheckMenu();
+    void copyCheckList();
+    void exportCheckListToExcel();
+    void exportCheckListToText();
+    void saveCheckList();
+    void loadCheckList();
+    void deleteCheckLine();
 
     // A filter's "Show Graph": the statistics window's page or graph of its measure.
-    void ShowFilterGraph(int filter);
+    void showFilterGraph(int filter);
 
-    void CheckWinngShow();       // the page became active: the drawings to choose from
-    void ComboBox3Change();      // the chosen drawing's number into ckdLabel
-    void LMDTextButton11Click(); // Check Winning Now!
+    // The check page became active: its list and the drawings to choose from.
+    void showCheckPage();
+    void showDrawingNumber();
+    void checkWinning();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

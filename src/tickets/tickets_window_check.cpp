@@ -1,10 +1,10 @@
 // The "Check Winning" page: the drawing to check against and the check itself.
-#include "shell/guarded_click.h"
 #include "tickets/tickets_window.h"
 
 #include "core/app_state.h"
 #include "core/drawing_history.h"
 #include "core/platform.h"
+#include "shell/guarded_click.h"
 #include "tickets/winning_check.h"
 #include "tickets/winning_result_dialog.h"
 
@@ -16,41 +16,41 @@
 // "Select:", the drawing list and its number; the check button joins the
 // page's buttons.
 QLayout* TicketsWindow::buildDrawingSelector() {
-    Label5 = new QLabel("Select:");
-    Label5->setObjectName("Label5");
-    ComboBox3 = new QComboBox;
-    ComboBox3->setObjectName("ComboBox3");
-    ComboBox3->setEditable(false);
-    ComboBox3->setMaxVisibleItems(20);
-    ComboBox3->setProperty("Tag", 115);
-    ComboBox3->setToolTip("Select a drawn");
-    ComboBox3->setStatusTip("Select a drawn");
-    ComboBox3->setMinimumContentsLength(10);
-    ckdLabel = new QLabel("Select:");
-    ckdLabel->setObjectName("ckdLabel");
-    ckdLabel->setStyleSheet("color: navy; font-weight: bold;");
-    ckdLabel->setMinimumWidth(90);
-    LMDTextButton11 = new QPushButton("Check Winning Now!");
-    LMDTextButton11->setObjectName("LMDTextButton11");
-    LMDTextButton11->setToolTip("Check Winning Now!");
-    LMDTextButton11->setStatusTip("Check Winning Now!");
-    QFont bold = LMDTextButton11->font();
+    drawingLabel = new QLabel("Select:");
+    drawingLabel->setObjectName("Label5");
+    drawingList = new QComboBox;
+    drawingList->setObjectName("ComboBox3");
+    drawingList->setEditable(false);
+    drawingList->setMaxVisibleItems(20);
+    drawingList->setProperty("Tag", 115);
+    drawingList->setToolTip("Select a drawn");
+    drawingList->setStatusTip("Select a drawn");
+    drawingList->setMinimumContentsLength(10);
+    drawingNumberLabel = new QLabel("Select:");
+    drawingNumberLabel->setObjectName("ckdLabel");
+    drawingNumberLabel->setStyleSheet("color: navy; font-weight: bold;");
+    drawingNumberLabel->setMinimumWidth(90);
+    checkWinningButton = new QPushButton("Check Winning Now!");
+    checkWinningButton->setObjectName("LMDTextButton11");
+    checkWinningButton->setToolTip("Check Winning Now!");
+    checkWinningButton->setStatusTip("Check Winning Now!");
+    QFont bold = checkWinningButton->font();
     bold.setBold(true);
-    LMDTextButton11->setFont(bold);
+    checkWinningButton->setFont(bold);
 
-    connect(ComboBox3, &QComboBox::activated, this,
-            [this] { guarded([&] { ComboBox3Change(); }); });
-    onClick(LMDTextButton11, this, &TicketsWindow::LMDTextButton11Click);
+    connect(drawingList, &QComboBox::activated, this,
+            [this] { guarded([&] { showDrawingNumber(); }); });
+    onClick(checkWinningButton, this, &TicketsWindow::checkWinning);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Label5, 0, 0);
-    grid->addWidget(ComboBox3, 0, 1);
-    grid->addWidget(ckdLabel, 0, 2);
+    grid->addWidget(drawingLabel, 0, 0);
+    grid->addWidget(drawingList, 0, 1);
+    grid->addWidget(drawingNumberLabel, 0, 2);
     grid->setColumnStretch(3, 1);
     return grid;
 }
 
-void TicketsWindow::CheckWinngShow() {
+void TicketsWindow::showCheckPage() {
     // The first time the page shows, its grid shows the check list that
     // "Check Winning Now!" compares, so the user sees what is checked.
     if (!checkListShown_) {
@@ -58,38 +58,38 @@ void TicketsWindow::CheckWinngShow() {
         guarded([&] {
             const std::string path = listPath(TicketTable::CheckWinning, appState().GameDir);
             if (digitCount() && fileExists(path))
-                FillCheckTable(readLines(path));
+                fillCheckTable(readLines(path));
             else
-                ResetCheckTable();
+                resetCheckTable();
         });
     }
     // The drawings are those of the From list, as the window found them when it opened.
-    const QComboBox* from = filterArea->ComboBox1;
+    const QComboBox* from = filterArea->fromList;
     QStringList items;
     items.reserve(from->count());
     for (int i = 0; i < from->count(); ++i)
         items << from->itemText(i);
     {
-        const QSignalBlocker block(ComboBox3);
-        ComboBox3->clear();
-        ComboBox3->addItems(items);
-        ComboBox3->setCurrentIndex(int(items.size()) - 1);
+        const QSignalBlocker block(drawingList);
+        drawingList->clear();
+        drawingList->addItems(items);
+        drawingList->setCurrentIndex(int(items.size()) - 1);
     }
-    ComboBox3Change();
+    showDrawingNumber();
 }
 
-void TicketsWindow::ComboBox3Change() {
+void TicketsWindow::showDrawingNumber() {
     const AppState& state = appState();
     const auto history = ReadDrawingHistory(state.historyPath(), state.DigitCount);
-    const int index = ComboBox3->currentIndex();
+    const int index = drawingList->currentIndex();
     if (!history || index < 0 || size_t(index) >= history->size())
         return;
-    ckdLabel->setText(QString::fromLatin1((*history)[size_t(index)].NumberText));
+    drawingNumberLabel->setText(QString::fromLatin1((*history)[size_t(index)].NumberText));
 }
 
-void TicketsWindow::LMDTextButton11Click() {
+void TicketsWindow::checkWinning() {
     const AppState& state = appState();
-    const int index = ComboBox3->currentIndex();
+    const int index = drawingList->currentIndex();
     if (index < 0) {
         platform().showMessage("Select a drawing to check the tickets against.");
         return;

@@ -4,13 +4,13 @@
 #include "core/file_names.h"
 #include "core/platform.h"
 #include "core/result_store.h"
-#include "tickets/result_grid.h"
+#include "tickets/add_ticket_dialog.h"
 #include "tickets/digit_grid.h"
 #include "tickets/digit_selection.h"
 #include "tickets/print_dialog.h"
-#include "tickets/add_ticket_dialog.h"
-#include "tickets/tickets_window.h"
+#include "tickets/result_grid.h"
 #include "tickets/ticket_builder.h"
+#include "tickets/tickets_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,34 +24,34 @@ const char* const kOpenTitle = "Load  From File";
 
 } // namespace
 
-void TicketsWindow::LMDTextButton1Click() {
-    GroupBox1->selectAll();
+void TicketsWindow::selectAllDigits() {
+    digitGrid->selectAll();
 }
 
-void TicketsWindow::LMDTextButton2Click() {
-    GroupBox1->clear();
+void TicketsWindow::clearDigits() {
+    digitGrid->clear();
 }
 
-void TicketsWindow::LMDTextButton3Click() {
+void TicketsWindow::saveSelection() {
     const int digits = digitCount();
     const QString chosen = platform().saveFileName(kSaveTitle, kSelectionFilter);
     if (chosen.isEmpty() || !digits)
         return;
-    writeSelectionFile(localPath(selectionSavePath(chosen)), GroupBox1->selection(digits));
+    writeSelectionFile(localPath(selectionSavePath(chosen)), digitGrid->selection(digits));
 }
 
-void TicketsWindow::LMDTextButton4Click() {
+void TicketsWindow::loadSelection() {
     const int digits = digitCount();
     const QString chosen = platform().openFileName(kOpenTitle, kSelectionFilter);
     if (chosen.isEmpty() || !digits)
         return;
     if (const auto selection = readSelectionFile(localPath(chosen), digits))
-        GroupBox1->setSelection(*selection);
+        digitGrid->setSelection(*selection);
     else
         platform().showMessage(kFormatError);
 }
 
-void TicketsWindow::LMDTextButton19Click() {
+void TicketsWindow::build() {
     const int digits = digitCount();
     if (!digits)
         return;
@@ -67,11 +67,11 @@ void TicketsWindow::LMDTextButton19Click() {
     if (digits == 4)
         progress = [this](int done, int total) {
             if (done == 0)
-                ProgressBar->setRange(0, total);
-            ProgressBar->setValue(done);
+                progressBar->setRange(0, total);
+            progressBar->setValue(done);
         };
     const BuildOutcome out =
-        BuildTickets(GroupBox1->selection(digits), appState().GameDir, progress);
+        BuildTickets(digitGrid->selection(digits), appState().GameDir, progress);
     if (!out.built()) {
         platform().showMessage(out.message);
         return;
@@ -79,37 +79,38 @@ void TicketsWindow::LMDTextButton19Click() {
     showFilled(TicketTable::Tickets, {out.count, out.count ? 1 : 0});
 }
 
-void TicketsWindow::PopupMenuPopup() {
+void TicketsWindow::enableTicketMenu() {
     // Once the list has held a row, these stay enabled for the window's life.
-    if (tkDBGridEh->model() && tkDBGridEh->model()->rowCount() > 0)
-        for (QAction* item : {SaveTickets1, Load1, Delete1, AddToCheckWinning1, Print1})
+    if (ticketGrid->model() && ticketGrid->model()->rowCount() > 0)
+        for (QAction* item :
+             {saveTicketsItem, loadTicketsItem, deleteTicketItem, addToCheckItem, printItem})
             item->setEnabled(true);
 }
 
-void TicketsWindow::PopupMenu2Popup() {
-    const bool rows = resultStore && resultStore->winningQuery.isOpen() && checkDBGridEh->model() &&
-                      checkDBGridEh->model()->rowCount() > 0;
-    MenuItem1->setEnabled(rows);
-    MenuItem4->setEnabled(rows);
+void TicketsWindow::enableCheckMenu() {
+    const bool rows = resultStore && resultStore->winningQuery.isOpen() && checkGrid->model() &&
+                      checkGrid->model()->rowCount() > 0;
+    saveCheckListItem->setEnabled(rows);
+    deleteCheckLineItem->setEnabled(rows);
 }
 
-void TicketsWindow::CopySelected1Click() {
-    tkDBGridEh->copySelected();
+void TicketsWindow::copyTickets() {
+    ticketGrid->copySelected();
 }
-void TicketsWindow::SaveToExcel1Click() {
-    tkDBGridEh->exportTo(ExportKind::Excel);
+void TicketsWindow::exportTicketsToExcel() {
+    ticketGrid->exportTo(ExportKind::Excel);
 }
-void TicketsWindow::SaveToTxt1Click() {
-    tkDBGridEh->exportTo(ExportKind::Text);
+void TicketsWindow::exportTicketsToText() {
+    ticketGrid->exportTo(ExportKind::Text);
 }
-void TicketsWindow::DtkDBGridEh1Click() {
-    checkDBGridEh->copySelected();
+void TicketsWindow::copyCheckList() {
+    checkGrid->copySelected();
 }
-void TicketsWindow::SaveToExcel2Click() {
-    checkDBGridEh->exportTo(ExportKind::Excel);
+void TicketsWindow::exportCheckListToExcel() {
+    checkGrid->exportTo(ExportKind::Excel);
 }
-void TicketsWindow::SaveToTxt2Click() {
-    checkDBGridEh->exportTo(ExportKind::Text);
+void TicketsWindow::exportCheckListToText() {
+    checkGrid->exportTo(ExportKind::Text);
 }
 
 void TicketsWindow::saveList(TicketTable which) {
@@ -134,40 +135,40 @@ void TicketsWindow::deleteCurrentLine(TicketTable which) {
                              Platform::Icon::Information))
         return;
     // Only the current row goes, however many rows are selected.
-    const int row = grid(which)->currentRow1();
+    const int row = grid(which)->currentRowNumber();
     showFilled(which, deleteListLine(which, appState().GameDir, row));
 }
 
-void TicketsWindow::SaveTickets1Click() {
+void TicketsWindow::saveTickets() {
     saveList(TicketTable::Tickets);
 }
-void TicketsWindow::Load1Click() {
+void TicketsWindow::loadTickets() {
     loadList(TicketTable::Tickets);
 }
-void TicketsWindow::Delete1Click() {
+void TicketsWindow::deleteTicket() {
     deleteCurrentLine(TicketTable::Tickets);
 }
-void TicketsWindow::MenuItem1Click() {
+void TicketsWindow::saveCheckList() {
     saveList(TicketTable::CheckWinning);
 }
-void TicketsWindow::MenuItem2Click() {
+void TicketsWindow::loadCheckList() {
     loadList(TicketTable::CheckWinning);
 }
-void TicketsWindow::MenuItem4Click() {
+void TicketsWindow::deleteCheckLine() {
     deleteCurrentLine(TicketTable::CheckWinning);
 }
 
-void TicketsWindow::AddToCheckWinning1Click() {
+void TicketsWindow::addToCheckList() {
     showFilled(TicketTable::CheckWinning, addToCheckWinning(appState().GameDir));
-    LMDPageControl->setCurrentWidget(CheckWinng);
+    pages->setCurrentWidget(checkPage);
 }
 
-void TicketsWindow::Print1Click() {
+void TicketsWindow::print() {
     PrintDialog dialog(host_, this);
     dialog.exec();
 }
 
-void TicketsWindow::LMDTextButton13Click() {
-    AddTicketDialog dialog(this);
+void TicketsWindow::addTicket() {
+    AddTicketDialog dialog(*this, host_, this);
     dialog.exec();
 }

@@ -12,10 +12,11 @@ class WinningResultDialog : public QDialog {
 public:
     WinningResultDialog(const QString& report, QWidget* parent);
 
-    QPlainTextEdit* Memo = nullptr;
-    QPushButton* CopyButton = nullptr;
-    QPushButton* CloseButton = nullptr;
+    QPlainTextEdit* reportText = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
 public slots:
-    void CopyButtonClick(); // the whole report to the clipboard
+    // The whole report to the clipboard.
+    void copyReport();
 };

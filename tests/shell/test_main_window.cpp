@@ -1,8 +1,8 @@
 #include "shell/main_window.h"
 
 #include "core/errors.h"
-#include "shell/main_status_bar.h"
 #include "shell/about_box.h"
+#include "shell/main_status_bar.h"
 #include "stats/statistics_window.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
@@ -50,7 +50,7 @@ QPushButton* addTicketsButton(TicketsWindow* tickets, const char* name,
                               std::function<void()> handler) {
     // A stand-in replaces the window's own control of that name.
     delete tickets->findChild<QAbstractButton*>(name);
-    auto* button = new QPushButton(name, tickets->TicketsSheet);
+    auto* button = new QPushButton(name, tickets->ticketsPage);
     button->setObjectName(name);
     QObject::connect(button, &QPushButton::clicked, [handler] { guarded(handler); });
     return button;
@@ -130,11 +130,11 @@ TEST_F(MainWindowTest, ChoosingAnotherGameRenamesTheFrame) {
     MainWindow& w = start();
     // What "Select a Lottery" does on OK, with the child windows open or closed.
     folder.write("LotterySet.ini", {"Texas Pick 4", "4"});
-    w.LoadLotterySet();
-    w.CloseAllWindows1Click();
+    w.loadLotterySet();
+    w.closeAllWindows();
     settle();
     EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V5.0 --Texas Pick 4");
-    w.ToolButton1Click();
+    w.openTickets();
     EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V5.0 --Texas Pick 4 - [Tickets and Filters]");
 }
 
@@ -142,10 +142,10 @@ TEST_F(MainWindowTest, OpeningAnOpenWindowBringsItToTheFrontInsteadOfMakingAnoth
     MainWindow& w = start();
     TicketsWindow* tickets = w.ticketsWindow();
     StatisticsWindow* statistics = w.statisticsWindow();
-    w.ToolButton2->click();
+    w.statisticsButton->click();
     EXPECT_EQ(w.statisticsWindow(), statistics);
     EXPECT_EQ(front(), frameOf(statistics));
-    w.ToolButton1->click();
+    w.ticketsButton->click();
     EXPECT_EQ(w.ticketsWindow(), tickets);
     EXPECT_EQ(front(), frameOf(tickets));
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, CloseAllClosesBothWindowsAndTicketsThenMakesANewOne) {
     QPointer<TicketsWindow> oldTickets = w.ticketsWindow();
     CloseCounter counter;
     w.ticketsWindow()->installEventFilter(&counter);
-    w.CloseAllWindows1->trigger();
+    w.closeAllItem->trigger();
     EXPECT_EQ(counter.closes, 1);
     EXPECT_FALSE(w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics));
     EXPECT_EQ(w.ticketsWindow(), nullptr);
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, CloseAllClosesBothWindowsAndTicketsThenMakesANewOne) {
     EXPECT_TRUE(oldTickets.isNull());
     EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
 
-    w.ToolButton1->click();
+    w.ticketsButton->click();
     ASSERT_TRUE(w.isOpen(ChildWindow::Tickets) && w.ticketsWindow());
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
 }
@@ -180,16 +180,16 @@ TEST_F(MainWindowTest, ClosingAChildByItselfDestroysItsFrameToo) {
 
 TEST_F(MainWindowTest, RoutedItemsAreEnabledExactlyWhileTheirWindowIsOpen) {
     MainWindow& w = start();
-    const QList<QAction*> ticketsItems = {w.Builder1,      w.Filters1, w.CheckforWinningTickets1,
-                                          w.AddToFilters1, w.SaveAs1,  w.Prints1};
-    const QList<QAction*> statisticsItems = {w.Numberdistribute1, w.BaseAnalyze1, w.ACAnalyze1,
-                                             w.NumberFrequency1, w.ShowAnalyzeChart1};
+    const QList<QAction*> ticketsItems = {w.buildItem,       w.filtersItem,     w.checkWinningItem,
+                                          w.loadFiltersItem, w.saveFiltersItem, w.printItem};
+    const QList<QAction*> statisticsItems = {w.distributionItem, w.baseAnalysisItem,
+                                             w.acAnalysisItem, w.frequencyItem, w.graphItem};
     auto expectEnabled = [&](bool tickets, bool statistics, const char* when) {
         // Right at once (for the shortcuts) and when the menus open.
         for (int pass = 0; pass < 2; ++pass) {
             if (pass == 1) {
-                emit w.TicketsMenu->aboutToShow();
-                emit w.StatisticsMenu->aboutToShow();
+                emit w.ticketsMenu->aboutToShow();
+                emit w.statisticsMenu->aboutToShow();
             }
             for (QAction* item : ticketsItems)
                 EXPECT_EQ(item->isEnabled(), tickets)
@@ -206,12 +206,13 @@ TEST_F(MainWindowTest, RoutedItemsAreEnabledExactlyWhileTheirWindowIsOpen) {
     frameOf(w.statisticsWindow())->close();
     settle();
     expectEnabled(false, false, "both closed");
-    w.ToolButton1Click();
+    w.openTickets();
     expectEnabled(true, false, "tickets reopened");
 
-    EXPECT_FALSE(w.Letterydrawingsonlineupdate1->isEnabled());
-    for (QAction* item : {w.LotteryN, w.DrawsN, w.N2, w.CloseWindows1, w.CloseAllWindows1, w.Help1,
-                          w.Softwareonlineupdate1, w.WebSite1, w.About1})
+    EXPECT_FALSE(w.drawingsUpdateItem->isEnabled());
+    for (QAction* item :
+         {w.lotteryItem, w.drawingsItem, w.exitItem, w.nextWindowItem, w.closeAllItem, w.helpItem,
+          w.softwareUpdateItem, w.webSiteItem, w.aboutItem})
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
 }
 
@@ -221,7 +222,7 @@ TEST_F(MainWindowTest, ShortcutOfAClosedWindowsItemDoesNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     int builds = 0;
     addTicketsButton(w.ticketsWindow(), "LMDTextButton19", [&] { ++builds; });
-    QSignalSpy triggered(w.Builder1, &QAction::triggered);
+    QSignalSpy triggered(w.buildItem, &QAction::triggered);
 
     QTest::keyClick(&w, Qt::Key_F5);
     EXPECT_EQ(builds, 1);
@@ -243,11 +244,11 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
     QObject::connect(print, &QAction::triggered, [&] { ran << "Print1"; });
 
     const std::pair<QAction*, QString> routes[] = {
-        {w.Builder1, "LMDTextButton19"},
-        {w.Filters1, "LMDTextButton9"},
-        {w.AddToFilters1, "LMDTextButton8"},
-        {w.SaveAs1, "LMDTextButton7"},
-        {w.Prints1, "Print1"},
+        {w.buildItem, "LMDTextButton19"},
+        {w.filtersItem, "LMDTextButton9"},
+        {w.loadFiltersItem, "LMDTextButton8"},
+        {w.saveFiltersItem, "LMDTextButton7"},
+        {w.printItem, "Print1"},
     };
     for (const auto& [item, target] : routes) {
         ran.clear();
@@ -258,19 +259,21 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
     }
 
     w.bringToFront(w.statisticsWindow());
-    w.CheckforWinningTickets1->trigger();
-    EXPECT_EQ(w.ticketsWindow()->LMDPageControl->currentWidget(), w.ticketsWindow()->CheckWinng);
+    w.checkWinningItem->trigger();
+    EXPECT_EQ(w.ticketsWindow()->pages->currentWidget(), w.ticketsWindow()->checkPage);
     EXPECT_EQ(front(), frameOf(w.ticketsWindow()));
     EXPECT_TRUE(platform_.errors().isEmpty());
 }
 
 TEST_F(MainWindowTest, RoutingToAMissingControlDoesNothing) {
     MainWindow& w = start();
-    for (const char* name : {"LMDTextButton19", "LMDTextButton9", "LMDTextButton8", "LMDTextButton7"})
+    for (const char* name :
+         {"LMDTextButton19", "LMDTextButton9", "LMDTextButton8", "LMDTextButton7"})
         delete w.ticketsWindow()->findChild<QAbstractButton*>(name);
     delete w.ticketsWindow()->findChild<QAction*>("Print1");
     w.bringToFront(w.statisticsWindow());
-    for (QAction* item : {w.Builder1, w.Filters1, w.AddToFilters1, w.SaveAs1, w.Prints1})
+    for (QAction* item :
+         {w.buildItem, w.filtersItem, w.loadFiltersItem, w.saveFiltersItem, w.printItem})
         item->trigger();
     EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
     EXPECT_TRUE(platform_.errors().isEmpty());
@@ -281,36 +284,38 @@ TEST_F(MainWindowTest, AFailingRoutedActionLeavesTheWindowBehind) {
     addTicketsButton(w.ticketsWindow(), "LMDTextButton9",
                      [] { throw FileError("cannot read Tickets.Tkt"); });
     w.bringToFront(w.statisticsWindow());
-    w.Filters1->trigger();
+    w.filtersItem->trigger();
     EXPECT_EQ(platform_.errors(), QStringList{"cannot read Tickets.Tkt"});
     EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
 }
 
 TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront) {
     MainWindow& w = start();
-    const std::pair<QAction*, int> pages[] = {
-        {w.BaseAnalyze1, 1}, {w.ACAnalyze1, 2}, {w.NumberFrequency1, 3}, {w.Numberdistribute1, 0}};
+    const std::pair<QAction*, int> pages[] = {{w.baseAnalysisItem, 1},
+                                              {w.acAnalysisItem, 2},
+                                              {w.frequencyItem, 3},
+                                              {w.distributionItem, 0}};
     for (const auto& [item, page] : pages) {
         w.bringToFront(w.ticketsWindow());
         item->trigger();
-        EXPECT_EQ(w.statisticsWindow()->LMDPageControl->currentIndex(), page);
+        EXPECT_EQ(w.statisticsWindow()->pages->currentIndex(), page);
         EXPECT_EQ(front(), frameOf(w.statisticsWindow())) << page;
     }
     // On "Number Distribute" there is no graph: only to the front.
     w.bringToFront(w.ticketsWindow());
-    w.ShowAnalyzeChart1->trigger();
-    EXPECT_EQ(w.statisticsWindow()->LMDPageControl->currentIndex(), 0);
+    w.graphItem->trigger();
+    EXPECT_EQ(w.statisticsWindow()->pages->currentIndex(), 0);
     EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
 }
 
 TEST_F(MainWindowTest, HelpAndDrawingsUpdateOpenTheirFilesInTheProgramFolder) {
     MainWindow& w = start();
-    w.Help1->trigger();
+    w.helpItem->trigger();
     EXPECT_EQ(platform_.opened, QStringList{qs(folder.dir() + "ZarventoR3O4Help.chm")});
 
     CloseCounter counter;
     w.ticketsWindow()->installEventFilter(&counter);
-    w.Letterydrawingsonlineupdate1Click();
+    w.updateDrawingsOnline();
     EXPECT_EQ(counter.closes, 1);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(platform_.opened.last(), qs(folder.dir() + "data update.exe"));
@@ -322,7 +327,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowRunsTheChildrensCloseHandlingFirst) {
     CloseCounter statistics;
     w.ticketsWindow()->installEventFilter(&tickets);
     w.statisticsWindow()->installEventFilter(&statistics);
-    w.ToolButton11->click();
+    w.exitButton->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(tickets.closes, 1);
     EXPECT_EQ(statistics.closes, 1);
@@ -331,9 +336,9 @@ TEST_F(MainWindowTest, ClosingTheMainWindowRunsTheChildrensCloseHandlingFirst) {
 
 TEST_F(MainWindowTest, LotteryAndDrawingsCloseTheChildWindowsBeforeTheirDialog) {
     MainWindow& w = start();
-    for (QToolButton* button : {w.ToolButton14, w.ToolButton8}) {
-        w.ToolButton1Click();
-        w.ToolButton2Click();
+    for (QToolButton* button : {w.lotteryButton, w.drawingsButton}) {
+        w.openTickets();
+        w.openStatistics();
         QString dialog;
         bool childOpen = true;
         QTimer::singleShot(0, [&] {
@@ -354,19 +359,19 @@ TEST_F(MainWindowTest, LotteryAndDrawingsCloseTheChildWindowsBeforeTheirDialog) 
 TEST_F(MainWindowTest, StatusBarShowsTheHintAndTheClock) {
     MainWindow& w = start();
     MainStatusBar* bar = w.statusPanel();
-    EXPECT_EQ(bar->HintLabel->text(), "Zarvento For R3O4");
-    QStatusTipEvent hint(w.ToolButton2->statusTip());
-    QApplication::sendEvent(w.ToolButton2, &hint);
-    EXPECT_EQ(bar->HintLabel->text(), "Analyze Drawings");
+    EXPECT_EQ(bar->hintLabel->text(), "Zarvento For R3O4");
+    QStatusTipEvent hint(w.statisticsButton->statusTip());
+    QApplication::sendEvent(w.statisticsButton, &hint);
+    EXPECT_EQ(bar->hintLabel->text(), "Analyze Drawings");
     EXPECT_TRUE(bar->currentMessage().isEmpty()) << "the hint must not cover the indicators";
     QStatusTipEvent none{QString()};
     QApplication::sendEvent(&w, &none);
-    EXPECT_EQ(bar->HintLabel->text(), "Zarvento For R3O4");
+    EXPECT_EQ(bar->hintLabel->text(), "Zarvento For R3O4");
 
     platform_.clock = QDateTime(QDate(2027, 3, 4), QTime(17, 5, 9));
     bar->refresh();
-    EXPECT_EQ(bar->ClockLabel->text(), "03/04/2027  17:05:09");
-    EXPECT_TRUE(bar->CapsLabel->text().startsWith("Caps:"));
+    EXPECT_EQ(bar->clockLabel->text(), "03/04/2027  17:05:09");
+    EXPECT_TRUE(bar->capsLabel->text().startsWith("Caps:"));
 }
 
 TEST_F(MainWindowTest, AboutBoxIsMadeOnceAndShownAgain) {
@@ -375,15 +380,15 @@ TEST_F(MainWindowTest, AboutBoxIsMadeOnceAndShownAgain) {
     for (int i = 0; i < 2; ++i) {
         QTimer::singleShot(0, [&] {
             shown << QApplication::activeModalWidget();
-            w.aboutBox().OKButton->click();
+            w.aboutBox().okButton->click();
         });
-        w.About1->trigger();
+        w.aboutItem->trigger();
     }
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], &w.aboutBox());
     EXPECT_EQ(shown[1], &w.aboutBox());
     EXPECT_EQ(w.aboutBox().windowTitle(), "About Zarvento For R3O4");
-    EXPECT_EQ(w.aboutBox().Version->text(), "Version:4.0");
+    EXPECT_EQ(w.aboutBox().versionLabel->text(), "Version:4.0");
 }
 
 } // namespace

@@ -146,18 +146,18 @@ TEST_F(SelectGameTest, CreateGameAppendsTheEntryAndRefillsTheList) {
     SelectGameDialog dlg;
     dlg.show();
     list(dlg)->setCurrentItem(list(dlg)->topLevelItem(2));
-    const bool opened =
-        answerModal<AddGameDialog>([&] { click(dlg, "LMDButton3"); },
-                                 [&](AddGameDialog* add) {
-                                     EXPECT_EQ(add->windowTitle(), "Add Game");
-                                     EXPECT_EQ(add->focusWidget(), add->Edit1);
-                                     EXPECT_EQ(add->ComboBox->currentText(), "P3");
-                                     add->findChild<QLineEdit*>("Edit1")->setText(" Iowa ");
-                                     add->findChild<QLineEdit*>("Edit2")->setText("Pick 4 Midday ");
-                                     add->findChild<QComboBox*>("ComboBox")->setCurrentIndex(1);
-                                     click(*add, "LMDButton5");
-                                     EXPECT_FALSE(add->isVisible());
-                                 });
+    const bool opened = answerModal<AddGameDialog>(
+        [&] { click(dlg, "LMDButton3"); },
+        [&](AddGameDialog* add) {
+            EXPECT_EQ(add->windowTitle(), "Add Game");
+            EXPECT_EQ(add->focusWidget(), add->stateEdit);
+            EXPECT_EQ(add->kindList->currentText(), "P3");
+            add->findChild<QLineEdit*>("Edit1")->setText(" Iowa ");
+            add->findChild<QLineEdit*>("Edit2")->setText("Pick 4 Midday ");
+            add->findChild<QComboBox*>("ComboBox")->setCurrentIndex(1);
+            click(*add, "LMDButton5");
+            EXPECT_FALSE(add->isVisible());
+        });
     ASSERT_TRUE(opened);
     EXPECT_EQ(folder.bytes(kCatalog),
               "R3O4 Lottery USA\r\n \r\nOhio Pick 3 |P3\r\nNew York Numbers |P3\r\nnot a game\r\n"
@@ -183,10 +183,10 @@ TEST_F(SelectGameTest, AddGameRefusesEmptyTextsAndAMissingCatalogue) {
     };
     for (const auto& c : cases) {
         ui.shown.clear();
-        AddGameDialog add(&dlg);
+        AddGameDialog add(dlg, &dlg);
         add.show();
-        add.Edit1->setText(c.state);
-        add.Edit2->setText(c.name);
+        add.stateEdit->setText(c.state);
+        add.nameEdit->setText(c.name);
         click(add, "LMDButton5");
         EXPECT_EQ(ui.messages(), QStringList{c.message}) << c.state.toStdString();
         EXPECT_TRUE(add.isVisible());
@@ -196,10 +196,10 @@ TEST_F(SelectGameTest, AddGameRefusesEmptyTextsAndAMissingCatalogue) {
     // No catalogue: the file error, and none is created.
     folder.remove(kCatalog);
     ui.shown.clear();
-    AddGameDialog add(&dlg);
+    AddGameDialog add(dlg, &dlg);
     add.show();
-    add.Edit1->setText("Ohio");
-    add.Edit2->setText("Pick 3");
+    add.stateEdit->setText("Ohio");
+    add.nameEdit->setText("Pick 3");
     click(add, "LMDButton5");
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_TRUE(ui.errors()[0].contains("R3O4 Lottery USA.ini"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stats/statistics_window.h"
 #include "stats/graph_window.h"
+#include "stats/statistics_window.h"
 #include "stats_fixture.h"
 #include "support/grab.h"
 #include "support/scripted_platform.h"
@@ -26,7 +26,7 @@ struct StatisticsWindowFixture : StatsFolder {
         host.markOpen(ChildWindow::Statistics, window.get());
         window->resize(900, 560);
         window->show();
-        window->FormShow();
+        window->runShowSequence();
         return *window;
     }
     void close() {
@@ -43,7 +43,7 @@ struct StatisticsWindowFixture : StatsFolder {
         emit list->activated(index);
     }
     // The user selects a page tab.
-    void page(int index) { w().LMDPageControl->setCurrentIndex(index); }
+    void page(int index) { w().pages->setCurrentIndex(index); }
     // Ends the current command: the queued work of the event loop runs.
     static void settle() { QCoreApplication::processEvents(); }
 

@@ -64,22 +64,22 @@ TEST(GraphWindow, StartsHiddenWithItsCaptionAndControls) {
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w.chart()->backgroundBrush().color(), QColor(192, 192, 192));
     EXPECT_EQ(w.chart()->titleBrush().color(), QColor(0, 0, 255));
-    EXPECT_EQ(w.Chart->cross.X, -1);
-    EXPECT_EQ(w.Chart->viewport()->cursor().shape(), Qt::CrossCursor);
-    const std::pair<QToolButton*, const char*> hints[] = {{w.BitBtn1, "Zoom in"},
-                                                          {w.BitBtn2, "Zoom out"},
-                                                          {w.ButtonPrevious, "Last one page"},
-                                                          {w.ButtonNext, "Next page"},
-                                                          {w.BitBtn4, "Save graph to file"},
-                                                          {w.BitBtn3, "Print graph"},
-                                                          {w.BitBtn7, "Hide"},
-                                                          {w.BitBtn6, "Show"},
-                                                          {w.BitBtn5, "Close"}};
+    EXPECT_EQ(w.chartView->cross.X, -1);
+    EXPECT_EQ(w.chartView->viewport()->cursor().shape(), Qt::CrossCursor);
+    const std::pair<QToolButton*, const char*> hints[] = {{w.zoomInButton, "Zoom in"},
+                                                          {w.zoomOutButton, "Zoom out"},
+                                                          {w.previousButton, "Last one page"},
+                                                          {w.nextButton, "Next page"},
+                                                          {w.saveButton, "Save graph to file"},
+                                                          {w.printButton, "Print graph"},
+                                                          {w.hideTableButton, "Hide"},
+                                                          {w.showTableButton, "Show"},
+                                                          {w.closeButton, "Close"}};
     for (const auto& [button, hint] : hints)
         EXPECT_EQ(button->toolTip(), hint) << button->objectName().toStdString();
-    EXPECT_EQ(w.BitBtn1->statusTip(), "Zoom in ");
-    EXPECT_FALSE(w.scCheckBox->isChecked());
-    EXPECT_EQ(w.DBGridEh->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(w.zoomInButton->statusTip(), "Zoom in ");
+    EXPECT_FALSE(w.crossCheck->isChecked());
+    EXPECT_EQ(w.totalsGrid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST(GraphWindow, ShowColumnGraphPlotsTheColumnAndListsItsTotals) {
@@ -96,14 +96,14 @@ TEST(GraphWindow, ShowColumnGraphPlotsTheColumnAndListsItsTotals) {
     EXPECT_EQ(w.windowTitle(), "Base Analyze Graph");
     EXPECT_EQ(w.chart()->title(), "Base Analyze Graph(Numbers Sum)");
     // Points run left to right in table order, each labelled with its date.
-    ASSERT_EQ(w.Series31->count(), 5);
+    ASSERT_EQ(w.series->count(), 5);
     const int sums[] = {6, 27, 7, 9, 3};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(w.Series31->at(i), QPointF(i, sums[i])) << i;
-    EXPECT_EQ(w.Chart->labels,
+        EXPECT_EQ(w.series->at(i), QPointF(i, sums[i])) << i;
+    EXPECT_EQ(w.chartView->labels,
               (QStringList{"1/1/2024", "1/2/2024", "1/3/2024", "1/4/2024", "1/5/2024"}));
     // The table beside it: the totals, titled by the column.
-    ResultGrid* grid = w.DBGridEh;
+    ResultGrid* grid = w.totalsGrid;
     ASSERT_EQ(grid->allRows(), 5 + 6);
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Numbers Sum");
     EXPECT_GE(grid->columnWidth(0), 50);
@@ -122,15 +122,15 @@ TEST(GraphWindow, PagesHoldFiftyPoints) {
     EXPECT_EQ(w.pageCount(), 3);
     EXPECT_EQ(w.page(), 1);
     EXPECT_EQ(f.xRange(), ChartPageRange(1, 120));
-    w.ButtonPrevious->click(); // nothing before page 1
+    w.previousButton->click(); // nothing before page 1
     EXPECT_EQ(w.page(), 1);
-    w.ButtonNext->click();
-    w.ButtonNext->click();
+    w.nextButton->click();
+    w.nextButton->click();
     EXPECT_EQ(w.page(), 3);
     EXPECT_EQ(f.xRange(), ChartPageRange(3, 120));
-    w.ButtonNext->click(); // nothing after the last page
+    w.nextButton->click(); // nothing after the last page
     EXPECT_EQ(w.page(), 3);
-    w.ButtonPrevious->click();
+    w.previousButton->click();
     EXPECT_EQ(f.xRange(), ChartPageRange(2, 120));
 
     // A new graph of one page shows it whole.
@@ -145,9 +145,9 @@ TEST(GraphWindow, ZoomInThenOutLeavesNinetyOnePerCentOfTheWidth) {
     GraphWindow& w = f.w();
     const AxisRange first = f.xRange();
     const double height = w.axisY->max() - w.axisY->min();
-    w.BitBtn1->click();
+    w.zoomInButton->click();
     EXPECT_NEAR(f.xRange().max - f.xRange().min, 0.7 * (first.max - first.min), 1e-9);
-    w.BitBtn2->click();
+    w.zoomOutButton->click();
     EXPECT_NEAR(f.xRange().max - f.xRange().min, 0.91 * (first.max - first.min), 1e-9);
     EXPECT_NEAR(w.axisY->max() - w.axisY->min(), 0.91 * height, 1e-9);
 }
@@ -156,15 +156,16 @@ TEST(GraphWindow, ZoomAndASecondGraphWhileTheEventLoopRuns) {
     GraphWindowFixture f;
     f.w().show();
     f.plot(30);
-    for (QToolButton* zoom : {f.w().BitBtn1, f.w().BitBtn1, f.w().BitBtn2, f.w().BitBtn1}) {
+    for (QToolButton* zoom :
+         {f.w().zoomInButton, f.w().zoomInButton, f.w().zoomOutButton, f.w().zoomInButton}) {
         zoom->click();
         QTest::qWait(50);
     }
     f.plot(120);
     QTest::qWait(300);
-    f.w().BitBtn1->click();
+    f.w().zoomInButton->click();
     QTest::qWait(300);
-    EXPECT_EQ(f.w().Series31->count(), 120);
+    EXPECT_EQ(f.w().series->count(), 120);
 }
 
 TEST(GraphWindow, CrossFollowsTheMouseInsideThePlot) {
@@ -174,32 +175,32 @@ TEST(GraphWindow, CrossFollowsTheMouseInsideThePlot) {
     w.resize(700, 420);
     w.show();
     QCoreApplication::processEvents();
-    const QRect plot = w.Chart->plotRect();
+    const QRect plot = w.chartView->plotRect();
     ASSERT_TRUE(plot.isValid());
     const QPoint inside = plot.center();
 
     // Unchecked: the mouse draws nothing.
-    moveMouse(w.Chart->viewport(), inside);
-    EXPECT_FALSE(w.Chart->cross.shown());
+    moveMouse(w.chartView->viewport(), inside);
+    EXPECT_FALSE(w.chartView->cross.shown());
 
-    w.scCheckBox->click();
-    moveMouse(w.Chart->viewport(), inside);
-    EXPECT_EQ(QPoint(w.Chart->cross.X, w.Chart->cross.Y), inside);
+    w.crossCheck->click();
+    moveMouse(w.chartView->viewport(), inside);
+    EXPECT_EQ(QPoint(w.chartView->cross.X, w.chartView->cross.Y), inside);
     // The cross shows in the mask's colour over the silver background.
-    const QImage picture = w.Chart->grab().toImage();
+    const QImage picture = w.chartView->grab().toImage();
     const QPoint onLine(inside.x(), plot.top() + 3);
     EXPECT_EQ(picture.pixelColor(onLine * picture.devicePixelRatio()), QColor(255, 255, 0));
     grabIfAsked(&w, "chart_cross");
 
-    moveMouse(w.Chart->viewport(), QPoint(2, 2)); // outside the plot
-    EXPECT_FALSE(w.Chart->cross.shown());
-    moveMouse(w.Chart->viewport(), inside + QPoint(5, 5));
-    EXPECT_EQ(QPoint(w.Chart->cross.X, w.Chart->cross.Y), inside + QPoint(5, 5));
+    moveMouse(w.chartView->viewport(), QPoint(2, 2)); // outside the plot
+    EXPECT_FALSE(w.chartView->cross.shown());
+    moveMouse(w.chartView->viewport(), inside + QPoint(5, 5));
+    EXPECT_EQ(QPoint(w.chartView->cross.X, w.chartView->cross.Y), inside + QPoint(5, 5));
 
-    w.scCheckBox->click();
-    EXPECT_FALSE(w.Chart->cross.shown());
-    moveMouse(w.Chart->viewport(), inside);
-    EXPECT_FALSE(w.Chart->cross.shown());
+    w.crossCheck->click();
+    EXPECT_FALSE(w.chartView->cross.shown());
+    moveMouse(w.chartView->viewport(), inside);
+    EXPECT_FALSE(w.chartView->cross.shown());
 }
 
 TEST(GraphWindow, PictureIsSavedAsABitmapWithTheExtensionRule) {
@@ -209,29 +210,29 @@ TEST(GraphWindow, PictureIsSavedAsABitmapWithTheExtensionRule) {
     w.resize(640, 400);
     const std::string chosen = f.folder.dir() + "graph.BMP";
     f.ui.fileAnswers = {QString::fromStdString(chosen)};
-    w.BitBtn4->click();
+    w.saveButton->click();
     EXPECT_EQ(f.ui.fileAsks.back().filter, "Bitmaps (*.bmp)|*.bmp");
     const QString written = QString::fromStdString(chosen + ".bmp");
     QImage picture;
     ASSERT_TRUE(picture.load(written, "BMP"));
-    EXPECT_EQ(picture.size(), w.Chart->size());
+    EXPECT_EQ(picture.size(), w.chartView->size());
 
     // An existing file is replaced only on Yes.
     QFile::remove(written);
     f.folder.writeBytes("graph.BMP.bmp", "keep");
     f.ui.fileAnswers = {QString::fromStdString(chosen)};
-    w.BitBtn4->click();
+    w.saveButton->click();
     EXPECT_EQ(f.ui.questions(), QStringList{"File exists replace it? "});
     EXPECT_EQ(f.ui.shown.back().caption, "Replace?");
     EXPECT_EQ(f.ui.shown.back().icon, Platform::Icon::Warning);
     EXPECT_EQ(f.folder.bytes("graph.BMP.bmp"), "keep");
     f.ui.fileAnswers = {QString::fromStdString(chosen)};
     f.ui.yesNoAnswers = {true};
-    w.BitBtn4->click();
+    w.saveButton->click();
     EXPECT_TRUE(picture.load(written, "BMP"));
 
     // A cancelled dialog saves nothing.
-    w.BitBtn4->click();
+    w.saveButton->click();
     EXPECT_TRUE(f.ui.errors().isEmpty());
 }
 
@@ -252,15 +253,15 @@ TEST(GraphWindow, HideAndShowTheTableAndCloseOnlyHides) {
     GraphWindowFixture f;
     GraphWindow& w = f.w();
     w.show();
-    w.BitBtn7->click();
-    EXPECT_TRUE(w.Panel4->isHidden());
-    EXPECT_TRUE(w.BitBtn7->isHidden());
-    EXPECT_FALSE(w.BitBtn6->isHidden());
-    w.BitBtn6->click();
-    EXPECT_FALSE(w.Panel4->isHidden());
-    EXPECT_FALSE(w.BitBtn7->isHidden());
-    EXPECT_TRUE(w.BitBtn6->isHidden());
-    w.BitBtn5->click();
+    w.hideTableButton->click();
+    EXPECT_TRUE(w.tablePanel->isHidden());
+    EXPECT_TRUE(w.hideTableButton->isHidden());
+    EXPECT_FALSE(w.showTableButton->isHidden());
+    w.showTableButton->click();
+    EXPECT_FALSE(w.tablePanel->isHidden());
+    EXPECT_FALSE(w.hideTableButton->isHidden());
+    EXPECT_TRUE(w.showTableButton->isHidden());
+    w.closeButton->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.testAttribute(Qt::WA_DeleteOnClose)); // kept for the next graph
 }

@@ -2,8 +2,8 @@
 // drive it.
 #include "shell/main_window.h"
 #include "stats/analyze_refresh.h"
-#include "stats/statistics_window.h"
 #include "stats/graph_window.h"
+#include "stats/statistics_window.h"
 #include "stats_fixture.h"
 #include "support/grab.h"
 #include "support/scripted_platform.h"
@@ -63,24 +63,24 @@ protected:
 TEST_F(StatisticsRouting, MenuCommandsRefreshOnceAndShowGraphPlotsTheSelectedColumn) {
     ASSERT_TRUE(window->isOpen(ChildWindow::Statistics) && window->statisticsWindow());
     StatisticsWindow& w = *window->statisticsWindow();
-    EXPECT_EQ(w.Label2->text(), "Total Drawings: 30");
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 30");
     QSignalSpy resets(w.analyzeQuery()->model(), &QAbstractItemModel::modelReset);
-    w.ComboBox1Change();
+    w.rangeChanged();
     const qsizetype perRefresh = resets.count();
     resets.clear();
 
-    window->BaseAnalyze1->trigger();
-    EXPECT_EQ(w.LMDPageControl->currentIndex(), kBasePage);
+    window->baseAnalysisItem->trigger();
+    EXPECT_EQ(w.pages->currentIndex(), kBasePage);
     EXPECT_EQ(resets.count(), perRefresh);
     EXPECT_EQ(front(), frameOf(&w));
     grabIfAsked(window.get(), "main_base_analyze");
 
     // "Show Graph..." with the "Date" column selected draws nothing.
-    w.selectFirstRow(w.baDBGridEh, 0);
-    window->ShowAnalyzeChart1->trigger();
+    w.selectFirstRow(w.baseGrid, 0);
+    window->graphItem->trigger();
     EXPECT_FALSE(window->graphWindow().isVisible());
-    w.selectFirstRow(w.baDBGridEh, 7);
-    window->ShowAnalyzeChart1->trigger();
+    w.selectFirstRow(w.baseGrid, 7);
+    window->graphItem->trigger();
     ASSERT_TRUE(window->graphWindow().isVisible());
     EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Small Numbers Sum)");
     EXPECT_TRUE(ui.errors().isEmpty());
@@ -94,17 +94,17 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     // A metric button: "Number Sum".
     window->ticketsWindow()->filterArea->graphButtons[8]->click();
     ASSERT_TRUE(window->statisticsWindow());
-    EXPECT_EQ(window->statisticsWindow()->LMDPageControl->currentIndex(), kBasePage);
-    EXPECT_EQ(window->statisticsWindow()->Label2->text(), "Total Drawings: 30");
+    EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kBasePage);
+    EXPECT_EQ(window->statisticsWindow()->totalLabel->text(), "Total Drawings: 30");
     EXPECT_EQ(front(), frameOf(window->ticketsWindow()));
     ASSERT_TRUE(window->graphWindow().isVisible());
-    EXPECT_EQ(window->graphWindow().Series31->count(), 30);
+    EXPECT_EQ(window->graphWindow().series->count(), 30);
     EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Numbers Sum)");
 
     // A position button: the statistics window comes to the front.
     window->ticketsWindow()->filterArea->graphButtons[3]->click();
-    EXPECT_EQ(window->statisticsWindow()->LMDPageControl->currentIndex(), kFrequencyPage);
-    EXPECT_EQ(window->statisticsWindow()->nfDBGridEh->currentRow1(), 1);
+    EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kFrequencyPage);
+    EXPECT_EQ(window->statisticsWindow()->frequencyGrid->currentRowNumber(), 1);
     EXPECT_EQ(front(), frameOf(window->statisticsWindow()));
     EXPECT_TRUE(ui.errors().isEmpty());
 

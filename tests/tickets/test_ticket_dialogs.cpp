@@ -1,8 +1,8 @@
-#include "shell/modal_answer.h"
 #include "shell/main_window.h"
+#include "shell/modal_answer.h"
 #include "stats/statistics_window.h"
-#include "tickets/print_dialog.h"
 #include "tickets/add_ticket_dialog.h"
+#include "tickets/print_dialog.h"
 #include "tickets_window_fixture.h"
 
 #include <QAction>
@@ -31,10 +31,10 @@ TEST(AddATicket, RowsKeepOneTickAndOkAppendsTheTicketAsTheCurrentRow) {
     TicketsWindowFixture f(3);
     f.writeList(TicketTable::Tickets, {"1 1 1", "2 2 2"});
     TicketsWindow& w = f.open();
-    AddTicketDialog dialog(&w);
+    AddTicketDialog dialog(w, f.host, &w);
     dialog.show();
     grabIfAsked(&dialog, "add_a_ticket_pick3");
-    DigitGrid* grid = dialog.GroupBox1;
+    DigitGrid* grid = dialog.digitGrid;
     EXPECT_FALSE(grid->box(digitTag(4, 0))->isEnabled());
     EXPECT_TRUE(rowTicks(grid, 1).empty());
 
@@ -44,45 +44,45 @@ TEST(AddATicket, RowsKeepOneTickAndOkAppendsTheTicketAsTheCurrentRow) {
     EXPECT_EQ(rowTicks(grid, 1), (std::vector<int>{8}));
     EXPECT_EQ(rowTicks(grid, 3), (std::vector<int>{7}));
 
-    dialog.LMDTextButton6->click(); // row 2 is empty
+    dialog.okButton->click(); // row 2 is empty
     EXPECT_EQ(f.ui.messages(), QStringList{"Ten NULL!"});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(f.readList(TicketTable::Tickets).size(), 2u);
 
     grid->box(digitTag(1, 4))->click();
     grid->box(digitTag(2, 0))->click();
-    dialog.LMDTextButton6->click();
+    dialog.okButton->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 1 1", "2 2 2", "4 0 7"}));
-    EXPECT_EQ(w.Labelcount->text(), "Total: 3 Tickets.");
-    EXPECT_EQ(w.tkDBGridEh->currentRow1(), 3);
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 3 Tickets.");
+    EXPECT_EQ(w.ticketGrid->currentRowNumber(), 3);
 }
 
 TEST(AddATicket, RandomTicksOneDigitPerPositionAndOkStartsAMissingList) {
     TicketsWindowFixture f(4);
     TicketsWindow& w = f.open();
-    AddTicketDialog dialog(&w);
+    AddTicketDialog dialog(w, f.host, &w);
     dialog.show();
     grabIfAsked(&dialog, "add_a_ticket_pick4");
-    EXPECT_TRUE(dialog.GroupBox1->box(digitTag(4, 9))->isEnabled());
-    dialog.GroupBox1->box(digitTag(2, 2))->click();
+    EXPECT_TRUE(dialog.digitGrid->box(digitTag(4, 9))->isEnabled());
+    dialog.digitGrid->box(digitTag(2, 2))->click();
     f.ui.randomAnswers = {13, 6, 0, 9};
-    dialog.LMDTextButton5->click();
-    EXPECT_EQ(rowTicks(dialog.GroupBox1, 1), (std::vector<int>{3}));
-    EXPECT_EQ(rowTicks(dialog.GroupBox1, 2), (std::vector<int>{6}));
-    EXPECT_EQ(rowTicks(dialog.GroupBox1, 3), (std::vector<int>{0}));
-    EXPECT_EQ(rowTicks(dialog.GroupBox1, 4), (std::vector<int>{9}));
+    dialog.randomButton->click();
+    EXPECT_EQ(rowTicks(dialog.digitGrid, 1), (std::vector<int>{3}));
+    EXPECT_EQ(rowTicks(dialog.digitGrid, 2), (std::vector<int>{6}));
+    EXPECT_EQ(rowTicks(dialog.digitGrid, 3), (std::vector<int>{0}));
+    EXPECT_EQ(rowTicks(dialog.digitGrid, 4), (std::vector<int>{9}));
     EXPECT_FALSE(fileExists(f.list(TicketTable::Tickets))); // Random adds nothing
 
-    dialog.LMDTextButton6->click();
+    dialog.okButton->click();
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), "3 6 0 9\r\n");
-    EXPECT_EQ(f.shown(w.tkDBGridEh), (std::vector<std::string>{"1:3 6 0 9"}));
+    EXPECT_EQ(f.shown(w.ticketGrid), (std::vector<std::string>{"1:3 6 0 9"}));
 
-    AddTicketDialog again(&w); // every opening starts without ticks
-    EXPECT_TRUE(rowTicks(again.GroupBox1, 1).empty());
+    AddTicketDialog again(w, f.host, &w); // every opening starts without ticks
+    EXPECT_TRUE(rowTicks(again.digitGrid, 1).empty());
     again.show();
-    again.LMDTextButton7->click();
+    again.closeButton->click();
     EXPECT_EQ(again.result(), QDialog::Rejected);
 }
 
@@ -90,26 +90,26 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
     TicketsWindowFixture f(3);
     f.writeList(TicketTable::Tickets, {"1 2 3", "1 2 4", "1 2 5"});
     TicketsWindow& w = f.open();
-    PrintDialog dialog(w.host(), &w);
+    PrintDialog dialog(f.host, &w);
     dialog.show();
     grabIfAsked(&dialog, "print_to_paper");
     EXPECT_EQ(dialog.windowTitle(), "Print to paper");
-    EXPECT_EQ(dialog.ComboBox1->currentText(), "2");
-    EXPECT_EQ(dialog.ComboBox1->count(), 16);
-    EXPECT_EQ(dialog.ComboBox2->currentText(), "5");
-    EXPECT_EQ(dialog.ComboBox2->count(), 20);
-    EXPECT_FALSE(dialog.ComboBox2->isEnabled());
-    EXPECT_FALSE(dialog.Edit1->isEnabled());
+    EXPECT_EQ(dialog.perLineList->currentText(), "2");
+    EXPECT_EQ(dialog.perLineList->count(), 16);
+    EXPECT_EQ(dialog.groupLinesList->currentText(), "5");
+    EXPECT_EQ(dialog.groupLinesList->count(), 20);
+    EXPECT_FALSE(dialog.groupLinesList->isEnabled());
+    EXPECT_FALSE(dialog.titleEdit->isEnabled());
 
-    dialog.CheckBox1->click();
-    EXPECT_TRUE(dialog.ComboBox2->isEnabled());
-    dialog.CheckBox4->click();
-    EXPECT_TRUE(dialog.Edit1->isEnabled());
-    dialog.Edit1->setText("Week 12");
-    dialog.ComboBox1->setCurrentText("1");
-    dialog.ComboBox2->setCurrentText("2");
+    dialog.groupLinesCheck->click();
+    EXPECT_TRUE(dialog.groupLinesList->isEnabled());
+    dialog.titleCheck->click();
+    EXPECT_TRUE(dialog.titleEdit->isEnabled());
+    dialog.titleEdit->setText("Week 12");
+    dialog.perLineList->setCurrentText("1");
+    dialog.groupLinesList->setCurrentText("2");
 
-    dialog.BitBtn4->click(); // Preview
+    dialog.previewButton->click(); // Preview
     const std::string printFile = f.gameDir() + "print.txt";
     EXPECT_EQ(f.ui.opened, QStringList{QString::fromStdString(printFile)});
     EXPECT_EQ(readLines(printFile), (Lines{"", "           Week 12", "", "", "    1. 1 2 3   ",
@@ -117,17 +117,17 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
     EXPECT_TRUE(dialog.isVisible());
 
     f.ui.printerList.clear();
-    dialog.BitBtn1->click(); // Print without a printer
+    dialog.printButton->click(); // Print without a printer
     ASSERT_FALSE(f.ui.shown.empty());
     EXPECT_EQ(f.ui.shown.back().text, "You have no install printer, please install the printer!");
     EXPECT_EQ(f.ui.shown.back().caption, "Error!");
     EXPECT_EQ(f.ui.shown.back().icon, Platform::Icon::Error);
     EXPECT_TRUE(f.ui.printed.isEmpty());
     f.ui.printerList = {"Office"};
-    dialog.BitBtn1->click();
+    dialog.printButton->click();
     EXPECT_EQ(f.ui.printed, QStringList{QString::fromStdString(printFile)});
     EXPECT_TRUE(dialog.isVisible());
-    dialog.BitBtn2->click();
+    dialog.closeButton->click();
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -143,22 +143,22 @@ TEST(TicketsRouting, MainWindowCommandsReachTheRealControls) {
         EXPECT_TRUE(f.ui.errors().isEmpty());
 
         main.bringToFront(main.statisticsWindow());
-        main.Builder1->trigger();
+        main.buildItem->trigger();
         EXPECT_EQ(f.readList(TicketTable::Tickets).size(), 1000u);
-        EXPECT_EQ(main.ticketsWindow()->Labelcount->text(), "Total: 1000 Tickets.");
+        EXPECT_EQ(main.ticketsWindow()->ticketCountLabel->text(), "Total: 1000 Tickets.");
         EXPECT_EQ(main.mdiArea()->currentSubWindow()->widget(), main.ticketsWindow());
 
-        main.CheckforWinningTickets1->trigger();
-        EXPECT_EQ(main.ticketsWindow()->LMDPageControl->currentWidget(), main.ticketsWindow()->CheckWinng);
+        main.checkWinningItem->trigger();
+        EXPECT_EQ(main.ticketsWindow()->pages->currentWidget(), main.ticketsWindow()->checkPage);
 
-        const bool opened = answerModal<PrintDialog>([&] { main.Prints1->trigger(); },
-                                                   [](PrintDialog* d) { d->BitBtn2->click(); });
+        const bool opened = answerModal<PrintDialog>(
+            [&] { main.printItem->trigger(); }, [](PrintDialog* d) { d->closeButton->click(); });
         EXPECT_TRUE(opened);
         grabIfAsked(&main, "main_with_tickets");
 
         // Closing the window saves its ticks.
         writeLines(selectionAutoPath(f.gameDir()), Lines(30, "0"));
-        main.CloseAllWindows1Click();
+        main.closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(readLines(selectionAutoPath(f.gameDir())), Lines(30, "1"));
     }

@@ -34,9 +34,9 @@ TEST(TicketsWithFilters, ShowRestoresTheFiltersAndCloseSavesThem) {
     EXPECT_FALSE(area->checkBoxes[0]->isEnabled());
     EXPECT_TRUE(area->checkBoxes[0]->isChecked());
     EXPECT_EQ(area->edits[8]->text(), "10-17");
-    EXPECT_EQ(area->ComboBox1->currentText(), "2/11/2026");
-    EXPECT_EQ(area->Label2->text(), "Total Drawings: 20");
-    EXPECT_EQ(w.findChild<QPushButton*>("LMDTextButton9"), area->LMDTextButton9);
+    EXPECT_EQ(area->fromList->currentText(), "2/11/2026");
+    EXPECT_EQ(area->totalLabel->text(), "Total Drawings: 20");
+    EXPECT_EQ(w.findChild<QPushButton*>("LMDTextButton9"), area->runButton);
 
     area->edits[8]->setText(" 9-18 ");
     f.close();
@@ -56,20 +56,20 @@ TEST(TicketsWithFilters, FiltersNowReplacesTheListTheTableAndTheCount) {
     w.filterArea->checkBoxes[1]->setChecked(true);
     w.filterArea->edits[1]->setText("0 1 2");
     w.filterArea->checkBoxes[kDeleteDrawingsFilter]->setChecked(true);
-    w.filterArea->LMDTextButton9->click();
+    w.filterArea->runButton->click();
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"0 0 0", "1 0 0", "2 5 5"}));
-    EXPECT_EQ(f.shown(w.tkDBGridEh), (std::vector<std::string>{"1:0 0 0", "2:1 0 0", "3:2 5 5"}));
-    EXPECT_EQ(w.Labelcount->text(), "Total: 3 Tickets.");
-    EXPECT_FALSE(w.Panel->isVisible());
+    EXPECT_EQ(f.shown(w.ticketGrid), (std::vector<std::string>{"1:0 0 0", "2:1 0 0", "3:2 5 5"}));
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 3 Tickets.");
+    EXPECT_FALSE(w.progressPanel->isVisible());
 
     // A list that cannot be filtered stays as it was, in the file, the grid and the label.
     f.writeList(TicketTable::Tickets, {"1 0 0", "1 x 0"});
-    w.filterArea->LMDTextButton9->click();
+    w.filterArea->runButton->click();
     EXPECT_EQ(f.ui.errors().size(), 1);
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 0 0", "1 x 0"}));
-    EXPECT_EQ(f.shown(w.tkDBGridEh).size(), 3u);
-    EXPECT_EQ(w.Labelcount->text(), "Total: 3 Tickets.");
-    EXPECT_FALSE(w.Panel->isVisible());
+    EXPECT_EQ(f.shown(w.ticketGrid).size(), 3u);
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 3 Tickets.");
+    EXPECT_FALSE(w.progressPanel->isVisible());
 }
 
 TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
@@ -79,20 +79,20 @@ TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
     // Drawings added after the window opened are not offered.
     f.folder.setHistory({"3/1/2026 1 2 3", "3/2/2026 4 4 5", "3/3/2026 9 9 9", "3/4/2026 0 0 0"});
     f.writeList(TicketTable::Tickets, {"4 4 5", "5 4 4", "1 4 5", "4 4", "7 7 7"});
-    w.AddToCheckWinning1Click();
-    EXPECT_EQ(w.LMDPageControl->currentWidget(), w.CheckWinng);
-    EXPECT_EQ(w.ComboBox3->count(), 3);
-    EXPECT_EQ(w.ComboBox3->currentText(), "3/3/2026");
-    EXPECT_EQ(w.ckdLabel->text(), "9 9 9");
+    w.addToCheckList();
+    EXPECT_EQ(w.pages->currentWidget(), w.checkPage);
+    EXPECT_EQ(w.drawingList->count(), 3);
+    EXPECT_EQ(w.drawingList->currentText(), "3/3/2026");
+    EXPECT_EQ(w.drawingNumberLabel->text(), "9 9 9");
 
-    w.ComboBox3->setCurrentIndex(1);
-    w.ComboBox3Change();
-    EXPECT_EQ(w.ckdLabel->text(), "4 4 5");
+    w.drawingList->setCurrentIndex(1);
+    w.showDrawingNumber();
+    EXPECT_EQ(w.drawingNumberLabel->text(), "4 4 5");
     grabIfAsked(&w, "tickets_check_page");
-    w.LMDTextButton11->click();
+    w.checkWinningButton->click();
     auto* result = w.findChild<WinningResultDialog*>();
     ASSERT_NE(result, nullptr);
-    const QString report = result->Memo->toPlainText();
+    const QString report = result->reportText->toPlainText();
     grabIfAsked(result, "winning_result");
     EXPECT_TRUE(report.contains("Drawing: 3/2/2026   4 4 5")) << report.toStdString();
     EXPECT_TRUE(report.contains("Tickets checked: 4"));
@@ -109,10 +109,10 @@ TEST(TicketsWithFilters, CheckWinningWithoutADrawingSaysSo) {
     TicketsWindowFixture f(4);
     f.folder.remove(f.folder.historyRelative());
     TicketsWindow& w = f.open();
-    w.LMDPageControl->setCurrentWidget(w.CheckWinng);
-    EXPECT_EQ(w.ComboBox3->count(), 0);
-    EXPECT_EQ(w.ckdLabel->text(), "Select:");
-    w.LMDTextButton11->click();
+    w.pages->setCurrentWidget(w.checkPage);
+    EXPECT_EQ(w.drawingList->count(), 0);
+    EXPECT_EQ(w.drawingNumberLabel->text(), "Select:");
+    w.checkWinningButton->click();
     EXPECT_EQ(f.ui.messages().size(), 1);
     EXPECT_EQ(w.findChild<WinningResultDialog*>(), nullptr);
 }
@@ -122,10 +122,10 @@ TEST(TicketsWithFilters, TheCheckPageShowsTheCheckListItChecks) {
     f.folder.setHistory({"3/1/2026 1 2 3"});
     f.writeList(TicketTable::CheckWinning, {"1 2 3", "3 2 1"});
     TicketsWindow& w = f.open();
-    EXPECT_EQ(w.Label6->text(), "Total: 0 Tickets.");
-    w.LMDPageControl->setCurrentWidget(w.CheckWinng);
-    EXPECT_EQ(f.shown(w.checkDBGridEh), (std::vector<std::string>{"1:1 2 3", "2:3 2 1"}));
-    EXPECT_EQ(w.Label6->text(), "Total: 2 Tickets.");
+    EXPECT_EQ(w.checkCountLabel->text(), "Total: 0 Tickets.");
+    w.pages->setCurrentWidget(w.checkPage);
+    EXPECT_EQ(f.shown(w.checkGrid), (std::vector<std::string>{"1:1 2 3", "2:3 2 1"}));
+    EXPECT_EQ(w.checkCountLabel->text(), "Total: 2 Tickets.");
 }
 
 TEST(TicketsWithFilters, WithoutTheStoreTheFilesAreRestoredAndNeverEmptied) {

@@ -3,8 +3,8 @@
 #include "support/grab.h"
 #include "support/stub_window_host.h"
 #include "ticket_fixture.h"
-#include "tickets/result_grid.h"
 #include "tickets/digit_grid.h"
+#include "tickets/result_grid.h"
 #include "tickets/tickets_window.h"
 
 #include <QCheckBox>
@@ -24,7 +24,7 @@ struct TicketsWindowFixture : TicketFolder {
         host.markOpen(ChildWindow::Tickets, window.get());
         window->resize(780, 500);
         window->show();
-        window->FormShow();
+        window->runShowSequence();
         return *window;
     }
     // Closes the window as its frame would, running the close handling.
@@ -36,7 +36,7 @@ struct TicketsWindowFixture : TicketFolder {
     }
     TicketsWindow& w() { return *window; }
 
-    QCheckBox* box(int row, int digit) { return w().GroupBox1->box(digitTag(row, digit)); }
+    QCheckBox* box(int row, int digit) { return w().digitGrid->box(digitTag(row, digit)); }
     void tick(int row, const std::vector<int>& digits) {
         for (int d : digits)
             box(row, d)->setChecked(true);
