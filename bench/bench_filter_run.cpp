@@ -39,7 +39,7 @@ Lines history() {
 
 struct Fixture {
     ProgramFolder folder{"Bench Pick-4", 4};
-    TDataMod& store = folder.openStore();
+    ResultStore& store = folder.openStore();
     Lines tickets = allPick4Lines();
     std::string ticketPath = folder.path("Bench_Pick-4/Tickets.Tkt");
     FilterControls controls;
@@ -63,7 +63,7 @@ Fixture& fixture() {
     return f;
 }
 
-void fillTable(TDataMod& store, const Lines& lines) {
+void fillTable(ResultStore& store, const Lines& lines) {
     TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
     for (size_t i = 0; i < lines.size(); ++i)
         fill.AppendRow(

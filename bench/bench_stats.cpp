@@ -11,8 +11,8 @@
 #include "core/result_store.h"
 #include "stats/analyses.h"
 #include "stats/analyze_refresh.h"
+#include "stats/graph_window.h"
 #include "stats/show_column_graph.h"
-#include "stats/tfrm_chart.h"
 #include "support/program_folder.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ constexpr int kDrawings = 10000;
 
 struct Fixture {
     ProgramFolder folder{"Bench Pick-4", 4};
-    TDataMod& store = folder.openStore();
+    ResultStore& store = folder.openStore();
     StoreQuery analyzeQuery{store, "analyzeQuery"};
     std::string historyPath;
     RangeChoice everything;
@@ -59,6 +59,8 @@ struct Fixture {
 };
 
 std::unique_ptr<Fixture> theFixture;
+// The graph window of the graph benchmark, made on its first run.
+std::unique_ptr<GraphWindow> theGraph;
 
 Fixture& fixture() {
     if (!theFixture)
@@ -163,9 +165,10 @@ void GraphNumbersSum(benchmark::State& state) {
     Fixture& f = fixture();
     DrawingRange range;
     RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath, 4, f.everything, range);
-    TfrmChart& chart = chartWindow();
+    if (!theGraph)
+        theGraph = std::make_unique<GraphWindow>();
     for (auto _ : state)
-        ShowColumnGraph(chart, 6, "BaseAnalyze", "Base Analyze Graph", "Base Analyze Graph",
+        ShowColumnGraph(*theGraph, 6, "BaseAnalyze", "Base Analyze Graph", "Base Analyze Graph",
                         "Numbers Sum");
 }
 
@@ -206,7 +209,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete frmChart;
+    theGraph.reset();
     theFixture.reset();
     return 0;
 }

@@ -11,7 +11,7 @@ namespace {
 
 struct Fixture {
     ProgramFolder folder{"Bench Pick-4", 4};
-    TDataMod& store = folder.openStore();
+    ResultStore& store = folder.openStore();
     Lines lines = allPick4Lines();
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 struct Fixture {
     ProgramFolder folder{"Bench Pick-4", 4};
-    TDataMod& store = folder.openStore();
+    ResultStore& store = folder.openStore();
     DigitSelection all{4};
     Lines lines;
     std::string gameDir;

@@ -6,8 +6,8 @@
 #include "core/file_names.h"
 #include "core/platform.h"
 #include "core/result_store.h"
-#include "shell/tfrm_maim.h"
-#include "stats/tfrm_chart.h"
+#include "shell/main_window.h"
+#include "stats/graph_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -108,14 +108,14 @@ void tick(QWidget* in, int row, std::initializer_list<int> digits) {
                 box->click();
 }
 
-QWidget* child(TfrmMaim& main, const char* name) {
+QWidget* child(MainWindow& main, const char* name) {
     for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
         if (sub->widget() && sub->widget()->objectName() == name)
             return sub->widget();
     return nullptr;
 }
 
-void pictures(TfrmMaim& main) {
+void pictures(MainWindow& main) {
     QWidget* tickets = child(main, "frmTickets");
     tick(tickets, 1, {1, 2, 3, 5, 7});
     tick(tickets, 2, {0, 2, 4, 6, 8, 9});
@@ -138,11 +138,10 @@ void pictures(TfrmMaim& main) {
     // A graph from the filter's button: the sums of the last 30 drawings.
     click(tickets, "BitBtn9");
     settle();
-    if (frmChart) {
-        frmChart->resize(900, 560);
-        save(frmChart, "graph-window");
-        frmChart->hide();
-    }
+    GraphWindow& graph = main.graphWindow();
+    graph.resize(900, 560);
+    save(&graph, "graph-window");
+    graph.hide();
 
     if (auto* pages = find<QTabWidget>(tickets, "LMDPageControl2")) {
         pages->setCurrentIndex(1);
@@ -172,11 +171,11 @@ void pictures(TfrmMaim& main) {
     save(tickets, "check-winning");
     if (auto* pages = find<QTabWidget>(tickets, "LMDPageControl"))
         pages->setCurrentIndex(0);
-    withModal([&] { main.Prints1->trigger(); }, "print-dialog");
+    withModal([&] { main.printItem->trigger(); }, "print-dialog");
 
     // These close the child windows first.
-    withModal([&] { main.LotteryN->trigger(); }, "select-lottery");
-    withModal([&] { main.DrawsN->trigger(); }, "edit-drawings");
+    withModal([&] { main.lotteryItem->trigger(); }, "select-lottery");
+    withModal([&] { main.drawingsItem->trigger(); }, "edit-drawings");
 }
 
 } // namespace
@@ -194,16 +193,15 @@ int main(int argc, char** argv) {
     outDir = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(outDir);
 
-    TDataMod store(folder);
-    DataMod = &store;
-    TfrmMaim main;
+    ResultStore store(folder);
+    resultStore = &store;
+    MainWindow main;
     main.setExecutableFolder(folder);
-    frmChart = new TfrmChart(&main);
     main.resize(1000, 720);
     main.show();
     settle();
     pictures(main);
     main.close();
-    DataMod = nullptr;
+    resultStore = nullptr;
     return 0;
 }

@@ -6,11 +6,9 @@
 #include "core/platform.h"
 #include "core/result_store.h"
 #include "shell/import_command.h"
+#include "shell/main_window.h"
 #include "shell/real_platform.h"
-#include "shell/tfrm_about.h"
-#include "shell/tfrm_maim.h"
-#include "shell/tfrmflash.h"
-#include "stats/tfrm_chart.h"
+#include "shell/splash_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,27 +21,28 @@
 namespace {
 
 int run(QApplication& app) {
-    auto* frmflash = new Tfrmflash;
+    auto* frmflash = new SplashWindow;
     frmflash->show();
     frmflash->repaint();
     app.processEvents();
     QThread::msleep(1000);
 
     // Declared first so that it goes last: the windows show the store.
-    std::unique_ptr<TDataMod> store;
-    auto mainWindow = std::make_unique<TfrmMaim>();
-    store = std::make_unique<TDataMod>(executableFolder());
-    DataMod = store.get();
-    if (!DataMod->isConnected())
-        platform().showError(DataMod->openError());
-    frmAbout = new TfrmAbout(mainWindow.get());
-    frmChart = new TfrmChart(mainWindow.get());
+    std::unique_ptr<ResultStore> store;
+    auto mainWindow = std::make_unique<MainWindow>();
+    store = std::make_unique<ResultStore>(executableFolder());
+    resultStore = store.get();
+    if (!resultStore->isConnected())
+        platform().showError(resultStore->openError());
+    // Made now and kept for the run; the graph window shows the open store.
+    mainWindow->aboutBox();
+    mainWindow->graphWindow();
 
     frmflash->close();
     mainWindow->show();
     const int code = app.exec();
     mainWindow.reset();
-    DataMod = nullptr;
+    resultStore = nullptr;
     return code;
 }
 

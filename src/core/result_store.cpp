@@ -9,7 +9,7 @@
 #include <QSqlRecord>
 #include <QUuid>
 
-TDataMod* DataMod = nullptr;
+ResultStore* resultStore = nullptr;
 
 namespace {
 
@@ -163,13 +163,13 @@ void TableFill::end() {
     query_->open(table_);
 }
 
-TDataMod::TDataMod(const std::string& folder)
+ResultStore::ResultStore(const std::string& folder)
     : connectionName_("daConnect-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     openError_ = openSqlite(connectionName_, displayPath(folder + "r3o4data.mdb"));
     connected_ = openError_.isEmpty();
 }
 
-TDataMod::~TDataMod() {
+ResultStore::~ResultStore() {
     tmpChartQuery.close();
     ticketsQuery.close();
     winningQuery.close();
@@ -180,7 +180,7 @@ TDataMod::~TDataMod() {
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
-QSqlDatabase TDataMod::connection() const {
+QSqlDatabase ResultStore::connection() const {
     if (!connected_)
         throw StoreError(("The result store is not open. " + openError_).toStdString());
     return QSqlDatabase::database(connectionName_, false);
@@ -190,7 +190,7 @@ TableFill ResetTable(StoreQuery& query, const QString& table) {
     return TableFill(query, table);
 }
 
-std::vector<std::vector<QVariant>> ReadTable(const TDataMod& store, const QString& table) {
+std::vector<std::vector<QVariant>> ReadTable(const ResultStore& store, const QString& table) {
     QSqlQuery q(store.connection());
     if (!q.exec("select * from " + quoted(table)))
         fail("select * from " + table, q.lastError());

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-// One named query of the data module: it is open on one table (or closed) and
+// One named query of the result store: it is open on one table (or closed) and
 // owns the model that the bound grid shows.
-class TDataMod;
+class ResultStore;
 
 class StoreQuery {
 public:
     // `store` owns the connection the query runs on.
-    StoreQuery(const TDataMod& store, QString name) : store_(&store), name_(std::move(name)) {}
+    StoreQuery(const ResultStore& store, QString name) : store_(&store), name_(std::move(name)) {}
     StoreQuery(const StoreQuery&) = delete;
     StoreQuery& operator=(const StoreQuery&) = delete;
 
@@ -32,7 +32,7 @@ public:
     // Rows of the open table, fetching all of them first.
     int rowCount();
 
-    const TDataMod& store() const { return *store_; }
+    const ResultStore& store() const { return *store_; }
 
     // Opens "select * from " + table and refreshes the model; throws StoreError.
     void open(const QString& table);
@@ -40,7 +40,7 @@ public:
 
 private:
     friend class TableFill;
-    const TDataMod* store_;
+    const ResultStore* store_;
     QString name_;
     QString table_;
     QSqlQueryModel model_;
@@ -81,15 +81,15 @@ private:
     bool active_ = false;
 };
 
-// The data module: the connection to r3o4data.mdb and the shared queries.
-class TDataMod {
+// The result store: the connection to r3o4data.mdb and the shared queries.
+class ResultStore {
 public:
     // Opens the connection to folder + "r3o4data.mdb". On failure the connection
     // stays closed and openError() holds the text to show.
-    explicit TDataMod(const std::string& folder);
-    ~TDataMod();
-    TDataMod(const TDataMod&) = delete;
-    TDataMod& operator=(const TDataMod&) = delete;
+    explicit ResultStore(const std::string& folder);
+    ~ResultStore();
+    ResultStore(const ResultStore&) = delete;
+    ResultStore& operator=(const ResultStore&) = delete;
 
     bool isConnected() const { return connected_; }
     const QString& openError() const { return openError_; }
@@ -107,14 +107,14 @@ private:
 };
 
 // The global instance, alive from start-up to the end of the process.
-extern TDataMod* DataMod;
+extern ResultStore* resultStore;
 
 // Starts a fill of `table` on `query`: "delete from " + table, then the query is
 // open on the table, ready for AppendRow.
 TableFill ResetTable(StoreQuery& query, const QString& table);
 
 // Every row of the table, as the grids would show them (for readers and tests).
-std::vector<std::vector<QVariant>> ReadTable(const TDataMod& store, const QString& table);
+std::vector<std::vector<QVariant>> ReadTable(const ResultStore& store, const QString& table);
 
 // Builds a store file from a schema file of SQL statements separated by ';'.
 // Used when the program folder is laid out and by test fixtures; the program

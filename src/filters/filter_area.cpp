@@ -58,16 +58,16 @@ QIcon graphIcon() {
 
 } // namespace
 
-TFilterArea::TFilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent), host_(host) {
-    LMDPageControl2 = new QTabWidget(this);
-    LMDPageControl2->setObjectName("LMDPageControl2");
-    setHint(LMDPageControl2, "Filters");
-    LMDTabSheet2 = new QWidget;
-    LMDTabSheet2->setObjectName("LMDTabSheet2");
-    LMDTabSheet3 = new QWidget;
-    LMDTabSheet3->setObjectName("LMDTabSheet3");
-    LMDPageControl2->addTab(LMDTabSheet2, "Base Filters");
-    LMDPageControl2->addTab(LMDTabSheet3, "Advanced Filters");
+FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    pages = new QTabWidget(this);
+    pages->setObjectName("LMDPageControl2");
+    setHint(pages, "Filters");
+    basePage = new QWidget;
+    basePage->setObjectName("LMDTabSheet2");
+    advancedPage = new QWidget;
+    advancedPage->setObjectName("LMDTabSheet3");
+    pages->addTab(basePage, "Base Filters");
+    pages->addTab(advancedPage, "Advanced Filters");
 
     for (int f = 0; f < kFilterCount; ++f) {
         auto* box = new QCheckBox(QString::fromLatin1(kFilters[size_t(f)].caption));
@@ -99,35 +99,34 @@ TFilterArea::TFilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent)
         b->setObjectName(name);
         setHint(b, hint);
     };
-    button(LMDTextButton5, "LMDTextButton5", "Select All", "Selected All Filters");
-    button(LMDTextButton6, "LMDTextButton6", "Clear", "Clear All Filters");
-    button(LMDTextButton7, "LMDTextButton7", "Save", "Save All Filters To File");
-    button(LMDTextButton8, "LMDTextButton8", "Load", "Load Filters From File");
-    button(LMDTextButton9, "LMDTextButton9", "Filters Now!", "Filters Now!");
-    QFont bold = LMDTextButton9->font();
+    button(selectAllButton, "LMDTextButton5", "Select All", "Selected All Filters");
+    button(clearButton, "LMDTextButton6", "Clear", "Clear All Filters");
+    button(saveButton, "LMDTextButton7", "Save", "Save All Filters To File");
+    button(loadButton, "LMDTextButton8", "Load", "Load Filters From File");
+    button(runButton, "LMDTextButton9", "Filters Now!", "Filters Now!");
+    QFont bold = runButton->font();
     bold.setBold(true);
-    LMDTextButton9->setFont(bold);
-    onClick(LMDTextButton5, this, &TFilterArea::LMDTextButton5Click);
-    onClick(LMDTextButton6, this, &TFilterArea::LMDTextButton6Click);
-    onClick(LMDTextButton7, this, &TFilterArea::LMDTextButton7Click);
-    onClick(LMDTextButton8, this, &TFilterArea::LMDTextButton8Click);
-    onClick(LMDTextButton9, this, &TFilterArea::LMDTextButton9Click);
-    connect(LMDPageControl2, &QTabWidget::currentChanged, this,
-            [this] { guarded([&] { ComboBox1Change(); }); });
+    runButton->setFont(bold);
+    onClick(selectAllButton, this, &FilterArea::selectAll);
+    onClick(clearButton, this, &FilterArea::clearAll);
+    onClick(saveButton, this, &FilterArea::saveFilters);
+    onClick(loadButton, this, &FilterArea::loadFilters);
+    onClick(runButton, this, &FilterArea::runFilters);
+    connect(pages, &QTabWidget::currentChanged, this, [this] { guarded([&] { recountSpan(); }); });
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {LMDTextButton5, LMDTextButton6, LMDTextButton7, LMDTextButton8})
+    for (QPushButton* b : {selectAllButton, clearButton, saveButton, loadButton})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    buttons->addWidget(LMDTextButton9);
+    buttons->addWidget(runButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(LMDPageControl2);
+    layout->addWidget(pages);
     layout->addLayout(buttons);
 }
 
-QWidget* TFilterArea::filterRow(int f) {
+QWidget* FilterArea::filterRow(int f) {
     auto* row = new QWidget;
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -139,8 +138,8 @@ QWidget* TFilterArea::filterRow(int f) {
     return row;
 }
 
-void TFilterArea::buildBasePage() {
-    auto* grid = new QGridLayout(LMDTabSheet2);
+void FilterArea::buildBasePage() {
+    auto* grid = new QGridLayout(basePage);
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(2);
     for (int f = 0; f < 14; ++f)
@@ -148,9 +147,9 @@ void TFilterArea::buildBasePage() {
     grid->setRowStretch(7, 1);
 }
 
-void TFilterArea::buildAdvancedPage() {
-    GroupBox2 = new QGroupBox("Delete Drawings Bound:");
-    GroupBox2->setObjectName("GroupBox2");
+void FilterArea::buildAdvancedPage() {
+    deleteDrawingsBox = new QGroupBox("Delete Drawings Bound:");
+    deleteDrawingsBox->setObjectName("GroupBox2");
     auto combo = [](QComboBox*& c, const char* name) {
         c = new QComboBox;
         c->setObjectName(name);
@@ -159,28 +158,28 @@ void TFilterArea::buildAdvancedPage() {
         c->setProperty(kTag, 115);
         c->setMinimumContentsLength(10);
     };
-    combo(ComboBox1, "ComboBox1");
-    combo(ComboBox2, "ComboBox2");
-    Label1 = new QLabel("To");
-    Label1->setObjectName("Label1");
-    Label2 = new QLabel("0");
-    Label2->setObjectName("Label2");
-    Label3 = new QLabel("0");
-    Label3->setObjectName("Label3");
-    for (QComboBox* c : {ComboBox1, ComboBox2})
+    combo(fromList, "ComboBox1");
+    combo(toList, "ComboBox2");
+    toLabel = new QLabel("To");
+    toLabel->setObjectName("Label1");
+    totalLabel = new QLabel("0");
+    totalLabel->setObjectName("Label2");
+    spanLabel = new QLabel("0");
+    spanLabel->setObjectName("Label3");
+    for (QComboBox* c : {fromList, toList})
         connect(c, &QComboBox::currentIndexChanged, this,
-                [this] { guarded([&] { ComboBox1Change(); }); });
+                [this] { guarded([&] { recountSpan(); }); });
 
-    auto* bound = new QGridLayout(GroupBox2);
-    bound->addWidget(ComboBox1, 0, 0);
-    bound->addWidget(Label1, 0, 1);
-    bound->addWidget(ComboBox2, 0, 2);
-    bound->addWidget(Label2, 1, 0);
-    bound->addWidget(Label3, 1, 2);
+    auto* bound = new QGridLayout(deleteDrawingsBox);
+    bound->addWidget(fromList, 0, 0);
+    bound->addWidget(toLabel, 0, 1);
+    bound->addWidget(toList, 0, 2);
+    bound->addWidget(totalLabel, 1, 0);
+    bound->addWidget(spanLabel, 1, 2);
     bound->setColumnStretch(0, 1);
     bound->setColumnStretch(2, 1);
 
-    auto* v = new QVBoxLayout(LMDTabSheet3);
+    auto* v = new QVBoxLayout(advancedPage);
     v->setSpacing(4);
     auto* acRow = new QGridLayout;
     acRow->setHorizontalSpacing(18);
@@ -190,42 +189,42 @@ void TFilterArea::buildAdvancedPage() {
     acRow->setColumnStretch(1, 1);
     v->addLayout(acRow);
     v->addWidget(checkBoxes[kDeleteDrawingsFilter]);
-    v->addWidget(GroupBox2);
+    v->addWidget(deleteDrawingsBox);
     v->addStretch(1);
 }
 
-void TFilterArea::applyDigitCount(int digitCount) {
+void FilterArea::applyDigitCount(int digitCount) {
     if (digitCount == 3) {
         checkBoxes[0]->setEnabled(false);
         edits[0]->setEnabled(false);
     }
 }
 
-FilterControls TFilterArea::controls() const {
+FilterControls FilterArea::controls() const {
     FilterControls c;
     for (int f = 0; f < kFilterCount; ++f)
         c.checked[size_t(f)] = checkBoxes[size_t(f)]->isChecked();
     for (int f = 0; f < kMetricFilterCount; ++f)
         c.texts[size_t(f)] = edits[size_t(f)]->text().toLatin1().toStdString();
-    c.from = ComboBox1->currentText().toLatin1().toStdString();
-    c.to = ComboBox2->currentText().toLatin1().toStdString();
+    c.from = fromList->currentText().toLatin1().toStdString();
+    c.to = toList->currentText().toLatin1().toStdString();
     return c;
 }
 
-void TFilterArea::checkBoxChanged(int f) {
+void FilterArea::checkBoxChanged(int f) {
     if (f == kDeleteDrawingsFilter) {
         const bool on = checkBoxes[size_t(f)]->isChecked();
-        ComboBox1->setEnabled(on);
-        ComboBox2->setEnabled(on);
+        fromList->setEnabled(on);
+        toList->setEnabled(on);
         return;
     }
     QLineEdit* edit = edits[size_t(f)];
-    const QWidget* page = kFilters[size_t(f)].advanced ? LMDTabSheet3 : LMDTabSheet2;
-    if (edit->isEnabled() && LMDPageControl2->currentWidget() == page)
+    const QWidget* page = kFilters[size_t(f)].advanced ? advancedPage : basePage;
+    if (edit->isEnabled() && pages->currentWidget() == page)
         edit->setFocus();
 }
 
-void TFilterArea::FillDrawingLists() {
+void FilterArea::fillDrawingLists() {
     const auto history = ReadDrawingHistory(appState().historyPath(), appState().DigitCount);
     if (!history)
         return;
@@ -233,63 +232,63 @@ void TFilterArea::FillDrawingLists() {
     dates.reserve(int(history->size()));
     for (const auto& d : DrawingDates(*history))
         dates << QString::fromLatin1(d);
-    for (QComboBox* c : {ComboBox1, ComboBox2}) {
+    for (QComboBox* c : {fromList, toList}) {
         const QSignalBlocker block(c);
         c->clear();
         c->addItems(dates);
         c->setCurrentIndex(int(dates.size()) - 1);
     }
-    Label2->setText(QString::fromStdString(DrawingCountText(history->size())));
+    totalLabel->setText(QString::fromStdString(DrawingCountText(history->size())));
     showSpanCount(*history);
 }
 
-void TFilterArea::ComboBox1Change() {
+void FilterArea::recountSpan() {
     if (const auto history = ReadDrawingHistory(appState().historyPath(), appState().DigitCount))
         showSpanCount(*history);
 }
 
-void TFilterArea::showSpanCount(const DrawingHistory& history) {
-    const std::string from = ComboBox1->currentText().toLatin1().toStdString();
-    const std::string to = ComboBox2->currentText().toLatin1().toStdString();
-    Label3->setText(
+void FilterArea::showSpanCount(const DrawingHistory& history) {
+    const std::string from = fromList->currentText().toLatin1().toStdString();
+    const std::string to = toList->currentText().toLatin1().toStdString();
+    spanLabel->setText(
         QString::fromStdString(DeleteDrawingsCountText(DrawingSpan(history, from, to).size())));
 }
 
-void TFilterArea::setChecked(int filter, bool checked) {
+void FilterArea::setChecked(int filter, bool checked) {
     checkBoxes[size_t(filter)]->setChecked(checked);
 }
 
-void TFilterArea::setText(int filter, const std::string& text) {
+void FilterArea::setText(int filter, const std::string& text) {
     edits[size_t(filter)]->setText(QString::fromLatin1(text));
 }
 
-void TFilterArea::selectDates(const std::string& from, const std::string& to) {
-    for (auto [combo, date] : {std::pair{ComboBox1, &from}, std::pair{ComboBox2, &to}}) {
+void FilterArea::selectDates(const std::string& from, const std::string& to) {
+    for (auto [combo, date] : {std::pair{fromList, &from}, std::pair{toList, &to}}) {
         const QSignalBlocker block(combo);
         combo->setCurrentIndex(combo->findText(QString::fromLatin1(*date), Qt::MatchExactly));
     }
 }
 
-void TFilterArea::RestoreFilters() {
+void FilterArea::restoreFilters() {
     const std::string path = filtersPath();
     if (appState().GameDir.empty() || !fileExists(path))
         return;
     ApplyFilterFile(readLines(path), FilterFileMode::Restore, *this);
 }
 
-void TFilterArea::SaveFiltersOnClose() {
+void FilterArea::saveFiltersOnClose() {
     if (appState().GameDir.empty())
         return; // no game chosen: there is no game folder to keep filters in
     writeLines(filtersPath(), FilterFileLines(controls()));
 }
 
-void TFilterArea::LMDTextButton5Click() {
+void FilterArea::selectAll() {
     for (QCheckBox* box : findChildren<QCheckBox*>())
         if (box->property(kTag).toInt() >= 100 && box->isEnabled())
             box->setChecked(true);
 }
 
-void TFilterArea::LMDTextButton6Click() {
+void FilterArea::clearAll() {
     for (QCheckBox* box : findChildren<QCheckBox*>())
         if (box->property(kTag).toInt() >= 100 && box->isEnabled())
             box->setChecked(false);
@@ -298,21 +297,21 @@ void TFilterArea::LMDTextButton6Click() {
             edit->clear();
 }
 
-void TFilterArea::LMDTextButton7Click() {
+void FilterArea::saveFilters() {
     const QString chosen = platform().saveFileName("Save To File", "Save Filters(*.Flt)|*.Flt");
     if (chosen.isEmpty())
         return;
     writeLines(localPath(withDefaultExtension(chosen, ".Flt")), FilterFileLines(controls()));
 }
 
-void TFilterArea::LMDTextButton8Click() {
+void FilterArea::loadFilters() {
     const QString chosen = platform().openFileName("Load  From File", "Load Filters(*.Flt)|*.Flt");
     if (chosen.isEmpty())
         return;
     ApplyFilterFile(readLines(localPath(chosen)), FilterFileMode::Load, *this);
 }
 
-void TFilterArea::LMDTextButton9Click() {
+void FilterArea::runFilters() {
     const AppState& state = appState();
     host_.resetProgress("Filtering...");
     const FilterSetResult built = BuildFilterSet(controls(), state.historyPath(), state.DigitCount);

@@ -35,38 +35,39 @@ public:
 // The filter area of the tickets window: the pages "Base Filters" and
 // "Advanced Filters" with the sixteen filters, the delete-drawings span and the
 // buttons under them.
-class TFilterArea : public QWidget, private FilterFileSink {
+class FilterArea : public QWidget, private FilterFileSink {
     Q_OBJECT
 public:
-    explicit TFilterArea(FilterRunHost& host, QWidget* parent = nullptr);
+    explicit FilterArea(FilterRunHost& host, QWidget* parent = nullptr);
 
     // The window's show sequence: the Pick-3 restriction, the date lists from
     // the history, then the game's Filters.Flt.
     void applyDigitCount(int digitCount);
-    void FillDrawingLists();
-    void RestoreFilters();
+    void fillDrawingLists();
+    void restoreFilters();
     // The window's close handling: writes the game's Filters.Flt.
-    void SaveFiltersOnClose();
+    void saveFiltersOnClose();
 
     FilterControls controls() const;
 
-    QTabWidget* LMDPageControl2 = nullptr;
-    QWidget* LMDTabSheet2 = nullptr;                             // "Base Filters"
-    QWidget* LMDTabSheet3 = nullptr;                             // "Advanced Filters"
+    QTabWidget* pages = nullptr;
+    QWidget* basePage = nullptr;                                 // "Base Filters"
+    QWidget* advancedPage = nullptr;                             // "Advanced Filters"
     std::array<QCheckBox*, kFilterCount> checkBoxes{};           // CheckBox41 .. CheckBox56
     std::array<QLineEdit*, kMetricFilterCount> edits{};          // LMDEdit1 .. LMDEdit15
     std::array<QToolButton*, kMetricFilterCount> graphButtons{}; // BitBtn1 .. BitBtn15
-    QGroupBox* GroupBox2 = nullptr;
-    QComboBox* ComboBox1 = nullptr;        // From
-    QLabel* Label1 = nullptr;              // "To"
-    QComboBox* ComboBox2 = nullptr;        // To
-    QLabel* Label2 = nullptr;              // total drawings
-    QLabel* Label3 = nullptr;              // drawings in the span
-    QPushButton* LMDTextButton5 = nullptr; // Select All
-    QPushButton* LMDTextButton6 = nullptr; // Clear
-    QPushButton* LMDTextButton7 = nullptr; // Save
-    QPushButton* LMDTextButton8 = nullptr; // Load
-    QPushButton* LMDTextButton9 = nullptr; // Filters Now!
+    // "Delete Drawings Bound:": the span's date lists and counts.
+    QGroupBox* deleteDrawingsBox = nullptr;
+    QComboBox* fromList = nullptr;
+    QLabel* toLabel = nullptr;
+    QComboBox* toList = nullptr;
+    QLabel* totalLabel = nullptr;
+    QLabel* spanLabel = nullptr;
+    QPushButton* selectAllButton = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* loadButton = nullptr;
+    QPushButton* runButton = nullptr; // "Filters Now!"
 
 signals:
     // A "Show Graph" button was pressed: the window around the area shows the
@@ -74,12 +75,12 @@ signals:
     void graphRequested(int filter);
 
 public slots:
-    void LMDTextButton5Click(); // Select All
-    void LMDTextButton6Click(); // Clear
-    void LMDTextButton7Click(); // Save
-    void LMDTextButton8Click(); // Load
-    void LMDTextButton9Click(); // Filters Now!
-    void ComboBox1Change();     // recount the span
+    void selectAll();
+    void clearAll();
+    void saveFilters();
+    void loadFilters();
+    void runFilters();
+    void recountSpan();
 
 private:
     void buildBasePage();

@@ -32,7 +32,7 @@ private:
     std::vector<int> others_;
 };
 
-MetricTests::MetricTests(const F_StructFilter& set, int digitCount) : digitCount_(digitCount) {
+MetricTests::MetricTests(const FilterSet& set, int digitCount) : digitCount_(digitCount) {
     // The Thousand test reads d1; the other positions count back from the
     // game's last digit.
     const int fromRight[] = {0, 2, 1, 0};
@@ -69,7 +69,7 @@ std::string key(const std::vector<int>& digits) {
 FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string& historyPath,
                                int digitCount) {
     FilterSetResult result;
-    F_StructFilter& set = result.set;
+    FilterSet& set = result.set;
     for (int f = 0; f < kMetricFilterCount; ++f) {
         if (!controls.checked[size_t(f)])
             continue;
@@ -92,7 +92,7 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
     return result;
 }
 
-Lines FilterTickets(const F_StructFilter& set, const Lines& tickets, int digitCount,
+Lines FilterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
                     const std::function<void(int done)>& progress) {
     const MetricTests tests(set, digitCount);
     const bool deleteDrawings = set.checked[kDeleteDrawingsFilter];
@@ -121,7 +121,7 @@ Lines FilterTickets(const F_StructFilter& set, const Lines& tickets, int digitCo
     return kept;
 }
 
-Lines FilterTicketFile(const F_StructFilter& set, const std::string& ticketPath, int digitCount,
+Lines FilterTicketFile(const FilterSet& set, const std::string& ticketPath, int digitCount,
                        const std::function<void(int total)>& started,
                        const std::function<void(int done)>& progress) {
     const Lines tickets = readLines(ticketPath);

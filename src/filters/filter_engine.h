@@ -10,7 +10,7 @@
 // The filter set built from the controls, or the message of the first checked
 // filter (in run order) whose text is not a valid expression.
 struct FilterSetResult {
-    F_StructFilter set;
+    FilterSet set;
     std::string formatError; // shown in the plain box; empty when the set is good
 };
 
@@ -25,7 +25,7 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
 // one place where a ticket's values meet a filter's allowed values.
 class MetricTests {
 public:
-    MetricTests(const F_StructFilter& set, int digitCount);
+    MetricTests(const FilterSet& set, int digitCount);
     ~MetricTests();
     MetricTests(const MetricTests&) = delete;
     MetricTests& operator=(const MetricTests&) = delete;
@@ -48,11 +48,11 @@ private:
 // The tickets that pass every checked filter, unchanged and in order. A line
 // that is not a valid number list, or too short for a checked position filter,
 // throws AppError naming its line number. `progress` is told each ticket done.
-Lines FilterTickets(const F_StructFilter& set, const Lines& tickets, int digitCount,
+Lines FilterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
                     const std::function<void(int done)>& progress = {});
 
 // One run over the ticket file: read it, filter it, replace it and read it back.
 // Any failure throws before the file is replaced, so the list stays as it was.
-Lines FilterTicketFile(const F_StructFilter& set, const std::string& ticketPath, int digitCount,
+Lines FilterTicketFile(const FilterSet& set, const std::string& ticketPath, int digitCount,
                        const std::function<void(int total)>& started = {},
                        const std::function<void(int done)>& progress = {});

@@ -63,6 +63,6 @@ int FilterMeasure(int index, Digits d, int digitCount) {
     }
 }
 
-int F_StructFilter::checkedCount() const {
+int FilterSet::checkedCount() const {
     return int(std::count(checked.begin(), checked.end(), true));
 }

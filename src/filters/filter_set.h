@@ -37,7 +37,7 @@ struct FilterControls {
 
 // The filter set of one run: the allowed values of each checked metric filter
 // and the drawings whose numbers the "Delete Drawings:" filter removes.
-struct F_StructFilter {
+struct FilterSet {
     std::array<bool, kFilterCount> checked{};
     std::array<RangeExpression, kMetricFilterCount> allowed;
     std::vector<std::vector<int>> DeleteDrawings;

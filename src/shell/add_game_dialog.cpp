@@ -5,7 +5,6 @@
 #include "shell/dialog_style.h"
 #include "shell/game_catalog.h"
 #include "shell/guarded_click.h"
-#include "shell/select_game_dialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -22,60 +21,58 @@ std::string bytesOf(const QString& text) {
 
 } // namespace
 
-TfrmAddGame::TfrmAddGame(TfrmSelectGame* selectGame)
-    : QDialog(selectGame), selectGame_(selectGame) {
+AddGameDialog::AddGameDialog(GameList& list, QWidget* parent) : QDialog(parent), list_(list) {
     setObjectName("frmAddGame");
     setWindowTitle("Add Game");
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName("Edit2");
-    ComboBox = new QComboBox(this);
-    ComboBox->setObjectName("ComboBox");
-    ComboBox->addItems({"P3", "P4"});
-    ComboBox->setCurrentIndex(0);
-    Edit1->setMinimumWidth(220);
+    stateEdit = new QLineEdit(this);
+    stateEdit->setObjectName("Edit1");
+    nameEdit = new QLineEdit(this);
+    nameEdit->setObjectName("Edit2");
+    kindList = new QComboBox(this);
+    kindList->setObjectName("ComboBox");
+    kindList->addItems({"P3", "P4"});
+    kindList->setCurrentIndex(0);
+    stateEdit->setMinimumWidth(220);
 
-    LMDButton5 = makeButton(this, "LMDButton5", "Ok(&O)");
-    LMDButton1 = makeButton(this, "LMDButton1", "Cancel(&C)");
-    LMDButton5->setDefault(true);
+    okButton = makeButton(this, "LMDButton5", "Ok(&O)");
+    cancelButton = makeButton(this, "LMDButton1", "Cancel(&C)");
+    okButton->setDefault(true);
 
     auto* form = new QFormLayout;
-    form->addRow("State:", Edit1);
-    form->addRow("Game Name:", Edit2);
-    form->addRow("P3/P4:", ComboBox);
+    form->addRow("State:", stateEdit);
+    form->addRow("Game Name:", nameEdit);
+    form->addRow("P3/P4:", kindList);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(LMDButton5);
-    buttons->addWidget(LMDButton1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addSpacing(6);
     layout->addLayout(buttons);
     fixDialogSize(this);
-    Edit1->setFocus();
+    stateEdit->setFocus();
 
-    onClick(LMDButton5, this, &TfrmAddGame::LMDButton5Click);
-    onClick(LMDButton1, this, &TfrmAddGame::LMDButton1Click);
+    onClick(okButton, this, &AddGameDialog::addGame);
+    onClick(cancelButton, this, &AddGameDialog::cancel);
 }
 
-void TfrmAddGame::LMDButton5Click() {
-    const std::string state = bytesOf(Edit1->text());
-    const std::string name = bytesOf(Edit2->text());
+void AddGameDialog::addGame() {
+    const std::string state = bytesOf(stateEdit->text());
+    const std::string name = bytesOf(nameEdit->text());
     if (const std::string error = NewGameError(state, name); !error.empty()) {
         platform().showMessage(QString::fromLatin1(error));
         return;
     }
-    AddGameToCatalog(appState().catalogPath(), state, name, bytesOf(ComboBox->currentText()));
-    if (selectGame_)
-        selectGame_->FillList();
+    AddGameToCatalog(appState().catalogPath(), state, name, bytesOf(kindList->currentText()));
+    list_.fillList();
     accept();
 }
 
-void TfrmAddGame::LMDButton1Click() {
+void AddGameDialog::cancel() {
     reject();
 }

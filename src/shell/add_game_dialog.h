@@ -5,25 +5,31 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class TfrmSelectGame;
+
+// The game list that "Add Game" refills once the game is in the catalogue.
+class GameList {
+public:
+    virtual ~GameList() = default;
+    virtual void fillList() = 0;
+};
 
 // "Add Game": appends a game to the catalogue and refills "Select a Lottery".
-class TfrmAddGame : public QDialog {
+class AddGameDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAddGame(TfrmSelectGame* selectGame);
+    AddGameDialog(GameList& list, QWidget* parent);
 
-    QLineEdit* Edit1;        // State
-    QLineEdit* Edit2;        // Game Name
-    QComboBox* ComboBox;     // P3/P4
-    QPushButton* LMDButton5; // Ok
-    QPushButton* LMDButton1; // Cancel
+    QLineEdit* stateEdit;
+    QLineEdit* nameEdit;
+    QComboBox* kindList; // "P3" or "P4"
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
     // Ok: checks the two texts, appends the game to the catalogue, refills the
     // selection list and closes; a message and no change when a text is empty.
-    void LMDButton5Click();
-    void LMDButton1Click();
+    void addGame();
+    void cancel();
 
 private:
-    TfrmSelectGame* selectGame_;
+    GameList& list_;
 };

@@ -5,7 +5,6 @@
 #include "core/app_state.h"
 #include "core/drawing_history.h"
 #include "core/platform.h"
-#include "shell/add_edit_dialog.h"
 #include "shell/dialog_style.h"
 #include "shell/drawing_edits.h"
 #include "shell/guarded_click.h"
@@ -24,76 +23,76 @@ const QString kDrawingsFilter = "Drawings File(*.Txt)|*.Txt";
 
 } // namespace
 
-TfrmDrawings::TfrmDrawings(QWidget* parent) : QDialog(parent) {
+DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmDrawings");
     setWindowTitle("Edit Drawings");
 
-    Label = new QLabel(this);
-    Label->setObjectName("Label");
-    Label->setTextFormat(Qt::PlainText);
+    countLabel = new QLabel(this);
+    countLabel->setObjectName("Label");
+    countLabel->setTextFormat(Qt::PlainText);
 
-    LMDListBox = makeListBox(this, "LMDListBox", {"Date", "Drawings"}, {100, 250}, "Drawings");
-    LMDListBox->setMinimumHeight(340);
+    drawingList = makeListBox(this, "LMDListBox", {"Date", "Drawings"}, {100, 250}, "Drawings");
+    drawingList->setMinimumHeight(340);
 
-    LMDButton2 = makeButton(this, "LMDButton2", "Add(&A)", "Add a Drawn");
-    LMDButton3 = makeButton(this, "LMDButton3", "Edit(&E)", "Edit a Drawn");
-    LMDButton6 = makeButton(this, "LMDButton6", "Inser(&I)", "Insert a Drawn");
-    LMDButton7 = makeButton(this, "LMDButton7", "Delete(&D)", "Delete a Drawn");
-    LMDButton4 = makeButton(this, "LMDButton4", "Load(&L)", "Load Drawings From File");
-    LMDButton5 = makeButton(this, "LMDButton5", "Save As(&S)", "Save Drawings To File");
-    LMDButton1 = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
+    addButton = makeButton(this, "LMDButton2", "Add(&A)", "Add a Drawn");
+    editButton = makeButton(this, "LMDButton3", "Edit(&E)", "Edit a Drawn");
+    insertButton = makeButton(this, "LMDButton6", "Inser(&I)", "Insert a Drawn");
+    deleteButton = makeButton(this, "LMDButton7", "Delete(&D)", "Delete a Drawn");
+    loadButton = makeButton(this, "LMDButton4", "Load(&L)", "Load Drawings From File");
+    saveAsButton = makeButton(this, "LMDButton5", "Save As(&S)", "Save Drawings To File");
+    closeButton = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {LMDButton2, LMDButton3, LMDButton6, LMDButton7}) {
+    for (QPushButton* b : {addButton, editButton, insertButton, deleteButton}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     buttons->addSpacing(12);
-    for (QPushButton* b : {LMDButton4, LMDButton5}) {
+    for (QPushButton* b : {loadButton, saveAsButton}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     buttons->addStretch();
-    LMDButton1->setAutoDefault(false);
-    buttons->addWidget(LMDButton1);
+    closeButton->setAutoDefault(false);
+    buttons->addWidget(closeButton);
 
     auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(Label);
-    listColumn->addWidget(LMDListBox);
+    listColumn->addWidget(countLabel);
+    listColumn->addWidget(drawingList);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(listColumn);
     layout->addLayout(buttons);
     fixDialogSize(this);
 
-    connect(LMDListBox, &QTreeWidget::itemDoubleClicked, this,
-            [this] { guarded([&] { LMDListBoxDblClick(); }); });
-    onClick(LMDButton2, this, &TfrmDrawings::LMDButton2Click);
-    onClick(LMDButton3, this, &TfrmDrawings::LMDButton3Click);
-    onClick(LMDButton6, this, &TfrmDrawings::LMDButton6Click);
-    onClick(LMDButton7, this, &TfrmDrawings::LMDButton7Click);
-    onClick(LMDButton4, this, &TfrmDrawings::LMDButton4Click);
-    onClick(LMDButton5, this, &TfrmDrawings::LMDButton5Click);
-    onClick(LMDButton1, this, &TfrmDrawings::LMDButton1Click);
+    connect(drawingList, &QTreeWidget::itemDoubleClicked, this,
+            [this] { guarded([&] { editDrawing(); }); });
+    onClick(addButton, this, &DrawingsDialog::addDrawing);
+    onClick(editButton, this, &DrawingsDialog::editDrawing);
+    onClick(insertButton, this, &DrawingsDialog::insertDrawing);
+    onClick(deleteButton, this, &DrawingsDialog::deleteDrawing);
+    onClick(loadButton, this, &DrawingsDialog::loadDrawings);
+    onClick(saveAsButton, this, &DrawingsDialog::saveDrawingsAs);
+    onClick(closeButton, this, &DrawingsDialog::cancel);
 }
 
-void TfrmDrawings::showEvent(QShowEvent* event) {
+void DrawingsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        guarded([&] { FormShow(); });
+        guarded([&] { runShowSequence(); });
 }
 
-void TfrmDrawings::FormShow() {
-    RebuildList();
+void DrawingsDialog::runShowSequence() {
+    rebuildList();
 }
 
-std::string TfrmDrawings::historyPath() const {
+std::string DrawingsDialog::historyPath() const {
     return appState().historyPath();
 }
 
-void TfrmDrawings::RebuildList() {
-    LMDListBox->setUpdatesEnabled(false);
-    LMDListBox->clear();
+void DrawingsDialog::rebuildList() {
+    drawingList->setUpdatesEnabled(false);
+    drawingList->clear();
     size_t count = 0;
     if (const auto history = ReadDrawingHistory(historyPath(), appState().DigitCount)) {
         QList<QTreeWidgetItem*> items;
@@ -101,51 +100,47 @@ void TfrmDrawings::RebuildList() {
         for (const auto& record : *history)
             items.append(new QTreeWidgetItem(QStringList{QString::fromLatin1(record.DateText),
                                                          QString::fromLatin1(record.NumberText)}));
-        LMDListBox->addTopLevelItems(items);
+        drawingList->addTopLevelItems(items);
         count = history->size();
-        Label->setText(QString::fromLatin1(DrawingCountText(count)));
+        countLabel->setText(QString::fromLatin1(DrawingCountText(count)));
     }
     selectIndex(LastRow(count));
-    LMDListBox->setUpdatesEnabled(true);
+    drawingList->setUpdatesEnabled(true);
 }
 
-int TfrmDrawings::selectedIndex() const {
-    return selectedRow(LMDListBox);
+int DrawingsDialog::selectedIndex() const {
+    return selectedRow(drawingList);
 }
 
-std::string TfrmDrawings::selectedNumberText() const {
-    const QTreeWidgetItem* item = LMDListBox->topLevelItem(selectedIndex());
+std::string DrawingsDialog::selectedNumberText() const {
+    const QTreeWidgetItem* item = drawingList->topLevelItem(selectedIndex());
     return item ? item->text(1).toLatin1().toStdString() : std::string();
 }
 
-void TfrmDrawings::selectIndex(int row) {
-    selectRow(LMDListBox, row);
+void DrawingsDialog::selectIndex(int row) {
+    selectRow(drawingList, row);
 }
 
-void TfrmDrawings::openAddEdit(const QString& caption) {
-    TFrmAddEdit dialog(this);
+void DrawingsDialog::openAddEdit(const QString& caption) {
+    DrawingEntryDialog dialog(*this, this);
     dialog.setWindowTitle(caption);
     dialog.exec();
 }
 
-void TfrmDrawings::LMDButton2Click() {
+void DrawingsDialog::addDrawing() {
     openAddEdit("Add Drawings");
 }
 
-void TfrmDrawings::LMDButton3Click() {
+void DrawingsDialog::editDrawing() {
     if (selectedIndex() >= 0)
         openAddEdit("Edit Drawings");
 }
 
-void TfrmDrawings::LMDListBoxDblClick() {
-    LMDButton3Click();
-}
-
-void TfrmDrawings::LMDButton6Click() {
+void DrawingsDialog::insertDrawing() {
     openAddEdit("Insert Drawings");
 }
 
-void TfrmDrawings::LMDButton7Click() {
+void DrawingsDialog::deleteDrawing() {
     const int row = selectedIndex();
     if (row < 0)
         return;
@@ -153,19 +148,19 @@ void TfrmDrawings::LMDButton7Click() {
         return;
     const int selected = ChangeHistoryFile(
         historyPath(), [row](Lines lines) { return DeleteDrawing(std::move(lines), row); });
-    RebuildList();
+    rebuildList();
     selectIndex(selected);
 }
 
-void TfrmDrawings::LMDButton4Click() {
+void DrawingsDialog::loadDrawings() {
     const QString file = platform().openFileName("Load Drawings", kDrawingsFilter);
     if (file.isEmpty())
         return;
     LoadHistoryFrom(localPath(file), historyPath());
-    RebuildList();
+    rebuildList();
 }
 
-void TfrmDrawings::LMDButton5Click() {
+void DrawingsDialog::saveDrawingsAs() {
     const QString file = platform().saveFileName("Drawings Save As", kDrawingsFilter);
     if (file.isEmpty())
         return;
@@ -175,9 +170,9 @@ void TfrmDrawings::LMDButton5Click() {
         !platform().askYesNo("The File has Exist, Replace? ", "Replace?", Platform::Icon::Warning))
         return;
     writeLines(target, lines);
-    RebuildList();
+    rebuildList();
 }
 
-void TfrmDrawings::LMDButton1Click() {
+void DrawingsDialog::cancel() {
     reject();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/drawing_entry_dialog.h"
+
 #include <QDialog>
 
 #include <string>
@@ -11,39 +13,36 @@ class QTreeWidget;
 // "Edit Drawings": the drawing editor of the current game's history. Every change
 // reads the history file, changes its lines, writes it whole and rebuilds the
 // list from the file.
-class TfrmDrawings : public QDialog {
+class DrawingsDialog : public QDialog, public DrawingEditor {
     Q_OBJECT
 public:
-    explicit TfrmDrawings(QWidget* parent = nullptr);
+    explicit DrawingsDialog(QWidget* parent = nullptr);
 
-    QLabel* Label;
-    QTreeWidget* LMDListBox;
-    QPushButton* LMDButton2; // Add
-    QPushButton* LMDButton3; // Edit
-    QPushButton* LMDButton6; // Insert
-    QPushButton* LMDButton7; // Delete
-    QPushButton* LMDButton4; // Load
-    QPushButton* LMDButton5; // Save As
-    QPushButton* LMDButton1; // Close
+    QLabel* countLabel;
+    QTreeWidget* drawingList;
+    QPushButton* addButton;
+    QPushButton* editButton;
+    QPushButton* insertButton;
+    QPushButton* deleteButton;
+    QPushButton* loadButton;
+    QPushButton* saveAsButton;
+    QPushButton* closeButton;
 
-    void FormShow();
-    // One row per history line; the label counts them; the last row is selected.
-    void RebuildList();
-    void LMDButton2Click();
-    void LMDButton3Click();
-    void LMDListBoxDblClick();
-    void LMDButton6Click();
-    void LMDButton7Click();
-    void LMDButton4Click();
-    void LMDButton5Click();
-    void LMDButton1Click();
+    void runShowSequence();
+    void rebuildList() override;
+    void addDrawing();
+    // Also a double-click on a row.
+    void editDrawing();
+    void insertDrawing();
+    void deleteDrawing();
+    void loadDrawings();
+    void saveDrawingsAs();
+    void cancel();
 
-    // The selected row (-1 when none), and its number text.
-    int selectedIndex() const;
-    std::string selectedNumberText() const;
-    void selectIndex(int row);
-
-    std::string historyPath() const;
+    int selectedIndex() const override;
+    std::string selectedNumberText() const override;
+    void selectIndex(int row) override;
+    std::string historyPath() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,13 +3,13 @@
 #include <functional>
 
 // What "Select a Lottery" asks of the main window once the new game is written
-// to LotterySet.ini, in this order. The program binds them to frmMaim
-// while it exists (TfrmMaim's constructor); without the main window only the AppState is reloaded,
-// and a test may put its own functions here to watch the calls.
+// to LotterySet.ini, in this order. The main window binds them to its own
+// commands while it exists; without it only the AppState is reloaded, and a
+// test may put its own functions here to watch the calls.
 struct GameSwitchCommands {
-    std::function<void()> closeAllWindows; // frmMaim->CloseAllWindows1Click()
-    std::function<void()> loadLotterySet;  // frmMaim->LoadLotterySet()
-    std::function<void()> openTickets;     // frmMaim->ToolButton1Click()
+    std::function<void()> closeAllWindows;
+    std::function<void()> loadLotterySet;
+    std::function<void()> openTickets;
 };
 
 // The commands in use (one set for the process).

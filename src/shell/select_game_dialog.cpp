@@ -2,7 +2,6 @@
 
 #include "core/app_state.h"
 #include "core/platform.h"
-#include "shell/add_game_dialog.h"
 #include "shell/dialog_style.h"
 #include "shell/game_switch.h"
 #include "shell/guarded_click.h"
@@ -14,59 +13,59 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TfrmSelectGame::TfrmSelectGame(QWidget* parent) : QDialog(parent) {
+SelectGameDialog::SelectGameDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmSelectGame");
     setWindowTitle("Select a Lottery");
 
-    Label = new QLabel(this);
-    Label->setObjectName("Label");
-    Label->setFrameShape(QFrame::StyledPanel);
-    Label->setFrameShadow(QFrame::Sunken);
-    Label->setMinimumHeight(Label->fontMetrics().height() + 10);
-    Label->setTextFormat(Qt::PlainText);
+    gameLabel = new QLabel(this);
+    gameLabel->setObjectName("Label");
+    gameLabel->setFrameShape(QFrame::StyledPanel);
+    gameLabel->setFrameShadow(QFrame::Sunken);
+    gameLabel->setMinimumHeight(gameLabel->fontMetrics().height() + 10);
+    gameLabel->setTextFormat(Qt::PlainText);
 
-    LMDListBox = makeListBox(this, "LMDListBox", {"State", "Game Name", "P3/P4"}, {150, 180, 70},
-                             "Select a Lottery");
-    LMDListBox->setMinimumHeight(260);
+    gameList = makeListBox(this, "LMDListBox", {"State", "Game Name", "P3/P4"}, {150, 180, 70},
+                           "Select a Lottery");
+    gameList->setMinimumHeight(260);
 
-    LMDButton5 = makeButton(this, "LMDButton5", "Ok(&O)", "Select a Lottery");
-    LMDButton1 = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
-    LMDButton3 = makeButton(this, "LMDButton3", "Create Game(&A)", "Create a Lotery");
-    LMDButton5->setDefault(true);
+    okButton = makeButton(this, "LMDButton5", "Ok(&O)", "Select a Lottery");
+    closeButton = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
+    createGameButton = makeButton(this, "LMDButton3", "Create Game(&A)", "Create a Lotery");
+    okButton->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(LMDButton3);
+    buttons->addWidget(createGameButton);
     buttons->addStretch();
-    buttons->addWidget(LMDButton5);
-    buttons->addWidget(LMDButton1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(closeButton);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label);
-    layout->addWidget(LMDListBox);
+    layout->addWidget(gameLabel);
+    layout->addWidget(gameList);
     layout->addLayout(buttons);
     fixDialogSize(this);
 
-    connect(LMDListBox, &QTreeWidget::itemSelectionChanged, this,
-            [this] { guarded([&] { LMDListBoxClick(); }); });
-    onClick(LMDButton5, this, &TfrmSelectGame::LMDButton5Click);
-    onClick(LMDButton1, this, &TfrmSelectGame::LMDButton1Click);
-    onClick(LMDButton3, this, &TfrmSelectGame::LMDButton3Click);
+    connect(gameList, &QTreeWidget::itemSelectionChanged, this,
+            [this] { guarded([&] { showSelectedGame(); }); });
+    onClick(okButton, this, &SelectGameDialog::chooseGame);
+    onClick(closeButton, this, &SelectGameDialog::cancel);
+    onClick(createGameButton, this, &SelectGameDialog::createGame);
 }
 
-void TfrmSelectGame::showEvent(QShowEvent* event) {
+void SelectGameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        guarded([&] { FormShow(); });
+        guarded([&] { runShowSequence(); });
 }
 
-void TfrmSelectGame::FormShow() {
-    FillList();
+void SelectGameDialog::runShowSequence() {
+    fillList();
 }
 
-void TfrmSelectGame::FillList() {
-    LMDListBox->clear();
+void SelectGameDialog::fillList() {
+    gameList->clear();
     rows_.clear();
-    Label->clear();
+    gameLabel->clear();
     rows_ = ReadCatalog(appState().catalogPath());
     QList<QTreeWidgetItem*> items;
     items.reserve(qsizetype(rows_.size()));
@@ -74,19 +73,19 @@ void TfrmSelectGame::FillList() {
         items.append(new QTreeWidgetItem(QStringList{QString::fromLatin1(row.State),
                                                      QString::fromLatin1(row.GameName),
                                                      QString::fromLatin1(row.Kind)}));
-    LMDListBox->addTopLevelItems(items);
-    selectRow(LMDListBox, rows_.empty() ? -1 : 0);
-    LMDListBoxClick();
+    gameList->addTopLevelItems(items);
+    selectRow(gameList, rows_.empty() ? -1 : 0);
+    showSelectedGame();
 }
 
-void TfrmSelectGame::LMDListBoxClick() {
-    const int row = selectedRow(LMDListBox);
+void SelectGameDialog::showSelectedGame() {
+    const int row = selectedRow(gameList);
     if (row >= 0 && size_t(row) < rows_.size())
-        Label->setText(QString::fromLatin1(CatalogLabelText(rows_[size_t(row)])));
+        gameLabel->setText(QString::fromLatin1(CatalogLabelText(rows_[size_t(row)])));
 }
 
-void TfrmSelectGame::LMDButton5Click() {
-    const int row = selectedRow(LMDListBox);
+void SelectGameDialog::chooseGame() {
+    const int row = selectedRow(gameList);
     if (row < 0 || size_t(row) >= rows_.size())
         return;
     writeLines(appState().settingsPath(), LotterySetLines(rows_[size_t(row)]));
@@ -97,11 +96,11 @@ void TfrmSelectGame::LMDButton5Click() {
     accept();
 }
 
-void TfrmSelectGame::LMDButton1Click() {
+void SelectGameDialog::cancel() {
     reject();
 }
 
-void TfrmSelectGame::LMDButton3Click() {
-    TfrmAddGame dialog(this);
+void SelectGameDialog::createGame() {
+    AddGameDialog dialog(*this, this);
     dialog.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/add_game_dialog.h"
 #include "shell/game_catalog.h"
 
 #include <QDialog>
@@ -11,29 +12,29 @@ class QPushButton;
 class QTreeWidget;
 
 // "Select a Lottery": lists the game catalogue; OK makes the chosen game current.
-class TfrmSelectGame : public QDialog {
+class SelectGameDialog : public QDialog, public GameList {
     Q_OBJECT
 public:
-    explicit TfrmSelectGame(QWidget* parent = nullptr);
+    explicit SelectGameDialog(QWidget* parent = nullptr);
 
-    QLabel* Label;
-    QTreeWidget* LMDListBox;
-    QPushButton* LMDButton5; // Ok
-    QPushButton* LMDButton1; // Close
-    QPushButton* LMDButton3; // Create Game
+    QLabel* gameLabel;
+    QTreeWidget* gameList;
+    QPushButton* okButton;
+    QPushButton* closeButton;
+    QPushButton* createGameButton;
 
     // Shown: the list is filled from the catalogue.
-    void FormShow();
+    void runShowSequence();
     // Empties the list, adds one row per game of the catalogue and selects the first.
-    void FillList();
+    void fillList() override;
     // The label shows the selected row.
-    void LMDListBoxClick();
+    void showSelectedGame();
     // Ok: writes LotterySet.ini for the selected game, then closes the child
     // windows, reloads the game and opens the tickets window; closes the dialog.
-    void LMDButton5Click();
-    void LMDButton1Click();
-    // Create Game: the "Add Game" dialog.
-    void LMDButton3Click();
+    void chooseGame();
+    void cancel();
+    // The "Add Game" dialog.
+    void createGame();
 
     const std::vector<CatalogRow>& rows() const { return rows_; }
 

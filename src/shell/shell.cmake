@@ -2,11 +2,11 @@
 list(APPEND ZV_UI_SOURCES
   src/shell/help_window.cpp
   src/shell/lock_keys.cpp
-  src/shell/maim_routing.cpp
-  src/shell/maim_status_bar.cpp
+  src/shell/main_window_routing.cpp
+  src/shell/main_status_bar.cpp
   src/shell/product_art.cpp
   src/shell/real_platform.cpp
-  src/shell/tfrm_about.cpp
-  src/shell/tfrm_maim.cpp
-  src/shell/tfrmflash.cpp
+  src/shell/about_box.cpp
+  src/shell/main_window.cpp
+  src/shell/splash_window.cpp
 )

@@ -5,29 +5,29 @@
 
 #include <cmath>
 
-TChartView::TChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
+ChartView::ChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
 }
 
-QRect TChartView::plotRect() const {
+QRect ChartView::plotRect() const {
     return mapFromScene(chart()->mapToScene(chart()->plotArea())).boundingRect();
 }
 
-QColor TChartView::crossColour() const {
+QColor ChartView::crossColour() const {
     const QColor background = chart()->backgroundBrush().color();
     return QColor::fromRgb((background.rgb() ^ crossMask.rgb()) | 0xff000000u);
 }
 
-void TChartView::renderPlain(QPainter* painter, const QRectF& target) {
+void ChartView::renderPlain(QPainter* painter, const QRectF& target) {
     plain_ = true;
     render(painter, target, viewport()->rect());
     plain_ = false;
 }
 
-void TChartView::mouseMoveEvent(QMouseEvent* event) {
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
     if (panning_) {
         const QPoint at = event->position().toPoint();
         chart()->scroll(panFrom_.x() - at.x(), 0);
@@ -40,7 +40,7 @@ void TChartView::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMovedTo(at.x(), at.y());
 }
 
-void TChartView::mousePressEvent(QMouseEvent* event) {
+void ChartView::mousePressEvent(QMouseEvent* event) {
     // The right button pans sideways; the left one drags a zoom rectangle.
     if (event->button() == Qt::RightButton) {
         panning_ = true;
@@ -51,7 +51,7 @@ void TChartView::mousePressEvent(QMouseEvent* event) {
     QChartView::mousePressEvent(event);
 }
 
-void TChartView::mouseReleaseEvent(QMouseEvent* event) {
+void ChartView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         panning_ = false;
         event->accept();
@@ -60,7 +60,7 @@ void TChartView::mouseReleaseEvent(QMouseEvent* event) {
     QChartView::mouseReleaseEvent(event);
 }
 
-void TChartView::drawForeground(QPainter* painter, const QRectF& rect) {
+void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     QChartView::drawForeground(painter, rect);
     drawDates(painter);
     if (plain_ || !cross.shown())
@@ -79,7 +79,7 @@ void TChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->restore();
 }
 
-void TChartView::drawDates(QPainter* painter) {
+void ChartView::drawDates(QPainter* painter) {
     const auto axes = chart()->axes(Qt::Horizontal);
     auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
     if (!axis || labels.isEmpty() || axis->max() <= axis->min())

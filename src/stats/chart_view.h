@@ -8,10 +8,10 @@
 // The graph window's chart: one line series over a value axis, the drawing
 // dates under the points, a cross-hair that follows the mouse, panning with
 // the right mouse button and zoom by a dragged rectangle.
-class TChartView : public QChartView {
+class ChartView : public QChartView {
     Q_OBJECT
 public:
-    explicit TChartView(QChart* chart, QWidget* parent = nullptr);
+    explicit ChartView(QChart* chart, QWidget* parent = nullptr);
 
     // The label of each point (its drawing date), by x.
     QStringList labels;

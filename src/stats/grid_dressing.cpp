@@ -1,6 +1,6 @@
 #include "stats/grid_dressing.h"
 
-#include "tickets/db_grid.h"
+#include "tickets/result_grid.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -19,34 +19,34 @@ constexpr int kFrequencyWidth = 66;
 
 const Qt::Alignment kCentred = Qt::AlignCenter;
 
-QAbstractItemModel* modelOf(TDBGridEh* grid) {
+QAbstractItemModel* modelOf(ResultGrid* grid) {
     return grid ? grid->model() : nullptr;
 }
 
-TColumnColours* coloursOf(TDBGridEh* grid) {
-    return qobject_cast<TColumnColours*>(grid->itemDelegate());
+ColumnColours* coloursOf(ResultGrid* grid) {
+    return qobject_cast<ColumnColours*>(grid->itemDelegate());
 }
 
-void setLooks(TDBGridEh* grid, std::vector<TColumnColours::Look> looks) {
-    if (TColumnColours* colours = coloursOf(grid))
+void setLooks(ResultGrid* grid, std::vector<ColumnColours::Look> looks) {
+    if (ColumnColours* colours = coloursOf(grid))
         colours->setLooks(std::move(looks));
     grid->viewport()->update();
 }
 
 // A width that holds `text` in the grid's font, and at least `designed`.
-int fitting(const TDBGridEh* grid, int designed, std::initializer_list<QString> texts) {
+int fitting(const ResultGrid* grid, int designed, std::initializer_list<QString> texts) {
     int width = designed;
     for (const QString& text : texts)
         width = std::max(width, grid->fontMetrics().horizontalAdvance(text) + 10);
     return width;
 }
 
-int dateWidth(const TDBGridEh* grid) {
+int dateWidth(const ResultGrid* grid) {
     return fitting(grid, kDateWidth, {"00/00/0000"});
 }
 
 // The title row high enough for every title, wrapped at its column's width.
-void fitTitles(TDBGridEh* grid) {
+void fitTitles(ResultGrid* grid) {
     QHeaderView* titles = grid->horizontalHeader();
     const QFontMetrics metrics(titles->font());
     int height = metrics.height();
@@ -73,11 +73,11 @@ QColor desktopColour() {
     return QColor(206, 212, 236);
 }
 
-TColumnColours::Look TColumnColours::look(int column) const {
+ColumnColours::Look ColumnColours::look(int column) const {
     return column >= 0 && size_t(column) < looks_.size() ? looks_[size_t(column)] : Look{};
 }
 
-void TColumnColours::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+void ColumnColours::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     const Look l = look(index.column());
     if (l.background.isValid())
@@ -88,7 +88,7 @@ void TColumnColours::initStyleOption(QStyleOptionViewItem* option, const QModelI
         option->displayAlignment = l.alignment;
 }
 
-TFrozenColumn::TFrozenColumn(QTableView* grid) : QTableView(grid), grid_(grid) {
+FrozenColumn::FrozenColumn(QTableView* grid) : QTableView(grid), grid_(grid) {
     setFocusPolicy(Qt::NoFocus);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(grid->selectionBehavior());
@@ -116,7 +116,7 @@ TFrozenColumn::TFrozenColumn(QTableView* grid) : QTableView(grid), grid_(grid) {
                     place();
                 }
             });
-    connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, this, &TFrozenColumn::place);
+    connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, this, &FrozenColumn::place);
     // The grid's menu and double-click work on the frozen column too.
     connect(this, &QWidget::customContextMenuRequested, grid, [this](const QPoint& at) {
         emit grid_->customContextMenuRequested(
@@ -126,7 +126,7 @@ TFrozenColumn::TFrozenColumn(QTableView* grid) : QTableView(grid), grid_(grid) {
     grid->installEventFilter(this);
 }
 
-void TFrozenColumn::attach() {
+void FrozenColumn::attach() {
     if (!grid_->model() || model() == grid_->model())
         return;
     setModel(grid_->model());
@@ -137,12 +137,12 @@ void TFrozenColumn::attach() {
     setPalette(grid_->palette());
     setFont(grid_->font());
     horizontalHeader()->setFont(grid_->horizontalHeader()->font());
-    connect(grid_->model(), &QAbstractItemModel::modelReset, this, &TFrozenColumn::follow);
-    connect(grid_->model(), &QAbstractItemModel::columnsInserted, this, &TFrozenColumn::follow);
+    connect(grid_->model(), &QAbstractItemModel::modelReset, this, &FrozenColumn::follow);
+    connect(grid_->model(), &QAbstractItemModel::columnsInserted, this, &FrozenColumn::follow);
     follow();
 }
 
-void TFrozenColumn::follow() {
+void FrozenColumn::follow() {
     QAbstractItemModel* m = model();
     const int columns = m ? m->columnCount() : 0;
     for (int c = 1; c < columns; ++c)
@@ -157,7 +157,7 @@ void TFrozenColumn::follow() {
     show();
 }
 
-void TFrozenColumn::place() {
+void FrozenColumn::place() {
     const int left = grid_->frameWidth() +
                      (grid_->verticalHeader()->isHidden() ? 0 : grid_->verticalHeader()->width());
     horizontalHeader()->setFixedHeight(grid_->horizontalHeader()->height());
@@ -166,13 +166,13 @@ void TFrozenColumn::place() {
     verticalScrollBar()->setValue(grid_->verticalScrollBar()->value());
 }
 
-bool TFrozenColumn::eventFilter(QObject* watched, QEvent* event) {
+bool FrozenColumn::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && event->type() == QEvent::Resize)
         place();
     return QTableView::eventFilter(watched, event);
 }
 
-TColumnColours* dressStatisticsGrid(TDBGridEh* grid) {
+ColumnColours* dressStatisticsGrid(ResultGrid* grid) {
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid->setShowGrid(true);
@@ -183,20 +183,20 @@ TColumnColours* dressStatisticsGrid(TDBGridEh* grid) {
     titles->setSectionResizeMode(QHeaderView::Interactive);
     titles->setMinimumSectionSize(kDigitWidth);
     titles->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment::fromInt(Qt::TextWordWrap));
-    auto* colours = new TColumnColours(grid);
+    auto* colours = new ColumnColours(grid);
     grid->setItemDelegate(colours);
-    new TFrozenColumn(grid);
+    new FrozenColumn(grid);
     return colours;
 }
 
-void dressDistributionGrid(TDBGridEh* grid) {
+void dressDistributionGrid(ResultGrid* grid) {
     QAbstractItemModel* m = modelOf(grid);
     if (!m)
         return;
     const QColor blocks[4] = {kMoneyGreen, kSkyBlue, kCream, desktopColour()};
     const int columns = m->columnCount();
     QList<int> widths{dateWidth(grid)};
-    std::vector<TColumnColours::Look> looks{{tooltipColour(), {}, {}}};
+    std::vector<ColumnColours::Look> looks{{tooltipColour(), {}, {}}};
     for (int c = 1, digit = 0, block = 0; c < columns; ++c) {
         widths << kDigitWidth;
         looks.push_back({blocks[std::min(block, 3)], kDigitRed, kCentred});
@@ -211,7 +211,7 @@ void dressDistributionGrid(TDBGridEh* grid) {
     fitTitles(grid);
 }
 
-void undressGrid(TDBGridEh* grid) {
+void undressGrid(ResultGrid* grid) {
     grid->setColumnWidths({});
     const int columns = modelOf(grid) ? grid->model()->columnCount() : 0;
     for (int c = 0; c < columns; ++c)
@@ -220,12 +220,12 @@ void undressGrid(TDBGridEh* grid) {
     fitTitles(grid);
 }
 
-void dressMetricGrid(TDBGridEh* grid) {
+void dressMetricGrid(ResultGrid* grid) {
     QAbstractItemModel* m = modelOf(grid);
     if (!m)
         return;
     QList<int> widths{dateWidth(grid), fitting(grid, kDrawingsWidth, {" 0 0 0 0", "Drawings"})};
-    std::vector<TColumnColours::Look> looks{{tooltipColour(), {}, {}}, {kCream, {}, {}}};
+    std::vector<ColumnColours::Look> looks{{tooltipColour(), {}, {}}, {kCream, {}, {}}};
     for (int c = 2; c < m->columnCount(); ++c) {
         widths << kMeasureWidth;
         looks.push_back({kCream, {}, kCentred});
@@ -235,12 +235,12 @@ void dressMetricGrid(TDBGridEh* grid) {
     fitTitles(grid);
 }
 
-void dressFrequencyGrid(TDBGridEh* grid, int digitCount) {
+void dressFrequencyGrid(ResultGrid* grid, int digitCount) {
     QAbstractItemModel* m = modelOf(grid);
     if (!m)
         return;
     QList<int> widths{fitting(grid, kDateWidth, {"Number"})};
-    std::vector<TColumnColours::Look> looks{{tooltipColour(), {}, kCentred}};
+    std::vector<ColumnColours::Look> looks{{tooltipColour(), {}, kCentred}};
     for (int c = 1; c < m->columnCount(); ++c) {
         widths << kFrequencyWidth;
         looks.push_back({kCream, {}, kCentred});

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class TDBGridEh;
+class ResultGrid;
 
 // Colours of the statistics grids.
 inline const QColor kCream(255, 251, 240);
@@ -20,7 +20,7 @@ QColor desktopColour();
 
 // Per-column background and text colours of a grid; columns without a look of
 // their own keep the grid's.
-class TColumnColours : public QStyledItemDelegate {
+class ColumnColours : public QStyledItemDelegate {
     Q_OBJECT
 public:
     struct Look {
@@ -44,10 +44,10 @@ private:
 
 // The grid's first column kept in view while the others scroll: a second view
 // over the same model and selection laid over the grid's left edge.
-class TFrozenColumn : public QTableView {
+class FrozenColumn : public QTableView {
     Q_OBJECT
 public:
-    explicit TFrozenColumn(QTableView* grid);
+    explicit FrozenColumn(QTableView* grid);
     // Follows the grid's model: call once after the grid is bound.
     void attach();
 
@@ -63,15 +63,15 @@ private:
 // The common look of the statistics grids: cream cells, cell lines, title row,
 // resizable columns, several cells selectable, read-only; the columns' colours
 // come from the returned delegate, the first column stays in view.
-TColumnColours* dressStatisticsGrid(TDBGridEh* grid);
+ColumnColours* dressStatisticsGrid(ResultGrid* grid);
 
 // Per-page dressing after a refill; titles go on the grid's model.
 // "Number Distribute": the date column, then blocks of ten digit columns.
-void dressDistributionGrid(TDBGridEh* grid);
+void dressDistributionGrid(ResultGrid* grid);
 // Forgets the digit blocks' dressing (an empty range shows the plain table).
-void undressGrid(TDBGridEh* grid);
+void undressGrid(ResultGrid* grid);
 // "Base Analyze" and "AC Analyze": date and drawings columns, cream cells.
-void dressMetricGrid(TDBGridEh* grid);
+void dressMetricGrid(ResultGrid* grid);
 // "Number Frequency": the digit column, the per-position columns; Pick-3 hides
 // the Thousand columns.
-void dressFrequencyGrid(TDBGridEh* grid, int digitCount);
+void dressFrequencyGrid(ResultGrid* grid, int digitCount);

@@ -3,14 +3,14 @@
 #include "core/errors.h"
 #include "core/result_store.h"
 #include "stats/graph_totals.h"
-#include "stats/tfrm_chart.h"
+#include "stats/graph_window.h"
 
-void ShowColumnGraph(TfrmChart& chart, int column, const QString& table,
+void ShowColumnGraph(GraphWindow& chart, int column, const QString& table,
                      const QString& windowCaption, const QString& titlePrefix,
                      const QString& columnCaption) {
-    if (!DataMod)
+    if (!resultStore)
         throw StoreError("The result store is not open.");
-    StoreQuery& scratch = DataMod->tmpChartQuery;
+    StoreQuery& scratch = resultStore->tmpChartQuery;
     const ColumnSeries series = ReadColumnSeries(scratch, table, column);
     chart.plot(series.Labels, series.Values);
     chart.setChartTitle(GraphTitle(titlePrefix, columnCaption));

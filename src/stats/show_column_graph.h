@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class TfrmChart;
+class GraphWindow;
 
 // The graph routine: plots column `column` of result table `table` (the
 // grid's selected column), one point per row labelled with the row's date, in
@@ -11,6 +11,6 @@ class TfrmChart;
 // through the scratch query, which the window's grid lists; and shows the
 // window. Throws StoreError when the store fails (after the points are drawn
 // when "graphtotal" is the trouble).
-void ShowColumnGraph(TfrmChart& chart, int column, const QString& table,
+void ShowColumnGraph(GraphWindow& chart, int column, const QString& table,
                      const QString& windowCaption, const QString& titlePrefix,
                      const QString& columnCaption);

@@ -29,7 +29,7 @@ int digitBoxNumber(int row, int digit) {
     return row == 1 ? digit + 1 : 10 * (row - 1) + (10 - digit);
 }
 
-TDigitGrid::TDigitGrid(QWidget* parent) : QGroupBox("Select Numbers:", parent) {
+DigitGrid::DigitGrid(QWidget* parent) : QGroupBox("Select Numbers:", parent) {
     setObjectName("GroupBox1");
     setToolTip("Select Numbers");
     setStatusTip("Select Numbers");
@@ -68,41 +68,41 @@ TDigitGrid::TDigitGrid(QWidget* parent) : QGroupBox("Select Numbers:", parent) {
     }
 }
 
-void TDigitGrid::applyDigitCount(int digitCount) {
+void DigitGrid::applyDigitCount(int digitCount) {
     for (int tag = 1; tag <= kDigitBoxes; ++tag)
         box(tag)->setEnabled(digitCount != 3 || tag <= 30);
     if (auto* row4 = findChild<QWidget*>("DigitRow4"))
         row4->setEnabled(digitCount != 3);
 }
 
-DigitSelection TDigitGrid::selection(int digitCount) const {
+DigitSelection DigitGrid::selection(int digitCount) const {
     DigitSelection s(digitCount);
     for (int tag = 1; tag <= s.size() && tag <= kDigitBoxes; ++tag)
         s.setTicked(tag, box(tag)->isChecked());
     return s;
 }
 
-void TDigitGrid::setSelection(const DigitSelection& selection) {
+void DigitGrid::setSelection(const DigitSelection& selection) {
     for (int tag = 1; tag <= selection.size() && tag <= kDigitBoxes; ++tag)
         box(tag)->setChecked(selection.ticked(tag));
 }
 
-void TDigitGrid::selectAll() {
+void DigitGrid::selectAll() {
     for (QCheckBox* b : boxes_)
         if (b->isEnabled() && !b->isChecked())
             b->setChecked(true);
 }
 
-void TDigitGrid::clear() {
+void DigitGrid::clear() {
     for (QCheckBox* b : boxes_)
         b->setChecked(false);
 }
 
-void TDigitGrid::setRadioRows(bool on) {
+void DigitGrid::setRadioRows(bool on) {
     radioRows_ = on;
 }
 
-void TDigitGrid::boxClicked(int tag) {
+void DigitGrid::boxClicked(int tag) {
     if (!radioRows_)
         return;
     DigitSelection s = selection(kDigitRows);

@@ -14,10 +14,10 @@ class QCheckBox;
 // property "Tag" and its digit as caption. Row 1 is CheckBox1 (0) to CheckBox10
 // (9); rows 2 to 4 are named from the right: CheckBox11 is digit 9 of row 2,
 // CheckBox20 digit 0. Used by the tickets window and the "Add a Ticket" dialog.
-class TDigitGrid : public QGroupBox {
+class DigitGrid : public QGroupBox {
     Q_OBJECT
 public:
-    explicit TDigitGrid(QWidget* parent = nullptr);
+    explicit DigitGrid(QWidget* parent = nullptr);
 
     // The box of a Tag (1..40).
     QCheckBox* box(int tag) const { return boxes_[size_t(tag - 1)]; }

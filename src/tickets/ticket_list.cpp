@@ -23,9 +23,9 @@ QString tableName(TicketTable which) {
 }
 
 StoreQuery& tableQuery(TicketTable which) {
-    if (!DataMod)
+    if (!resultStore)
         throw StoreError("The result store is not open.");
-    return which == TicketTable::Tickets ? DataMod->ticketsQuery : DataMod->winningQuery;
+    return which == TicketTable::Tickets ? resultStore->ticketsQuery : resultStore->winningQuery;
 }
 
 std::string listPath(TicketTable which, const std::string& gameDir) {

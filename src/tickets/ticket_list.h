@@ -21,7 +21,7 @@ enum class TicketTable { Tickets, CheckWinning };
 
 // "Tickets" or "CheckWinning".
 QString tableName(TicketTable which);
-// DataMod's ticketsQuery or winningQuery; throws StoreError without a store.
+// resultStore's ticketsQuery or winningQuery; throws StoreError without a store.
 StoreQuery& tableQuery(TicketTable which);
 // GameDir + "Tickets.Tkt" or GameDir + "CheckWinningTickets.Tkt".
 std::string listPath(TicketTable which, const std::string& gameDir);

@@ -1,4 +1,4 @@
 # The tickets and filters window.
 list(APPEND ZV_UI_SOURCES
-  src/tickets/tfrm_tickets.cpp
+  src/tickets/tickets_window.cpp
 )

@@ -8,33 +8,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmWinningResult::TfrmWinningResult(const QString& report, QWidget* parent) : QDialog(parent) {
+WinningResultDialog::WinningResultDialog(const QString& report, QWidget* parent) : QDialog(parent) {
     setObjectName("frmWinningResult");
     setWindowTitle("Check Winning");
     setAttribute(Qt::WA_DeleteOnClose);
-    Memo = new QPlainTextEdit(report);
-    Memo->setObjectName("Memo");
-    Memo->setReadOnly(true);
-    Memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    CopyButton = new QPushButton("Copy");
-    CopyButton->setObjectName("CopyButton");
-    CloseButton = new QPushButton("Close");
-    CloseButton->setObjectName("CloseButton");
-    CloseButton->setDefault(true);
-    connect(CopyButton, &QPushButton::clicked, this, &TfrmWinningResult::CopyButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    reportText = new QPlainTextEdit(report);
+    reportText->setObjectName("Memo");
+    reportText->setReadOnly(true);
+    reportText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    reportText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    copyButton = new QPushButton("Copy");
+    copyButton->setObjectName("CopyButton");
+    closeButton = new QPushButton("Close");
+    closeButton->setObjectName("CloseButton");
+    closeButton->setDefault(true);
+    connect(copyButton, &QPushButton::clicked, this, &WinningResultDialog::copyReport);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(CopyButton);
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(copyButton);
+    buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Memo);
+    layout->addWidget(reportText);
     layout->addLayout(buttons);
     resize(520, 420);
 }
 
-void TfrmWinningResult::CopyButtonClick() {
-    QApplication::clipboard()->setText(Memo->toPlainText());
+void WinningResultDialog::copyReport() {
+    QApplication::clipboard()->setText(reportText->toPlainText());
 }

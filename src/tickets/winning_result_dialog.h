@@ -7,15 +7,16 @@ class QPushButton;
 
 // Shows the outcome of "Check Winning Now!" as text the user can read, select
 // and copy.
-class TfrmWinningResult : public QDialog {
+class WinningResultDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmWinningResult(const QString& report, QWidget* parent);
+    WinningResultDialog(const QString& report, QWidget* parent);
 
-    QPlainTextEdit* Memo = nullptr;
-    QPushButton* CopyButton = nullptr;
-    QPushButton* CloseButton = nullptr;
+    QPlainTextEdit* reportText = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
 public slots:
-    void CopyButtonClick(); // the whole report to the clipboard
+    // The whole report to the clipboard.
+    void copyReport();
 };

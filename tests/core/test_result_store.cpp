@@ -6,7 +6,7 @@
 
 namespace {
 
-std::vector<QString> ticketColumn(const TDataMod& store, const QString& table) {
+std::vector<QString> ticketColumn(const ResultStore& store, const QString& table) {
     std::vector<QString> out;
     for (const auto& row : ReadTable(store, table))
         out.push_back(row[0].toString() + ":" + row[1].toString());
@@ -17,7 +17,7 @@ std::vector<QString> ticketColumn(const TDataMod& store, const QString& table) {
 
 TEST(ResultStore, FillReplacesTheRowsInAppendOrder) {
     ProgramFolder folder("Store Test", 3);
-    TDataMod& store = folder.openStore();
+    ResultStore& store = folder.openStore();
     ASSERT_TRUE(store.isConnected()) << store.openError().toStdString();
     {
         TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
@@ -45,7 +45,7 @@ TEST(ResultStore, FillReplacesTheRowsInAppendOrder) {
 
 TEST(ResultStore, AFailedRowStopsTheWriterAndKeepsTheRowsBefore) {
     ProgramFolder folder;
-    TDataMod& store = folder.openStore();
+    ResultStore& store = folder.openStore();
     try {
         TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
         fill.AppendRow({{"ID", "1"}, {"Tickets", "1 1 1"}});
@@ -63,7 +63,7 @@ TEST(ResultStore, AFailedRowStopsTheWriterAndKeepsTheRowsBefore) {
 
 TEST(ResultStore, EveryShippedTableExistsWithItsColumns) {
     ProgramFolder folder;
-    TDataMod& store = folder.openStore();
+    ResultStore& store = folder.openStore();
     const std::pair<const char*, int> tables[] = {
         {"disp3", 31},     {"disp4", 41},  {"BaseAnalyze", 12}, {"AC", 3},
         {"graphtotal", 3}, {"Tickets", 2}, {"CheckWinning", 2}, {"NumbersFrequency", 21}};
@@ -79,7 +79,7 @@ TEST(ResultStore, EveryShippedTableExistsWithItsColumns) {
 TEST(ResultStore, MissingOrBrokenFileLeavesTheConnectionClosed) {
     ProgramFolder folder("Space Game", 3); // the temporary folder's path holds a space
     folder.remove("r3o4data.mdb");
-    TDataMod& missing = folder.openStore();
+    ResultStore& missing = folder.openStore();
     EXPECT_FALSE(missing.isConnected());
     EXPECT_TRUE(missing.openError().contains("r3o4data.mdb"));
     EXPECT_FALSE(folder.exists("r3o4data.mdb")); // nothing was created
@@ -87,7 +87,7 @@ TEST(ResultStore, MissingOrBrokenFileLeavesTheConnectionClosed) {
     EXPECT_THROW(ReadTable(missing, "Tickets"), StoreError);
 
     folder.writeBytes("r3o4data.mdb", "this is not a database, only text in its place\n");
-    TDataMod& broken = folder.openStore();
+    ResultStore& broken = folder.openStore();
     EXPECT_FALSE(broken.isConnected());
     EXPECT_THROW(ResetTable(broken.ticketsQuery, "Tickets"), StoreError);
 

@@ -47,10 +47,10 @@ protected:
     }
     // A new area on the same folder, as the window builds it when it opens.
     void reopen() {
-        area = std::make_unique<TFilterArea>(host);
+        area = std::make_unique<FilterArea>(host);
         area->applyDigitCount(appState().DigitCount);
-        area->FillDrawingLists();
-        area->RestoreFilters();
+        area->fillDrawingLists();
+        area->restoreFilters();
     }
     QCheckBox* box(int f) { return area->checkBoxes[size_t(f)]; }
     QLineEdit* edit(int f) { return area->edits[size_t(f)]; }
@@ -61,7 +61,7 @@ protected:
     ScriptedPlatform platform;
     Host host;
     std::unique_ptr<ProgramFolder> folder;
-    std::unique_ptr<TFilterArea> area;
+    std::unique_ptr<FilterArea> area;
 };
 
 Lines datedHistory(int n) {
@@ -77,31 +77,31 @@ TEST_F(FilterAreaTest, DateListsAndSpanCount) {
     open(3, datedHistory(200));
     area->resize(640, 300);
     grabIfAsked(area.get(), "filter_area_base");
-    area->LMDPageControl2->setCurrentIndex(1);
+    area->pages->setCurrentIndex(1);
     grabIfAsked(area.get(), "filter_area_advanced");
-    area->LMDPageControl2->setCurrentIndex(0);
-    EXPECT_EQ(area->ComboBox1->count(), 200);
-    EXPECT_EQ(area->ComboBox1->currentText(), "1/200/2020");
-    EXPECT_EQ(area->ComboBox2->currentText(), "1/200/2020");
-    EXPECT_EQ(area->Label2->text(), "Total Drawings: 200");
-    EXPECT_EQ(area->Label3->text(), "Delete Drawings: 1");
-    area->ComboBox1->setCurrentIndex(189);
-    EXPECT_EQ(area->Label3->text(), "Delete Drawings: 11");
+    area->pages->setCurrentIndex(0);
+    EXPECT_EQ(area->fromList->count(), 200);
+    EXPECT_EQ(area->fromList->currentText(), "1/200/2020");
+    EXPECT_EQ(area->toList->currentText(), "1/200/2020");
+    EXPECT_EQ(area->totalLabel->text(), "Total Drawings: 200");
+    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 1");
+    area->fromList->setCurrentIndex(189);
+    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 11");
     // The lists are usable until the box changes, then follow it.
-    EXPECT_TRUE(area->ComboBox1->isEnabled());
+    EXPECT_TRUE(area->fromList->isEnabled());
     box(kDeleteDrawingsFilter)->setChecked(true);
     box(kDeleteDrawingsFilter)->setChecked(false);
-    EXPECT_FALSE(area->ComboBox1->isEnabled());
-    EXPECT_FALSE(area->ComboBox2->isEnabled());
+    EXPECT_FALSE(area->fromList->isEnabled());
+    EXPECT_FALSE(area->toList->isEnabled());
 }
 
 TEST_F(FilterAreaTest, NoHistoryLeavesTheListsEmpty) {
     open(3, {});
     folder->remove(folder->historyRelative());
     reopen();
-    EXPECT_EQ(area->ComboBox1->count(), 0);
-    EXPECT_EQ(area->Label2->text(), "0");
-    EXPECT_EQ(area->Label3->text(), "0");
+    EXPECT_EQ(area->fromList->count(), 0);
+    EXPECT_EQ(area->totalLabel->text(), "0");
+    EXPECT_EQ(area->spanLabel->text(), "0");
 }
 
 TEST_F(FilterAreaTest, SelectAllAndClearRespectThePick3Restriction) {
@@ -115,7 +115,7 @@ TEST_F(FilterAreaTest, SelectAllAndClearRespectThePick3Restriction) {
     EXPECT_FALSE(box(0)->isEnabled());
 
     edit(5)->setText("1-2");
-    area->LMDTextButton6->click();
+    area->clearButton->click();
     EXPECT_TRUE(box(0)->isChecked());
     EXPECT_EQ(edit(0)->text(), "7");
     EXPECT_EQ(edit(5)->text(), "");
@@ -123,7 +123,7 @@ TEST_F(FilterAreaTest, SelectAllAndClearRespectThePick3Restriction) {
         EXPECT_FALSE(box(f)->isChecked()) << f;
 
     box(0)->setChecked(false); // as a file with "0 " would
-    area->LMDTextButton5->click();
+    area->selectAllButton->click();
     EXPECT_FALSE(box(0)->isChecked());
     for (int f = 1; f < kFilterCount; ++f)
         EXPECT_TRUE(box(f)->isChecked()) << f;
@@ -133,40 +133,40 @@ TEST_F(FilterAreaTest, SaveLoadAndTheGamesOwnFile) {
     open(4, datedHistory(30));
     box(1)->setChecked(true);
     edit(1)->setText("  1-3 7 ");
-    area->ComboBox1->setCurrentIndex(9);
+    area->fromList->setCurrentIndex(9);
     platform.fileAnswers = {QString::fromStdString(folder->path("my.dir/set"))};
-    area->LMDTextButton7->click(); // the folder does not exist: the error names the file
+    area->saveButton->click(); // the folder does not exist: the error names the file
     ASSERT_EQ(platform.errors().size(), 1);
     EXPECT_TRUE(platform.errors()[0].contains("my.dir/set"));
 
     platform.fileAnswers = {QString::fromStdString(folder->path("set"))};
-    area->LMDTextButton7->click();
+    area->saveButton->click();
     EXPECT_EQ(platform.fileAsks.back().title, "Save To File");
     EXPECT_EQ(platform.fileAsks.back().filter, "Save Filters(*.Flt)|*.Flt");
     const Lines saved = folder->read("set.Flt");
     EXPECT_EQ(saved[1], "1 1-3 7");
     EXPECT_EQ(saved[15], "0 1/10/2020 1/30/2020");
 
-    area->LMDTextButton6->click();
-    area->ComboBox1->setCurrentIndex(29);
-    const QString countBefore = area->Label3->text();
+    area->clearButton->click();
+    area->fromList->setCurrentIndex(29);
+    const QString countBefore = area->spanLabel->text();
     platform.fileAnswers = {QString::fromStdString(folder->path("set.Flt"))};
-    area->LMDTextButton8->click();
+    area->loadButton->click();
     EXPECT_EQ(platform.fileAsks.back().title, "Load  From File");
     EXPECT_TRUE(box(1)->isChecked());
     EXPECT_EQ(edit(1)->text(), "1-3 7");
-    EXPECT_EQ(area->ComboBox1->currentText(), "1/10/2020");
-    EXPECT_EQ(area->Label3->text(), countBefore); // recounted only on the next change
-    area->LMDPageControl2->setCurrentIndex(1);
-    EXPECT_EQ(area->Label3->text(), "Delete Drawings: 21");
+    EXPECT_EQ(area->fromList->currentText(), "1/10/2020");
+    EXPECT_EQ(area->spanLabel->text(), countBefore); // recounted only on the next change
+    area->pages->setCurrentIndex(1);
+    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 21");
 
     // Closing writes the game's Filters.Flt, invalid texts included; opening restores it.
     edit(14)->setText("1..");
-    area->SaveFiltersOnClose();
+    area->saveFiltersOnClose();
     reopen();
     EXPECT_TRUE(box(1)->isChecked());
     EXPECT_EQ(edit(14)->text(), "1..");
-    EXPECT_EQ(area->ComboBox1->currentText(), "1/10/2020");
+    EXPECT_EQ(area->fromList->currentText(), "1/10/2020");
     EXPECT_TRUE(platform.messages().isEmpty());
 }
 
@@ -176,8 +176,8 @@ TEST_F(FilterAreaTest, RestoreWithADateNoLongerInTheHistoryLeavesNoSelection) {
     file[15] = "1 9/9/1999 1/5/2020";
     folder->write(gameFile("Filters.Flt"), file);
     reopen();
-    EXPECT_EQ(area->ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(area->ComboBox2->currentText(), "1/5/2020");
+    EXPECT_EQ(area->fromList->currentIndex(), -1);
+    EXPECT_EQ(area->toList->currentText(), "1/5/2020");
 }
 
 TEST_F(FilterAreaTest, FiltersNow) {
@@ -190,16 +190,16 @@ TEST_F(FilterAreaTest, FiltersNow) {
     edit(3)->setText("x");
     box(14)->setChecked(true);
     edit(14)->setText("y");
-    area->LMDTextButton9->click();
+    area->runButton->click();
     EXPECT_EQ(platform.messages(), QStringList{"Units Numberrs: Format error!"});
     EXPECT_EQ(host.calls, (std::vector<std::string>{"reset Filtering..."}));
     EXPECT_EQ(folder->bytes(gameFile("Tickets.Tkt")), before);
 
-    area->LMDTextButton6->click();
+    area->clearButton->click();
     box(1)->setChecked(true);
     edit(1)->setText("1 2");
     host.calls.clear();
-    area->LMDTextButton9->click();
+    area->runButton->click();
     EXPECT_EQ(host.shown, (Lines{"1 0 0", "2 5 5"}));
     EXPECT_EQ(folder->read(gameFile("Tickets.Tkt")), host.shown);
     EXPECT_EQ(host.calls.back(), "hide");
@@ -208,7 +208,7 @@ TEST_F(FilterAreaTest, FiltersNow) {
     folder->write(gameFile("Tickets.Tkt"), {"1 0 0", "1 x 0"});
     const std::string broken = folder->bytes(gameFile("Tickets.Tkt"));
     host.calls.clear();
-    area->LMDTextButton9->click();
+    area->runButton->click();
     ASSERT_EQ(platform.errors().size(), 1);
     EXPECT_TRUE(platform.errors()[0].contains("Ticket line 2"));
     EXPECT_EQ(folder->bytes(gameFile("Tickets.Tkt")), broken);

@@ -100,7 +100,7 @@ TEST(FilterBackTest, DecidesAsTheFilterRunDoesOnTheSameNumbers) {
         EXPECT_GT(r.removed.size(), 0u);
         EXPECT_GT(kept.size(), 0u);
         for (size_t t = 0; t < r.filters.size(); ++t) {
-            F_StructFilter one;
+            FilterSet one;
             one.checked[size_t(r.filters[t])] = true;
             one.allowed[size_t(r.filters[t])] = built.set.allowed[size_t(r.filters[t])];
             EXPECT_EQ(r.kept[t], FilterTickets(one, numbers, digits).size())

@@ -1,5 +1,5 @@
 #include "core/app_state.h"
-#include "shell/add_edit_dialog.h"
+#include "shell/drawing_entry_dialog.h"
 #include "shell/drawings_dialog.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
@@ -22,7 +22,7 @@ const Lines kHistory{"7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/3/2006 7 8 9", "7/4/
 struct DrawingsTest : ::testing::Test {
     ScriptedPlatform ui;
     ProgramFolder folder;
-    TfrmDrawings editor;
+    DrawingsDialog editor;
 
     DrawingsTest() {
         ui.clock = QDateTime(QDate(2006, 7, 4), QTime(21, 15));
@@ -44,12 +44,12 @@ struct DrawingsTest : ::testing::Test {
     // then presses Ok(O). Returns the dialog's caption ("" when none opened).
     QString enter(const char* button, const QString& number) {
         QString caption;
-        answerModal<TFrmAddEdit>([&] { click(editor, button); },
-                                 [&](TFrmAddEdit* d) {
-                                     caption = d->windowTitle();
-                                     d->findChild<QLineEdit*>("Edit")->setText(number);
-                                     click(*d, "LMDButton2");
-                                 });
+        answerModal<DrawingEntryDialog>([&] { click(editor, button); },
+                                        [&](DrawingEntryDialog* d) {
+                                            caption = d->windowTitle();
+                                            d->findChild<QLineEdit*>("Edit")->setText(number);
+                                            click(*d, "LMDButton2");
+                                        });
         return caption;
     }
 };
@@ -79,12 +79,12 @@ TEST_F(DrawingsTest, MissingHistoryShowsNothingAndEveryChangeReportsIt) {
 
     // Add: the file error; the dialog stays open and nothing is created.
     bool stayedOpen = false;
-    answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton2"); },
-                             [&](TFrmAddEdit* d) {
-                                 d->Edit->setText("1 2 3");
-                                 click(*d, "LMDButton2");
-                                 stayedOpen = d->isVisible();
-                             });
+    answerModal<DrawingEntryDialog>([&] { click(editor, "LMDButton2"); },
+                                    [&](DrawingEntryDialog* d) {
+                                        d->numberEdit->setText("1 2 3");
+                                        click(*d, "LMDButton2");
+                                        stayedOpen = d->isVisible();
+                                    });
     EXPECT_TRUE(stayedOpen);
     ui.fileAnswers = {QString::fromStdString(folder.path("copy.txt"))};
     click(editor, "LMDButton5");
@@ -111,10 +111,10 @@ TEST_F(DrawingsTest, AddAppendsTodaysDrawingAndSelectsIt) {
 
 TEST_F(DrawingsTest, EmptyNumberFieldDoesNothing) {
     editor.show();
-    TFrmAddEdit dialog(&editor);
+    DrawingEntryDialog dialog(editor, &editor);
     dialog.setWindowTitle("Add Drawings");
     dialog.show();
-    dialog.LMDButton2Click();
+    dialog.applyChange();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(history(), joinLines(kHistory));
     EXPECT_TRUE(ui.shown.empty());
@@ -135,12 +135,12 @@ TEST_F(DrawingsTest, InsertIntoAnEmptyHistoryIsAnError) {
     folder.setHistory({});
     editor.show();
     bool stayedOpen = false;
-    answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton6"); },
-                             [&](TFrmAddEdit* d) {
-                                 d->Edit->setText("1 2 3");
-                                 click(*d, "LMDButton2");
-                                 stayedOpen = d->isVisible();
-                             });
+    answerModal<DrawingEntryDialog>([&] { click(editor, "LMDButton6"); },
+                                    [&](DrawingEntryDialog* d) {
+                                        d->numberEdit->setText("1 2 3");
+                                        click(*d, "LMDButton2");
+                                        stayedOpen = d->isVisible();
+                                    });
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(history(), "");
@@ -151,16 +151,15 @@ TEST_F(DrawingsTest, EditKeepsTheDateAndFillsTheDialogWithTheNumber) {
     select(0);
     QString shownNumber;
     bool dateEnabled = true;
-    const bool opened =
-        answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton3"); },
-                                 [&](TFrmAddEdit* d) {
-                                     EXPECT_EQ(d->windowTitle(), "Edit Drawings");
-                                     shownNumber = d->Edit->text();
-                                     dateEnabled =
-                                         d->findChild<QDateEdit*>("DateTimePicker")->isEnabled();
-                                     d->Edit->setText(" 9 9 9");
-                                     click(*d, "LMDButton2");
-                                 });
+    const bool opened = answerModal<DrawingEntryDialog>(
+        [&] { click(editor, "LMDButton3"); },
+        [&](DrawingEntryDialog* d) {
+            EXPECT_EQ(d->windowTitle(), "Edit Drawings");
+            shownNumber = d->numberEdit->text();
+            dateEnabled = d->findChild<QDateEdit*>("DateTimePicker")->isEnabled();
+            d->numberEdit->setText(" 9 9 9");
+            click(*d, "LMDButton2");
+        });
     ASSERT_TRUE(opened);
     EXPECT_EQ(shownNumber, "1 2 3");
     EXPECT_FALSE(dateEnabled);
@@ -169,12 +168,13 @@ TEST_F(DrawingsTest, EditKeepsTheDateAndFillsTheDialogWithTheNumber) {
 
     // A double-click on a row acts as Edit.
     select(2);
-    answerModal<TFrmAddEdit>([&] { emit list()->itemDoubleClicked(list()->topLevelItem(2), 0); },
-                             [&](TFrmAddEdit* d) {
-                                 shownNumber = d->Edit->text();
-                                 d->Edit->setText("0 1 0");
-                                 click(*d, "LMDButton2");
-                             });
+    answerModal<DrawingEntryDialog>(
+        [&] { emit list()->itemDoubleClicked(list()->topLevelItem(2), 0); },
+        [&](DrawingEntryDialog* d) {
+            shownNumber = d->numberEdit->text();
+            d->numberEdit->setText("0 1 0");
+            click(*d, "LMDButton2");
+        });
     EXPECT_EQ(shownNumber, "7 8 9");
     EXPECT_EQ(folder.read(folder.historyRelative())[2], "7/3/2006 0 1 0");
     EXPECT_EQ(selected(), 2);
@@ -183,8 +183,8 @@ TEST_F(DrawingsTest, EditKeepsTheDateAndFillsTheDialogWithTheNumber) {
 TEST_F(DrawingsTest, EditAndDeleteNeedASelectedRow) {
     editor.show();
     list()->clearSelection();
-    EXPECT_FALSE(
-        answerModal<TFrmAddEdit>([&] { click(editor, "LMDButton3"); }, [](TFrmAddEdit*) {}));
+    EXPECT_FALSE(answerModal<DrawingEntryDialog>([&] { click(editor, "LMDButton3"); },
+                                                 [](DrawingEntryDialog*) {}));
     click(editor, "LMDButton7");
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(history(), joinLines(kHistory));

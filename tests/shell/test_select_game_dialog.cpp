@@ -53,7 +53,7 @@ struct SelectGameTest : ::testing::Test {
 } // namespace
 
 TEST_F(SelectGameTest, ControlsCarryTheirTexts) {
-    TfrmSelectGame dlg;
+    SelectGameDialog dlg;
     EXPECT_EQ(dlg.windowTitle(), "Select a Lottery");
     const std::pair<const char*, QString> buttons[] = {
         {"LMDButton5", "Ok(&O)"}, {"LMDButton1", "Close(&C)"}, {"LMDButton3", "Create Game(&A)"}};
@@ -69,7 +69,7 @@ TEST_F(SelectGameTest, ControlsCarryTheirTexts) {
 }
 
 TEST_F(SelectGameTest, ListsTheGamesAndShowsTheSelectedRowInTheLabel) {
-    TfrmSelectGame dlg;
+    SelectGameDialog dlg;
     dlg.show();
     ASSERT_EQ(list(dlg)->topLevelItemCount(), 3);
     EXPECT_EQ(row(dlg, 0), (QStringList{"Ohio ", "Ohio Pick 3 ", "P3"}));
@@ -83,7 +83,7 @@ TEST_F(SelectGameTest, ListsTheGamesAndShowsTheSelectedRowInTheLabel) {
 }
 
 TEST_F(SelectGameTest, OkWritesTheGameThenSwitchesToItAndCloses) {
-    TfrmSelectGame dlg;
+    SelectGameDialog dlg;
     dlg.show();
     list(dlg)->setCurrentItem(list(dlg)->topLevelItem(1));
     click(dlg, "LMDButton5");
@@ -100,7 +100,7 @@ TEST_F(SelectGameTest, OkWritesTheGameThenSwitchesToItAndCloses) {
 
 TEST_F(SelectGameTest, WithoutAMainWindowOkStillLoadsTheNewGame) {
     gameSwitchCommands() = withoutMainWindow();
-    TfrmSelectGame dlg;
+    SelectGameDialog dlg;
     dlg.show();
     list(dlg)->setCurrentItem(list(dlg)->topLevelItem(2));
     click(dlg, "LMDButton5");
@@ -112,7 +112,7 @@ TEST_F(SelectGameTest, WithoutAMainWindowOkStillLoadsTheNewGame) {
 TEST_F(SelectGameTest, FailedWriteStopsBeforeTheSwitch) {
     folder.remove("LotterySet.ini");
     QDir().mkdir(QString::fromStdString(folder.path("LotterySet.ini"))); // cannot be replaced
-    TfrmSelectGame dlg;
+    SelectGameDialog dlg;
     dlg.show();
     click(dlg, "LMDButton5");
     ASSERT_EQ(ui.errors().size(), 1);
@@ -124,14 +124,14 @@ TEST_F(SelectGameTest, FailedWriteStopsBeforeTheSwitch) {
 TEST_F(SelectGameTest, CloseAndOkWithoutRowsChangeNothing) {
     const std::string before = folder.bytes("LotterySet.ini");
     {
-        TfrmSelectGame dlg;
+        SelectGameDialog dlg;
         dlg.show();
         click(dlg, "LMDButton1");
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
         EXPECT_FALSE(dlg.isVisible());
     }
     folder.remove(kCatalog);
-    TfrmSelectGame dlg;
+    SelectGameDialog dlg;
     dlg.show();
     EXPECT_EQ(list(dlg)->topLevelItemCount(), 0);
     EXPECT_EQ(label(dlg), "");
@@ -143,21 +143,21 @@ TEST_F(SelectGameTest, CloseAndOkWithoutRowsChangeNothing) {
 }
 
 TEST_F(SelectGameTest, CreateGameAppendsTheEntryAndRefillsTheList) {
-    TfrmSelectGame dlg;
+    SelectGameDialog dlg;
     dlg.show();
     list(dlg)->setCurrentItem(list(dlg)->topLevelItem(2));
-    const bool opened =
-        answerModal<TfrmAddGame>([&] { click(dlg, "LMDButton3"); },
-                                 [&](TfrmAddGame* add) {
-                                     EXPECT_EQ(add->windowTitle(), "Add Game");
-                                     EXPECT_EQ(add->focusWidget(), add->Edit1);
-                                     EXPECT_EQ(add->ComboBox->currentText(), "P3");
-                                     add->findChild<QLineEdit*>("Edit1")->setText(" Iowa ");
-                                     add->findChild<QLineEdit*>("Edit2")->setText("Pick 4 Midday ");
-                                     add->findChild<QComboBox*>("ComboBox")->setCurrentIndex(1);
-                                     click(*add, "LMDButton5");
-                                     EXPECT_FALSE(add->isVisible());
-                                 });
+    const bool opened = answerModal<AddGameDialog>(
+        [&] { click(dlg, "LMDButton3"); },
+        [&](AddGameDialog* add) {
+            EXPECT_EQ(add->windowTitle(), "Add Game");
+            EXPECT_EQ(add->focusWidget(), add->stateEdit);
+            EXPECT_EQ(add->kindList->currentText(), "P3");
+            add->findChild<QLineEdit*>("Edit1")->setText(" Iowa ");
+            add->findChild<QLineEdit*>("Edit2")->setText("Pick 4 Midday ");
+            add->findChild<QComboBox*>("ComboBox")->setCurrentIndex(1);
+            click(*add, "LMDButton5");
+            EXPECT_FALSE(add->isVisible());
+        });
     ASSERT_TRUE(opened);
     EXPECT_EQ(folder.bytes(kCatalog),
               "R3O4 Lottery USA\r\n \r\nOhio Pick 3 |P3\r\nNew York Numbers |P3\r\nnot a game\r\n"
@@ -170,7 +170,7 @@ TEST_F(SelectGameTest, CreateGameAppendsTheEntryAndRefillsTheList) {
 }
 
 TEST_F(SelectGameTest, AddGameRefusesEmptyTextsAndAMissingCatalogue) {
-    TfrmSelectGame dlg;
+    SelectGameDialog dlg;
     dlg.show();
     const std::string before = folder.bytes(kCatalog);
     struct Case {
@@ -183,10 +183,10 @@ TEST_F(SelectGameTest, AddGameRefusesEmptyTextsAndAMissingCatalogue) {
     };
     for (const auto& c : cases) {
         ui.shown.clear();
-        TfrmAddGame add(&dlg);
+        AddGameDialog add(dlg, &dlg);
         add.show();
-        add.Edit1->setText(c.state);
-        add.Edit2->setText(c.name);
+        add.stateEdit->setText(c.state);
+        add.nameEdit->setText(c.name);
         click(add, "LMDButton5");
         EXPECT_EQ(ui.messages(), QStringList{c.message}) << c.state.toStdString();
         EXPECT_TRUE(add.isVisible());
@@ -196,10 +196,10 @@ TEST_F(SelectGameTest, AddGameRefusesEmptyTextsAndAMissingCatalogue) {
     // No catalogue: the file error, and none is created.
     folder.remove(kCatalog);
     ui.shown.clear();
-    TfrmAddGame add(&dlg);
+    AddGameDialog add(dlg, &dlg);
     add.show();
-    add.Edit1->setText("Ohio");
-    add.Edit2->setText("Pick 3");
+    add.stateEdit->setText("Ohio");
+    add.nameEdit->setText("Pick 3");
     click(add, "LMDButton5");
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_TRUE(ui.errors()[0].contains("R3O4 Lottery USA.ini"));

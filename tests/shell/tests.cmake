@@ -1,5 +1,5 @@
 list(APPEND ZV_UI_TESTS
-  shell/test_tfrm_maim.cpp
+  shell/test_main_window.cpp
   shell/test_real_platform.cpp
   shell/test_help.cpp
 )

@@ -35,7 +35,7 @@ inline std::vector<std::string> numbersOf(int count, int digitCount) {
 }
 
 // Every row of a table, each cell as text and an empty cell as "-".
-inline std::vector<std::vector<std::string>> tableText(const TDataMod& store,
+inline std::vector<std::vector<std::string>> tableText(const ResultStore& store,
                                                        const QString& table) {
     std::vector<std::vector<std::string>> out;
     for (const auto& row : ReadTable(store, table)) {
@@ -61,7 +61,7 @@ struct StatsFolder {
     }
 
     ProgramFolder folder;
-    TDataMod& store;
+    ResultStore& store;
     StoreQuery analyzeQuery{store, "analyzeQuery"};
     int digits;
 };

@@ -36,7 +36,7 @@ Rows run(StatsFolder& f, const QString& table, Analysis analysis,
 }
 
 // The non-empty digit columns of a distribution row, as "column=value".
-std::vector<std::string> filled(const TDataMod& store, const QString& table, size_t row) {
+std::vector<std::string> filled(const ResultStore& store, const QString& table, size_t row) {
     const auto rows = ReadTable(store, table);
     const QSqlRecord names = store.connection().record(table);
     std::vector<std::string> out;

@@ -1,14 +1,14 @@
 // The statistics window as the main window and the filters' graph buttons
 // drive it.
-#include "shell/tfrm_maim.h"
+#include "shell/main_window.h"
 #include "stats/analyze_refresh.h"
-#include "stats/tfrm_analyze.h"
-#include "stats/tfrm_chart.h"
+#include "stats/graph_window.h"
+#include "stats/statistics_window.h"
 #include "stats_fixture.h"
 #include "support/grab.h"
 #include "support/scripted_platform.h"
-#include "tickets/db_grid.h"
-#include "tickets/tfrm_tickets.h"
+#include "tickets/result_grid.h"
+#include "tickets/tickets_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QLineSeries>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -42,7 +43,7 @@ protected:
     StatisticsRouting() {
         QApplication::setQuitOnLastWindowClosed(false);
         f.setNumbers(numbersOf(100, 3));
-        window = std::make_unique<TfrmMaim>();
+        window = std::make_unique<MainWindow>();
         window->setExecutableFolder(f.folder.dir());
         window->show();
     }
@@ -54,60 +55,61 @@ protected:
 
     StatsFolder f{3};
     ScriptedPlatform ui;
-    std::unique_ptr<TfrmMaim> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
 
 TEST_F(StatisticsRouting, MenuCommandsRefreshOnceAndShowGraphPlotsTheSelectedColumn) {
-    ASSERT_TRUE(StatisticsWindowOpen && frmAnalyze);
-    TfrmAnalyze& w = *frmAnalyze;
-    EXPECT_EQ(w.Label2->text(), "Total Drawings: 30");
+    ASSERT_TRUE(window->isOpen(ChildWindow::Statistics) && window->statisticsWindow());
+    StatisticsWindow& w = *window->statisticsWindow();
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 30");
     QSignalSpy resets(w.analyzeQuery()->model(), &QAbstractItemModel::modelReset);
-    w.ComboBox1Change();
+    w.rangeChanged();
     const qsizetype perRefresh = resets.count();
     resets.clear();
 
-    window->BaseAnalyze1->trigger();
-    EXPECT_EQ(w.LMDPageControl->currentIndex(), kBasePage);
+    window->baseAnalysisItem->trigger();
+    EXPECT_EQ(w.pages->currentIndex(), kBasePage);
     EXPECT_EQ(resets.count(), perRefresh);
     EXPECT_EQ(front(), frameOf(&w));
     grabIfAsked(window.get(), "main_base_analyze");
 
     // "Show Graph..." with the "Date" column selected draws nothing.
-    w.selectFirstRow(w.baDBGridEh, 0);
-    window->ShowAnalyzeChart1->trigger();
-    EXPECT_TRUE(!frmChart || !frmChart->isVisible());
-    w.selectFirstRow(w.baDBGridEh, 7);
-    window->ShowAnalyzeChart1->trigger();
-    ASSERT_TRUE(frmChart && frmChart->isVisible());
-    EXPECT_EQ(frmChart->chart()->title(), "Base Analyze Graph(Small Numbers Sum)");
+    w.selectFirstRow(w.baseGrid, 0);
+    window->graphItem->trigger();
+    EXPECT_FALSE(window->graphWindow().isVisible());
+    w.selectFirstRow(w.baseGrid, 7);
+    window->graphItem->trigger();
+    ASSERT_TRUE(window->graphWindow().isVisible());
+    EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Small Numbers Sum)");
     EXPECT_TRUE(ui.errors().isEmpty());
 }
 
 TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
-    frameOf(frmAnalyze)->close();
+    frameOf(window->statisticsWindow())->close();
     settle();
-    ASSERT_FALSE(StatisticsWindowOpen);
+    ASSERT_FALSE(window->isOpen(ChildWindow::Statistics));
 
     // A metric button: "Number Sum".
-    frmTickets->FilterArea->graphButtons[8]->click();
-    ASSERT_TRUE(frmAnalyze);
-    EXPECT_EQ(frmAnalyze->LMDPageControl->currentIndex(), kBasePage);
-    EXPECT_EQ(frmAnalyze->Label2->text(), "Total Drawings: 30");
-    EXPECT_EQ(front(), frameOf(frmTickets));
-    ASSERT_TRUE(frmChart && frmChart->isVisible());
-    EXPECT_EQ(frmChart->Series31->count(), 30);
-    EXPECT_EQ(frmChart->chart()->title(), "Base Analyze Graph(Numbers Sum)");
+    window->ticketsWindow()->filterArea->graphButtons[8]->click();
+    ASSERT_TRUE(window->statisticsWindow());
+    EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kBasePage);
+    EXPECT_EQ(window->statisticsWindow()->totalLabel->text(), "Total Drawings: 30");
+    EXPECT_EQ(front(), frameOf(window->ticketsWindow()));
+    ASSERT_TRUE(window->graphWindow().isVisible());
+    EXPECT_EQ(window->graphWindow().series->count(), 30);
+    EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Numbers Sum)");
 
     // A position button: the statistics window comes to the front.
-    frmTickets->FilterArea->graphButtons[3]->click();
-    EXPECT_EQ(frmAnalyze->LMDPageControl->currentIndex(), kFrequencyPage);
-    EXPECT_EQ(frmAnalyze->nfDBGridEh->currentRow1(), 1);
-    EXPECT_EQ(front(), frameOf(frmAnalyze));
+    window->ticketsWindow()->filterArea->graphButtons[3]->click();
+    EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kFrequencyPage);
+    EXPECT_EQ(window->statisticsWindow()->frequencyGrid->currentRowNumber(), 1);
+    EXPECT_EQ(front(), frameOf(window->statisticsWindow()));
     EXPECT_TRUE(ui.errors().isEmpty());
 
     // The graph window goes with the main window.
+    const QPointer<GraphWindow> graph = &window->graphWindow();
     window.reset();
-    EXPECT_EQ(frmChart, nullptr);
+    EXPECT_TRUE(graph.isNull());
 }

@@ -1,5 +1,5 @@
 list(APPEND ZV_UI_TESTS
-  stats/test_tfrm_analyze.cpp
-  stats/test_tfrm_chart.cpp
+  stats/test_statistics_window.cpp
+  stats/test_graph_window.cpp
   stats/test_statistics_routing.cpp
 )

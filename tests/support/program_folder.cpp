@@ -26,12 +26,12 @@ ProgramFolder::ProgramFolder(const std::string& gameName, int digitCount)
     QDir(temp_.path()).mkpath(displayPath(gameFileName_));
     setHistory({});
     makeStoreFile(path("r3o4data.mdb"));
-    previousStore_ = DataMod;
+    previousStore_ = resultStore;
 }
 
 ProgramFolder::~ProgramFolder() {
     closeStore();
-    DataMod = previousStore_;
+    resultStore = previousStore_;
     appState() = previousState_;
 }
 
@@ -84,15 +84,15 @@ std::string ProgramFolder::historyRelative() const {
     return "DATA/" + gameFileName_ + ".dat";
 }
 
-TDataMod& ProgramFolder::openStore() {
+ResultStore& ProgramFolder::openStore() {
     closeStore();
-    store_ = std::make_unique<TDataMod>(dir_);
-    DataMod = store_.get();
+    store_ = std::make_unique<ResultStore>(dir_);
+    resultStore = store_.get();
     return *store_;
 }
 
 void ProgramFolder::closeStore() {
-    if (store_ && DataMod == store_.get())
-        DataMod = previousStore_;
+    if (store_ && resultStore == store_.get())
+        resultStore = previousStore_;
     store_.reset();
 }

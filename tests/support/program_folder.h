@@ -37,16 +37,16 @@ public:
     std::string historyRelative() const;
     void setHistory(const Lines& lines) const { write(historyRelative(), lines); }
 
-    // Opens (or reopens) the result store and installs it as the global DataMod.
-    TDataMod& openStore();
+    // Opens (or reopens) the result store and installs it as the global resultStore.
+    ResultStore& openStore();
     void closeStore();
 
 private:
     QTemporaryDir temp_;
     std::string dir_;
     std::string gameFileName_;
-    std::unique_ptr<TDataMod> store_;
-    TDataMod* previousStore_ = nullptr;
+    std::unique_ptr<ResultStore> store_;
+    ResultStore* previousStore_ = nullptr;
     AppState previousState_;
 };
 

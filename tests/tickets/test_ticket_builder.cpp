@@ -46,7 +46,7 @@ TEST(TicketBuilder, AllBoxesGiveEveryNumberOnce) {
         EXPECT_EQ(lines.back(), digits == 3 ? "9 9 9" : "9 9 9 9");
         EXPECT_TRUE(std::adjacent_find(lines.begin(), lines.end(), std::greater_equal<>()) ==
                     lines.end());
-        EXPECT_EQ(DataMod->ticketsQuery.rowCount(), int(n));
+        EXPECT_EQ(resultStore->ticketsQuery.rowCount(), int(n));
         EXPECT_EQ(countText(out.count),
                   digits == 3 ? "Total: 1000 Tickets." : "Total: 10000 Tickets.");
     }
@@ -82,7 +82,7 @@ TEST(TicketBuilder, AnEmptyPositionNamesTheFirstAndChangesNothing) {
             const BuildOutcome out = BuildTickets(ticks(c.digitCount, c.rows), f.gameDir());
             EXPECT_EQ(out.message, c.message);
             EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), before);
-            EXPECT_EQ(DataMod->ticketsQuery.rowCount(), c.digitCount == 3 ? 1000 : 10000);
+            EXPECT_EQ(resultStore->ticketsQuery.rowCount(), c.digitCount == 3 ? 1000 : 10000);
         }
     }
 }

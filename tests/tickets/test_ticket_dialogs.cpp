@@ -1,9 +1,9 @@
+#include "shell/main_window.h"
 #include "shell/modal_answer.h"
-#include "shell/tfrm_maim.h"
-#include "stats/tfrm_analyze.h"
-#include "tickets/tf_preset.h"
-#include "tickets/tfrm_aticket.h"
-#include "window_fixture.h"
+#include "stats/statistics_window.h"
+#include "tickets/add_ticket_dialog.h"
+#include "tickets/print_dialog.h"
+#include "tickets_window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 
 namespace {
 
-std::vector<int> rowTicks(TDigitGrid* grid, int row) {
+std::vector<int> rowTicks(DigitGrid* grid, int row) {
     std::vector<int> out;
     for (int d = 0; d <= 9; ++d)
         if (grid->box(digitTag(row, d))->isChecked())
@@ -29,13 +29,13 @@ std::vector<int> rowTicks(TDigitGrid* grid, int row) {
 } // namespace
 
 TEST(AddATicket, RowsKeepOneTickAndOkAppendsTheTicketAsTheCurrentRow) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.writeList(TicketTable::Tickets, {"1 1 1", "2 2 2"});
-    TfrmTickets& w = f.open();
-    TfrmATicket dialog(&w);
+    TicketsWindow& w = f.open();
+    AddTicketDialog dialog(w, f.host, &w);
     dialog.show();
     grabIfAsked(&dialog, "add_a_ticket_pick3");
-    TDigitGrid* grid = dialog.GroupBox1;
+    DigitGrid* grid = dialog.digitGrid;
     EXPECT_FALSE(grid->box(digitTag(4, 0))->isEnabled());
     EXPECT_TRUE(rowTicks(grid, 1).empty());
 
@@ -45,73 +45,73 @@ TEST(AddATicket, RowsKeepOneTickAndOkAppendsTheTicketAsTheCurrentRow) {
     EXPECT_EQ(rowTicks(grid, 1), (std::vector<int>{8}));
     EXPECT_EQ(rowTicks(grid, 3), (std::vector<int>{7}));
 
-    dialog.LMDTextButton6->click(); // row 2 is empty
+    dialog.okButton->click(); // row 2 is empty
     EXPECT_EQ(f.ui.messages(), QStringList{"Ten NULL!"});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(f.readList(TicketTable::Tickets).size(), 2u);
 
     grid->box(digitTag(1, 4))->click();
     grid->box(digitTag(2, 0))->click();
-    dialog.LMDTextButton6->click();
+    dialog.okButton->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 1 1", "2 2 2", "4 0 7"}));
-    EXPECT_EQ(w.Labelcount->text(), "Total: 3 Tickets.");
-    EXPECT_EQ(w.tkDBGridEh->currentRow1(), 3);
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 3 Tickets.");
+    EXPECT_EQ(w.ticketGrid->currentRowNumber(), 3);
 }
 
 TEST(AddATicket, RandomTicksOneDigitPerPositionAndOkStartsAMissingList) {
-    TicketsWindow f(4);
-    TfrmTickets& w = f.open();
-    TfrmATicket dialog(&w);
+    TicketsWindowFixture f(4);
+    TicketsWindow& w = f.open();
+    AddTicketDialog dialog(w, f.host, &w);
     dialog.show();
     grabIfAsked(&dialog, "add_a_ticket_pick4");
-    EXPECT_TRUE(dialog.GroupBox1->box(digitTag(4, 9))->isEnabled());
-    dialog.GroupBox1->box(digitTag(2, 2))->click();
+    EXPECT_TRUE(dialog.digitGrid->box(digitTag(4, 9))->isEnabled());
+    dialog.digitGrid->box(digitTag(2, 2))->click();
     f.ui.randomAnswers = {13, 6, 0, 9};
-    dialog.LMDTextButton5->click();
-    EXPECT_EQ(rowTicks(dialog.GroupBox1, 1), (std::vector<int>{3}));
-    EXPECT_EQ(rowTicks(dialog.GroupBox1, 2), (std::vector<int>{6}));
-    EXPECT_EQ(rowTicks(dialog.GroupBox1, 3), (std::vector<int>{0}));
-    EXPECT_EQ(rowTicks(dialog.GroupBox1, 4), (std::vector<int>{9}));
+    dialog.randomButton->click();
+    EXPECT_EQ(rowTicks(dialog.digitGrid, 1), (std::vector<int>{3}));
+    EXPECT_EQ(rowTicks(dialog.digitGrid, 2), (std::vector<int>{6}));
+    EXPECT_EQ(rowTicks(dialog.digitGrid, 3), (std::vector<int>{0}));
+    EXPECT_EQ(rowTicks(dialog.digitGrid, 4), (std::vector<int>{9}));
     EXPECT_FALSE(fileExists(f.list(TicketTable::Tickets))); // Random adds nothing
 
-    dialog.LMDTextButton6->click();
+    dialog.okButton->click();
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), "3 6 0 9\r\n");
-    EXPECT_EQ(f.shown(w.tkDBGridEh), (std::vector<std::string>{"1:3 6 0 9"}));
+    EXPECT_EQ(f.shown(w.ticketGrid), (std::vector<std::string>{"1:3 6 0 9"}));
 
-    TfrmATicket again(&w); // every opening starts without ticks
-    EXPECT_TRUE(rowTicks(again.GroupBox1, 1).empty());
+    AddTicketDialog again(w, f.host, &w); // every opening starts without ticks
+    EXPECT_TRUE(rowTicks(again.digitGrid, 1).empty());
     again.show();
-    again.LMDTextButton7->click();
+    again.closeButton->click();
     EXPECT_EQ(again.result(), QDialog::Rejected);
 }
 
 TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.writeList(TicketTable::Tickets, {"1 2 3", "1 2 4", "1 2 5"});
-    TfrmTickets& w = f.open();
-    TF_preset dialog(&w);
+    TicketsWindow& w = f.open();
+    PrintDialog dialog(f.host, &w);
     dialog.show();
     grabIfAsked(&dialog, "print_to_paper");
     EXPECT_EQ(dialog.windowTitle(), "Print to paper");
-    EXPECT_EQ(dialog.ComboBox1->currentText(), "2");
-    EXPECT_EQ(dialog.ComboBox1->count(), 16);
-    EXPECT_EQ(dialog.ComboBox2->currentText(), "5");
-    EXPECT_EQ(dialog.ComboBox2->count(), 20);
-    EXPECT_FALSE(dialog.ComboBox2->isEnabled());
-    EXPECT_FALSE(dialog.Edit1->isEnabled());
+    EXPECT_EQ(dialog.perLineList->currentText(), "2");
+    EXPECT_EQ(dialog.perLineList->count(), 16);
+    EXPECT_EQ(dialog.groupLinesList->currentText(), "5");
+    EXPECT_EQ(dialog.groupLinesList->count(), 20);
+    EXPECT_FALSE(dialog.groupLinesList->isEnabled());
+    EXPECT_FALSE(dialog.titleEdit->isEnabled());
 
-    dialog.CheckBox1->click();
-    EXPECT_TRUE(dialog.ComboBox2->isEnabled());
-    dialog.CheckBox4->click();
-    EXPECT_TRUE(dialog.Edit1->isEnabled());
-    dialog.Edit1->setText("Week 12");
-    dialog.ComboBox1->setCurrentText("1");
-    dialog.ComboBox2->setCurrentText("2");
+    dialog.groupLinesCheck->click();
+    EXPECT_TRUE(dialog.groupLinesList->isEnabled());
+    dialog.titleCheck->click();
+    EXPECT_TRUE(dialog.titleEdit->isEnabled());
+    dialog.titleEdit->setText("Week 12");
+    dialog.perLineList->setCurrentText("1");
+    dialog.groupLinesList->setCurrentText("2");
 
     // Preview shows the pages in the print preview window.
-    EXPECT_TRUE(answerModal<QPrintPreviewDialog>([&] { dialog.BitBtn4->click(); },
+    EXPECT_TRUE(answerModal<QPrintPreviewDialog>([&] { dialog.previewButton->click(); },
                                                  [](QPrintPreviewDialog*) {}));
     const std::string printFile = f.gameDir() + "print.txt";
     EXPECT_EQ(readLines(printFile), (Lines{"", "           Week 12", "", "", "    1. 1 2 3   ",
@@ -119,17 +119,17 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
     EXPECT_TRUE(dialog.isVisible());
 
     f.ui.printerList.clear();
-    dialog.BitBtn1->click(); // Print without a printer
+    dialog.printButton->click(); // Print without a printer
     ASSERT_FALSE(f.ui.shown.empty());
     EXPECT_EQ(f.ui.shown.back().text, "You have no install printer, please install the printer!");
     EXPECT_EQ(f.ui.shown.back().caption, "Error!");
     EXPECT_EQ(f.ui.shown.back().icon, Platform::Icon::Error);
     f.ui.printerList = {"Printer That Left"};
-    dialog.BitBtn1->click();
+    dialog.printButton->click();
     ASSERT_EQ(f.ui.errors().size(), 1);
     EXPECT_TRUE(f.ui.errors()[0].contains("is no longer available"));
     EXPECT_TRUE(dialog.isVisible());
-    dialog.BitBtn2->click();
+    dialog.closeButton->click();
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -138,29 +138,29 @@ TEST(TicketsRouting, MainWindowCommandsReachTheRealControls) {
     TicketFolder f(3);
     writeLines(selectionAutoPath(f.gameDir()), Lines(30, "1"));
     {
-        TfrmMaim main;
+        MainWindow main;
         main.setExecutableFolder(f.folder.dir());
         main.show();
-        ASSERT_TRUE(TicketsWindowOpen && frmTickets);
+        ASSERT_TRUE(main.isOpen(ChildWindow::Tickets) && main.ticketsWindow());
         EXPECT_TRUE(f.ui.errors().isEmpty());
 
-        main.bringToFront(frmAnalyze);
-        main.Builder1->trigger();
+        main.bringToFront(main.statisticsWindow());
+        main.buildItem->trigger();
         EXPECT_EQ(f.readList(TicketTable::Tickets).size(), 1000u);
-        EXPECT_EQ(frmTickets->Labelcount->text(), "Total: 1000 Tickets.");
-        EXPECT_EQ(main.mdiArea()->currentSubWindow()->widget(), frmTickets);
+        EXPECT_EQ(main.ticketsWindow()->ticketCountLabel->text(), "Total: 1000 Tickets.");
+        EXPECT_EQ(main.mdiArea()->currentSubWindow()->widget(), main.ticketsWindow());
 
-        main.CheckforWinningTickets1->trigger();
-        EXPECT_EQ(frmTickets->LMDPageControl->currentWidget(), frmTickets->CheckWinng);
+        main.checkWinningItem->trigger();
+        EXPECT_EQ(main.ticketsWindow()->pages->currentWidget(), main.ticketsWindow()->checkPage);
 
-        const bool opened = answerModal<TF_preset>([&] { main.Prints1->trigger(); },
-                                                   [](TF_preset* d) { d->BitBtn2->click(); });
+        const bool opened = answerModal<PrintDialog>(
+            [&] { main.printItem->trigger(); }, [](PrintDialog* d) { d->closeButton->click(); });
         EXPECT_TRUE(opened);
         grabIfAsked(&main, "main_with_tickets");
 
         // Closing the window saves its ticks.
         writeLines(selectionAutoPath(f.gameDir()), Lines(30, "0"));
-        main.CloseAllWindows1Click();
+        main.closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(readLines(selectionAutoPath(f.gameDir())), Lines(30, "1"));
     }

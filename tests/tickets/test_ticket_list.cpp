@@ -101,7 +101,7 @@ TEST(TicketList, AddToCheckWinningReplacesTheCheckList) {
     const ListChange out = addToCheckWinning(f.gameDir());
     EXPECT_EQ(out.count, 1000);
     EXPECT_EQ(f.readList(TicketTable::CheckWinning), thousand);
-    EXPECT_EQ(DataMod->winningQuery.rowCount(), 1000);
+    EXPECT_EQ(resultStore->winningQuery.rowCount(), 1000);
     EXPECT_EQ(f.rows(TicketTable::CheckWinning).back(), "1000:9 9 9");
     EXPECT_EQ(f.readList(TicketTable::Tickets), thousand);
 }
@@ -110,12 +110,12 @@ TEST(TicketList, RestoreFillsTheTableOnlyFromAnExistingFile) {
     TicketFolder f(3);
     ResetTicketRows(TicketTable::Tickets);
     EXPECT_EQ(restoreTicketList(f.gameDir()).count, 0);
-    EXPECT_TRUE(DataMod->ticketsQuery.isOpen());
+    EXPECT_TRUE(resultStore->ticketsQuery.isOpen());
     EXPECT_TRUE(f.rows(TicketTable::Tickets).empty());
     f.writeList(TicketTable::Tickets, {"1 2 3", "4 5 6"});
     EXPECT_EQ(restoreTicketList(f.gameDir()).count, 2);
     EXPECT_EQ(f.rows(TicketTable::Tickets), (std::vector<std::string>{"1:1 2 3", "2:4 5 6"}));
-    EXPECT_EQ(DataMod->ticketsQuery.model()->index(1, 1).data().toString(), "4 5 6");
+    EXPECT_EQ(resultStore->ticketsQuery.model()->index(1, 1).data().toString(), "4 5 6");
 }
 
 TEST(TicketList, AppendAddsAtTheEndAndMakesItCurrent) {

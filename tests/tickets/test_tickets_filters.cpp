@@ -1,6 +1,6 @@
 // The tickets window with its filter area and the "Check Winning" page.
 #include "tickets/winning_result_dialog.h"
-#include "window_fixture.h"
+#include "tickets_window_fixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,21 +22,21 @@ Lines history(int n) {
 } // namespace
 
 TEST(TicketsWithFilters, ShowRestoresTheFiltersAndCloseSavesThem) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.folder.setHistory(history(20));
     Lines filters(16, "0 ");
     filters[0] = "1 5"; // a Thousand filter from a Pick-4 file
     filters[8] = "1 10-17";
     filters[15] = "1 2/11/2026 2/20/2026";
     writeLines(f.gameDir() + "Filters.Flt", filters);
-    TfrmTickets& w = f.open();
-    TFilterArea* area = w.FilterArea;
+    TicketsWindow& w = f.open();
+    FilterArea* area = w.filterArea;
     EXPECT_FALSE(area->checkBoxes[0]->isEnabled());
     EXPECT_TRUE(area->checkBoxes[0]->isChecked());
     EXPECT_EQ(area->edits[8]->text(), "10-17");
-    EXPECT_EQ(area->ComboBox1->currentText(), "2/11/2026");
-    EXPECT_EQ(area->Label2->text(), "Total Drawings: 20");
-    EXPECT_EQ(w.findChild<QPushButton*>("LMDTextButton9"), area->LMDTextButton9);
+    EXPECT_EQ(area->fromList->currentText(), "2/11/2026");
+    EXPECT_EQ(area->totalLabel->text(), "Total Drawings: 20");
+    EXPECT_EQ(w.findChild<QPushButton*>("LMDTextButton9"), area->runButton);
 
     area->edits[8]->setText(" 9-18 ");
     f.close();
@@ -49,50 +49,50 @@ TEST(TicketsWithFilters, ShowRestoresTheFiltersAndCloseSavesThem) {
 }
 
 TEST(TicketsWithFilters, FiltersNowReplacesTheListTheTableAndTheCount) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.folder.setHistory({"1/1/2026 0 0 7"});
     f.writeList(TicketTable::Tickets, {"0 0 0", "1 0 0", "2 5 5", "3 1 2", "0 0 7"});
-    TfrmTickets& w = f.open();
-    w.FilterArea->checkBoxes[1]->setChecked(true);
-    w.FilterArea->edits[1]->setText("0 1 2");
-    w.FilterArea->checkBoxes[kDeleteDrawingsFilter]->setChecked(true);
-    w.FilterArea->LMDTextButton9->click();
+    TicketsWindow& w = f.open();
+    w.filterArea->checkBoxes[1]->setChecked(true);
+    w.filterArea->edits[1]->setText("0 1 2");
+    w.filterArea->checkBoxes[kDeleteDrawingsFilter]->setChecked(true);
+    w.filterArea->runButton->click();
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"0 0 0", "1 0 0", "2 5 5"}));
-    EXPECT_EQ(f.shown(w.tkDBGridEh), (std::vector<std::string>{"1:0 0 0", "2:1 0 0", "3:2 5 5"}));
-    EXPECT_EQ(w.Labelcount->text(), "Total: 3 Tickets.");
-    EXPECT_FALSE(w.Panel->isVisible());
+    EXPECT_EQ(f.shown(w.ticketGrid), (std::vector<std::string>{"1:0 0 0", "2:1 0 0", "3:2 5 5"}));
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 3 Tickets.");
+    EXPECT_FALSE(w.progressPanel->isVisible());
 
     // A list that cannot be filtered stays as it was, in the file, the grid and the label.
     f.writeList(TicketTable::Tickets, {"1 0 0", "1 x 0"});
-    w.FilterArea->LMDTextButton9->click();
+    w.filterArea->runButton->click();
     EXPECT_EQ(f.ui.errors().size(), 1);
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 0 0", "1 x 0"}));
-    EXPECT_EQ(f.shown(w.tkDBGridEh).size(), 3u);
-    EXPECT_EQ(w.Labelcount->text(), "Total: 3 Tickets.");
-    EXPECT_FALSE(w.Panel->isVisible());
+    EXPECT_EQ(f.shown(w.ticketGrid).size(), 3u);
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 3 Tickets.");
+    EXPECT_FALSE(w.progressPanel->isVisible());
 }
 
 TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.folder.setHistory({"3/1/2026 1 2 3", "3/2/2026 4 4 5", "3/3/2026 9 9 9"});
-    TfrmTickets& w = f.open();
+    TicketsWindow& w = f.open();
     // Drawings added after the window opened are not offered.
     f.folder.setHistory({"3/1/2026 1 2 3", "3/2/2026 4 4 5", "3/3/2026 9 9 9", "3/4/2026 0 0 0"});
     f.writeList(TicketTable::Tickets, {"4 4 5", "5 4 4", "1 4 5", "4 4", "7 7 7"});
-    w.AddToCheckWinning1Click();
-    EXPECT_EQ(w.LMDPageControl->currentWidget(), w.CheckWinng);
-    EXPECT_EQ(w.ComboBox3->count(), 3);
-    EXPECT_EQ(w.ComboBox3->currentText(), "3/3/2026");
-    EXPECT_EQ(w.ckdLabel->text(), "9 9 9");
+    w.addToCheckList();
+    EXPECT_EQ(w.pages->currentWidget(), w.checkPage);
+    EXPECT_EQ(w.drawingList->count(), 3);
+    EXPECT_EQ(w.drawingList->currentText(), "3/3/2026");
+    EXPECT_EQ(w.drawingNumberLabel->text(), "9 9 9");
 
-    w.ComboBox3->setCurrentIndex(1);
-    w.ComboBox3Change();
-    EXPECT_EQ(w.ckdLabel->text(), "4 4 5");
+    w.drawingList->setCurrentIndex(1);
+    w.showDrawingNumber();
+    EXPECT_EQ(w.drawingNumberLabel->text(), "4 4 5");
     grabIfAsked(&w, "tickets_check_page");
-    w.LMDTextButton11->click();
-    auto* result = w.findChild<TfrmWinningResult*>();
+    w.checkWinningButton->click();
+    auto* result = w.findChild<WinningResultDialog*>();
     ASSERT_NE(result, nullptr);
-    const QString report = result->Memo->toPlainText();
+    const QString report = result->reportText->toPlainText();
     grabIfAsked(result, "winning_result");
     EXPECT_TRUE(report.contains("Drawing: 3/2/2026   4 4 5")) << report.toStdString();
     EXPECT_TRUE(report.contains("Tickets checked: 4"));
@@ -106,30 +106,30 @@ TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
 }
 
 TEST(TicketsWithFilters, CheckWinningWithoutADrawingSaysSo) {
-    TicketsWindow f(4);
+    TicketsWindowFixture f(4);
     f.folder.remove(f.folder.historyRelative());
-    TfrmTickets& w = f.open();
-    w.LMDPageControl->setCurrentWidget(w.CheckWinng);
-    EXPECT_EQ(w.ComboBox3->count(), 0);
-    EXPECT_EQ(w.ckdLabel->text(), "Select:");
-    w.LMDTextButton11->click();
+    TicketsWindow& w = f.open();
+    w.pages->setCurrentWidget(w.checkPage);
+    EXPECT_EQ(w.drawingList->count(), 0);
+    EXPECT_EQ(w.drawingNumberLabel->text(), "Select:");
+    w.checkWinningButton->click();
     EXPECT_EQ(f.ui.messages().size(), 1);
-    EXPECT_EQ(w.findChild<TfrmWinningResult*>(), nullptr);
+    EXPECT_EQ(w.findChild<WinningResultDialog*>(), nullptr);
 }
 
 TEST(TicketsWithFilters, TheCheckPageShowsTheCheckListItChecks) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     f.folder.setHistory({"3/1/2026 1 2 3"});
     f.writeList(TicketTable::CheckWinning, {"1 2 3", "3 2 1"});
-    TfrmTickets& w = f.open();
-    EXPECT_EQ(w.Label6->text(), "Total: 0 Tickets.");
-    w.LMDPageControl->setCurrentWidget(w.CheckWinng);
-    EXPECT_EQ(f.shown(w.checkDBGridEh), (std::vector<std::string>{"1:1 2 3", "2:3 2 1"}));
-    EXPECT_EQ(w.Label6->text(), "Total: 2 Tickets.");
+    TicketsWindow& w = f.open();
+    EXPECT_EQ(w.checkCountLabel->text(), "Total: 0 Tickets.");
+    w.pages->setCurrentWidget(w.checkPage);
+    EXPECT_EQ(f.shown(w.checkGrid), (std::vector<std::string>{"1:1 2 3", "2:3 2 1"}));
+    EXPECT_EQ(w.checkCountLabel->text(), "Total: 2 Tickets.");
 }
 
 TEST(TicketsWithFilters, WithoutTheStoreTheFilesAreRestoredAndNeverEmptied) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     Lines ticks(30, "0");
     ticks[4] = "1";
     writeLines(f.gameDir() + "Sel_Number.ini", ticks);
@@ -140,18 +140,18 @@ TEST(TicketsWithFilters, WithoutTheStoreTheFilesAreRestoredAndNeverEmptied) {
     f.folder.closeStore();
     f.folder.remove("r3o4data.mdb");
     f.folder.openStore(); // the connection stays closed
-    TfrmTickets& w = f.open();
+    TicketsWindow& w = f.open();
     EXPECT_EQ(f.ui.errors().size(), 1); // the ticket table's own error
     EXPECT_EQ(f.ticked(1), std::vector<int>{4});
     EXPECT_FALSE(f.box(4, 0)->isEnabled());
-    EXPECT_TRUE(w.FilterArea->checkBoxes[1]->isChecked());
+    EXPECT_TRUE(w.filterArea->checkBoxes[1]->isChecked());
     f.close();
     EXPECT_EQ(readLines(f.gameDir() + "Sel_Number.ini"), ticks);
     EXPECT_EQ(readLines(f.gameDir() + "Filters.Flt"), filters);
 }
 
 TEST(TicketsWithFilters, AFileTheShowCouldNotReadIsNotReplacedOnClose) {
-    TicketsWindow f(3);
+    TicketsWindowFixture f(3);
     Lines filters(16, "1 ");
     filters[3] = "x broken";
     writeLines(f.gameDir() + "Filters.Flt", filters);

@@ -42,7 +42,7 @@ struct TicketFolder {
     // The table's rows as "ID:Tickets", in the order the table returns them.
     std::vector<std::string> rows(TicketTable which) const {
         std::vector<std::string> out;
-        for (const auto& row : ReadTable(*DataMod, tableName(which)))
+        for (const auto& row : ReadTable(*resultStore, tableName(which)))
             out.push_back((row[0].toString() + ":" + row[1].toString()).toStdString());
         return out;
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// "About Zarvento For R3O4": made once by the main window and shown modally by
+// the Help menu's About item as often as the user asks.
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget* parent = nullptr);
+
+    QLabel* iconLabel = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* commentsLabel = nullptr;
+    QLabel* webLinkLabel = nullptr;
+    QPushButton* okButton = nullptr;
+};

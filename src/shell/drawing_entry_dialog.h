@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+// What the entry dialog reads from and tells the drawing editor that opened it.
+class DrawingEditor {
+public:
+    virtual ~DrawingEditor() = default;
+    // The selected row (-1 when none), and its number text.
+    virtual int selectedIndex() const = 0;
+    virtual std::string selectedNumberText() const = 0;
+    virtual std::string historyPath() const = 0;
+    // One row per history line; the label counts them; the last row is selected.
+    virtual void rebuildList() = 0;
+    virtual void selectIndex(int row) = 0;
+};
+
+// Enters one drawing for the editor that opened it. The caption the opener sets
+// names the change: "Add Drawings", "Edit Drawings" or "Insert Drawings".
+class DrawingEntryDialog : public QDialog {
+    Q_OBJECT
+public:
+    DrawingEntryDialog(DrawingEditor& editor, QWidget* parent);
+
+    QDateEdit* dateEdit;
+    QLineEdit* numberEdit;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+
+    // Shown: today's date; for "Edit Drawings" the date is fixed and the number
+    // field holds the selected drawing's number.
+    void runShowSequence();
+    // Ok: performs the change on the history, rebuilds the editor's list, selects
+    // the changed row and closes. An empty number field does nothing.
+    void applyChange();
+    void cancel();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    DrawingEditor& editor_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The splash window shown while the program starts: a borderless picture with
+// the program's name and a link to its web page. A click on the picture closes
+// it; closing destroys it.
+class SplashWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SplashWindow(QWidget* parent = nullptr);
+
+    QLabel* titleLabel = nullptr; // "Zarvento For R3O4"
+    QLabel* webLabel = nullptr;   // the product's web page
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
