@@ -21,9 +21,9 @@
 namespace {
 
 int run(QApplication& app) {
-    auto* frmflash = new SplashWindow;
-    frmflash->show();
-    frmflash->repaint();
+    auto* splash = new SplashWindow;
+    splash->show();
+    splash->repaint();
     app.processEvents();
     QThread::msleep(1000);
 
@@ -38,7 +38,7 @@ int run(QApplication& app) {
     mainWindow->aboutBox();
     mainWindow->graphWindow();
 
-    frmflash->close();
+    splash->close();
     mainWindow->show();
     const int code = app.exec();
     mainWindow.reset();

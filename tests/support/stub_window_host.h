@@ -13,10 +13,7 @@ class StubWindowHost : public WindowHost {
 public:
     void markOpen(ChildWindow which, QWidget* window) { windows_[which] = window; }
 
-    QWidget* openWindow(ChildWindow which) override {
-        ++openRequests;
-        return windows_[which];
-    }
+    QWidget* openWindow(ChildWindow which) override { return windows_[which]; }
     bool isOpen(ChildWindow which) const override {
         const auto found = windows_.find(which);
         return found != windows_.end() && found->second;
@@ -31,8 +28,6 @@ public:
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->availableGeometry().center() : QPoint();
     }
-
-    int openRequests = 0;
 
 private:
     std::map<ChildWindow, QWidget*> windows_;
