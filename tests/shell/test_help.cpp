@@ -2,6 +2,7 @@
 #include "shell/help_pages.h"
 #include "shell/help_window.h"
 #include "shell/modal_answer.h"
+#include "support/grab.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
 
@@ -122,6 +123,8 @@ TEST(HelpWindow, ContentsLinksBackForwardAndFind) {
     EXPECT_EQ(fileOf(w.browser), "filter-list.html");
     w.contentsButton->click();
     EXPECT_EQ(fileOf(w.browser), "index.html");
+    w.resize(900, 700);
+    grabIfAsked(&w, "help_contents");
 
     // Find in page, also again from the top, and a text that is not there.
     w.showPage("filters.html");
@@ -138,6 +141,9 @@ TEST(HelpWindow, ContentsLinksBackForwardAndFind) {
     w.findEdit->setText("no such words anywhere");
     EXPECT_FALSE(w.findInPage());
     EXPECT_EQ(w.findStatus->text(), "Not found");
+    w.findEdit->setText("Filters Now!");
+    w.findInPage();
+    grabIfAsked(&w, "help_find");
     EXPECT_TRUE(f.ui.shown.empty());
 }
 
