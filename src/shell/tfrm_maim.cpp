@@ -6,6 +6,7 @@
 #include "core/app_state.h"
 #include "core/platform.h"
 #include "shell/drawings_dialog.h"
+#include "shell/help_window.h"
 #include "shell/maim_status_bar.h"
 #include "shell/product_art.h"
 #include "shell/select_game_dialog.h"
@@ -51,6 +52,14 @@ TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
     setStatusBar(statusPanel_);
     buildMenus();
     buildToolBar();
+    // The program folder is known once the window has been shown.
+    helpDesk_ = new HelpDesk(
+        [this] {
+            if (!appState().AppDir.empty())
+                return appState().AppDir;
+            return executableFolder_.empty() ? executableFolder() : executableFolder_;
+        },
+        this);
     updateMenus();
     // "Select a Lottery" switches the game through this window's commands.
     gameSwitchCommands() = {[this] { CloseAllWindows1Click(); }, [this] { LoadLotterySet(); },
@@ -312,7 +321,7 @@ void TfrmMaim::ToolButton11Click() {
 }
 
 void TfrmMaim::Help1Click() {
-    platform().shellOpen(displayPath(appState().helpPath()));
+    helpDesk_->showContents();
 }
 
 void TfrmMaim::Letterydrawingsonlineupdate1Click() {

@@ -11,6 +11,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolButton;
+class HelpDesk;
 class MaimStatusBar;
 class TfrmTickets;
 class TfrmAnalyze;
@@ -84,6 +85,8 @@ public:
     void bringToFront(QWidget* child);
 
     MaimStatusBar* statusPanel() const { return statusPanel_; }
+    // The manual: Help opens its contents, F1 anywhere the page of the window.
+    HelpDesk* helpDesk() const { return helpDesk_; }
 
     // Menus.
     QMenu* SystemMenu = nullptr;
@@ -149,6 +152,7 @@ private:
 
     QMdiArea* mdiArea_ = nullptr;
     MaimStatusBar* statusPanel_ = nullptr;
+    HelpDesk* helpDesk_ = nullptr;
     std::string executableFolder_;
     bool shown_ = false;
 };

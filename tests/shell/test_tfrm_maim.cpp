@@ -302,10 +302,13 @@ TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront
     EXPECT_EQ(front(), frameOf(frmAnalyze));
 }
 
-TEST_F(MainWindowTest, HelpAndDrawingsUpdateOpenTheirFilesInTheProgramFolder) {
+TEST_F(MainWindowTest, HelpNamesAMissingManualAndDrawingsUpdateOpensTheUpdater) {
     TfrmMaim& w = start();
-    w.Help1->trigger();
-    EXPECT_EQ(platform_.opened, QStringList{qs(folder.dir() + "ZarventoR3O4Help.chm")});
+    const size_t before = platform_.shown.size();
+    w.Help1->trigger(); // this program folder has no manual
+    ASSERT_EQ(platform_.shown.size(), before + 1);
+    EXPECT_TRUE(platform_.shown.back().text.contains(qs(folder.dir() + "manual/index.html")));
+    EXPECT_TRUE(platform_.opened.isEmpty());
 
     CloseCounter counter;
     frmTickets->installEventFilter(&counter);
