@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -51,6 +52,7 @@ private:
 };
 
 QString outDir;
+constexpr int kPictureWidth = 720;
 
 void settle() {
     for (int i = 0; i < 5; ++i)
@@ -64,7 +66,12 @@ void save(QWidget* widget, const char* name) {
     }
     settle();
     const QString path = outDir + "/" + name + ".png";
-    if (!widget->grab().save(path))
+    // The help window shows pictures as they are: wide windows are scaled down
+    // smoothly here to fit a page.
+    QImage picture = widget->grab().toImage();
+    if (picture.width() > kPictureWidth)
+        picture = picture.scaledToWidth(kPictureWidth, Qt::SmoothTransformation);
+    if (!picture.save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));

@@ -19,7 +19,7 @@ const std::pair<const char*, const char*> kPages[] = {
     {"frmAddGame", "games.html#add-game"},
     {"frmDrawings", "history.html"},
     {"FrmAddEdit", "history.html#one-drawing"},
-    {"frmImportResults", "history.html#import"},
+    {"ImportResults", "history.html#import"},
     {"frmAnalyze", "statistics.html"},
     {"zsLMDTabSheet", "statistics.html#number-distribute"},
     {"baLMDTabSheet", "statistics.html#base-analyze"},

@@ -7,6 +7,7 @@
 #include "core/platform.h"
 #include "shell/about_box.h"
 #include "shell/drawings_dialog.h"
+#include "shell/help_window.h"
 #include "shell/main_status_bar.h"
 #include "shell/product_art.h"
 #include "shell/select_game_dialog.h"
@@ -45,6 +46,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setStatusBar(statusPanel_);
     buildMenus();
     buildToolBar();
+    // The program folder is known once the window has been shown.
+    helpDesk_ = new HelpDesk(
+        [this] {
+            if (!appState().AppDir.empty())
+                return appState().AppDir;
+            return executableFolder_.empty() ? executableFolder() : executableFolder_;
+        },
+        this);
     updateMenus();
     // "Select a Lottery" switches the game through this window's commands.
     gameSwitchCommands() = {[this] { closeAllWindows(); }, [this] { loadLotterySet(); },
@@ -344,7 +353,7 @@ void MainWindow::exitProgram() {
 }
 
 void MainWindow::openHelp() {
-    platform().shellOpen(displayPath(appState().helpPath()));
+    helpDesk_->showContents();
 }
 
 void MainWindow::updateDrawingsOnline() {

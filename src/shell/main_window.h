@@ -16,6 +16,7 @@ class QMenu;
 class QToolButton;
 class AboutBox;
 class GraphWindow;
+class HelpDesk;
 class MainStatusBar;
 class StatisticsWindow;
 class TicketsWindow;
@@ -100,6 +101,8 @@ public:
     AboutBox& aboutBox();
 
     MainStatusBar* statusPanel() const { return statusPanel_; }
+    // The manual: Help opens its contents, F1 anywhere the page of the window.
+    HelpDesk* helpDesk() const { return helpDesk_; }
 
     // Menus.
     QMenu* systemMenu = nullptr;
@@ -165,6 +168,7 @@ private:
 
     QMdiArea* mdiArea_ = nullptr;
     MainStatusBar* statusPanel_ = nullptr;
+    HelpDesk* helpDesk_ = nullptr;
     std::string executableFolder_;
     bool shown_ = false;
     QPointer<TicketsWindow> tickets_;

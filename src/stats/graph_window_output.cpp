@@ -5,8 +5,10 @@
 #include "core/file_names.h"
 #include "core/line_file.h"
 #include "core/platform.h"
+#include "stats/chart_paper.h"
 #include "stats/chart_rules.h"
 #include "stats/chart_view.h"
+#include "tickets/paper_print.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -14,7 +16,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace {
 
@@ -33,7 +34,9 @@ void GraphWindow::printChart(QPrinter& printer) {
     if (!painter.begin(&printer))
         throw AppError("Printing failed: the printer could not be started");
     try {
-        chartView->renderPlain(&painter, ChartPrintRect(printer.width(), printer.height()));
+        paintChartOnPaper(
+            *chartView, [this](QPainter& p, const QRectF& r) { chartView->renderPlain(&p, r); }, painter,
+            ChartPrintRect(printer.width(), printer.height()), printer.resolution());
         if (!painter.end())
             throw AppError("Printing failed");
     } catch (...) {
@@ -46,10 +49,11 @@ void GraphWindow::printChart(QPrinter& printer) {
 
 void GraphWindow::printGraph() {
     const BusyCursor busy;
-    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-    if (standard.isNull())
+    const QString name = chooseInstalledPrinter();
+    if (name.isEmpty())
         throw AppError("There is no default printer currently selected");
-    QPrinter printer(standard, QPrinter::HighResolution);
+    QPrinter printer(QPrinter::HighResolution);
+    openInstalledPrinter(printer, name);
     printChart(printer);
 }
 

@@ -2,9 +2,12 @@
 #include "shell/help_pages.h"
 #include "shell/help_window.h"
 #include "shell/modal_answer.h"
+#include "shell/tfrm_maim.h"
+#include "support/grab.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -122,6 +125,8 @@ TEST(HelpWindow, ContentsLinksBackForwardAndFind) {
     EXPECT_EQ(fileOf(w.browser), "filter-list.html");
     w.contentsButton->click();
     EXPECT_EQ(fileOf(w.browser), "index.html");
+    w.resize(900, 700);
+    grabIfAsked(&w, "help_contents");
 
     // Find in page, also again from the top, and a text that is not there.
     w.showPage("filters.html");
@@ -138,6 +143,9 @@ TEST(HelpWindow, ContentsLinksBackForwardAndFind) {
     w.findEdit->setText("no such words anywhere");
     EXPECT_FALSE(w.findInPage());
     EXPECT_EQ(w.findStatus->text(), "Not found");
+    w.findEdit->setText("Filters Now!");
+    w.findInPage();
+    grabIfAsked(&w, "help_find");
     EXPECT_TRUE(f.ui.shown.empty());
 }
 
@@ -191,4 +199,25 @@ TEST(HelpWindow, F1OpensThePageOfTheFocusedWindowAlsoOverADialog) {
     EXPECT_EQ(fileOf(desk.window()->browser), "getting-started.html");
     desk.showContents();
     EXPECT_EQ(fileOf(desk.window()->browser), "index.html");
+}
+
+TEST(HelpWindow, HelpMenuOpensTheContentsAndTheKeysPageListsEveryShortcut) {
+    HelpFixture f;
+    appState().AppDir = std::string(ZV_SOURCE_DIR) + "/data/";
+    TfrmMaim main;
+    main.Help1->trigger();
+    ASSERT_NE(main.helpDesk()->window(), nullptr);
+    EXPECT_EQ(fileOf(main.helpDesk()->window()->browser), "index.html");
+
+    const QString keys = pageText("keys.html");
+    int shortcuts = 0;
+    for (const QAction* action : main.findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        ++shortcuts;
+        EXPECT_TRUE(keys.contains("<b>" + action->shortcut().toString() + "</b>"))
+            << action->text().toStdString();
+    }
+    EXPECT_EQ(shortcuts, 11);
+    EXPECT_TRUE(f.ui.shown.empty());
 }

@@ -308,10 +308,13 @@ TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront
     EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
 }
 
-TEST_F(MainWindowTest, HelpAndDrawingsUpdateOpenTheirFilesInTheProgramFolder) {
+TEST_F(MainWindowTest, HelpNamesAMissingManualAndDrawingsUpdateOpensTheUpdater) {
     MainWindow& w = start();
-    w.helpItem->trigger();
-    EXPECT_EQ(platform_.opened, QStringList{qs(folder.dir() + "ZarventoR3O4Help.chm")});
+    const size_t before = platform_.shown.size();
+    w.helpItem->trigger(); // this program folder has no manual
+    ASSERT_EQ(platform_.shown.size(), before + 1);
+    EXPECT_TRUE(platform_.shown.back().text.contains(qs(folder.dir() + "manual/index.html")));
+    EXPECT_TRUE(platform_.opened.isEmpty());
 
     CloseCounter counter;
     w.ticketsWindow()->installEventFilter(&counter);
