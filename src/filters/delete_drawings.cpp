@@ -1,7 +1,7 @@
 #include "filters/delete_drawings.h"
 
 #include "core/errors.h"
-#include "filters/range_expression.h"
+#include "tickets/ticket_list.h"
 
 std::vector<std::string> DrawingDates(const DrawingHistory& history) {
     std::vector<std::string> dates;
@@ -17,13 +17,13 @@ std::string DeleteDrawingsCountText(size_t count) {
 
 std::vector<std::vector<int>> CollectDeleteDrawings(const DrawingHistory& history,
                                                     const std::string& from,
-                                                    const std::string& to) {
+                                                    const std::string& to, int digitCount) {
     std::vector<std::vector<int>> drawings;
     for (const auto& r : DrawingSpan(history, from, to)) {
-        auto digits = ParseRangeExpression(r.NumberText);
+        auto digits = ticketDigits(r.NumberText, digitCount);
         if (!digits)
             throw ConvertError("The drawing of " + r.DateText + " (\"" + r.NumberText +
-                               "\") is not a valid number list");
+                               "\") is not a number of " + std::to_string(digitCount) + " digits");
         drawings.push_back(std::move(*digits));
     }
     return drawings;

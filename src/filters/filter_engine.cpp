@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/text_util.h"
 #include "filters/delete_drawings.h"
+#include "tickets/ticket_list.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +13,8 @@
 namespace {
 
 // Membership in one filter's allowed list: a bit mask for the values every
-// measure takes (0..63) and the list itself for anything else.
+// measure takes (0..63) and the other values sorted, so that a list of a
+// million values costs a search per ticket, not a scan.
 class AllowedValues {
 public:
     explicit AllowedValues(const RangeExpression& values) {
@@ -22,11 +24,12 @@ public:
             else
                 others_.push_back(v);
         }
+        std::sort(others_.begin(), others_.end());
     }
-    bool contains(int v) const {
+    bool contains(long long v) const {
         if (v >= 0 && v < 64)
             return (mask_ >> v) & 1;
-        return std::find(others_.begin(), others_.end(), v) != others_.end();
+        return std::binary_search(others_.begin(), others_.end(), v);
     }
 
 private:
@@ -38,20 +41,6 @@ std::string key(const std::vector<int>& digits) {
     return std::string(reinterpret_cast<const char*>(digits.data()), digits.size() * sizeof(int));
 }
 
-// How many values a ticket needs for the checked position filters: the
-// Thousand test reads d1, the others count back from the game's last digit.
-size_t neededValues(const F_StructFilter& set, int digitCount) {
-    size_t needed = 0;
-    const int fromRight[] = {0, 2, 1, 0}; // Thousand is handled apart
-    for (int f = 0; f < 4; ++f) {
-        if (!set.checked[size_t(f)])
-            continue;
-        const int n = f == 0 ? 1 : digitCount - fromRight[f];
-        needed = std::max(needed, size_t(std::max(n, 1)));
-    }
-    return needed;
-}
-
 } // namespace
 
 FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string& historyPath,
@@ -61,9 +50,12 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
     for (int f = 0; f < kMetricFilterCount; ++f) {
         if (!controls.checked[size_t(f)])
             continue;
-        auto values = ParseRangeExpression(trimmed(controls.texts[size_t(f)]));
+        RangeFault fault;
+        auto values = ParseRangeExpression(trimmed(controls.texts[size_t(f)]), &fault);
         if (!values) {
-            result.formatError = kFilters[size_t(f)].message;
+            result.formatError = fault == RangeFault::TooManyValues
+                                     ? TooManyValuesMessage(kFilters[size_t(f)])
+                                     : kFilters[size_t(f)].message;
             return result;
         }
         set.allowed[size_t(f)] = std::move(*values);
@@ -72,7 +64,7 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
     if (controls.checked[kDeleteDrawingsFilter]) {
         set.checked[kDeleteDrawingsFilter] = true;
         if (auto history = ReadDrawingHistory(historyPath, digitCount))
-            set.DeleteDrawings = CollectDeleteDrawings(*history, controls.from, controls.to);
+            set.DeleteDrawings = CollectDeleteDrawings(*history, controls.from, controls.to, digitCount);
     }
     return result;
 }
@@ -87,23 +79,17 @@ Lines FilterTickets(const F_StructFilter& set, const Lines& tickets, int digitCo
     std::unordered_set<std::string> drawn;
     for (const auto& d : set.DeleteDrawings)
         drawn.insert(key(d));
-    const size_t needed = neededValues(set, digitCount);
 
     Lines kept;
     for (size_t i = 0; i < tickets.size(); ++i) {
         const std::string& line = tickets[i];
-        const auto digits = ParseRangeExpression(line);
-        if (!digits || digits->size() < needed)
+        const auto digits = ticketDigits(line, digitCount);
+        if (!digits)
             throw AppError("Ticket line " + std::to_string(i + 1) + " (\"" + line +
                            "\") is not a ticket of " + std::to_string(digitCount) +
                            " digits; the ticket list was not changed.");
         bool pass = true;
         for (const auto& [f, allowed] : tests) {
-            // Max and Min of an empty line have no value: the line fails them.
-            if (digits->empty() && (f == 6 || f == 7)) {
-                pass = false;
-                break;
-            }
             if (!allowed.contains(FilterMeasure(f, *digits, digitCount))) {
                 pass = false;
                 break;
