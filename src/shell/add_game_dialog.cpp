@@ -64,13 +64,14 @@ TfrmAddGame::TfrmAddGame(TfrmSelectGame* selectGame)
 }
 
 void TfrmAddGame::LMDButton5Click() {
-    const std::string state = bytesOf(Edit1->text());
-    const std::string name = bytesOf(Edit2->text());
-    if (const std::string error = NewGameError(state, name); !error.empty()) {
+    const std::string catalog = appState().catalogPath();
+    if (const std::string error = NewGameError(Edit1->text(), Edit2->text(), ReadCatalog(catalog));
+        !error.empty()) {
         platform().showMessage(QString::fromLatin1(error));
         return;
     }
-    AddGameToCatalog(appState().catalogPath(), state, name, bytesOf(ComboBox->currentText()));
+    AddGameToCatalog(catalog, bytesOf(Edit1->text()), bytesOf(Edit2->text()),
+                     bytesOf(ComboBox->currentText()));
     if (selectGame_)
         selectGame_->FillList();
     accept();

@@ -238,9 +238,11 @@ void TfrmMaim::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMaim::LoadLotterySet() {
-    ::LoadLotterySet(appState(), [this](const std::string& caption) {
+    const std::string said = ::LoadLotterySet(appState(), [this](const std::string& caption) {
         setWindowTitle(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
     });
+    if (!said.empty())
+        platform().showMessage(QString::fromLocal8Bit(said));
 }
 
 QMdiSubWindow* TfrmMaim::addChild(QWidget* child) {
