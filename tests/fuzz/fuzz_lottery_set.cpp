@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/errors.h"
 #include "core/file_names.h"
+#include "core/line_file.h"
 #include "fuzz_support.h"
 
 #include <QTemporaryDir>
