@@ -3,6 +3,7 @@
 // opens the tickets and statistics windows.
 #include "core/app_state.h"
 #include "core/file_names.h"
+#include "core/folder_lock.h"
 #include "core/platform.h"
 #include "core/result_store.h"
 #include "shell/import_command.h"
@@ -55,6 +56,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(kAppTitle);
     RealPlatform realPlatform;
     setPlatform(&realPlatform);
+    ProgramFolderLock folderLock(executableFolder());
+    if (folderLock.acquire() == ProgramFolderLock::Outcome::Busy) {
+        platform().showMessage(QString::fromLocal8Bit(folderLock.busyMessage()));
+        return 1;
+    }
     try {
         return run(app);
     } catch (const std::exception& e) {

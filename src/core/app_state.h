@@ -7,7 +7,7 @@
 // Only loadLotterySet writes the game fields.
 struct AppState {
     std::string AppDir;       // folder of the executable, ending with '/'
-    std::string GameFileName; // game name with every space replaced by '_'
+    std::string GameFileName; // the game name's file name (GameFileNameOf)
     int DigitCount = 0;       // 3 for Pick-3, 4 for Pick-4
     std::string GameDir;      // AppDir + GameFileName + '/'
 
@@ -26,12 +26,15 @@ inline constexpr const char* kAppTitle = "Zarvento For R3O4";
 inline constexpr const char* kDesignedCaption = "Zarvento For R3O4 V4.0";
 inline constexpr const char* kLoadedCaptionPrefix = "Zarvento For R3O4 V5.0 --";
 
-// The name of a game's history file and folder.
-std::string GameFileNameOf(const std::string& gameName);
-
 // Reads LotterySet.ini into `state`. A missing file changes nothing. Each field
 // is set as soon as its line has been read, so a file of one line sets the
 // caption and GameFileName and then throws FileError for the missing line.
-// A line 2 that is not an integer gives 3. Creates GameDir when missing
-// (silently ignoring a failure).
-void LoadLotterySet(AppState& state, const std::function<void(const std::string&)>& setCaption);
+// A line 2 that is not an integer gives 3. A name that cannot be a game
+// (GameNameProblem) or a digit count other than 3 or 4 is never used: the
+// first game of the catalogue takes its place (no game when there is none),
+// and the returned text says so. Files of the game kept under its old file
+// name are adopted (AdoptOldGameFiles), and the text says that too. Creates
+// GameDir when missing (silently ignoring a failure). The text is in the file
+// system's encoding; empty when there is nothing to say.
+std::string LoadLotterySet(AppState& state,
+                           const std::function<void(const std::string&)>& setCaption);

@@ -53,6 +53,11 @@ bool fileExists(const std::string& path) {
     return info.exists() && !info.isDir();
 }
 
+bool pathExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
 Lines readLines(const std::string& path) {
     return splitLines(readFileBytes(path));
 }

@@ -12,6 +12,8 @@ Lines splitLines(const std::string& bytes);
 std::string joinLines(const Lines& lines);
 
 bool fileExists(const std::string& path);
+// Anything at the path: a file, a folder, a link that leads nowhere.
+bool pathExists(const std::string& path);
 
 // Reads the whole file; throws FileError naming the path when it cannot.
 Lines readLines(const std::string& path);

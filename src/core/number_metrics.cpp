@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -19,8 +19,8 @@ template <class Pred> int countIf(Digits d, Pred p) {
     return int(std::count_if(d.begin(), d.end(), p));
 }
 
-template <class Pred> int sumIf(Digits d, Pred p) {
-    int s = 0;
+template <class Pred> long long sumIf(Digits d, Pred p) {
+    long long s = 0;
     for (int v : d)
         if (p(v))
             s += v;
@@ -34,22 +34,18 @@ bool big(int v) {
     return v > 4;
 }
 
-// Number of distinct values. Digits and their differences fit a 64-bit mask;
-// other values (from hand-edited lines) fall back to a sort.
+// Number of distinct values: a 64-bit mask for the values digits and their
+// differences take, a hash set for others (from hand-edited lines).
 template <class It> int distinct(It first, It last) {
     std::uint64_t mask = 0;
-    bool fits = true;
-    for (It it = first; it != last && fits; ++it) {
-        if (*it < 0 || *it > 63)
-            fits = false;
-        else
+    std::unordered_set<long long> others;
+    for (It it = first; it != last; ++it) {
+        if (*it >= 0 && *it < 64)
             mask |= std::uint64_t(1) << *it;
+        else
+            others.insert(*it);
     }
-    if (fits)
-        return std::popcount(mask);
-    std::vector<int> v(first, last);
-    std::sort(v.begin(), v.end());
-    return int(std::unique(v.begin(), v.end()) - v.begin());
+    return std::popcount(mask) + int(others.size());
 }
 
 } // namespace
@@ -78,13 +74,13 @@ int MaxNumber(Digits d) {
 int MinNumber(Digits d) {
     return d.empty() ? 0 : *std::min_element(d.begin(), d.end());
 }
-int NumberSum(Digits d) {
+long long NumberSum(Digits d) {
     return sumIf(d, [](int) { return true; });
 }
-int SmallNumberSum(Digits d) {
+long long SmallNumberSum(Digits d) {
     return sumIf(d, small);
 }
-int BigNumberSum(Digits d) {
+long long BigNumberSum(Digits d) {
     return sumIf(d, big);
 }
 int OddNumberCount(Digits d) {
@@ -98,17 +94,47 @@ int DifferentNumCount(Digits d) {
 }
 
 int ACValue(Digits d) {
-    std::uint64_t mask = 0;
-    std::vector<int> others; // differences beyond 63, only from hand-edited lines
-    for (size_t i = 0; i + 1 < d.size(); ++i)
-        for (size_t j = i + 1; j < d.size(); ++j) {
-            const long long diff = std::llabs((long long)d[i] - d[j]);
-            if (diff < 64)
-                mask |= std::uint64_t(1) << diff;
-            else
-                others.push_back(int(std::min<long long>(diff, INT32_MAX)));
+    // Values 0..63 (every digit) as a mask: the differences from a value v are
+    // the mask shifted right by v, so the work stays linear in the list. 0 is a
+    // difference only when a value repeats.
+    std::uint64_t present = 0;
+    bool repeated = false;
+    std::vector<long long> others;
+    for (int v : d) {
+        if (v >= 0 && v < 64) {
+            repeated = repeated || ((present >> v) & 1);
+            present |= std::uint64_t(1) << v;
+        } else {
+            others.push_back(v);
         }
-    return std::popcount(mask) + distinct(others.begin(), others.end());
+    }
+    std::uint64_t differences = 0;
+    for (std::uint64_t rest = present; rest; rest &= rest - 1)
+        differences |= present >> std::countr_zero(rest);
+    differences &= ~std::uint64_t(1);
+    if (repeated)
+        differences |= 1;
+    if (others.empty())
+        return std::popcount(differences);
+
+    // Values beyond 0..63: the differences of every pair of distinct values.
+    std::vector<long long> values = others;
+    for (std::uint64_t rest = present; rest; rest &= rest - 1)
+        values.push_back(std::countr_zero(rest));
+    std::sort(values.begin(), values.end());
+    if (std::adjacent_find(values.begin(), values.end()) != values.end())
+        differences |= 1;
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    std::unordered_set<long long> wide;
+    for (size_t i = 0; i < values.size(); ++i)
+        for (size_t j = i + 1; j < values.size(); ++j) {
+            const long long diff = values[j] - values[i];
+            if (diff < 64)
+                differences |= std::uint64_t(1) << diff;
+            else
+                wide.insert(diff);
+        }
+    return std::popcount(differences) + int(wide.size());
 }
 
 NumberMetrics ComputeNumberMetrics(Digits d, int digitCount) {

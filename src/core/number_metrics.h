@@ -3,7 +3,9 @@
 #include <span>
 
 // The measures of one number's digits (d1 most significant), defined once for
-// the statistics and the filters.
+// the statistics and the filters. Every measure takes time linear in the list
+// (ACValue over values beyond 0..63 excepted, which no reader gives); sums are
+// 64-bit.
 struct NumberMetrics {
     int Thousand = 0;
     int Hundred = 0;
@@ -13,9 +15,9 @@ struct NumberMetrics {
     int BigNumberCount = 0;
     int MaxNumber = 0;
     int MinNumber = 0;
-    int NumberSum = 0;
-    int SmallNumberSum = 0;
-    int BigNumberSum = 0;
+    long long NumberSum = 0;
+    long long SmallNumberSum = 0;
+    long long BigNumberSum = 0;
     int OddNumberCount = 0;
     int EvenNumberCount = 0;
     int DifferentNumCount = 0;
@@ -34,9 +36,9 @@ int SmallNumberCount(Digits d); // digits below 5
 int BigNumberCount(Digits d);   // digits above 4
 int MaxNumber(Digits d);        // 0 for an empty list
 int MinNumber(Digits d);        // 0 for an empty list
-int NumberSum(Digits d);
-int SmallNumberSum(Digits d);
-int BigNumberSum(Digits d);
+long long NumberSum(Digits d);
+long long SmallNumberSum(Digits d);
+long long BigNumberSum(Digits d);
 int OddNumberCount(Digits d);
 int EvenNumberCount(Digits d);
 int DifferentNumCount(Digits d);

@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "filters/delete_drawings.h"
 #include "filters/filter_engine.h"
+#include "filters/filter_file.h"
 #include "shell/guarded_click.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ void setHint(QWidget* w, const QString& hint) {
 }
 
 std::string filtersPath() {
-    return appState().GameDir + "Filters.Flt";
+    return filtersFilePath(appState().GameDir);
 }
 
 // A small line graph for the "Show Graph" buttons.

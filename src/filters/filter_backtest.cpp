@@ -32,11 +32,7 @@ BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHist
     const auto [first, last] = DrawingSpanLines(history, controls.from, controls.to);
     for (size_t i = first; i < last; ++i) {
         const DrawingRecord& drawing = history[i];
-        const std::vector<int> values = DrawingNumbers(drawing);
-        if (values.size() < tests.neededValues())
-            throw ConvertError("The drawing of " + drawing.DateText + " (\"" +
-                               drawing.NumberText + "\") is not a drawing of " +
-                               std::to_string(digitCount) + " digits");
+        const std::vector<int> values = DrawingNumbers(drawing, digitCount);
         ++result.drawings;
         std::vector<int> removedBy;
         for (size_t t = 0; t < result.filters.size(); ++t) {

@@ -4,13 +4,15 @@
 #include "core/errors.h"
 #include "core/text_util.h"
 #include "filters/delete_drawings.h"
+#include "tickets/ticket_list.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <unordered_set>
 
 // Membership in one filter's allowed list: a bit mask for the values every
-// measure takes (0..63) and the list itself for anything else.
+// measure takes (0..63) and the other values sorted, so that a list of a
+// million values costs a search per ticket, not a scan.
 class MetricTests::Allowed {
 public:
     explicit Allowed(const RangeExpression& values) {
@@ -20,11 +22,12 @@ public:
             else
                 others_.push_back(v);
         }
+        std::sort(others_.begin(), others_.end());
     }
-    bool contains(int v) const {
+    bool contains(long long v) const {
         if (v >= 0 && v < 64)
             return (mask_ >> v) & 1;
-        return std::find(others_.begin(), others_.end(), v) != others_.end();
+        return std::binary_search(others_.begin(), others_.end(), v);
     }
 
 private:
@@ -33,18 +36,11 @@ private:
 };
 
 MetricTests::MetricTests(const FilterSet& set, int digitCount) : digitCount_(digitCount) {
-    // The Thousand test reads d1; the other positions count back from the
-    // game's last digit.
-    const int fromRight[] = {0, 2, 1, 0};
     for (int f = 0; f < kMetricFilterCount; ++f) {
         if (!set.checked[size_t(f)])
             continue;
         filters_.push_back(f);
         allowed_.emplace_back(set.allowed[size_t(f)]);
-        if (f < 4) {
-            const int n = f == 0 ? 1 : digitCount - fromRight[f];
-            needed_ = std::max(needed_, size_t(std::max(n, 1)));
-        }
     }
 }
 
@@ -73,9 +69,12 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
     for (int f = 0; f < kMetricFilterCount; ++f) {
         if (!controls.checked[size_t(f)])
             continue;
-        auto values = ParseRangeExpression(trimmed(controls.texts[size_t(f)]));
+        RangeFault fault;
+        auto values = ParseRangeExpression(trimmed(controls.texts[size_t(f)]), &fault);
         if (!values) {
-            result.formatError = kFilters[size_t(f)].message;
+            result.formatError = fault == RangeFault::TooManyValues
+                                     ? TooManyValuesMessage(kFilters[size_t(f)])
+                                     : kFilters[size_t(f)].message;
             return result;
         }
         set.allowed[size_t(f)] = std::move(*values);
@@ -86,7 +85,7 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
         if (auto history = ReadDrawingHistory(historyPath, digitCount)) {
             const auto [first, end] = DrawingSpanLines(*history, controls.from, controls.to);
             RequireDrawings(historyPath, *history, first, end, digitCount);
-            set.DeleteDrawings = CollectDeleteDrawings(*history, controls.from, controls.to);
+            set.DeleteDrawings = CollectDeleteDrawings(*history, controls.from, controls.to, digitCount);
         }
     }
     return result;
@@ -103,8 +102,8 @@ Lines FilterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
     Lines kept;
     for (size_t i = 0; i < tickets.size(); ++i) {
         const std::string& line = tickets[i];
-        const auto digits = ParseRangeExpression(line);
-        if (!digits || digits->size() < tests.neededValues())
+        const auto digits = ticketDigits(line, digitCount);
+        if (!digits)
             throw AppError("Ticket line " + std::to_string(i + 1) + " (\"" + line +
                            "\") is not a ticket of " + std::to_string(digitCount) +
                            " digits; the ticket list was not changed.");

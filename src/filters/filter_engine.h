@@ -32,22 +32,18 @@ public:
 
     // The checked metric filters (0..14), in run order.
     const std::vector<int>& filters() const { return filters_; }
-    // How many values a ticket needs for the checked position filters.
-    size_t neededValues() const { return needed_; }
-    // Whether the values pass filters()[i]; they hold at least neededValues().
+    // Whether a ticket's digits pass filters()[i].
     bool passes(size_t i, const std::vector<int>& values) const;
 
 private:
     class Allowed;
     std::vector<int> filters_;
     std::vector<Allowed> allowed_;
-    size_t needed_ = 0;
     int digitCount_;
 };
 
 // The tickets that pass every checked filter, unchanged and in order. A line
-// that is not a valid number list, or too short for a checked position filter,
-// throws AppError naming its line number. `progress` is told each ticket done.
+// that is not exactly the game's count of digits throws AppError naming its line number. `progress` is told each ticket done.
 Lines FilterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
                     const std::function<void(int done)>& progress = {});
 

@@ -28,7 +28,13 @@ const std::array<FilterDef, kFilterCount> kFilters{{
     {"CheckBox56", "Delete Drawings:", "", "", "", true},
 }};
 
-int FilterMeasure(int index, Digits d, int digitCount) {
+std::string TooManyValuesMessage(const FilterDef& filter) {
+    static_assert(kMaxRangeValues == 1000000, "the message states the limit");
+    const std::string message = filter.message;
+    return message.substr(0, message.find(": ")) + ": a range may hold at most 1,000,000 values";
+}
+
+long long FilterMeasure(int index, Digits d, int digitCount) {
     switch (index) {
     case 0:
         return Thousand(d);

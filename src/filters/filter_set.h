@@ -23,8 +23,13 @@ struct FilterDef {
 
 extern const std::array<FilterDef, kFilterCount> kFilters;
 
+// The message for a filter text whose list would hold more values than a list
+// may: the filter's name as its format message gives it, and the limit
+// ("Ten Numbers: a range may hold at most 1,000,000 values").
+std::string TooManyValuesMessage(const FilterDef& filter);
+
 // The measure filter `index` (0..14) tests; the position filters use digitCount.
-int FilterMeasure(int index, Digits digits, int digitCount);
+long long FilterMeasure(int index, Digits digits, int digitCount);
 
 // What the filter controls hold: the sixteen boxes, the fifteen edit texts (as
 // typed) and the texts the two date lists of "Delete Drawings:" show.

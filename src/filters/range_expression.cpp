@@ -4,50 +4,55 @@
 
 namespace {
 
-constexpr int kMaxItems = 10000;
-// A list that would grow past this many values (0-2147483647) is refused
-// rather than exhausting the memory; no measure comes near it.
-constexpr long long kMaxValues = 1000000;
-
 // One item: an integer, or a range split at its first '-'.
-bool readItem(std::string_view item, RangeExpression& out) {
+RangeFault readItem(std::string_view item, RangeExpression& out) {
     const size_t dash = item.find('-');
     if (dash == std::string_view::npos) {
         const auto v = parseInt(item);
         if (!v)
-            return false;
+            return RangeFault::Format;
+        if ((long long)out.size() + 1 > kMaxRangeValues)
+            return RangeFault::TooManyValues;
         out.push_back(*v);
-        return true;
+        return RangeFault::None;
     }
     const auto a = parseInt(item.substr(0, dash));
     const auto b = parseInt(item.substr(dash + 1));
     if (!a || !b)
-        return false;
-    if (*b >= *a && (long long)*b - *a + 1 + (long long)out.size() > kMaxValues)
-        return false;
+        return RangeFault::Format;
+    // Counted before anything is added: 0-2147483647 would exhaust the memory.
+    if (*b >= *a && (long long)*b - *a + 1 + (long long)out.size() > kMaxRangeValues)
+        return RangeFault::TooManyValues;
     for (long long v = *a; v <= *b; ++v)
         out.push_back(int(v));
-    return true;
+    return RangeFault::None;
 }
 
 } // namespace
 
-std::optional<RangeExpression> ParseRangeExpression(std::string_view text) {
+std::optional<RangeExpression> ParseRangeExpression(std::string_view text, RangeFault* fault) {
+    auto fail = [&](RangeFault f) -> std::optional<RangeExpression> {
+        if (fault)
+            *fault = f;
+        return std::nullopt;
+    };
+    if (fault)
+        *fault = RangeFault::None;
     RangeExpression values;
     if (text.empty() || text == "null")
         return values;
-    int items = 0;
-    while (items < kMaxItems) {
+    for (int items = 0;; ++items) {
+        // Items beyond the limit are not skipped silently: the text is refused.
+        if (items == kMaxRangeItems)
+            return fail(RangeFault::Format);
         const size_t blank = text.find(' ');
-        if (!readItem(text.substr(0, blank), values))
-            return std::nullopt;
-        ++items;
+        if (const RangeFault f = readItem(text.substr(0, blank), values); f != RangeFault::None)
+            return fail(f);
         if (blank == std::string_view::npos)
-            break;
+            return values;
         text.remove_prefix(blank + 1);
         // A blank at the end leaves an empty item behind it.
         if (text.empty())
-            return std::nullopt;
+            return fail(RangeFault::Format);
     }
-    return values;
 }

@@ -6,10 +6,17 @@
 
 // The value list of a filter edit, such as "1-3 7 9-9": items separated by
 // single blanks, each an integer or a range a-b (a > b stands for nothing).
-// "" and "null" are the empty list. The same syntax reads ticket lines and the
-// number part of drawing lines.
+// "" and "null" are the empty list.
 using RangeExpression = std::vector<int>;
 
-// No value on a format error; the parser does not trim. A list that would hold
-// more than a million values is a format error too.
-std::optional<RangeExpression> ParseRangeExpression(std::string_view text);
+// The most values one list may hold, and the most items it may have.
+inline constexpr long long kMaxRangeValues = 1000000;
+inline constexpr int kMaxRangeItems = 10000;
+
+// Why a text gives no list: its form, or more values than a list may hold.
+enum class RangeFault { None, Format, TooManyValues };
+
+// No value on a fault, which goes to `fault` when given; the parser does not
+// trim. A text of more than kMaxRangeItems items is a format fault.
+std::optional<RangeExpression> ParseRangeExpression(std::string_view text,
+                                                    RangeFault* fault = nullptr);

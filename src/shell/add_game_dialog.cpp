@@ -62,13 +62,15 @@ AddGameDialog::AddGameDialog(GameList& list, QWidget* parent) : QDialog(parent),
 }
 
 void AddGameDialog::addGame() {
-    const std::string state = bytesOf(stateEdit->text());
-    const std::string name = bytesOf(nameEdit->text());
-    if (const std::string error = NewGameError(state, name); !error.empty()) {
+    const std::string catalog = appState().catalogPath();
+    if (const std::string error =
+            NewGameError(stateEdit->text(), nameEdit->text(), ReadCatalog(catalog));
+        !error.empty()) {
         platform().showMessage(QString::fromLatin1(error));
         return;
     }
-    AddGameToCatalog(appState().catalogPath(), state, name, bytesOf(kindList->currentText()));
+    AddGameToCatalog(catalog, bytesOf(stateEdit->text()), bytesOf(nameEdit->text()),
+                     bytesOf(kindList->currentText()));
     list_.fillList();
     accept();
 }

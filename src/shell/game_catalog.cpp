@@ -1,6 +1,9 @@
 #include "shell/game_catalog.h"
 
+#include "core/game_names.h"
 #include "core/text_util.h"
+
+#include <set>
 
 CatalogRow CatalogRowOf(const std::string& line) {
     CatalogRow row;
@@ -15,11 +18,24 @@ CatalogRow CatalogRowOf(const std::string& line) {
     return row;
 }
 
+std::string GameNameOf(const CatalogRow& row) {
+    return trimmed(row.GameName);
+}
+
 std::vector<CatalogRow> CatalogRows(const Lines& lines) {
     std::vector<CatalogRow> rows;
-    for (const auto& line : lines)
-        if (line.find('|') != std::string::npos)
-            rows.push_back(CatalogRowOf(line));
+    std::set<std::string> fileNames;
+    for (const auto& line : lines) {
+        if (line.find('|') == std::string::npos)
+            continue;
+        CatalogRow row = CatalogRowOf(line);
+        const std::string name = GameNameOf(row);
+        const std::string digit = row.digitText();
+        if ((digit != "3" && digit != "4") || !GameNameProblem(name).empty() ||
+            !fileNames.insert(GameFileNameOf(name)).second)
+            continue;
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 
@@ -34,14 +50,29 @@ std::string CatalogLabelText(const CatalogRow& row) {
 }
 
 Lines LotterySetLines(const CatalogRow& row) {
-    return {trimmed(row.GameName), row.digitText()};
+    return {GameNameOf(row), row.digitText()};
 }
 
-std::string NewGameError(const std::string& state, const std::string& gameName) {
-    if (trimmed(state).empty())
+std::string NewGameError(const QString& state, const QString& gameName,
+                         const std::vector<CatalogRow>& games) {
+    const std::string stateBytes = state.toLatin1().toStdString();
+    const std::string nameBytes = gameName.toLatin1().toStdString();
+    if (trimmed(stateBytes).empty())
         return "State Can't NULL!";
-    if (trimmed(gameName).empty())
+    if (trimmed(nameBytes).empty())
         return "Game Name Can't NULL!";
+    // The name as the catalogue will give it back: state, one space, name.
+    const std::string name = trimmed(stateBytes) + " " + trimmed(nameBytes);
+    const std::string quoted = "\"" + name + "\"";
+    for (const QChar c : state + gameName)
+        if (c.unicode() > 0xff)
+            return quoted + " cannot be a game name: it holds a character beyond Latin-1.";
+    if (const std::string problem = GameNameProblem(name); !problem.empty())
+        return quoted + " cannot be a game name: " + problem + ".";
+    const std::string fileName = GameFileNameOf(name);
+    for (const CatalogRow& game : games)
+        if (GameFileNameOf(GameNameOf(game)) == fileName)
+            return quoted + " would share its files with the game \"" + GameNameOf(game) + "\".";
     return {};
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/line_file.h"
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -22,7 +24,12 @@ struct CatalogRow {
 // The row of one line; the line must contain a "|".
 CatalogRow CatalogRowOf(const std::string& line);
 
-// The rows of the lines that contain a "|", in file order; other lines are not games.
+// The name under which the row's game becomes current: Game Name trimmed.
+std::string GameNameOf(const CatalogRow& row);
+
+// The rows of the lines that name a game, in file order: lines that contain a
+// "|", whose name GameNameProblem accepts, whose digit is 3 or 4 and whose file
+// name no earlier row has. Other lines are not games and never become paths.
 std::vector<CatalogRow> CatalogRows(const Lines& lines);
 
 // The rows of the catalogue file; none when the file does not exist.
@@ -34,9 +41,12 @@ std::string CatalogLabelText(const CatalogRow& row);
 // LotterySet.ini for the chosen game: its trimmed name and its digit character.
 Lines LotterySetLines(const CatalogRow& row);
 
-// The message for a new game that cannot be added ("State Can't NULL!",
-// "Game Name Can't NULL!"); empty when it can.
-std::string NewGameError(const std::string& state, const std::string& gameName);
+// The message for a new game that cannot be added to a catalogue of `games`
+// ("State Can't NULL!", "Game Name Can't NULL!", or why the name cannot name a
+// game: see GameNameProblem; a character beyond Latin-1; a file name another
+// game has); empty when it can. The texts are as typed.
+std::string NewGameError(const QString& state, const QString& gameName,
+                         const std::vector<CatalogRow>& games);
 
 // The catalogue with a new game appended: a line holding one space, then
 // "State Name |P3" from the trimmed state and name and the kind ("P3" or "P4").

@@ -1,6 +1,7 @@
 #include "shell/import_command.h"
 
 #include "core/app_state.h"
+#include "core/game_names.h"
 #include "core/drawing_history.h"
 #include "core/file_names.h"
 #include "core/line_file.h"

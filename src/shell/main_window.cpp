@@ -237,9 +237,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::loadLotterySet() {
-    ::LoadLotterySet(appState(), [this](const std::string& caption) {
+    const std::string said = ::LoadLotterySet(appState(), [this](const std::string& caption) {
         setWindowTitle(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
     });
+    if (!said.empty())
+        platform().showMessage(QString::fromLocal8Bit(said));
 }
 
 QMdiSubWindow* MainWindow::addChild(QWidget* child) {

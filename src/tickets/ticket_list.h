@@ -5,15 +5,21 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class StoreQuery;
 
 // A ticket line: the digits, most significant first, joined by single blanks
 // ("1 0 3", "1 0 3 9"). Ticket files hold one line per ticket; lines read from
-// a user's file are taken as they stand.
+// a user's file are taken as they stand until a command reads their digits.
 std::string ticketLine(const std::vector<int>& digits);
+
+// The digits of a line in that form: exactly `digitCount` digits 0-9 joined by
+// single blanks; no value for anything else.
+std::optional<std::vector<int>> ticketDigits(std::string_view line, int digitCount);
 
 // The two ticket lists of the tickets window, each mirrored in a file of the
 // game folder and a table of the result store.

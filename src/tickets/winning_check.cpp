@@ -1,27 +1,12 @@
 #include "tickets/winning_check.h"
 
 #include "core/errors.h"
+#include "tickets/ticket_list.h"
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 namespace {
-
-// The digits of a ticket line "1 2 3": exactly `count` single digits joined by
-// single blanks.
-std::optional<std::vector<int>> digitsOf(const std::string& line, int count) {
-    if (count <= 0 || line.size() != size_t(2 * count - 1))
-        return std::nullopt;
-    std::vector<int> digits;
-    for (int k = 0; k < count; ++k) {
-        const char c = line[size_t(2 * k)];
-        if (c < '0' || c > '9' || (k > 0 && line[size_t(2 * k - 1)] != ' '))
-            return std::nullopt;
-        digits.push_back(c - '0');
-    }
-    return digits;
-}
 
 std::vector<int> sorted(std::vector<int> v) {
     std::sort(v.begin(), v.end());
@@ -58,7 +43,7 @@ std::string BoxName(const std::vector<int>& drawing) {
 
 WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& drawingDate,
                                        const std::string& drawingNumber, int digitCount) {
-    const auto drawn = digitsOf(drawingNumber, digitCount);
+    const auto drawn = ticketDigits(drawingNumber, digitCount);
     if (!drawn)
         throw AppError("The drawing of " + drawingDate + " (\"" + drawingNumber +
                        "\") is not a number of " + std::to_string(digitCount) + " digits.");
@@ -70,7 +55,7 @@ WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& 
     const int n = digitCount;
     for (size_t i = 0; i < tickets.size(); ++i) {
         const int id = int(i + 1);
-        const auto t = digitsOf(tickets[i], digitCount);
+        const auto t = ticketDigits(tickets[i], digitCount);
         if (!t) {
             result.notChecked.push_back({id, tickets[i]});
             continue;

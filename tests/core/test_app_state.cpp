@@ -35,7 +35,7 @@ TEST(LoadLotterySet, DigitCountLine) {
     struct Case {
         std::string line;
         int digits;
-    } cases[] = {{"4", 4}, {"3", 3}, {"5", 5}, {"abc", 3}, {"", 3}, {" 4", 3}, {"\t", 3}};
+    } cases[] = {{"4", 4}, {"3", 3}, {"abc", 3}, {"", 3}, {" 4", 3}, {"\t", 3}};
     ProgramFolder folder;
     for (const auto& c : cases) {
         folder.write("LotterySet.ini", {"G", c.line});
@@ -43,10 +43,31 @@ TEST(LoadLotterySet, DigitCountLine) {
     }
 }
 
-TEST(LoadLotterySet, KeepsLeadingAndTrailingBlanksAndTabs) {
+TEST(LoadLotterySet, DigitCountOtherThanThreeOrFourIsReportedAndNeverUsed) {
     ProgramFolder folder;
-    folder.write("LotterySet.ini", {" A\tB ", "3"});
-    EXPECT_EQ(load(folder).state.GameFileName, "_A\tB_");
+    for (const char* line : {"5", "-5", "0", "2000000000", "1073741824"}) {
+        folder.write("LotterySet.ini", {"G", line});
+        Loaded l;
+        l.state.AppDir = folder.dir();
+        const std::string said =
+            LoadLotterySet(l.state, [&](const std::string& c) { l.caption = c; });
+        EXPECT_EQ(said, "\"" + folder.path("LotterySet.ini") + "\": line 2 \"" + line +
+                            "\" is not a digit count (3 or 4). The game \"Demo Pick-3\" is used instead.");
+        EXPECT_EQ(l.state.DigitCount, 3) << line;
+        EXPECT_EQ(l.state.GameFileName, "Demo_Pick-3");
+        EXPECT_EQ(l.caption, "Zarvento For R3O4 V5.0 --Demo Pick-3");
+    }
+    // Without a game in the catalogue nothing is current, as without the file.
+    folder.write("R3O4 Lottery USA.ini", {"Nine |P9"});
+    const Loaded none = load(folder);
+    EXPECT_EQ(none.state.DigitCount, 0);
+    EXPECT_EQ(none.state.GameDir, "");
+}
+
+TEST(LoadLotterySet, KeepsLeadingAndTrailingBlanks) {
+    ProgramFolder folder;
+    folder.write("LotterySet.ini", {" A  B ", "3"});
+    EXPECT_EQ(load(folder).state.GameFileName, "_A__B_");
 }
 
 TEST(LoadLotterySet, MissingFileChangesNothing) {

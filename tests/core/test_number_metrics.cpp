@@ -23,11 +23,11 @@ TEST(NumberMetrics, WorkedValues) {
     };
     for (const auto& c : cases) {
         const NumberMetrics m = ComputeNumberMetrics(c.d, int(c.d.size()));
-        const std::array<int, 11> got{m.SmallNumberCount,  m.BigNumberCount, m.MaxNumber,
+        const std::array<long long, 11> got{m.SmallNumberCount,  m.BigNumberCount, m.MaxNumber,
                                       m.MinNumber,         m.NumberSum,      m.SmallNumberSum,
                                       m.BigNumberSum,      m.OddNumberCount, m.EvenNumberCount,
                                       m.DifferentNumCount, m.ACValue};
-        const std::array<int, 11> want{c.small,  c.big, c.max,  c.min,       c.sum, c.smallSum,
+        const std::array<long long, 11> want{c.small,  c.big, c.max,  c.min,       c.sum, c.smallSum,
                                        c.bigSum, c.odd, c.even, c.different, c.ac};
         EXPECT_EQ(got, want) << "digits " << c.d[0] << c.d[1] << c.d[2];
     }
@@ -50,6 +50,13 @@ TEST(NumberMetrics, ValuesAboveNineCompareAsNumbers) {
     EXPECT_EQ(BigNumberSum(d), 12);
     EXPECT_EQ(EvenNumberCount(d), 1);
     EXPECT_EQ(ACValue(d), 1);
+    // Sums do not wrap, and wide differences count once each.
+    const std::vector<int> wide{2147483647, 1, 2147483647, -2147483647 - 1};
+    EXPECT_EQ(NumberSum(wide), 2147483647LL * 2 + 1 - 2147483648LL);
+    EXPECT_EQ(BigNumberSum(wide), 2147483647LL * 2);
+    EXPECT_EQ(ACValue(wide), 4); // 0, 2147483646, 4294967295, 2147483649
+    EXPECT_EQ(ACValue(std::vector<int>{70, 1, 1, 3}), 4); // 0, 2, 67, 69
+    EXPECT_EQ(DifferentNumCount(wide), 3);
 }
 
 namespace {

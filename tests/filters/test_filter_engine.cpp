@@ -61,6 +61,12 @@ TEST(FilterEngine, ReportsOnlyTheFirstFormatErrorInRunOrder) {
     const FilterSetResult r = BuildFilterSet(with({{3, "x"}, {14, "y"}, {1, "1 2"}}), "", 3);
     EXPECT_EQ(r.formatError, "Units Numberrs: Format error!");
     EXPECT_EQ(BuildFilterSet(with({{14, "1..2"}}), "", 3).formatError, "AC Value: Format error!");
+    // A list longer than the parser takes says so, under the filter's own name.
+    EXPECT_EQ(BuildFilterSet(with({{2, "0-1000000"}}), "", 3).formatError,
+              "Ten Numbers: a range may hold at most 1,000,000 values");
+    EXPECT_EQ(BuildFilterSet(with({{3, "5 0-999999"}}), "", 3).formatError,
+              "Units Numberrs: a range may hold at most 1,000,000 values");
+    EXPECT_EQ(BuildFilterSet(with({{2, "0-999999"}}), "", 3).formatError, "");
     // An unchecked filter is never read.
     FilterControls off;
     off.texts[0] = "garbage";
@@ -98,8 +104,15 @@ TEST(FilterEngine, UnreadableTicketStopsTheRunAndLeavesTheFileAlone) {
         EXPECT_NE(std::string(e.what()).find("Ticket line 2"), std::string::npos) << e.what();
     }
     EXPECT_EQ(folder.bytes("Test_Pick-3/Tickets.Tkt"), before);
-    // A line too short for a checked position filter is refused the same way.
-    EXPECT_THROW(FilterTickets(BuildFilterSet(with({{3, "1"}}), "", 3).set, {"1 2"}, 3), AppError);
+    // Only the game's count of digits 0-9 joined by single blanks is a ticket:
+    // a range or a huge value would make the measures take a list of any size.
+    const FilterSet ac = BuildFilterSet(with({{14, "1-6"}}), "", 3).set;
+    for (const char* line : {"0-9999", "2147483647 1", "1 2", "1 2 3 4", "12 3 4", " 1 2 3",
+                             "1 2 3 ", "1  2 3", "123", "1 2 -3", "", "1\t2 3"}) {
+        EXPECT_THROW(FilterTickets(ac, {"1 2 3", line}, 3), AppError) << '"' << line << '"';
+        EXPECT_THROW(FilterTickets(FilterSet{}, {line}, 3), AppError) << '"' << line << '"';
+    }
+    EXPECT_THROW(FilterTickets(ac, {"1 2 3"}, 4), AppError);
     EXPECT_THROW(FilterTicketFile(built.set, folder.path("Test_Pick-3/none.Tkt"), 3), FileError);
 }
 
@@ -124,8 +137,8 @@ TEST(DeleteDrawings, DatesAndSpanCount) {
     const auto dates = DrawingDates(h);
     ASSERT_EQ(dates.size(), 200u);
     EXPECT_EQ(dates.back(), "d200");
-    EXPECT_EQ(CollectDeleteDrawings(h, "d200", "d200").size(), 1u);
-    EXPECT_EQ(CollectDeleteDrawings(h, "d190", "d200").size(), 11u);
-    EXPECT_EQ(CollectDeleteDrawings(h, "", "d200").size(), 0u);
+    EXPECT_EQ(CollectDeleteDrawings(h, "d200", "d200", 3).size(), 1u);
+    EXPECT_EQ(CollectDeleteDrawings(h, "d190", "d200", 3).size(), 11u);
+    EXPECT_EQ(CollectDeleteDrawings(h, "", "d200", 3).size(), 0u);
     EXPECT_EQ(DeleteDrawingsCountText(11), "Delete Drawings: 11");
 }

@@ -30,6 +30,30 @@ TEST(RangeExpression, ValidTexts) {
 
 TEST(RangeExpression, FormatErrors) {
     for (const char* text : {"NULL", "Null", "1  2", " 1", "1 ", "-3", "3-", "-", "1-2-3", "a",
-                             "1.5", "1,2", "1 a", "99999999999", "0-2147483647", "1-2 3-"})
+                             "1.5", "1,2", "1 a", "99999999999", "1-2 3-"})
         EXPECT_FALSE(ParseRangeExpression(text).has_value()) << '"' << text << '"';
+}
+
+TEST(RangeExpression, LimitsAreFaultsNotSilentCuts) {
+    auto fault = [](const std::string& text) {
+        RangeFault f = RangeFault::None;
+        const bool parsed = ParseRangeExpression(text, &f).has_value();
+        EXPECT_EQ(parsed, f == RangeFault::None) << text.substr(0, 40);
+        return f;
+    };
+    std::string items = "1";
+    for (int i = 1; i < kMaxRangeItems; ++i)
+        items += " 1";
+    EXPECT_EQ(fault(items), RangeFault::None);
+    EXPECT_EQ(ParseRangeExpression(items)->size(), size_t(kMaxRangeItems));
+    // One item more, or junk after the last item the parser takes, is refused.
+    EXPECT_EQ(fault(items + " 1"), RangeFault::Format);
+    EXPECT_EQ(fault(items + " junk"), RangeFault::Format);
+
+    EXPECT_EQ(fault("0-999999"), RangeFault::None);
+    EXPECT_EQ(fault("0-1000000"), RangeFault::TooManyValues);
+    EXPECT_EQ(fault("1 0-999999"), RangeFault::TooManyValues);
+    EXPECT_EQ(fault("0-2147483647"), RangeFault::TooManyValues);
+    EXPECT_EQ(fault("-2147483647-2147483647"), RangeFault::Format);
+    EXPECT_EQ(fault("a"), RangeFault::Format);
 }

@@ -51,10 +51,10 @@ TEST(LotterySet, ChosenGameGivesTrimmedNameAndDigit) {
 }
 
 TEST(NewGame, StateThenNameMustHoldText) {
-    EXPECT_EQ(NewGameError("", "Pick 3"), "State Can't NULL!");
-    EXPECT_EQ(NewGameError(" \t ", ""), "State Can't NULL!");
-    EXPECT_EQ(NewGameError("Ohio", "  "), "Game Name Can't NULL!");
-    EXPECT_EQ(NewGameError(" Ohio", "Pick 3"), "");
+    EXPECT_EQ(NewGameError("", "Pick 3", {}), "State Can't NULL!");
+    EXPECT_EQ(NewGameError(" \t ", "", {}), "State Can't NULL!");
+    EXPECT_EQ(NewGameError("Ohio", "  ", {}), "Game Name Can't NULL!");
+    EXPECT_EQ(NewGameError(" Ohio", "Pick 3", {}), "");
 }
 
 TEST(NewGame, AppendsASingleSpaceLineThenTheTrimmedEntry) {

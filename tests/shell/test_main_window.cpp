@@ -126,6 +126,16 @@ TEST_F(MainWindowTest, ShortSettingsFileShowsTheErrorAndOpensNoWindow) {
     EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
 }
 
+TEST_F(MainWindowTest, SettingsNamingNoGameAreReportedAndTheFirstGameOpens) {
+    folder.write("LotterySet.ini", {"../../../evil", "3"});
+    MainWindow& w = start();
+    ASSERT_EQ(platform_.messages().size(), 1);
+    EXPECT_TRUE(platform_.messages()[0].contains("cannot be a game name")) << platform_.messages()[0].toStdString();
+    EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V5.0 --Demo Pick-3 - [Tickets and Filters]");
+    EXPECT_EQ(appState().GameDir, folder.dir() + "Demo_Pick-3/");
+    EXPECT_TRUE(w.isOpen(ChildWindow::Tickets) && w.isOpen(ChildWindow::Statistics));
+}
+
 TEST_F(MainWindowTest, ChoosingAnotherGameRenamesTheFrame) {
     MainWindow& w = start();
     // What "Select a Lottery" does on OK, with the child windows open or closed.

@@ -169,7 +169,7 @@ TEST_F(SelectGameTest, CreateGameAppendsTheEntryAndRefillsTheList) {
     EXPECT_EQ(label(dlg), "Ohio ;Ohio Pick 3 ;P3;P3");
 }
 
-TEST_F(SelectGameTest, AddGameRefusesEmptyTextsAndAMissingCatalogue) {
+TEST_F(SelectGameTest, AddGameRefusesEmptyTextsUnsafeNamesAndAMissingCatalogue) {
     SelectGameDialog dlg;
     dlg.show();
     const std::string before = folder.bytes(kCatalog);
@@ -180,6 +180,12 @@ TEST_F(SelectGameTest, AddGameRefusesEmptyTextsAndAMissingCatalogue) {
         {"", "Pick 3", "State Can't NULL!"},
         {"   ", "", "State Can't NULL!"},
         {"Ohio", "  ", "Game Name Can't NULL!"},
+        // Names that would reach outside the program folder, split a line or
+        // share another game's files are refused, saying why.
+        {"../../../evil2", "x", "\"../../../evil2 x\" cannot be a game name: it holds \"/\"."},
+        {"NJ", "Y\r\nZZ Injected |P9",
+         "\"NJ Y\r\nZZ Injected |P9\" cannot be a game name: it holds a control character."},
+        {"Ohio", "Pick_3", "\"Ohio Pick_3\" would share its files with the game \"Ohio Pick 3\"."},
     };
     for (const auto& c : cases) {
         ui.shown.clear();

@@ -1,7 +1,7 @@
 #include "support/program_folder.h"
 
 #include "core/file_names.h"
-#include "core/text_util.h"
+#include "core/game_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@ ProgramFolder::ProgramFolder(const std::string& gameName, int digitCount)
     if (!temp_.isValid())
         throw std::runtime_error("cannot make a temporary folder");
     dir_ = localPath(temp_.path()) + "/";
-    gameFileName_ = replaceAll(gameName, ' ', '_');
+    gameFileName_ = GameFileNameOf(gameName);
     QDir(temp_.path()).mkpath("DATA");
     write("LotterySet.ini", {gameName, std::to_string(digitCount)});
     write("R3O4 Lottery USA.ini", {"Test catalogue", "Demo Pick-3 |P3", "Demo Pick-4 |P4",

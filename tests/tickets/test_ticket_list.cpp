@@ -1,6 +1,9 @@
 #include "core/errors.h"
+#include "core/file_names.h"
 #include "core/result_store.h"
 #include "ticket_fixture.h"
+
+#include <QDir>
 
 #include <unistd.h>
 
@@ -130,13 +133,21 @@ TEST(TicketList, AppendAddsAtTheEndAndMakesItCurrent) {
 }
 
 TEST(TicketList, AppendNeverReplacesAListItCannotRead) {
-    if (::getuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     TicketFolder f(3);
-    f.writeList(TicketTable::Tickets, kFive);
-    QFile::setPermissions(QString::fromStdString(f.list(TicketTable::Tickets)), QFile::WriteOwner);
+    const std::string list = f.list(TicketTable::Tickets);
+    // A folder in the list's place cannot be read by anyone, root included.
+    ASSERT_TRUE(QDir().mkpath(displayPath(list)));
+    writeLines(list + "/kept.txt", {"x"});
     EXPECT_THROW(appendTicket(f.gameDir(), "4 0 7"), FileError);
-    QFile::setPermissions(QString::fromStdString(f.list(TicketTable::Tickets)),
-                          QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(readLines(list + "/kept.txt"), Lines{"x"});
+    QDir(displayPath(list)).removeRecursively();
+
+    // A file without read permission, for everyone but root.
+    if (::getuid() == 0)
+        return;
+    f.writeList(TicketTable::Tickets, kFive);
+    QFile::setPermissions(displayPath(list), QFile::WriteOwner);
+    EXPECT_THROW(appendTicket(f.gameDir(), "4 0 7"), FileError);
+    QFile::setPermissions(displayPath(list), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(f.readList(TicketTable::Tickets), kFive);
 }

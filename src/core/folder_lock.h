@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLockFile>
+
+#include <string>
+
+// One running copy per program folder: two copies would write one set of
+// files. The lock is a file in the program folder that the system releases
+// with the process; one left by a process that no longer runs (a crash, a
+// kill) is taken over.
+class ProgramFolderLock {
+public:
+    explicit ProgramFolderLock(const std::string& appDir);
+
+    enum class Outcome {
+        Held,       // this process holds the folder
+        Busy,       // another running copy holds it
+        Unavailable // no lock can be made there (a read-only folder): nothing to share
+    };
+    Outcome acquire();
+
+    // The one message a second copy shows before it ends.
+    std::string busyMessage() const;
+
+private:
+    std::string appDir_;
+    QLockFile lock_;
+};
+
+inline constexpr const char* kFolderLockName = "zarvento.lock";

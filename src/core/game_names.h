@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Every game's files are named from its name, here and nowhere else. A name is
+// single-byte (Latin-1) text; its files are "<AppDir><file name>/" and
+// "<AppDir>DATA/<file name>.dat".
+
+inline constexpr size_t kMaxGameNameLength = 100;
+
+// Why `name` cannot be a game's name, as a phrase ("it holds \"/\""); empty when
+// it can: printable Latin-1 text of at most kMaxGameNameLength characters,
+// without "/", "\", "|", control characters or NUL, and whose file name is not
+// "." or "..". Blanks at either end are allowed (the settings file keeps them).
+std::string GameNameProblem(const std::string& name);
+
+// The file name of a game: the name with every blank as "_", its Latin-1 text
+// written in the file system's encoding ("Día" is the file name a user sees).
+// One name gives one file name and two names that differ anywhere but in a
+// blank against an "_" give two.
+std::string GameFileNameOf(const std::string& name);
+
+// The file names earlier versions used for the name: its bytes taken as the
+// file system's text (each byte beyond ASCII lost to a replacement character),
+// and the raw bytes. Empty when they are the file name itself.
+std::vector<std::string> OldGameFileNames(const std::string& name);
+
+// Renames the game's history and folder from an old file name to its file
+// name, where the new one does not exist yet; a folder that exists under both
+// gets the old folder's files it lacks. Nothing is removed or overwritten.
+// Returns what was done and what was left, one sentence each, in the file
+// system's encoding; empty when there was nothing to do.
+std::string AdoptOldGameFiles(const std::string& appDir, const std::string& name);
+
+// The name's Latin-1 text in the file system's encoding, for messages that
+// also hold paths.
+std::string nameText(const std::string& name);

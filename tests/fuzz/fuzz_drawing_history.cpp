@@ -1,0 +1,39 @@
+// A drawing history file as the statistics and the filters read it.
+#include "core/drawing_history.h"
+#include "core/errors.h"
+#include "core/number_metrics.h"
+#include "filters/delete_drawings.h"
+#include "fuzz_support.h"
+#include "stats/analyses.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Lines lines = splitLines(textOf(data, size));
+    for (int digitCount : {3, 4}) {
+        DrawingHistory history;
+        for (const auto& line : lines) {
+            const DrawingRecord r = ParseDrawingLine(line, digitCount);
+            FUZZ_CHECK(r.DigitSlice.size() <= size_t(2 * digitCount));
+            history.push_back(r);
+            try {
+                const std::vector<int> digits = DrawingDigits(r.NumberText, digitCount);
+                FUZZ_CHECK(digits.size() == size_t(digitCount));
+                ComputeNumberMetrics(digits, digitCount);
+            } catch (const AppError&) {
+                // a broken line is reported, never read past
+            }
+        }
+        const auto dates = DrawingDates(history);
+        if (!dates.empty()) {
+            const auto span = DrawingSpan(history, dates.front(), dates.back());
+            FUZZ_CHECK(span.size() <= history.size());
+            try {
+                const auto drawings =
+                    CollectDeleteDrawings(history, dates.front(), dates.back(), digitCount);
+                for (const auto& d : drawings)
+                    FUZZ_CHECK(d.size() == size_t(digitCount));
+            } catch (const AppError&) {
+            }
+        }
+    }
+    return 0;
+}

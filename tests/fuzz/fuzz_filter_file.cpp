@@ -1,0 +1,45 @@
+// A filter file loaded into the controls, then run as the filter set.
+#include "core/errors.h"
+#include "filters/filter_engine.h"
+#include "filters/filter_file.h"
+#include "fuzz_support.h"
+
+namespace {
+
+struct Controls : FilterFileSink {
+    FilterControls c;
+    void setChecked(int filter, bool checked) override {
+        FUZZ_CHECK(filter >= 0 && filter < kFilterCount);
+        c.checked[size_t(filter)] = checked;
+    }
+    void setText(int filter, const std::string& text) override {
+        FUZZ_CHECK(filter >= 0 && filter < kMetricFilterCount);
+        c.texts[size_t(filter)] = text;
+    }
+    void selectDates(const std::string& from, const std::string& to) override {
+        c.from = from;
+        c.to = to;
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Lines lines = splitLines(textOf(data, size));
+    for (FilterFileMode mode : {FilterFileMode::Load, FilterFileMode::Restore}) {
+        Controls sink;
+        try {
+            ApplyFilterFile(lines, mode, sink);
+        } catch (const AppError&) {
+            // the lines before the broken one stay applied
+        }
+        const FilterSetResult built = BuildFilterSet(sink.c, "", 4);
+        if (built.formatError.empty())
+            FilterTickets(built.set, {"1 2 3 4", "9 9 0 0"}, 4);
+        // Written back and read again, the controls stay what they were.
+        Controls again;
+        ApplyFilterFile(FilterFileLines(sink.c), mode, again);
+        FUZZ_CHECK(again.c.checked == sink.c.checked);
+    }
+    return 0;
+}

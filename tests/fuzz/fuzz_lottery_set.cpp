@@ -1,0 +1,48 @@
+// LotterySet.ini read at start-up: whatever it holds, the game folder is one
+// folder right inside the program folder and the digit count is 3 or 4.
+#include "core/app_state.h"
+#include "core/errors.h"
+#include "core/file_names.h"
+#include "core/line_file.h"
+#include "fuzz_support.h"
+
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+struct Folder {
+    QTemporaryDir temp;
+    std::string appDir = localPath(temp.path()) + "/";
+    Folder() {
+        writeLines(appDir + "R3O4 Lottery USA.ini",
+                   {"Games", "../Up |P3", "NJ Pick 3 |P3", "NJ Pick 4 |P4"});
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Folder folder;
+    // Written plainly: the atomic writer's sync would make each run a disk wait.
+    std::FILE* settings = std::fopen((folder.appDir + "LotterySet.ini").c_str(), "wb");
+    FUZZ_CHECK(settings && std::fwrite(data, 1, size, settings) == size);
+    std::fclose(settings);
+    AppState state;
+    state.AppDir = folder.appDir;
+    try {
+        LoadLotterySet(state, nullptr);
+    } catch (const FileError&) {
+        return 0; // a line is missing
+    }
+    if (state.GameDir.empty())
+        return 0;
+    FUZZ_CHECK(state.DigitCount == 3 || state.DigitCount == 4);
+    FUZZ_CHECK(state.GameDir == folder.appDir + state.GameFileName + "/");
+    const std::string& file = state.GameFileName;
+    FUZZ_CHECK(!file.empty() && file != "." && file != "..");
+    FUZZ_CHECK(file.find('/') == std::string::npos && file.find('\0') == std::string::npos);
+    ::rmdir(state.GameDir.c_str());
+    return 0;
+}
