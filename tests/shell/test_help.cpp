@@ -2,7 +2,7 @@
 #include "shell/help_pages.h"
 #include "shell/help_window.h"
 #include "shell/modal_answer.h"
-#include "shell/tfrm_maim.h"
+#include "shell/main_window.h"
 #include "support/grab.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
@@ -204,8 +204,8 @@ TEST(HelpWindow, F1OpensThePageOfTheFocusedWindowAlsoOverADialog) {
 TEST(HelpWindow, HelpMenuOpensTheContentsAndTheKeysPageListsEveryShortcut) {
     HelpFixture f;
     appState().AppDir = std::string(ZV_SOURCE_DIR) + "/data/";
-    TfrmMaim main;
-    main.Help1->trigger();
+    MainWindow main;
+    main.helpItem->trigger();
     ASSERT_NE(main.helpDesk()->window(), nullptr);
     EXPECT_EQ(fileOf(main.helpDesk()->window()->browser), "index.html");
 
