@@ -15,7 +15,6 @@ struct AppState {
     std::string catalogPath() const { return AppDir + "R3O4 Lottery USA.ini"; }
     std::string storePath() const { return AppDir + "r3o4data.mdb"; }
     std::string historyPath() const { return AppDir + "DATA/" + GameFileName + ".dat"; }
-    std::string helpPath() const { return AppDir + "ZarventoR3O4Help.chm"; }
     std::string updaterPath() const { return AppDir + "data update.exe"; }
 };
 
