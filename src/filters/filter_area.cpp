@@ -5,8 +5,10 @@
 #include "core/file_names.h"
 #include "core/platform.h"
 #include "filters/delete_drawings.h"
+#include "filters/filter_backtest.h"
 #include "filters/filter_engine.h"
 #include "shell/guarded_click.h"
+#include "tickets/winning_result_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +92,11 @@ TFilterArea::TFilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent)
         setHint(graph, "Show Graph");
         graphButtons[size_t(f)] = graph;
         connect(graph, &QToolButton::clicked, this, [this, f] { emit graphRequested(f); });
+        auto* figure = new QLabel;
+        figure->setObjectName(QString("BackTestLabel%1").arg(f + 1));
+        figure->hide();
+        backTestLabels[size_t(f)] = figure;
+        connect(edit, &QLineEdit::textChanged, this, [this, f] { clearBackTest(f); });
     }
     buildBasePage();
     buildAdvancedPage();
@@ -104,6 +111,8 @@ TFilterArea::TFilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent)
     button(LMDTextButton7, "LMDTextButton7", "Save", "Save All Filters To File");
     button(LMDTextButton8, "LMDTextButton8", "Load", "Load Filters From File");
     button(LMDTextButton9, "LMDTextButton9", "Filters Now!", "Filters Now!");
+    button(TestFiltersButton, "TestFiltersButton", "Test Filters",
+           "How many drawings of the Delete Drawings span the checked filters keep");
     QFont bold = LMDTextButton9->font();
     bold.setBold(true);
     LMDTextButton9->setFont(bold);
@@ -112,6 +121,7 @@ TFilterArea::TFilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent)
     onClick(LMDTextButton7, this, &TFilterArea::LMDTextButton7Click);
     onClick(LMDTextButton8, this, &TFilterArea::LMDTextButton8Click);
     onClick(LMDTextButton9, this, &TFilterArea::LMDTextButton9Click);
+    onClick(TestFiltersButton, this, &TFilterArea::TestFiltersButtonClick);
     connect(LMDPageControl2, &QTabWidget::currentChanged, this,
             [this] { guarded([&] { ComboBox1Change(); }); });
 
@@ -119,6 +129,7 @@ TFilterArea::TFilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent)
     for (QPushButton* b : {LMDTextButton5, LMDTextButton6, LMDTextButton7, LMDTextButton8})
         buttons->addWidget(b);
     buttons->addStretch(1);
+    buttons->addWidget(TestFiltersButton);
     buttons->addWidget(LMDTextButton9);
 
     auto* layout = new QVBoxLayout(this);
@@ -136,6 +147,7 @@ QWidget* TFilterArea::filterRow(int f) {
     h->addWidget(checkBoxes[size_t(f)]);
     h->addWidget(edits[size_t(f)], 1);
     h->addWidget(graphButtons[size_t(f)]);
+    h->addWidget(backTestLabels[size_t(f)]);
     return row;
 }
 
@@ -168,8 +180,10 @@ void TFilterArea::buildAdvancedPage() {
     Label3 = new QLabel("0");
     Label3->setObjectName("Label3");
     for (QComboBox* c : {ComboBox1, ComboBox2})
-        connect(c, &QComboBox::currentIndexChanged, this,
-                [this] { guarded([&] { ComboBox1Change(); }); });
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            clearBackTest(-1);
+            guarded([&] { ComboBox1Change(); });
+        });
 
     auto* bound = new QGridLayout(GroupBox2);
     bound->addWidget(ComboBox1, 0, 0);
@@ -213,6 +227,7 @@ FilterControls TFilterArea::controls() const {
 }
 
 void TFilterArea::checkBoxChanged(int f) {
+    clearBackTest(f);
     if (f == kDeleteDrawingsFilter) {
         const bool on = checkBoxes[size_t(f)]->isChecked();
         ComboBox1->setEnabled(on);
@@ -240,6 +255,7 @@ void TFilterArea::FillDrawingLists() {
         c->setCurrentIndex(int(dates.size()) - 1);
     }
     Label2->setText(QString::fromStdString(DrawingCountText(history->size())));
+    clearBackTest(-1);
     showSpanCount(*history);
 }
 
@@ -330,4 +346,48 @@ void TFilterArea::LMDTextButton9Click() {
         [&](int total) { host_.showProgress(total); },
         [&](int done) { host_.advanceProgress(done); });
     host_.showTicketList(kept);
+}
+
+void TFilterArea::TestFiltersButtonClick() {
+    const AppState& state = appState();
+    const BackTestResult result =
+        BackTestFilters(controls(), state.historyPath(), state.DigitCount);
+    if (!result.formatError.empty()) {
+        platform().showMessage(QString::fromLatin1(result.formatError));
+        return;
+    }
+    clearBackTest(-1);
+    for (int f : result.filters) {
+        QLabel* figure = backTestLabels[size_t(f)];
+        const size_t kept = result.keptBy(f);
+        figure->setText(QString::fromStdString(BackTestKeptText(kept, result.drawings)));
+        figure->setToolTip(QString("Keeps %1 of the %2 drawings of the span")
+                               .arg(kept)
+                               .arg(result.drawings));
+        if (BackTestRemovesMuch(kept, result.drawings)) {
+            QPalette red = figure->palette();
+            red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+            figure->setPalette(red);
+            QFont bold = figure->font();
+            bold.setBold(true);
+            figure->setFont(bold);
+        }
+        figure->show();
+    }
+    auto* dialog = new TfrmWinningResult(QString::fromLatin1(BackTestReport(result)), this);
+    dialog->setObjectName("frmBackTestResult");
+    dialog->setWindowTitle("Test Filters");
+    dialog->open();
+}
+
+void TFilterArea::clearBackTest(int filter) {
+    for (int f = 0; f < kMetricFilterCount; ++f) {
+        if (filter != -1 && f != filter)
+            continue;
+        QLabel* figure = backTestLabels[size_t(f)];
+        figure->hide();
+        figure->clear();
+        figure->setPalette(QPalette());
+        figure->setFont(QFont());
+    }
 }

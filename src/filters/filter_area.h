@@ -67,6 +67,9 @@ public:
     QPushButton* LMDTextButton7 = nullptr; // Save
     QPushButton* LMDTextButton8 = nullptr; // Load
     QPushButton* LMDTextButton9 = nullptr; // Filters Now!
+    QPushButton* TestFiltersButton = nullptr; // "Test Filters"
+    // Beside each filter, what the last test found it keeps ("27/30").
+    std::array<QLabel*, kMetricFilterCount> backTestLabels{};
 
 signals:
     // A "Show Graph" button was pressed: the window around the area shows the
@@ -79,6 +82,9 @@ public slots:
     void LMDTextButton7Click(); // Save
     void LMDTextButton8Click(); // Load
     void LMDTextButton9Click(); // Filters Now!
+    // Runs the checked filters over the drawings of the span as if they were
+    // tickets: the figures beside the filters and the report; nothing is written.
+    void TestFiltersButtonClick();
     void ComboBox1Change();     // recount the span
 
 private:
@@ -88,6 +94,8 @@ private:
     void checkBoxChanged(int filter);
     // "Delete Drawings: " and the size of the span the two lists show.
     void showSpanCount(const DrawingHistory& history);
+    // Blanks the figure of a filter whose test no longer holds (-1: all of them).
+    void clearBackTest(int filter);
 
     // FilterFileSink
     void setChecked(int filter, bool checked) override;
