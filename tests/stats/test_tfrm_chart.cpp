@@ -15,7 +15,9 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPrinter>
+#include <QRegion>
 #include <QTest>
 #include <QToolButton>
 #include <QValueAxis>
@@ -53,6 +55,16 @@ void moveMouse(QWidget* widget, const QPoint& at) {
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
+
+// Gathers what a widget repaints.
+struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -138,6 +150,28 @@ TEST(ChartWindow, PagesHoldFiftyPoints) {
     f.plot(30);
     EXPECT_EQ(w.page(), 1);
     EXPECT_EQ(f.xRange(), ChartPageRange(1, 30));
+}
+
+TEST(ChartWindow, DatesAreRepaintedWhenPagingOrZoomMovesTheAxis) {
+    ChartWindow f;
+    f.plot(120);
+    TfrmChart& w = f.w();
+    w.resize(700, 420);
+    w.show();
+    QTest::qWait(20);
+    const QRect plot = w.Chart->plotRect();
+    ASSERT_TRUE(plot.isValid());
+    // The strip under the plot where the dates are written.
+    const QRect dates(plot.left(), plot.bottom() + 6, plot.width(), 10);
+    PaintedRegion painted;
+    w.Chart->viewport()->installEventFilter(&painted);
+    for (QToolButton* button : {w.ButtonNext, w.BitBtn1, w.BitBtn2, w.ButtonPrevious}) {
+        painted.region = {};
+        button->click();
+        QTest::qWait(20);
+        EXPECT_TRUE((QRegion(dates) - painted.region).isEmpty()) << button->objectName().toStdString();
+    }
+    grabIfAsked(&w, "chart_page_one_after_paging");
 }
 
 TEST(ChartWindow, ZoomInThenOutLeavesNinetyOnePerCentOfTheWidth) {
