@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -109,6 +110,22 @@ void TfrmAnalyze::buildPages() {
                             columns_[size_t(page)] = current.column();
                     });
     }
+    SkipPositionList = new QComboBox;
+    SkipPositionList->setObjectName("SkipPositionList");
+    SkipPositionList->setToolTip("Position");
+    SkipPositionList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    SkipGraphButton = new QPushButton("Skip Graph");
+    SkipGraphButton->setObjectName("SkipGraphButton");
+    SkipGraphButton->setToolTip("Graph of the current skips of each digit at the position");
+    SkipGraphButton->setStatusTip(SkipGraphButton->toolTip());
+    connect(SkipGraphButton, &QPushButton::clicked, this, [this] { SkipGraphButtonClick(); });
+    auto* skipRow = new QHBoxLayout;
+    skipRow->setContentsMargins(4, 2, 4, 2);
+    skipRow->addStretch(1);
+    skipRow->addWidget(SkipPositionList);
+    skipRow->addWidget(SkipGraphButton);
+    qobject_cast<QVBoxLayout*>(nfLMDTabSheet->layout())->addLayout(skipRow);
+
     connect(LMDPageControl, &QTabWidget::currentChanged, this, [this] { LMDPageControlChange(); });
     connect(baDBGridEh, &QAbstractItemView::doubleClicked, this, [this] { baDBGridEhDblClick(); });
     connect(acDBGridEh, &QAbstractItemView::doubleClicked, this, [this] { acDBGridEhDblClick(); });

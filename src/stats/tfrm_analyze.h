@@ -13,6 +13,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QTabWidget;
 class StoreQuery;
 class TDBGridEh;
@@ -35,6 +36,9 @@ public:
     TDBGridEh* baDBGridEh = nullptr;
     TDBGridEh* acDBGridEh = nullptr;
     TDBGridEh* nfDBGridEh = nullptr;
+    // Under the "Number Frequency" grid: the graph of one position's current skips.
+    QComboBox* SkipPositionList = nullptr;
+    QPushButton* SkipGraphButton = nullptr; // "Skip Graph"
 
     // The bottom bar: the range of drawings.
     QLabel* Label3 = nullptr;       // "From"
@@ -86,6 +90,8 @@ public slots:
     // Double-click on the Base Analyze / AC Analyze grid: graph of the column.
     void baDBGridEhDblClick();
     void acDBGridEhDblClick();
+    // The current skips of the position chosen beside the button, in the graph window.
+    void SkipGraphButtonClick();
     // The popup menu: copy the selection, export the active page's grid.
     void DtkDBGridEh1Click();
     void SaveToExcel2Click();
@@ -103,6 +109,7 @@ private:
     void refresh();
     void fillRangeLists();
     void dressActiveGrid();
+    void listSkipPositions();
     void graphOf(TDBGridEh* grid, int page);
     void selectPage(int page);
     void exportActiveGrid(int kind);

@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "core/result_store.h"
 #include "filters/delete_drawings.h"
+#include "stats/analyses.h"
 #include "stats/analyze_refresh.h"
 #include "stats/filter_graph.h"
 #include "stats/grid_dressing.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -117,8 +119,23 @@ void TfrmAnalyze::dressActiveGrid() {
         break;
     case kFrequencyPage:
         dressFrequencyGrid(view, analysisDigits());
+        listSkipPositions();
         break;
     }
+}
+
+void TfrmAnalyze::listSkipPositions() {
+    QStringList positions;
+    for (int p = 4 - analysisDigits(); p < 4; ++p)
+        positions << kPositionNames[p];
+    QStringList listed;
+    for (int i = 0; i < SkipPositionList->count(); ++i)
+        listed << SkipPositionList->itemText(i);
+    if (listed == positions)
+        return;
+    SkipPositionList->clear();
+    SkipPositionList->addItems(positions);
+    SkipPositionList->setCurrentIndex(int(positions.size()) - 1);
 }
 
 int TfrmAnalyze::selectedColumn(TDBGridEh* view) const {
@@ -192,6 +209,22 @@ void TfrmAnalyze::baDBGridEhDblClick() {
 
 void TfrmAnalyze::acDBGridEhDblClick() {
     guarded([&] { graphOf(acDBGridEh, kACPage); });
+}
+
+void TfrmAnalyze::SkipGraphButtonClick() {
+    guarded([&] {
+        if (!analyzeQuery_ || SkipPositionList->currentIndex() < 0)
+            return;
+        const QString caption = SkipPositionList->currentText() + " Skip";
+        const int column =
+            analyzeQuery_->store().connection().record("NumbersFrequency").indexOf(caption);
+        if (column < 0)
+            throw StoreError(("The result store has no column \"" + caption +
+                              "\" in NumbersFrequency.")
+                                 .toStdString());
+        ShowColumnGraph(chartWindow(), column, "NumbersFrequency", "Number Frequency Graph",
+                        "Number Frequency Graph", caption);
+    });
 }
 
 bool TfrmAnalyze::ShowFilterGraph(int filterIndex) {

@@ -1,5 +1,6 @@
 #include "analyze_fixture.h"
 
+#include "stats/analyses.h"
 #include "stats/analyze_refresh.h"
 #include "stats/grid_dressing.h"
 
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlQueryModel>
@@ -158,6 +160,55 @@ TEST(AnalyzeWindow, EachPageShowsItsFreshlyFilledTable) {
         EXPECT_EQ(w.nfDBGridEh->isColumnHidden(1), digits == 3);
         EXPECT_EQ(w.nfDBGridEh->isColumnHidden(2), digits == 3);
         EXPECT_FALSE(w.nfDBGridEh->isColumnHidden(3));
+        EXPECT_TRUE(f.ui.errors().isEmpty());
+    }
+}
+
+TEST(AnalyzeWindow, FrequencyPageShowsSkipsMarksTheLongestAndGraphsThem) {
+    for (int digits : {3, 4}) {
+        AnalyzeWindow f(digits);
+        f.setNumbers(numbersOf(100, digits));
+        TfrmAnalyze& w = f.open();
+        f.page(kFrequencyPage);
+        TDBGridEh* grid = w.nfDBGridEh;
+        ASSERT_EQ(grid->allRows(), 10);
+        const std::vector<FrequencyRow> rows = NumberFrequencies(w.Range(), digits);
+        const auto* colours = static_cast<TColumnColours*>(grid->itemDelegate());
+        int marks = 0;
+        for (int c = 1; c < grid->model()->columnCount(); ++c) {
+            const QString title = AnalyzeWindow::title(grid, c);
+            EXPECT_EQ(grid->isColumnHidden(c), digits == 3 && title.startsWith("Thousand"))
+                << title.toStdString();
+            for (int p = 4 - digits; p < 4; ++p) {
+                if (title != QString(kPositionNames[p]) + " Skip")
+                    continue;
+                const std::vector<int> longest = LongestCurrentSkipDigits(rows, p);
+                ASSERT_FALSE(longest.empty());
+                for (int d = 0; d < 10; ++d) {
+                    EXPECT_EQ(AnalyzeWindow::cell(grid, d, c).toInt(),
+                              rows[size_t(d)].Skips[p].Current);
+                    const bool marked =
+                        std::find(longest.begin(), longest.end(), d) != longest.end();
+                    EXPECT_EQ(colours->isMarked(d, c), marked) << title.toStdString() << d;
+                    marks += marked;
+                }
+            }
+        }
+        EXPECT_GE(marks, digits);
+        grabIfAsked(&w, QString("analyze_frequency_skips_pick%1").arg(digits));
+
+        // The graph of the chosen position's current skips, one point per digit.
+        ASSERT_EQ(w.SkipPositionList->count(), digits);
+        EXPECT_EQ(w.SkipPositionList->currentText(), "Units");
+        w.SkipPositionList->setCurrentIndex(digits - 2); // Ten
+        w.SkipGraphButton->click();
+        TfrmChart& chart = chartWindow();
+        EXPECT_TRUE(chart.isVisible());
+        EXPECT_EQ(chart.chart()->title(), "Number Frequency Graph(Ten Skip)");
+        ASSERT_EQ(chart.Series31->count(), 10);
+        for (int d = 0; d < 10; ++d)
+            EXPECT_EQ(chart.Series31->at(d).y(), rows[size_t(d)].Skips[2].Current) << d;
+        grabIfAsked(&chart, QString("skip_graph_pick%1").arg(digits));
         EXPECT_TRUE(f.ui.errors().isEmpty());
     }
 }
