@@ -5,9 +5,11 @@
 #include "core/file_names.h"
 #include "core/platform.h"
 #include "filters/delete_drawings.h"
+#include "filters/filter_backtest.h"
 #include "filters/filter_engine.h"
 #include "filters/filter_file.h"
 #include "shell/guarded_click.h"
+#include "tickets/winning_result_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +93,11 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent), 
         setHint(graph, "Show Graph");
         graphButtons[size_t(f)] = graph;
         connect(graph, &QToolButton::clicked, this, [this, f] { emit graphRequested(f); });
+        auto* figure = new QLabel;
+        figure->setObjectName(QString("BackTestLabel%1").arg(f + 1));
+        figure->hide();
+        backTestLabels[size_t(f)] = figure;
+        connect(edit, &QLineEdit::textChanged, this, [this, f] { clearBackTest(f); });
     }
     buildBasePage();
     buildAdvancedPage();
@@ -105,6 +112,8 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent), 
     button(saveButton, "LMDTextButton7", "Save", "Save All Filters To File");
     button(loadButton, "LMDTextButton8", "Load", "Load Filters From File");
     button(runButton, "LMDTextButton9", "Filters Now!", "Filters Now!");
+    button(testButton, "TestFiltersButton", "Test Filters",
+           "How many drawings of the Delete Drawings span the checked filters keep");
     QFont bold = runButton->font();
     bold.setBold(true);
     runButton->setFont(bold);
@@ -113,12 +122,15 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : QWidget(parent), 
     onClick(saveButton, this, &FilterArea::saveFilters);
     onClick(loadButton, this, &FilterArea::loadFilters);
     onClick(runButton, this, &FilterArea::runFilters);
-    connect(pages, &QTabWidget::currentChanged, this, [this] { guarded([&] { recountSpan(); }); });
+    onClick(testButton, this, &FilterArea::testFilters);
+    connect(pages, &QTabWidget::currentChanged, this,
+            [this] { guarded([&] { recountSpan(); }); });
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {selectAllButton, clearButton, saveButton, loadButton})
         buttons->addWidget(b);
     buttons->addStretch(1);
+    buttons->addWidget(testButton);
     buttons->addWidget(runButton);
 
     auto* layout = new QVBoxLayout(this);
@@ -136,6 +148,7 @@ QWidget* FilterArea::filterRow(int f) {
     h->addWidget(checkBoxes[size_t(f)]);
     h->addWidget(edits[size_t(f)], 1);
     h->addWidget(graphButtons[size_t(f)]);
+    h->addWidget(backTestLabels[size_t(f)]);
     return row;
 }
 
@@ -168,8 +181,10 @@ void FilterArea::buildAdvancedPage() {
     spanLabel = new QLabel("0");
     spanLabel->setObjectName("Label3");
     for (QComboBox* c : {fromList, toList})
-        connect(c, &QComboBox::currentIndexChanged, this,
-                [this] { guarded([&] { recountSpan(); }); });
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            clearBackTest(-1);
+            guarded([&] { recountSpan(); });
+        });
 
     auto* bound = new QGridLayout(deleteDrawingsBox);
     bound->addWidget(fromList, 0, 0);
@@ -213,6 +228,7 @@ FilterControls FilterArea::controls() const {
 }
 
 void FilterArea::checkBoxChanged(int f) {
+    clearBackTest(f);
     if (f == kDeleteDrawingsFilter) {
         const bool on = checkBoxes[size_t(f)]->isChecked();
         fromList->setEnabled(on);
@@ -240,6 +256,7 @@ void FilterArea::fillDrawingLists() {
         c->setCurrentIndex(int(dates.size()) - 1);
     }
     totalLabel->setText(QString::fromStdString(DrawingCountText(history->size())));
+    clearBackTest(-1);
     showSpanCount(*history);
 }
 
@@ -330,4 +347,48 @@ void FilterArea::runFilters() {
         [&](int total) { host_.showProgress(total); },
         [&](int done) { host_.advanceProgress(done); });
     host_.showTicketList(kept);
+}
+
+void FilterArea::testFilters() {
+    const AppState& state = appState();
+    const BackTestResult result =
+        BackTestFilters(controls(), state.historyPath(), state.DigitCount);
+    if (!result.formatError.empty()) {
+        platform().showMessage(QString::fromLatin1(result.formatError));
+        return;
+    }
+    clearBackTest(-1);
+    for (int f : result.filters) {
+        QLabel* figure = backTestLabels[size_t(f)];
+        const size_t kept = result.keptBy(f);
+        figure->setText(QString::fromStdString(BackTestKeptText(kept, result.drawings)));
+        figure->setToolTip(QString("Keeps %1 of the %2 drawings of the span")
+                               .arg(kept)
+                               .arg(result.drawings));
+        if (BackTestRemovesMuch(kept, result.drawings)) {
+            QPalette red = figure->palette();
+            red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+            figure->setPalette(red);
+            QFont bold = figure->font();
+            bold.setBold(true);
+            figure->setFont(bold);
+        }
+        figure->show();
+    }
+    auto* dialog = new WinningResultDialog(QString::fromLatin1(BackTestReport(result)), this);
+    dialog->setObjectName("frmBackTestResult");
+    dialog->setWindowTitle("Test Filters");
+    dialog->open();
+}
+
+void FilterArea::clearBackTest(int filter) {
+    for (int f = 0; f < kMetricFilterCount; ++f) {
+        if (filter != -1 && f != filter)
+            continue;
+        QLabel* figure = backTestLabels[size_t(f)];
+        figure->hide();
+        figure->clear();
+        figure->setPalette(QPalette());
+        figure->setFont(QFont());
+    }
 }

@@ -68,6 +68,9 @@ public:
     QPushButton* saveButton = nullptr;
     QPushButton* loadButton = nullptr;
     QPushButton* runButton = nullptr; // "Filters Now!"
+    QPushButton* testButton = nullptr; // "Test Filters"
+    // Beside each filter, what the last test found it keeps ("27/30").
+    std::array<QLabel*, kMetricFilterCount> backTestLabels{};
 
 signals:
     // A "Show Graph" button was pressed: the window around the area shows the
@@ -81,6 +84,9 @@ public slots:
     void loadFilters();
     void runFilters();
     void recountSpan();
+    // Runs the checked filters over the drawings of the span as if they were
+    // tickets: the figures beside the filters and the report; nothing is written.
+    void testFilters();
 
 private:
     void buildBasePage();
@@ -89,6 +95,8 @@ private:
     void checkBoxChanged(int filter);
     // "Delete Drawings: " and the size of the span the two lists show.
     void showSpanCount(const DrawingHistory& history);
+    // Blanks the figure of a filter whose test no longer holds (-1: all of them).
+    void clearBackTest(int filter);
 
     // FilterFileSink
     void setChecked(int filter, bool checked) override;

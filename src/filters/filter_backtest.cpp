@@ -1,5 +1,6 @@
 #include "filters/filter_backtest.h"
 
+#include "core/drawing_check.h"
 #include "core/errors.h"
 #include "core/text_util.h"
 #include "filters/delete_drawings.h"
@@ -12,8 +13,12 @@ size_t BackTestResult::keptBy(int filter) const {
     return at == filters.end() ? drawings : kept[size_t(at - filters.begin())];
 }
 
-BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHistory& history,
-                               int digitCount) {
+namespace {
+
+// `historyPath`, when given, names the file in the message about a span line
+// that is not a drawing, as the other readers of a span do.
+BackTestResult backTest(const FilterControls& controls, const DrawingHistory& history,
+                        int digitCount, const std::string& historyPath) {
     BackTestResult result;
     result.from = controls.from;
     result.to = controls.to;
@@ -30,6 +35,8 @@ BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHist
     result.kept.assign(result.filters.size(), 0);
 
     const auto [first, last] = DrawingSpanLines(history, controls.from, controls.to);
+    if (!historyPath.empty())
+        RequireDrawings(historyPath, history, first, last, digitCount);
     for (size_t i = first; i < last; ++i) {
         const DrawingRecord& drawing = history[i];
         const std::vector<int> values = DrawingNumbers(drawing, digitCount);
@@ -49,10 +56,17 @@ BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHist
     return result;
 }
 
+} // namespace
+
+BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHistory& history,
+                               int digitCount) {
+    return backTest(controls, history, digitCount, std::string());
+}
+
 BackTestResult BackTestFilters(const FilterControls& controls, const std::string& historyPath,
                                int digitCount) {
     const auto history = ReadDrawingHistory(historyPath, digitCount);
-    return BackTestFilters(controls, history ? *history : DrawingHistory{}, digitCount);
+    return backTest(controls, history ? *history : DrawingHistory{}, digitCount, historyPath);
 }
 
 std::string BackTestKeptText(size_t kept, size_t drawings) {

@@ -35,7 +35,9 @@ struct BackTestResult {
 // or too short for a checked position filter, throws ConvertError naming it.
 BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHistory& history,
                                int digitCount);
-// The same over the history file, read once; a missing file is an empty span.
+// The same over the history file, read once; a missing file is an empty span. A
+// span line that is not a drawing of the game throws ConvertError naming the
+// file, the line number and the line.
 BackTestResult BackTestFilters(const FilterControls& controls, const std::string& historyPath,
                                int digitCount);
 

@@ -189,13 +189,19 @@ std::vector<FrequencyRow> NumberFrequencies(const DrawingRange& range, int digit
 }
 
 std::vector<int> LongestCurrentSkipDigits(const std::vector<FrequencyRow>& rows, int position) {
-    int longest = 0;
+    std::vector<int> current;
     for (const FrequencyRow& r : rows)
-        longest = std::max(longest, r.Skips[position].Current);
+        current.push_back(r.Skips[position].Current);
+    return LongestCurrentSkipDigits(current);
+}
+
+std::vector<int> LongestCurrentSkipDigits(const std::vector<int>& currentSkips) {
+    const int longest =
+        currentSkips.empty() ? 0 : *std::max_element(currentSkips.begin(), currentSkips.end());
     std::vector<int> digits;
-    for (const FrequencyRow& r : rows)
-        if (longest > 0 && r.Skips[position].Current == longest)
-            digits.push_back(r.Number);
+    for (size_t d = 0; d < currentSkips.size(); ++d)
+        if (longest > 0 && currentSkips[d] == longest)
+            digits.push_back(int(d));
     return digits;
 }
 

@@ -72,6 +72,8 @@ std::vector<FrequencyRow> NumberFrequencies(const DrawingRange& range, int digit
 // one of them on a tie; none where the longest is 0 (an empty range or a
 // position the game does not have).
 std::vector<int> LongestCurrentSkipDigits(const std::vector<FrequencyRow>& rows, int position);
+// The same from the current skips of one position, indexed by digit.
+std::vector<int> LongestCurrentSkipDigits(const std::vector<int>& currentSkips);
 // The page's text of an average skip: one decimal ("9.3"), empty without value.
 QString AverageSkipText(const std::optional<int>& tenths);
 void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount);

@@ -3,11 +3,15 @@
 #include <QMouseEvent>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 ChartView::ChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
+    // The dates are drawn in the foreground, outside every chart item: only a
+    // whole repaint redraws them when paging, zoom or panning moves the axis.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
 }
@@ -87,7 +91,12 @@ void ChartView::drawDates(QPainter* painter) {
     const QRectF plot = chart()->plotArea();
     const QFontMetrics metrics(painter->font());
     const double pixelsPerPoint = plot.width() / (axis->max() - axis->min());
-    const int room = metrics.horizontalAdvance("00/00/0000") + 10;
+    // Room for the longest label in digits: a date such as 12/31/2024, or the
+    // single digits of a graph per digit.
+    qsizetype longest = 0;
+    for (const QString& label : labels)
+        longest = std::max(longest, label.size());
+    const int room = metrics.horizontalAdvance(QString(longest, '0')) + 10;
     // Every step-th date, so that neighbouring dates never overlap.
     const int step = std::max(1, int(std::ceil(room / std::max(pixelsPerPoint, 0.01))));
     const int first = std::max(0, int(std::ceil(axis->min())));

@@ -1,6 +1,7 @@
 #include "stats/grid_dressing.h"
 
 #include "tickets/result_grid.h"
+#include "stats/analyses.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -86,6 +87,10 @@ void ColumnColours::initStyleOption(QStyleOptionViewItem* option, const QModelIn
         option->palette.setColor(QPalette::Text, l.text);
     if (l.alignment)
         option->displayAlignment = l.alignment;
+    if (isMarked(index.row(), index.column())) {
+        option->backgroundBrush = kMarkYellow;
+        option->font.setBold(true);
+    }
 }
 
 FrozenColumn::FrozenColumn(QTableView* grid) : QTableView(grid), grid_(grid) {
@@ -247,9 +252,21 @@ void dressFrequencyGrid(ResultGrid* grid, int digitCount) {
     }
     grid->setColumnWidths(widths);
     setLooks(grid, std::move(looks));
-    // Pick-3 has no Thousand position.
-    for (int c : {1, 2})
-        if (c < m->columnCount())
-            grid->setColumnHidden(c, digitCount == 3);
+    std::set<std::pair<int, int>> marked;
+    for (int c = 1; c < m->columnCount(); ++c) {
+        const QString title = m->headerData(c, Qt::Horizontal).toString();
+        // Pick-3 has no Thousand position.
+        grid->setColumnHidden(c, digitCount == 3 && title.startsWith("Thousand"));
+        if (!title.endsWith(" Skip") || title.endsWith(" Longest Skip") ||
+            title.endsWith(" Average Skip"))
+            continue;
+        std::vector<int> current(size_t(m->rowCount()));
+        for (int r = 0; r < m->rowCount(); ++r)
+            current[size_t(r)] = m->index(r, c).data().toInt();
+        for (int digit : LongestCurrentSkipDigits(current))
+            marked.insert({digit, c});
+    }
+    if (ColumnColours* colours = coloursOf(grid))
+        colours->setMarked(std::move(marked));
     fitTitles(grid);
 }

@@ -4,6 +4,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 class ResultGrid;
@@ -13,6 +15,7 @@ inline const QColor kCream(255, 251, 240);
 inline const QColor kMoneyGreen(192, 220, 192);
 inline const QColor kSkyBlue(166, 202, 240);
 inline const QColor kDigitRed(255, 0, 0);
+inline const QColor kMarkYellow(255, 236, 110);
 // The tooltip background of the palette (the colour of the date columns).
 QColor tooltipColour();
 // Stands for the desktop's colour behind the fourth block of digits.
@@ -31,6 +34,9 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void setLooks(std::vector<Look> looks) { looks_ = std::move(looks); }
+    // Cells that stand out from their column, as (row, column).
+    void setMarked(std::set<std::pair<int, int>> cells) { marked_ = std::move(cells); }
+    bool isMarked(int row, int column) const { return marked_.count({row, column}) > 0; }
     const std::vector<Look>& looks() const { return looks_; }
     // The look of a column (invalid colours where it has none).
     Look look(int column) const;
@@ -40,6 +46,7 @@ protected:
 
 private:
     std::vector<Look> looks_;
+    std::set<std::pair<int, int>> marked_;
 };
 
 // The grid's first column kept in view while the others scroll: a second view
@@ -73,5 +80,6 @@ void undressGrid(ResultGrid* grid);
 // "Base Analyze" and "AC Analyze": date and drawings columns, cream cells.
 void dressMetricGrid(ResultGrid* grid);
 // "Number Frequency": the digit column, the per-position columns; Pick-3 hides
-// the Thousand columns.
+// the Thousand columns. Per position, the digits with the longest current skip
+// are marked.
 void dressFrequencyGrid(ResultGrid* grid, int digitCount);

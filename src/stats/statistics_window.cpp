@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -110,6 +111,22 @@ void StatisticsWindow::buildPages() {
                             columns_[size_t(page)] = current.column();
                     });
     }
+    skipPositionList = new QComboBox;
+    skipPositionList->setObjectName("SkipPositionList");
+    skipPositionList->setToolTip("Position");
+    skipPositionList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    skipGraphButton = new QPushButton("Skip Graph");
+    skipGraphButton->setObjectName("SkipGraphButton");
+    skipGraphButton->setToolTip("Graph of the current skips of each digit at the position");
+    skipGraphButton->setStatusTip(skipGraphButton->toolTip());
+    connect(skipGraphButton, &QPushButton::clicked, this, [this] { graphSkips(); });
+    auto* skipRow = new QHBoxLayout;
+    skipRow->setContentsMargins(4, 2, 4, 2);
+    skipRow->addStretch(1);
+    skipRow->addWidget(skipPositionList);
+    skipRow->addWidget(skipGraphButton);
+    qobject_cast<QVBoxLayout*>(frequencyPage->layout())->addLayout(skipRow);
+
     connect(pages, &QTabWidget::currentChanged, this, [this] { pageChanged(); });
     connect(baseGrid, &QAbstractItemView::doubleClicked, this, [this] { graphBaseColumn(); });
     connect(acGrid, &QAbstractItemView::doubleClicked, this, [this] { graphACColumn(); });

@@ -13,6 +13,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QTabWidget;
 class StoreQuery;
 class ResultGrid;
@@ -37,6 +38,9 @@ public:
     ResultGrid* baseGrid = nullptr;
     ResultGrid* acGrid = nullptr;
     ResultGrid* frequencyGrid = nullptr;
+    // Under the "Number Frequency" grid: the graph of one position's current skips.
+    QComboBox* skipPositionList = nullptr;
+    QPushButton* skipGraphButton = nullptr; // "Skip Graph"
 
     // The bottom bar: the range of drawings.
     QLabel* fromLabel = nullptr;
@@ -88,6 +92,8 @@ public slots:
     // Double-click on the Base Analyze / AC Analyze grid: graph of the column.
     void graphBaseColumn();
     void graphACColumn();
+    // The current skips of the position chosen beside the button, in the graph window.
+    void graphSkips();
     // The popup menu: copy the selection, export the active page's grid.
     void copySelection();
     void exportToExcel();
@@ -105,6 +111,7 @@ private:
     void refresh();
     void fillRangeLists();
     void dressActiveGrid();
+    void listSkipPositions();
     void graphOf(ResultGrid* grid, int page);
     void selectPage(int page);
     void exportActiveGrid(int kind);

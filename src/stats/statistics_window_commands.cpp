@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "core/result_store.h"
 #include "filters/delete_drawings.h"
+#include "stats/analyses.h"
 #include "stats/analyze_refresh.h"
 #include "stats/filter_graph.h"
 #include "stats/graph_window.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -118,8 +120,23 @@ void StatisticsWindow::dressActiveGrid() {
         break;
     case kFrequencyPage:
         dressFrequencyGrid(view, analysisDigits());
+        listSkipPositions();
         break;
     }
+}
+
+void StatisticsWindow::listSkipPositions() {
+    QStringList positions;
+    for (int p = 4 - analysisDigits(); p < 4; ++p)
+        positions << kPositionNames[p];
+    QStringList listed;
+    for (int i = 0; i < skipPositionList->count(); ++i)
+        listed << skipPositionList->itemText(i);
+    if (listed == positions)
+        return;
+    skipPositionList->clear();
+    skipPositionList->addItems(positions);
+    skipPositionList->setCurrentIndex(int(positions.size()) - 1);
 }
 
 int StatisticsWindow::selectedColumn(ResultGrid* view) const {
@@ -195,7 +212,23 @@ void StatisticsWindow::graphACColumn() {
     guarded([&] { graphOf(acGrid, kACPage); });
 }
 
-bool StatisticsWindow::showFilterGraph(int filterIndex) {
+void StatisticsWindow::graphSkips() {
+    guarded([&] {
+        if (!analyzeQuery_ || skipPositionList->currentIndex() < 0)
+            return;
+        const QString caption = skipPositionList->currentText() + " Skip";
+        const int column =
+            analyzeQuery_->store().connection().record("NumbersFrequency").indexOf(caption);
+        if (column < 0)
+            throw StoreError(("The result store has no column \"" + caption +
+                              "\" in NumbersFrequency.")
+                                 .toStdString());
+        ShowColumnGraph(graph_, column, "NumbersFrequency", "Number Frequency Graph",
+                        "Number Frequency Graph", caption);
+    });
+}
+
+bool StatisticsWindow::ShowFilterGraph(int filterIndex) {
     return guarded([&] {
         const auto target = FilterGraph(filterIndex);
         if (!target)

@@ -2,11 +2,13 @@
 #include "support/grab.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
+#include "tickets/winning_result_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -214,4 +216,52 @@ TEST_F(FilterAreaTest, FiltersNow) {
     EXPECT_EQ(folder->bytes(gameFile("Tickets.Tkt")), broken);
     EXPECT_FALSE(host.visible);
     EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "list"), 0);
+}
+
+TEST_F(FilterAreaTest, TestFiltersCountsTheSpanAndWritesNothing) {
+    // Hundred digits 1 2 ... 9 0 three times; sums 8 to 16.
+    open(3, datedHistory(30));
+    folder->write(gameFile("Tickets.Tkt"), {"0 0 0", "1 0 0"});
+    const std::string tickets = folder->bytes(gameFile("Tickets.Tkt"));
+    const std::string history = folder->bytes(folder->historyRelative());
+    area->fromList->setCurrentIndex(0);
+    area->toList->setCurrentIndex(29);
+    box(1)->setChecked(true);
+    edit(1)->setText("0-5");
+    box(8)->setChecked(true);
+    edit(8)->setText("7-20");
+    area->testButton->click();
+
+    QLabel* hundred = area->backTestLabels[1];
+    QLabel* sum = area->backTestLabels[8];
+    EXPECT_EQ(hundred->text(), "18/30");
+    EXPECT_EQ(sum->text(), "30/30");
+    EXPECT_FALSE(hundred->isHidden());
+    EXPECT_TRUE(area->backTestLabels[2]->isHidden());
+    // Twelve of thirty removed is more than a third: that figure stands out.
+    EXPECT_NE(hundred->palette().color(QPalette::WindowText), sum->palette().color(QPalette::WindowText));
+    auto* report = area->findChild<WinningResultDialog*>("frmBackTestResult");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->windowTitle(), "Test Filters");
+    EXPECT_TRUE(report->Memo->toPlainText().startsWith(
+        "Drawings tested: 1/1/2020 to 1/30/2020, 30 drawings\n"));
+    EXPECT_TRUE(report->Memo->toPlainText().contains("1/6/2020\t6 0 7\tHundred\n"));
+    area->resize(700, 320);
+    grabIfAsked(area.get(), "filter_area_back_test");
+    grabIfAsked(report, "filter_back_test_report");
+    // The ticket list, its file and the history are left as they were.
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(folder->bytes(gameFile("Tickets.Tkt")), tickets);
+    EXPECT_EQ(folder->bytes(folder->historyRelative()), history);
+
+    // A changed range blanks its figure; a format error shows the filter's message.
+    edit(1)->setText("0-9");
+    EXPECT_TRUE(hundred->isHidden());
+    EXPECT_FALSE(sum->isHidden());
+    delete report;
+    box(3)->setChecked(true);
+    edit(3)->setText("x");
+    area->testButton->click();
+    EXPECT_EQ(platform.messages(), QStringList{"Units Numberrs: Format error!"});
+    EXPECT_EQ(area->findChild<WinningResultDialog*>("frmBackTestResult"), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "core/errors.h"
 #include "filters/filter_backtest.h"
 #include "filters/filter_engine.h"
+#include "support/program_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,22 @@ TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
     // Drawings outside the span are never read.
     EXPECT_EQ(BackTestFilters(with({{3, "0-9"}}, "1/4/2020", "1/4/2020"), broken, 3).keptBySet,
               1u);
+    // From the file, a broken line of the span is named with the file and its line.
+    ProgramFolder folder;
+    folder.setHistory({"1/1/2020 1 2 3", "1/2/2020 1 x 3", "1/3/2020 4 5 6"});
+    const std::string path = folder.path(folder.historyRelative());
+    try {
+        BackTestFilters(with({{8, "0-27"}}, "1/1/2020", "1/3/2020"), path, 3);
+        FAIL() << "a broken drawing was tested";
+    } catch (const ConvertError& e) {
+        EXPECT_NE(std::string(e.what()).find(folder.historyRelative()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("line 2: \"1/2/2020 1 x 3\""), std::string::npos)
+            << e.what();
+    }
+    // A format error comes first, as Filters Now! gives it.
+    EXPECT_EQ(BackTestFilters(with({{8, "x"}}, "1/1/2020", "1/3/2020"), path, 3).formatError,
+              "Numbers Sum: Format error!");
+    EXPECT_EQ(BackTestFilters(with({{8, "0-27"}}, "1/3/2020", "1/3/2020"), path, 3).keptBySet, 1u);
     // No history file: an empty span.
     EXPECT_EQ(BackTestFilters(with({{8, "0-27"}}), std::string("/nonexistent/x.dat"), 3).drawings,
               0u);

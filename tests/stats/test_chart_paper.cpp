@@ -49,7 +49,7 @@ TEST(ChartOnPaper, FillsItsRectangleAndKeepsTheViewsSize) {
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
-    TChartView view(chart);
+    ChartView view(chart);
     for (int i = 0; i < 30; ++i)
         view.labels << QString("11/%1/2026").arg(i + 1);
     view.resize(640, 400);

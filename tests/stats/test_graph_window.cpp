@@ -15,7 +15,9 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPrinter>
+#include <QRegion>
 #include <QTest>
 #include <QToolButton>
 #include <QValueAxis>
@@ -53,6 +55,16 @@ void moveMouse(QWidget* widget, const QPoint& at) {
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
+
+// Gathers what a widget repaints.
+struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -139,7 +151,29 @@ TEST(GraphWindow, PagesHoldFiftyPoints) {
     EXPECT_EQ(f.xRange(), ChartPageRange(1, 30));
 }
 
-TEST(GraphWindow, ZoomInThenOutLeavesNinetyOnePerCentOfTheWidth) {
+TEST(GraphWindowFixture, DatesAreRepaintedWhenPagingOrZoomMovesTheAxis) {
+    GraphWindowFixture f;
+    f.plot(120);
+    GraphWindow& w = f.w();
+    w.resize(700, 420);
+    w.show();
+    QTest::qWait(20);
+    const QRect plot = w.chartView->plotRect();
+    ASSERT_TRUE(plot.isValid());
+    // The strip under the plot where the dates are written.
+    const QRect dates(plot.left(), plot.bottom() + 6, plot.width(), 10);
+    PaintedRegion painted;
+    w.chartView->viewport()->installEventFilter(&painted);
+    for (QToolButton* button : {w.nextButton, w.zoomInButton, w.zoomOutButton, w.previousButton}) {
+        painted.region = {};
+        button->click();
+        QTest::qWait(20);
+        EXPECT_TRUE((QRegion(dates) - painted.region).isEmpty()) << button->objectName().toStdString();
+    }
+    grabIfAsked(&w, "chart_page_one_after_paging");
+}
+
+TEST(GraphWindowFixture, ZoomInThenOutLeavesNinetyOnePerCentOfTheWidth) {
     GraphWindowFixture f;
     f.plot(30);
     GraphWindow& w = f.w();

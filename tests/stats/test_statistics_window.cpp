@@ -1,5 +1,6 @@
 #include "statistics_window_fixture.h"
 
+#include "stats/analyses.h"
 #include "stats/analyze_refresh.h"
 #include "stats/grid_dressing.h"
 
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlQueryModel>
@@ -157,6 +159,55 @@ TEST(StatisticsWindow, EachPageShowsItsFreshlyFilledTable) {
         EXPECT_EQ(w.frequencyGrid->isColumnHidden(1), digits == 3);
         EXPECT_EQ(w.frequencyGrid->isColumnHidden(2), digits == 3);
         EXPECT_FALSE(w.frequencyGrid->isColumnHidden(3));
+        EXPECT_TRUE(f.ui.errors().isEmpty());
+    }
+}
+
+TEST(StatisticsWindow, FrequencyPageShowsSkipsMarksTheLongestAndGraphsThem) {
+    for (int digits : {3, 4}) {
+        StatisticsWindowFixture f(digits);
+        f.setNumbers(numbersOf(100, digits));
+        StatisticsWindow& w = f.open();
+        f.page(kFrequencyPage);
+        ResultGrid* grid = w.frequencyGrid;
+        ASSERT_EQ(grid->allRows(), 10);
+        const std::vector<FrequencyRow> rows = NumberFrequencies(w.range(), digits);
+        const auto* colours = static_cast<ColumnColours*>(grid->itemDelegate());
+        int marks = 0;
+        for (int c = 1; c < grid->model()->columnCount(); ++c) {
+            const QString title = StatisticsWindowFixture::title(grid, c);
+            EXPECT_EQ(grid->isColumnHidden(c), digits == 3 && title.startsWith("Thousand"))
+                << title.toStdString();
+            for (int p = 4 - digits; p < 4; ++p) {
+                if (title != QString(kPositionNames[p]) + " Skip")
+                    continue;
+                const std::vector<int> longest = LongestCurrentSkipDigits(rows, p);
+                ASSERT_FALSE(longest.empty());
+                for (int d = 0; d < 10; ++d) {
+                    EXPECT_EQ(StatisticsWindowFixture::cell(grid, d, c).toInt(),
+                              rows[size_t(d)].Skips[p].Current);
+                    const bool marked =
+                        std::find(longest.begin(), longest.end(), d) != longest.end();
+                    EXPECT_EQ(colours->isMarked(d, c), marked) << title.toStdString() << d;
+                    marks += marked;
+                }
+            }
+        }
+        EXPECT_GE(marks, digits);
+        grabIfAsked(&w, QString("analyze_frequency_skips_pick%1").arg(digits));
+
+        // The graph of the chosen position's current skips, one point per digit.
+        ASSERT_EQ(w.skipPositionList->count(), digits);
+        EXPECT_EQ(w.skipPositionList->currentText(), "Units");
+        w.skipPositionList->setCurrentIndex(digits - 2); // Ten
+        w.skipGraphButton->click();
+        GraphWindow& chart = f.graph;
+        EXPECT_TRUE(chart.isVisible());
+        EXPECT_EQ(chart.chart()->title(), "Number Frequency Graph(Ten Skip)");
+        ASSERT_EQ(chart.series->count(), 10);
+        for (int d = 0; d < 10; ++d)
+            EXPECT_EQ(chart.series->at(d).y(), rows[size_t(d)].Skips[2].Current) << d;
+        grabIfAsked(&chart, QString("skip_graph_pick%1").arg(digits));
         EXPECT_TRUE(f.ui.errors().isEmpty());
     }
 }
