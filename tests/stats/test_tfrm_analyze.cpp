@@ -186,20 +186,29 @@ TEST(AnalyzeWindow, ARoutedPageChangeRefreshesOnce) {
     EXPECT_EQ(resets.count(), perRefresh);
 }
 
-TEST(AnalyzeWindow, ANonDigitStopsTheAnalysisAndKeepsTheRowsBeforeIt) {
+TEST(AnalyzeWindow, ALineOfTheRangeThatIsNotADrawingIsNamed) {
     AnalyzeWindow f(3);
     Lines lines = historyOf(numbersOf(40, 3));
+    lines[4] = "out of the range";
     lines[35] = "2/5/2024 1 x 3";
     f.folder.setHistory(lines);
     TfrmAnalyze& w = f.open();
-    EXPECT_EQ(f.ui.errors(), QStringList{"'x' is not a valid integer value"});
-    EXPECT_EQ(w.Label2->text(), "Total Drawings: 30");
-    // Lines 11 to 35 were stored; line 36 stopped the run.
-    EXPECT_EQ(w.zsDBGridEh->allRows(), 25);
-    EXPECT_EQ(AnalyzeWindow::title(w.zsDBGridEh, 1), "0");
+    const QString named = QString::fromStdString(f.folder.path(f.folder.historyRelative())) +
+                          ", line 36: \"2/5/2024 1 x 3\": the date is not followed by 3 digits "
+                          "0-9, each after one blank.";
+    EXPECT_EQ(f.ui.errors(), QStringList{named});
+    EXPECT_EQ(w.zsDBGridEh->allRows(), 0);
     f.page(kBasePage);
+    EXPECT_EQ(f.ui.errors(), (QStringList{named, named}));
+    EXPECT_EQ(w.baDBGridEh->allRows(), 0);
+
+    // A range without the broken line is analysed.
+    lines[35] = "2/5/2024 1 2 3";
+    f.folder.setHistory(lines);
+    AnalyzeWindow::settle();
+    w.ComboBox2Change();
     EXPECT_EQ(f.ui.errors().size(), 2);
-    EXPECT_EQ(w.baDBGridEh->allRows(), 25);
+    EXPECT_EQ(w.baDBGridEh->allRows(), 30);
 }
 
 TEST(AnalyzeWindow, DoubleClickPlotsTheSelectedColumn) {
