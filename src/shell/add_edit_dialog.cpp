@@ -1,12 +1,14 @@
 #include "shell/add_edit_dialog.h"
 
+#include "core/app_state.h"
+#include "core/drawing_check.h"
 #include "core/platform.h"
+#include "shell/date_field.h"
 #include "shell/dialog_style.h"
 #include "shell/drawing_edits.h"
 #include "shell/drawings_dialog.h"
 #include "shell/guarded_click.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -17,11 +19,8 @@
 TFrmAddEdit::TFrmAddEdit(TfrmDrawings* editor) : QDialog(editor), editor_(editor) {
     setObjectName("FrmAddEdit");
 
-    DateTimePicker = new QDateEdit(this);
+    DateTimePicker = new DateField(this);
     DateTimePicker->setObjectName("DateTimePicker");
-    DateTimePicker->setCalendarPopup(true);
-    // Shown as the history writes dates: month/day/year, four-digit year.
-    DateTimePicker->setDisplayFormat("M/d/yyyy");
     Edit = new QLineEdit(this);
     Edit->setObjectName("Edit");
     Edit->setToolTip("Edit Drawings");
@@ -61,6 +60,9 @@ void TFrmAddEdit::showEvent(QShowEvent* event) {
 void TFrmAddEdit::FormShow() {
     DateTimePicker->setDate(platform().now().date());
     if (windowTitle() == "Edit Drawings") {
+        const QDate own = ParseDrawingDate(editor_->selectedDateText());
+        if (own.isValid())
+            DateTimePicker->setDate(own);
         DateTimePicker->setEnabled(false);
         Edit->setText(QString::fromLatin1(editor_->selectedNumberText()));
     }
@@ -68,24 +70,36 @@ void TFrmAddEdit::FormShow() {
 }
 
 void TFrmAddEdit::LMDButton2Click() {
-    const std::string number = Edit->text().toLatin1().toStdString();
-    if (number.empty())
+    const int digitCount = appState().DigitCount;
+    const auto number = NormalizedDrawnNumber(Edit->text().toLatin1().toStdString(), digitCount);
+    if (!number) {
+        platform().showMessage(QString::fromLatin1(DrawnNumberMessage(digitCount)));
+        Edit->setFocus();
         return;
+    }
     const QString change = windowTitle();
+    const QDate date = DateTimePicker->date();
+    if (change != "Edit Drawings" && !date.isValid()) {
+        platform().showMessage("Data: type the date as month/day/year, for example 7/4/2006.");
+        DateTimePicker->setFocus();
+        return;
+    }
     const int row = editor_->selectedIndex();
     std::function<DrawingEdit(Lines)> edit;
     if (change == "Add Drawings") {
-        const std::string line = NewDrawingLine(DateTimePicker->date(), number);
+        const std::string line = NewDrawingLine(date, *number);
         edit = [line](Lines lines) { return AddDrawing(std::move(lines), line); };
     } else if (change == "Edit Drawings") {
-        edit = [row, number](Lines lines) { return EditDrawing(std::move(lines), row, number); };
+        edit = [row, number](Lines lines) { return EditDrawing(std::move(lines), row, *number); };
     } else if (change == "Insert Drawings") {
-        const std::string line = NewDrawingLine(DateTimePicker->date(), number);
+        const std::string line = NewDrawingLine(date, *number);
         edit = [row, line](Lines lines) { return InsertDrawing(std::move(lines), row, line); };
     } else {
         return;
     }
-    const int selected = ChangeHistoryFile(editor_->historyPath(), edit);
+    // Add on a missing history starts it with its first line.
+    const int selected =
+        ChangeHistoryFile(editor_->historyPath(), edit, change == "Add Drawings");
     editor_->RebuildList();
     editor_->selectIndex(selected);
     accept();

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class QDateEdit;
+class DateField;
 class QLineEdit;
 class QPushButton;
 class TfrmDrawings;
@@ -14,16 +14,17 @@ class TFrmAddEdit : public QDialog {
 public:
     explicit TFrmAddEdit(TfrmDrawings* editor);
 
-    QDateEdit* DateTimePicker;
+    DateField* DateTimePicker;
     QLineEdit* Edit;
     QPushButton* LMDButton2; // Ok
     QPushButton* LMDButton3; // Cancel
 
-    // Shown: today's date; for "Edit Drawings" the date is fixed and the number
-    // field holds the selected drawing's number.
+    // Shown: today's date; for "Edit Drawings" the selected drawing's own date,
+    // fixed, and its number.
     void FormShow();
     // Ok: performs the change on the history, rebuilds the editor's list, selects
-    // the changed row and closes. An empty number field does nothing.
+    // the changed row and closes. A number that is not the game's digits, or a
+    // date that is not one, gets a message and the dialog stays open.
     void LMDButton2Click();
     void LMDButton3Click();
 

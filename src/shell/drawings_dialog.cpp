@@ -3,12 +3,15 @@
 #include "core/file_names.h"
 
 #include "core/app_state.h"
+#include "core/drawing_check.h"
 #include "core/drawing_history.h"
 #include "core/platform.h"
 #include "shell/add_edit_dialog.h"
 #include "shell/dialog_style.h"
 #include "shell/drawing_edits.h"
 #include "shell/guarded_click.h"
+#include "shell/import_command.h"
+#include "shell/import_dialog.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -41,6 +44,8 @@ TfrmDrawings::TfrmDrawings(QWidget* parent) : QDialog(parent) {
     LMDButton7 = makeButton(this, "LMDButton7", "Delete(&D)", "Delete a Drawn");
     LMDButton4 = makeButton(this, "LMDButton4", "Load(&L)", "Load Drawings From File");
     LMDButton5 = makeButton(this, "LMDButton5", "Save As(&S)", "Save Drawings To File");
+    ImportButton = makeButton(this, "ImportButton", "Import...",
+                              "Import Drawings From a Lottery's Result File");
     LMDButton1 = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
 
     auto* buttons = new QVBoxLayout;
@@ -49,7 +54,7 @@ TfrmDrawings::TfrmDrawings(QWidget* parent) : QDialog(parent) {
         buttons->addWidget(b);
     }
     buttons->addSpacing(12);
-    for (QPushButton* b : {LMDButton4, LMDButton5}) {
+    for (QPushButton* b : {LMDButton4, LMDButton5, ImportButton}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
@@ -74,6 +79,7 @@ TfrmDrawings::TfrmDrawings(QWidget* parent) : QDialog(parent) {
     onClick(LMDButton7, this, &TfrmDrawings::LMDButton7Click);
     onClick(LMDButton4, this, &TfrmDrawings::LMDButton4Click);
     onClick(LMDButton5, this, &TfrmDrawings::LMDButton5Click);
+    onClick(ImportButton, this, &TfrmDrawings::ImportButtonClick);
     onClick(LMDButton1, this, &TfrmDrawings::LMDButton1Click);
 }
 
@@ -85,6 +91,12 @@ void TfrmDrawings::showEvent(QShowEvent* event) {
 
 void TfrmDrawings::FormShow() {
     RebuildList();
+    // A line that the statistics, filters and winning check cannot read is named
+    // here, where it can be mended.
+    const std::string path = historyPath();
+    if (fileExists(path))
+        if (auto broken = FirstBrokenLine(path, readLines(path), appState().DigitCount))
+            platform().showMessage(QString::fromLocal8Bit(*broken));
 }
 
 std::string TfrmDrawings::historyPath() const {
@@ -111,6 +123,11 @@ void TfrmDrawings::RebuildList() {
 
 int TfrmDrawings::selectedIndex() const {
     return selectedRow(LMDListBox);
+}
+
+std::string TfrmDrawings::selectedDateText() const {
+    const QTreeWidgetItem* item = LMDListBox->topLevelItem(selectedIndex());
+    return item ? item->text(0).toLatin1().toStdString() : std::string();
 }
 
 std::string TfrmDrawings::selectedNumberText() const {
@@ -161,8 +178,22 @@ void TfrmDrawings::LMDButton4Click() {
     const QString file = platform().openFileName("Load Drawings", kDrawingsFilter);
     if (file.isEmpty())
         return;
-    LoadHistoryFrom(localPath(file), historyPath());
+    const std::string backup = LoadHistoryFrom(localPath(file), historyPath());
     RebuildList();
+    if (!backup.empty())
+        platform().showMessage(QString::fromLocal8Bit(LoadBackupMessage(backup)));
+}
+
+void TfrmDrawings::ImportButtonClick() {
+    const QString file = platform().openFileName(
+        "Import Results", "Result Files(*.csv *.txt *.tsv)|*.csv;*.txt;*.tsv|All Files(*)|*");
+    if (file.isEmpty())
+        return;
+    const AppState& state = appState();
+    ImportResultsDialog dialog(this, localPath(file), historyPath(), state.DigitCount,
+                               CurrentGameName(state));
+    if (dialog.exec() == QDialog::Accepted)
+        RebuildList();
 }
 
 void TfrmDrawings::LMDButton5Click() {

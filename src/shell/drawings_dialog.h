@@ -24,6 +24,7 @@ public:
     QPushButton* LMDButton7; // Delete
     QPushButton* LMDButton4; // Load
     QPushButton* LMDButton5; // Save As
+    QPushButton* ImportButton;
     QPushButton* LMDButton1; // Close
 
     void FormShow();
@@ -36,10 +37,13 @@ public:
     void LMDButton7Click();
     void LMDButton4Click();
     void LMDButton5Click();
+    // "Import...": merges a result file into the history after its preview.
+    void ImportButtonClick();
     void LMDButton1Click();
 
-    // The selected row (-1 when none), and its number text.
+    // The selected row (-1 when none), and its date and number texts.
     int selectedIndex() const;
+    std::string selectedDateText() const;
     std::string selectedNumberText() const;
     void selectIndex(int row);
 

@@ -109,10 +109,10 @@ ImportPlan ImportResultsDialog::plan() const {
 void ImportResultsDialog::refreshPreview() {
     try {
         const ImportPlan p = plan();
-        summaryLabel->setText(QString::fromLatin1(ImportSummary(p)));
+        summaryLabel->setText(QString::fromLocal8Bit(ImportSummary(p)));
         importButton->setEnabled(p.added > 0);
     } catch (const AppError& e) {
-        summaryLabel->setText(QString::fromLatin1(e.what()));
+        summaryLabel->setText(QString::fromLocal8Bit(e.what()));
         importButton->setEnabled(false);
     }
 }
