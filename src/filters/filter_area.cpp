@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "filters/delete_drawings.h"
 #include "filters/filter_engine.h"
+#include "shell/dialog_style.h"
 #include "shell/guarded_click.h"
 
 #include <QCheckBox>
@@ -155,7 +156,7 @@ void TFilterArea::buildAdvancedPage() {
         c = new QComboBox;
         c->setObjectName(name);
         c->setEditable(false);
-        c->setMaxVisibleItems(20);
+        setPopupRows(c, 20);
         c->setProperty(kTag, 115);
         c->setMinimumContentsLength(10);
     };

@@ -67,9 +67,10 @@ TfrmDrawings::TfrmDrawings(QWidget* parent) : QDialog(parent) {
     listColumn->addWidget(LMDListBox);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(listColumn);
+    layout->addLayout(listColumn, 1);
     layout->addLayout(buttons);
-    fixDialogSize(this);
+    // The list grows with the window; its designed size is the smallest.
+    setSizeGripEnabled(true);
 
     connect(LMDListBox, &QTreeWidget::itemDoubleClicked, this,
             [this] { guarded([&] { LMDListBoxDblClick(); }); });

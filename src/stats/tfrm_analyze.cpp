@@ -2,6 +2,7 @@
 
 #include "core/platform.h"
 #include "core/result_store.h"
+#include "shell/dialog_style.h"
 #include "shell/tfrm_maim.h"
 #include "stats/grid_dressing.h"
 #include "tickets/db_grid.h"
@@ -44,7 +45,7 @@ QComboBox* makeDateList(const char* name, const QString& hint) {
     auto* list = new QComboBox;
     list->setObjectName(name);
     list->setEditable(false);
-    list->setMaxVisibleItems(20);
+    setPopupRows(list, 20);
     list->setMinimumContentsLength(10);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (!hint.isEmpty()) {
@@ -85,6 +86,8 @@ TfrmAnalyze::~TfrmAnalyze() {
 void TfrmAnalyze::buildPages() {
     LMDPageControl = new QTabWidget(this);
     LMDPageControl->setObjectName("LMDPageControl");
+    // At its smallest the window still shows a page of rows.
+    LMDPageControl->setMinimumHeight(240);
     zsLMDTabSheet = addPage(LMDPageControl, "zsLMDTabSheet", "Number Distribute");
     baLMDTabSheet = addPage(LMDPageControl, "baLMDTabSheet", "Base Analyze");
     acLMDTabSheet = addPage(LMDPageControl, "acLMDTabSheet", "AC Analyze");

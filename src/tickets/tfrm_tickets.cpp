@@ -111,11 +111,11 @@ void TfrmTickets::buildTicketsPage() {
     left->addWidget(FilterArea, 1);
 
     auto* right = new QVBoxLayout;
-    // The ticket column keeps its width; the rest of the page is the selection's
-    // and the filters'.
+    // The ticket column is at least as wide as its two columns and grows with
+    // the window, as the selection and the filters do.
     for (QWidget* w :
          std::initializer_list<QWidget*>{LMDTextButton13, tkDBGridEh, Labelcount, LMDTextButton12})
-        w->setFixedWidth(kListWidth);
+        w->setMinimumWidth(kListWidth);
     right->addWidget(LMDTextButton13);
     right->addWidget(tkDBGridEh, 1);
     right->addWidget(Labelcount);
@@ -123,8 +123,8 @@ void TfrmTickets::buildTicketsPage() {
 
     auto* page = new QHBoxLayout(TicketsSheet);
     page->setContentsMargins(6, 6, 6, 6);
-    page->addLayout(left, 1);
-    page->addLayout(right, 0);
+    page->addLayout(left, 2);
+    page->addLayout(right, 1);
 
     onClick(LMDTextButton1, this, &TfrmTickets::LMDTextButton1Click);
     onClick(LMDTextButton2, this, &TfrmTickets::LMDTextButton2Click);
@@ -138,7 +138,7 @@ void TfrmTickets::buildTicketsPage() {
 void TfrmTickets::buildCheckPage() {
     checkDBGridEh = new TDBGridEh("checkDBGridEh", "Check Tickets");
     checkDBGridEh->setColumnWidths({50, 140});
-    checkDBGridEh->setFixedWidth(kListWidth);
+    checkDBGridEh->setMinimumWidth(kListWidth);
     Label6 = makeCountLabel("Label6");
     LMDTextButton10 = makeButton("LMDTextButton10", "Load From File", "Select numbers");
     auto* left = new QVBoxLayout;
@@ -156,7 +156,7 @@ void TfrmTickets::buildCheckPage() {
 
     auto* page = new QHBoxLayout(CheckWinng);
     page->setContentsMargins(6, 6, 6, 6);
-    page->addLayout(left, 0);
+    page->addLayout(left, 1);
     page->addLayout(right, 1);
 
     onClick(LMDTextButton10, this, &TfrmTickets::MenuItem2Click);

@@ -1,8 +1,10 @@
 // The "Check Winning" page: the drawing to check against and the check itself.
+#include "shell/dialog_style.h"
 #include "shell/guarded_click.h"
 #include "tickets/tfrm_tickets.h"
 
 #include "core/app_state.h"
+#include "core/drawing_check.h"
 #include "core/drawing_history.h"
 #include "core/platform.h"
 #include "tickets/winning_check.h"
@@ -21,11 +23,11 @@ QLayout* TfrmTickets::buildDrawingSelector() {
     ComboBox3 = new QComboBox;
     ComboBox3->setObjectName("ComboBox3");
     ComboBox3->setEditable(false);
-    ComboBox3->setMaxVisibleItems(20);
+    setPopupRows(ComboBox3, 20);
     ComboBox3->setProperty("Tag", 115);
     ComboBox3->setToolTip("Select a drawn");
     ComboBox3->setStatusTip("Select a drawn");
-    ComboBox3->setMinimumContentsLength(10);
+    ComboBox3->setMinimumContentsLength(19); // "12/31/2026  1 2 3 4"
     ckdLabel = new QLabel("Select:");
     ckdLabel->setObjectName("ckdLabel");
     ckdLabel->setStyleSheet("color: navy; font-weight: bold;");
@@ -63,12 +65,18 @@ void TfrmTickets::CheckWinngShow() {
                 ResetCheckTable();
         });
     }
-    // The drawings are those of the From list, as the window found them when it opened.
+    // The drawings are those of the From list, as the window found them when it
+    // opened, each with its number; the check takes the chosen line by position.
     const QComboBox* from = FilterArea->ComboBox1;
+    const AppState& state = appState();
+    const auto history = ReadDrawingHistory(state.historyPath(), state.DigitCount);
     QStringList items;
     items.reserve(from->count());
     for (int i = 0; i < from->count(); ++i)
-        items << from->itemText(i);
+        items << (history && size_t(i) < history->size()
+                      ? QString::fromLatin1(DrawingChoiceText((*history)[size_t(i)].DateText,
+                                                              (*history)[size_t(i)].NumberText))
+                      : from->itemText(i));
     {
         const QSignalBlocker block(ComboBox3);
         ComboBox3->clear();
@@ -99,6 +107,8 @@ void TfrmTickets::LMDTextButton11Click() {
         platform().showMessage("The selected drawing is no longer in the drawing history.");
         return;
     }
+    RequireDrawings(state.historyPath(), *history, size_t(index), size_t(index) + 1,
+                    state.DigitCount);
     const DrawingRecord& drawing = (*history)[size_t(index)];
     const std::string checkPath = listPath(TicketTable::CheckWinning, state.GameDir);
     const Lines tickets = fileExists(checkPath) ? readLines(checkPath) : Lines{};

@@ -82,7 +82,8 @@ TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
     w.AddToCheckWinning1Click();
     EXPECT_EQ(w.LMDPageControl->currentWidget(), w.CheckWinng);
     EXPECT_EQ(w.ComboBox3->count(), 3);
-    EXPECT_EQ(w.ComboBox3->currentText(), "3/3/2026");
+    EXPECT_EQ(w.ComboBox3->currentText(), "3/3/2026  9 9 9");
+    EXPECT_EQ(w.ComboBox3->itemText(1), "3/2/2026  4 4 5");
     EXPECT_EQ(w.ckdLabel->text(), "9 9 9");
 
     w.ComboBox3->setCurrentIndex(1);
