@@ -3,6 +3,7 @@
 #include "shell/date_field.h"
 #include "shell/drawings_dialog.h"
 #include "shell/import_dialog.h"
+#include "support/grab.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
 
@@ -143,6 +144,7 @@ TEST_F(DrawingsTest, TypedDateAndTheCalendar) {
             date->setFocus();
             date->selectAll();
             QTest::keyClicks(date, "12/25/2006");
+            grabIfAsked(d, "add_drawing");
             QTest::keyClick(date, Qt::Key_Return);
         });
     ASSERT_TRUE(opened);
