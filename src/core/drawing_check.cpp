@@ -96,19 +96,6 @@ void RequireDrawings(const std::string& path, const DrawingHistory& history, siz
     }
 }
 
-std::optional<DrawingHistory> ReadCheckedDrawingHistory(const std::string& path, int digitCount) {
-    if (!fileExists(path))
-        return std::nullopt;
-    const Lines lines = readLines(path);
-    if (auto broken = FirstBrokenLine(path, lines, digitCount))
-        throw AppError(*broken);
-    DrawingHistory history;
-    history.reserve(lines.size());
-    for (const auto& line : lines)
-        history.push_back(ParseDrawingLine(line, digitCount));
-    return history;
-}
-
 QDate ParseDrawingDate(const std::string& text) {
     int parts[3] = {0, 0, 0};
     size_t start = 0;

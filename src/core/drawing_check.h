@@ -32,9 +32,5 @@ std::optional<std::string> FirstBrokenLine(const std::string& path, const Lines&
 void RequireDrawings(const std::string& path, const DrawingHistory& history, size_t first,
                      size_t end, int digitCount);
 
-// ReadDrawingHistory for the readers that compute with the digits: throws
-// AppError with FirstBrokenLine's text when a line is not a drawing.
-std::optional<DrawingHistory> ReadCheckedDrawingHistory(const std::string& path, int digitCount);
-
 // A history date, M/D/YYYY (leading zeros allowed); an invalid QDate otherwise.
 QDate ParseDrawingDate(const std::string& text);

@@ -8,6 +8,7 @@
 #include "filters/filter_backtest.h"
 #include "filters/filter_engine.h"
 #include "filters/filter_file.h"
+#include "shell/dialog_style.h"
 #include "shell/guarded_click.h"
 #include "tickets/winning_result_dialog.h"
 
@@ -168,7 +169,7 @@ void FilterArea::buildAdvancedPage() {
         c = new QComboBox;
         c->setObjectName(name);
         c->setEditable(false);
-        c->setMaxVisibleItems(20);
+        setPopupRows(c, 20);
         c->setProperty(kTag, 115);
         c->setMinimumContentsLength(10);
     };

@@ -1,11 +1,13 @@
 #include "shell/drawing_entry_dialog.h"
 
+#include "core/app_state.h"
+#include "core/drawing_check.h"
 #include "core/platform.h"
+#include "shell/date_field.h"
 #include "shell/dialog_style.h"
 #include "shell/drawing_edits.h"
 #include "shell/guarded_click.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -17,11 +19,8 @@ DrawingEntryDialog::DrawingEntryDialog(DrawingEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
     setObjectName("FrmAddEdit");
 
-    dateEdit = new QDateEdit(this);
+    dateEdit = new DateField(this);
     dateEdit->setObjectName("DateTimePicker");
-    dateEdit->setCalendarPopup(true);
-    // Shown as the history writes dates: month/day/year, four-digit year.
-    dateEdit->setDisplayFormat("M/d/yyyy");
     numberEdit = new QLineEdit(this);
     numberEdit->setObjectName("Edit");
     numberEdit->setToolTip("Edit Drawings");
@@ -61,6 +60,9 @@ void DrawingEntryDialog::showEvent(QShowEvent* event) {
 void DrawingEntryDialog::runShowSequence() {
     dateEdit->setDate(platform().now().date());
     if (windowTitle() == "Edit Drawings") {
+        const QDate own = ParseDrawingDate(editor_.selectedDateText());
+        if (own.isValid())
+            dateEdit->setDate(own);
         dateEdit->setEnabled(false);
         numberEdit->setText(QString::fromLatin1(editor_.selectedNumberText()));
     }
@@ -68,24 +70,37 @@ void DrawingEntryDialog::runShowSequence() {
 }
 
 void DrawingEntryDialog::applyChange() {
-    const std::string number = numberEdit->text().toLatin1().toStdString();
-    if (number.empty())
+    const int digitCount = appState().DigitCount;
+    const auto number =
+        NormalizedDrawnNumber(numberEdit->text().toLatin1().toStdString(), digitCount);
+    if (!number) {
+        platform().showMessage(QString::fromLatin1(DrawnNumberMessage(digitCount)));
+        numberEdit->setFocus();
         return;
+    }
     const QString change = windowTitle();
+    const QDate date = dateEdit->date();
+    if (change != "Edit Drawings" && !date.isValid()) {
+        platform().showMessage("Data: type the date as month/day/year, for example 7/4/2006.");
+        dateEdit->setFocus();
+        return;
+    }
     const int row = editor_.selectedIndex();
     std::function<DrawingEdit(Lines)> edit;
     if (change == "Add Drawings") {
-        const std::string line = NewDrawingLine(dateEdit->date(), number);
+        const std::string line = NewDrawingLine(date, *number);
         edit = [line](Lines lines) { return AddDrawing(std::move(lines), line); };
     } else if (change == "Edit Drawings") {
-        edit = [row, number](Lines lines) { return EditDrawing(std::move(lines), row, number); };
+        edit = [row, number](Lines lines) { return EditDrawing(std::move(lines), row, *number); };
     } else if (change == "Insert Drawings") {
-        const std::string line = NewDrawingLine(dateEdit->date(), number);
+        const std::string line = NewDrawingLine(date, *number);
         edit = [row, line](Lines lines) { return InsertDrawing(std::move(lines), row, line); };
     } else {
         return;
     }
-    const int selected = ChangeHistoryFile(editor_.historyPath(), edit);
+    // Add on a missing history starts it with its first line.
+    const int selected =
+        ChangeHistoryFile(editor_.historyPath(), edit, change == "Add Drawings");
     editor_.rebuildList();
     editor_.selectIndex(selected);
     accept();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-class QDateEdit;
+class DateField;
 class QLineEdit;
 class QPushButton;
 
@@ -15,6 +15,7 @@ public:
     // The selected row (-1 when none), and its number text.
     virtual int selectedIndex() const = 0;
     virtual std::string selectedNumberText() const = 0;
+    virtual std::string selectedDateText() const = 0;
     virtual std::string historyPath() const = 0;
     // One row per history line; the label counts them; the last row is selected.
     virtual void rebuildList() = 0;
@@ -28,16 +29,17 @@ class DrawingEntryDialog : public QDialog {
 public:
     DrawingEntryDialog(DrawingEditor& editor, QWidget* parent);
 
-    QDateEdit* dateEdit;
+    DateField* dateEdit;
     QLineEdit* numberEdit;
     QPushButton* okButton;
     QPushButton* cancelButton;
 
-    // Shown: today's date; for "Edit Drawings" the date is fixed and the number
-    // field holds the selected drawing's number.
+    // Shown: today's date; for "Edit Drawings" the selected drawing's own date,
+    // fixed, and its number.
     void runShowSequence();
     // Ok: performs the change on the history, rebuilds the editor's list, selects
-    // the changed row and closes. An empty number field does nothing.
+    // the changed row and closes. A number that is not the game's digits, or a
+    // date that is not one, gets a message and the dialog stays open.
     void applyChange();
     void cancel();
 

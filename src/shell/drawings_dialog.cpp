@@ -3,11 +3,14 @@
 #include "core/file_names.h"
 
 #include "core/app_state.h"
+#include "core/drawing_check.h"
 #include "core/drawing_history.h"
 #include "core/platform.h"
 #include "shell/dialog_style.h"
 #include "shell/drawing_edits.h"
 #include "shell/guarded_click.h"
+#include "shell/import_command.h"
+#include "shell/import_dialog.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -40,6 +43,8 @@ DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
     deleteButton = makeButton(this, "LMDButton7", "Delete(&D)", "Delete a Drawn");
     loadButton = makeButton(this, "LMDButton4", "Load(&L)", "Load Drawings From File");
     saveAsButton = makeButton(this, "LMDButton5", "Save As(&S)", "Save Drawings To File");
+    importButton = makeButton(this, "ImportButton", "Import...",
+                              "Import Drawings From a Lottery's Result File");
     closeButton = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
 
     auto* buttons = new QVBoxLayout;
@@ -48,7 +53,7 @@ DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
         buttons->addWidget(b);
     }
     buttons->addSpacing(12);
-    for (QPushButton* b : {loadButton, saveAsButton}) {
+    for (QPushButton* b : {loadButton, saveAsButton, importButton}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
@@ -61,9 +66,10 @@ DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
     listColumn->addWidget(drawingList);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(listColumn);
+    layout->addLayout(listColumn, 1);
     layout->addLayout(buttons);
-    fixDialogSize(this);
+    // The list grows with the window; its designed size is the smallest.
+    setSizeGripEnabled(true);
 
     connect(drawingList, &QTreeWidget::itemDoubleClicked, this,
             [this] { guarded([&] { editDrawing(); }); });
@@ -73,6 +79,7 @@ DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
     onClick(deleteButton, this, &DrawingsDialog::deleteDrawing);
     onClick(loadButton, this, &DrawingsDialog::loadDrawings);
     onClick(saveAsButton, this, &DrawingsDialog::saveDrawingsAs);
+    onClick(importButton, this, &DrawingsDialog::importResults);
     onClick(closeButton, this, &DrawingsDialog::cancel);
 }
 
@@ -84,6 +91,12 @@ void DrawingsDialog::showEvent(QShowEvent* event) {
 
 void DrawingsDialog::runShowSequence() {
     rebuildList();
+    // A line that the statistics, filters and winning check cannot read is named
+    // here, where it can be mended.
+    const std::string path = historyPath();
+    if (fileExists(path))
+        if (auto broken = FirstBrokenLine(path, readLines(path), appState().DigitCount))
+            platform().showMessage(QString::fromLocal8Bit(*broken));
 }
 
 std::string DrawingsDialog::historyPath() const {
@@ -110,6 +123,11 @@ void DrawingsDialog::rebuildList() {
 
 int DrawingsDialog::selectedIndex() const {
     return selectedRow(drawingList);
+}
+
+std::string DrawingsDialog::selectedDateText() const {
+    const QTreeWidgetItem* item = drawingList->topLevelItem(selectedIndex());
+    return item ? item->text(0).toLatin1().toStdString() : std::string();
 }
 
 std::string DrawingsDialog::selectedNumberText() const {
@@ -156,8 +174,22 @@ void DrawingsDialog::loadDrawings() {
     const QString file = platform().openFileName("Load Drawings", kDrawingsFilter);
     if (file.isEmpty())
         return;
-    LoadHistoryFrom(localPath(file), historyPath());
+    const std::string backup = LoadHistoryFrom(localPath(file), historyPath());
     rebuildList();
+    if (!backup.empty())
+        platform().showMessage(QString::fromLocal8Bit(LoadBackupMessage(backup)));
+}
+
+void DrawingsDialog::importResults() {
+    const QString file = platform().openFileName(
+        "Import Results", "Result Files(*.csv *.txt *.tsv)|*.csv;*.txt;*.tsv|All Files(*)|*");
+    if (file.isEmpty())
+        return;
+    const AppState& state = appState();
+    ImportResultsDialog dialog(this, localPath(file), historyPath(), state.DigitCount,
+                               CurrentGameName(state));
+    if (dialog.exec() == QDialog::Accepted)
+        rebuildList();
 }
 
 void DrawingsDialog::saveDrawingsAs() {

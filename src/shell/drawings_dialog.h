@@ -26,6 +26,7 @@ public:
     QPushButton* deleteButton;
     QPushButton* loadButton;
     QPushButton* saveAsButton;
+    QPushButton* importButton;
     QPushButton* closeButton;
 
     void runShowSequence();
@@ -37,10 +38,13 @@ public:
     void deleteDrawing();
     void loadDrawings();
     void saveDrawingsAs();
+    // "Import...": merges a result file into the history after its preview.
+    void importResults();
     void cancel();
 
     int selectedIndex() const override;
     std::string selectedNumberText() const override;
+    std::string selectedDateText() const override;
     void selectIndex(int row) override;
     std::string historyPath() const override;
 

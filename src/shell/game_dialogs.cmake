@@ -5,6 +5,7 @@ list(APPEND ZV_UI_SOURCES
   src/shell/drawings_dialog.cpp
   src/shell/drawing_entry_dialog.cpp
   src/shell/import_dialog.cpp
+  src/shell/date_field.cpp
   src/shell/dialog_style.cpp
   src/shell/game_switch.cpp
 )

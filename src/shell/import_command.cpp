@@ -121,12 +121,11 @@ Target target(const std::string& appDir, const std::optional<std::string>& name)
             throw AppError("The catalogue \"" + state.catalogPath() + "\" holds no game \"" +
                            *name + "\".");
     } else {
-        if (!fileExists(state.settingsPath()))
-            throw AppError("There is no current game (\"" + state.settingsPath() +
-                           "\" is missing); name one with --game.");
-        const Lines lines = readLines(state.settingsPath());
+        const Lines lines = fileExists(state.settingsPath()) ? readLines(state.settingsPath())
+                                                             : Lines{};
         if (lines.size() < 2)
-            throw AppError("\"" + state.settingsPath() + "\" names no game and digit count.");
+            throw AppError("\"" + state.settingsPath() +
+                           "\" names no current game and digit count; name a game with --game.");
         gameName = lines[0];
         state.DigitCount = parseInt(lines[1]).value_or(3);
     }
@@ -136,6 +135,11 @@ Target target(const std::string& appDir, const std::optional<std::string>& name)
 }
 
 } // namespace
+
+std::string CurrentGameName(const AppState& state) {
+    const Lines lines = fileExists(state.settingsPath()) ? readLines(state.settingsPath()) : Lines{};
+    return lines.empty() ? std::string() : lines[0];
+}
 
 bool IsCommandLine(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {

@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <string>
 
+struct AppState;
+
 // The program's command line, for players who fetch results with a script:
 //   zarvento --import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] [--dry-run]
 //   zarvento --help | --version
@@ -30,3 +32,6 @@ int CommandLineMain(int argc, char** argv);
 // preview's summary to `out` and every reason to `err`. Returns the exit code.
 int RunCommandLine(const QStringList& arguments, const std::string& appDir, std::ostream& out,
                    std::ostream& err);
+
+// The current game's name as LotterySet.ini holds it; empty when it holds none.
+std::string CurrentGameName(const AppState& state);

@@ -67,7 +67,7 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
     });
     connect(drawList, &QComboBox::currentIndexChanged, this,
             [this] { guarded([&] { refreshPreview(); }); });
-    onClick(importButton, this, &ImportResultsDialog::importClick);
+    onClick(importButton, this, &ImportResultsDialog::importResults);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     refreshPreview();
 }
@@ -109,15 +109,15 @@ ImportPlan ImportResultsDialog::plan() const {
 void ImportResultsDialog::refreshPreview() {
     try {
         const ImportPlan p = plan();
-        summaryLabel->setText(QString::fromLatin1(ImportSummary(p)));
+        summaryLabel->setText(QString::fromLocal8Bit(ImportSummary(p)));
         importButton->setEnabled(p.added > 0);
     } catch (const AppError& e) {
-        summaryLabel->setText(QString::fromLatin1(e.what()));
+        summaryLabel->setText(QString::fromLocal8Bit(e.what()));
         importButton->setEnabled(false);
     }
 }
 
-void ImportResultsDialog::importClick() {
+void ImportResultsDialog::importResults() {
     WriteDrawingHistory(historyPath_, plan().lines);
     accept();
 }

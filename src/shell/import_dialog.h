@@ -31,7 +31,7 @@ public:
     // The preview for the current choices; "Import" is enabled when it adds drawings.
     void refreshPreview();
     // Merges again from the files as they are now and writes the history; closes.
-    void importClick();
+    void importResults();
 
 private:
     ImportChoice choice() const;

@@ -2,6 +2,7 @@
 
 #include "core/platform.h"
 #include "core/result_store.h"
+#include "shell/dialog_style.h"
 #include "shell/window_host.h"
 #include "stats/grid_dressing.h"
 #include "tickets/result_grid.h"
@@ -45,7 +46,7 @@ QComboBox* makeDateList(const char* name, const QString& hint) {
     auto* list = new QComboBox;
     list->setObjectName(name);
     list->setEditable(false);
-    list->setMaxVisibleItems(20);
+    setPopupRows(list, 20);
     list->setMinimumContentsLength(10);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (!hint.isEmpty()) {
@@ -87,6 +88,8 @@ StatisticsWindow::~StatisticsWindow() {
 void StatisticsWindow::buildPages() {
     pages = new QTabWidget(this);
     pages->setObjectName("LMDPageControl");
+    // At its smallest the window still shows a page of rows.
+    pages->setMinimumHeight(240);
     distributionPage = addPage(pages, "zsLMDTabSheet", "Number Distribute");
     basePage = addPage(pages, "baLMDTabSheet", "Base Analyze");
     acPage = addPage(pages, "acLMDTabSheet", "AC Analyze");

@@ -111,11 +111,11 @@ void TicketsWindow::buildTicketsPage() {
     left->addWidget(filterArea, 1);
 
     auto* right = new QVBoxLayout;
-    // The ticket column keeps its width; the rest of the page is the selection's
-    // and the filters'.
+    // The ticket column is at least as wide as its two columns and grows with
+    // the window, as the selection and the filters do.
     for (QWidget* w : std::initializer_list<QWidget*>{addTicketButton, ticketGrid, ticketCountLabel,
                                                       addToCheckButton})
-        w->setFixedWidth(kListWidth);
+        w->setMinimumWidth(kListWidth);
     right->addWidget(addTicketButton);
     right->addWidget(ticketGrid, 1);
     right->addWidget(ticketCountLabel);
@@ -123,8 +123,8 @@ void TicketsWindow::buildTicketsPage() {
 
     auto* page = new QHBoxLayout(ticketsPage);
     page->setContentsMargins(6, 6, 6, 6);
-    page->addLayout(left, 1);
-    page->addLayout(right, 0);
+    page->addLayout(left, 2);
+    page->addLayout(right, 1);
 
     onClick(selectAllButton, this, &TicketsWindow::selectAllDigits);
     onClick(clearButton, this, &TicketsWindow::clearDigits);
@@ -138,7 +138,7 @@ void TicketsWindow::buildTicketsPage() {
 void TicketsWindow::buildCheckPage() {
     checkGrid = new ResultGrid("checkDBGridEh", "Check Tickets");
     checkGrid->setColumnWidths({50, 140});
-    checkGrid->setFixedWidth(kListWidth);
+    checkGrid->setMinimumWidth(kListWidth);
     checkCountLabel = makeCountLabel("Label6");
     loadCheckListButton = makeButton("LMDTextButton10", "Load From File", "Select numbers");
     auto* left = new QVBoxLayout;
@@ -156,7 +156,7 @@ void TicketsWindow::buildCheckPage() {
 
     auto* page = new QHBoxLayout(checkPage);
     page->setContentsMargins(6, 6, 6, 6);
-    page->addLayout(left, 0);
+    page->addLayout(left, 1);
     page->addLayout(right, 1);
 
     onClick(loadCheckListButton, this, &TicketsWindow::loadCheckList);

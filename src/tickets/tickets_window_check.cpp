@@ -2,8 +2,11 @@
 #include "tickets/tickets_window.h"
 
 #include "core/app_state.h"
+#include "core/drawing_check.h"
+#include "core/drawing_check.h"
 #include "core/drawing_history.h"
 #include "core/platform.h"
+#include "shell/dialog_style.h"
 #include "shell/guarded_click.h"
 #include "tickets/winning_check.h"
 #include "tickets/winning_result_dialog.h"
@@ -21,11 +24,11 @@ QLayout* TicketsWindow::buildDrawingSelector() {
     drawingList = new QComboBox;
     drawingList->setObjectName("ComboBox3");
     drawingList->setEditable(false);
-    drawingList->setMaxVisibleItems(20);
+    setPopupRows(drawingList, 20);
     drawingList->setProperty("Tag", 115);
     drawingList->setToolTip("Select a drawn");
     drawingList->setStatusTip("Select a drawn");
-    drawingList->setMinimumContentsLength(10);
+    drawingList->setMinimumContentsLength(19); // "12/31/2026  1 2 3 4"
     drawingNumberLabel = new QLabel("Select:");
     drawingNumberLabel->setObjectName("ckdLabel");
     drawingNumberLabel->setStyleSheet("color: navy; font-weight: bold;");
@@ -63,12 +66,18 @@ void TicketsWindow::showCheckPage() {
                 resetCheckTable();
         });
     }
-    // The drawings are those of the From list, as the window found them when it opened.
+    // The drawings are those of the From list, as the window found them when it
+    // opened, each with its number; the check takes the chosen line by position.
     const QComboBox* from = filterArea->fromList;
+    const AppState& state = appState();
+    const auto history = ReadDrawingHistory(state.historyPath(), state.DigitCount);
     QStringList items;
     items.reserve(from->count());
     for (int i = 0; i < from->count(); ++i)
-        items << from->itemText(i);
+        items << (history && size_t(i) < history->size()
+                      ? QString::fromLatin1(DrawingChoiceText((*history)[size_t(i)].DateText,
+                                                              (*history)[size_t(i)].NumberText))
+                      : from->itemText(i));
     {
         const QSignalBlocker block(drawingList);
         drawingList->clear();
@@ -99,6 +108,8 @@ void TicketsWindow::checkWinning() {
         platform().showMessage("The selected drawing is no longer in the drawing history.");
         return;
     }
+    RequireDrawings(state.historyPath(), *history, size_t(index), size_t(index) + 1,
+                    state.DigitCount);
     const DrawingRecord& drawing = (*history)[size_t(index)];
     const std::string checkPath = listPath(TicketTable::CheckWinning, state.GameDir);
     const Lines tickets = fileExists(checkPath) ? readLines(checkPath) : Lines{};

@@ -28,6 +28,10 @@ const char* PlayTypeName(PlayType play) {
     }
 }
 
+std::string DrawingChoiceText(const std::string& dateText, const std::string& numberText) {
+    return dateText + "  " + numberText;
+}
+
 std::string BoxName(const std::vector<int>& drawing) {
     std::map<int, int> repeats;
     for (int d : drawing)

@@ -44,5 +44,9 @@ WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& 
 
 const char* PlayTypeName(PlayType play);
 
+// A drawing as the drawing selector offers it: its date and its number, so the
+// drawings of one date can be told apart ("12/11/2026  4 5 6").
+std::string DrawingChoiceText(const std::string& dateText, const std::string& numberText);
+
 // The result as the user reads it (and copies it).
 std::string WinningCheckReport(const WinningCheckResult& result, int digitCount);

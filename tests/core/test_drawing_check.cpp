@@ -45,17 +45,19 @@ TEST(DrawingLineCheck, ABrokenLineIsNamedWithItsFileAndNumber) {
     ProgramFolder folder("Test Pick-4", 4);
     folder.setHistory({"7/3/2006 1 2 3 4", "7/4/2006 1234", "7/5/2006 5 6 7 8"});
     const std::string path = folder.path(folder.historyRelative());
+    const std::string named = path + ", line 2: \"7/4/2006 1234\": the date is not followed by 4 "
+                                     "digits 0-9, each after one blank.";
+    EXPECT_EQ(FirstBrokenLine(path, folder.read(folder.historyRelative()), 4), named);
+    const DrawingHistory history = *ReadDrawingHistory(path, 4);
     try {
-        ReadCheckedDrawingHistory(path, 4);
+        RequireDrawings(path, history, 1, 3, 4);
         FAIL() << "no error";
-    } catch (const AppError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  path + ", line 2: \"7/4/2006 1234\": the date is not followed by 4 digits 0-9, "
-                         "each after one blank.");
+    } catch (const ConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), named);
     }
-    folder.setHistory({"7/3/2006 1 2 3 4"});
-    ASSERT_TRUE(ReadCheckedDrawingHistory(path, 4));
-    EXPECT_FALSE(ReadCheckedDrawingHistory(folder.path("DATA/none.dat"), 4));
+    // Lines outside the range are not looked at.
+    EXPECT_NO_THROW(RequireDrawings(path, history, 2, 3, 4));
+    EXPECT_FALSE(FirstBrokenLine(path, {"7/3/2006 1 2 3 4"}, 4));
 }
 
 TEST(DrawingDate, MonthDayYear) {

@@ -1,16 +1,20 @@
 #include "core/app_state.h"
 #include "shell/drawing_entry_dialog.h"
+#include "shell/date_field.h"
 #include "shell/drawings_dialog.h"
+#include "shell/import_dialog.h"
+#include "support/grab.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
 
 #include "modal_answer.h"
 
-#include <QDateEdit>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -68,30 +72,32 @@ TEST_F(DrawingsTest, ShowsEveryLineWithItsCountAndSelectsTheLast) {
     EXPECT_EQ(list()->topLevelItem(2)->text(1), "nospace");
     EXPECT_EQ(label(), "Total Drawings: 4");
     EXPECT_EQ(selected(), 3);
+    // The first line that other windows cannot read is named, to be mended here.
+    EXPECT_EQ(ui.messages(), QStringList{QString::fromStdString(folder.path(
+                                             folder.historyRelative())) +
+                                         ", line 2: \"\": the line is empty."});
 }
 
-TEST_F(DrawingsTest, MissingHistoryShowsNothingAndEveryChangeReportsIt) {
+TEST_F(DrawingsTest, MissingHistoryShowsNothingAndAddStartsIt) {
     folder.remove(folder.historyRelative());
     editor.show();
     EXPECT_EQ(list()->topLevelItemCount(), 0);
     EXPECT_EQ(label(), "");
     EXPECT_EQ(selected(), -1);
 
-    // Add: the file error; the dialog stays open and nothing is created.
-    bool stayedOpen = false;
-    answerModal<DrawingEntryDialog>([&] { click(editor, "LMDButton2"); },
-                                    [&](DrawingEntryDialog* d) {
-                                        d->numberEdit->setText("1 2 3");
-                                        click(*d, "LMDButton2");
-                                        stayedOpen = d->isVisible();
-                                    });
-    EXPECT_TRUE(stayedOpen);
+    // Save As: the file error, nothing written.
     ui.fileAnswers = {QString::fromStdString(folder.path("copy.txt"))};
     click(editor, "LMDButton5");
-    ASSERT_EQ(ui.errors().size(), 2);
+    ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_TRUE(ui.errors()[0].contains(".dat"));
     EXPECT_FALSE(folder.exists(folder.historyRelative()));
     EXPECT_FALSE(folder.exists("copy.txt"));
+
+    // Add: the history's first line.
+    EXPECT_EQ(enter("LMDButton2", "123"), "Add Drawings");
+    EXPECT_EQ(history(), "7/4/2006 1 2 3\r\n");
+    EXPECT_EQ(label(), "Total Drawings: 1");
+    EXPECT_EQ(selected(), 0);
 }
 
 TEST_F(DrawingsTest, AddAppendsTodaysDrawingAndSelectsIt) {
@@ -103,21 +109,57 @@ TEST_F(DrawingsTest, AddAppendsTodaysDrawingAndSelectsIt) {
     EXPECT_EQ(selected(), 4);
     EXPECT_EQ(list()->topLevelItem(4)->text(1), "1 2 3");
 
-    // Blanks only pass the empty test: the line ends in the blank after the date.
-    ui.clock = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
-    enter("LMDButton2", "   ");
-    EXPECT_EQ(folder.read(folder.historyRelative()).back(), "12/31/2026 ");
+    // The digits without blanks are stored with them.
+    enter("LMDButton2", "907");
+    EXPECT_EQ(folder.read(folder.historyRelative()).back(), "7/4/2006 9 0 7");
 }
 
-TEST_F(DrawingsTest, EmptyNumberFieldDoesNothing) {
+TEST_F(DrawingsTest, ANumberThatIsNotTheGamesDigitsIsRefusedWithTheDialogOpen) {
     editor.show();
+    for (const char* typed : {"", "   ", "1234", "12", "1-2-3", "1 2 x"}) {
+        DrawingEntryDialog dialog(editor, &editor);
+        dialog.setWindowTitle("Add Drawings");
+        dialog.show();
+        dialog.numberEdit->setText(typed);
+        dialog.applyChange();
+        EXPECT_TRUE(dialog.isVisible()) << typed;
+        EXPECT_EQ(ui.messages().back(),
+                  "Drawn: type the 3 digits of the drawing, each 0 to 9, with or without blanks "
+                  "(123 or 1 2 3).")
+            << typed;
+    }
+    EXPECT_EQ(ui.messages().size(), 6);
+    EXPECT_EQ(history(), joinLines(kHistory));
+}
+
+TEST_F(DrawingsTest, TypedDateAndTheCalendar) {
+    editor.show();
+    const bool opened = answerModal<DrawingEntryDialog>(
+        [&] { click(editor, "LMDButton2"); },
+        [&](DrawingEntryDialog* d) {
+            EXPECT_EQ(d->dateEdit->calendar->firstDayOfWeek(), Qt::Sunday);
+            d->numberEdit->setText("4 5 6");
+            // Select the field, type the date, press Enter.
+            QLineEdit* date = d->dateEdit->edit;
+            date->setFocus();
+            date->selectAll();
+            QTest::keyClicks(date, "12/25/2006");
+            grabIfAsked(d, "add_drawing");
+            QTest::keyClick(date, Qt::Key_Return);
+        });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(folder.read(folder.historyRelative()).back(), "12/25/2006 4 5 6");
+
+    // A date that is not one: a message, the dialog stays open, nothing written.
     DrawingEntryDialog dialog(editor, &editor);
     dialog.setWindowTitle("Add Drawings");
     dialog.show();
+    dialog.numberEdit->setText("1 2 3");
+    dialog.dateEdit->edit->setText("2/30/2006");
     dialog.applyChange();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(history(), joinLines(kHistory));
-    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(ui.messages().back(), "Data: type the date as month/day/year, for example 7/4/2006.");
+    EXPECT_EQ(folder.read(folder.historyRelative()).size(), 5u);
 }
 
 TEST_F(DrawingsTest, InsertPutsTheDrawingBeforeTheSelectedRow) {
@@ -149,19 +191,22 @@ TEST_F(DrawingsTest, InsertIntoAnEmptyHistoryIsAnError) {
 TEST_F(DrawingsTest, EditKeepsTheDateAndFillsTheDialogWithTheNumber) {
     editor.show();
     select(0);
-    QString shownNumber;
+    QString shownNumber, shownDate;
     bool dateEnabled = true;
-    const bool opened = answerModal<DrawingEntryDialog>(
-        [&] { click(editor, "LMDButton3"); },
-        [&](DrawingEntryDialog* d) {
-            EXPECT_EQ(d->windowTitle(), "Edit Drawings");
-            shownNumber = d->numberEdit->text();
-            dateEnabled = d->findChild<QDateEdit*>("DateTimePicker")->isEnabled();
-            d->numberEdit->setText(" 9 9 9");
-            click(*d, "LMDButton2");
-        });
+    const bool opened =
+        answerModal<DrawingEntryDialog>([&] { click(editor, "LMDButton3"); },
+                                 [&](DrawingEntryDialog* d) {
+                                     EXPECT_EQ(d->windowTitle(), "Edit Drawings");
+                                     shownNumber = d->numberEdit->text();
+                                     auto* date = d->findChild<DateField*>("DateTimePicker");
+                                     dateEnabled = date->isEnabled();
+                                     shownDate = date->edit->text();
+                                     d->numberEdit->setText(" 9 9 9");
+                                     click(*d, "LMDButton2");
+                                 });
     ASSERT_TRUE(opened);
     EXPECT_EQ(shownNumber, "1 2 3");
+    EXPECT_EQ(shownDate, "7/1/2006"); // the line's own date
     EXPECT_FALSE(dateEnabled);
     EXPECT_EQ(folder.read(folder.historyRelative())[0], "7/1/2006 9 9 9");
     EXPECT_EQ(selected(), 0);
@@ -229,6 +274,29 @@ TEST_F(DrawingsTest, LoadReplacesTheHistoryWithTheFilesLines) {
     EXPECT_EQ(history(), "1/1/2020 1 1 1\r\nnot checked\r\n1/3/2020 3 3 3\r\n");
     EXPECT_EQ(label(), "Total Drawings: 3");
     EXPECT_EQ(selected(), 2);
+    // The replaced history is kept, and the editor says where.
+    EXPECT_EQ(folder.bytes(folder.historyRelative() + ".bak"), joinLines(kHistory));
+    EXPECT_EQ(ui.messages(),
+              QStringList{"The replaced drawings were kept as DATA/Test_Pick-3.dat.bak; load that "
+                          "file to undo."});
+}
+
+TEST_F(DrawingsTest, ImportMergesAResultFileAfterItsPreview) {
+    editor.show();
+    folder.write("results.csv", {"Draw Date,Winning Numbers", "07/05/2006,111", "07/04/2006,000"});
+    ui.fileAnswers = {QString::fromStdString(folder.path("results.csv"))};
+    QString preview;
+    const bool opened = answerModal<ImportResultsDialog>([&] { click(editor, "ImportButton"); },
+                                                         [&](ImportResultsDialog* d) {
+                                                             preview = d->summaryLabel->text();
+                                                             d->importButton->click();
+                                                         });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(ui.fileAsks.back().title, "Import Results");
+    EXPECT_TRUE(preview.startsWith("1 new drawing from 7/5/2006 to 7/5/2006\n1 already"));
+    EXPECT_EQ(folder.read(folder.historyRelative()).back(), "7/5/2006 1 1 1");
+    EXPECT_EQ(label(), "Total Drawings: 5");
+    EXPECT_EQ(selected(), 4);
 }
 
 TEST_F(DrawingsTest, SaveAsAddsTxtAndAsksBeforeReplacing) {

@@ -236,20 +236,29 @@ TEST(StatisticsWindow, ARoutedPageChangeRefreshesOnce) {
     EXPECT_EQ(resets.count(), perRefresh);
 }
 
-TEST(StatisticsWindow, ANonDigitStopsTheAnalysisAndKeepsTheRowsBeforeIt) {
+TEST(StatisticsWindow, ALineOfTheRangeThatIsNotADrawingIsNamed) {
     StatisticsWindowFixture f(3);
     Lines lines = historyOf(numbersOf(40, 3));
+    lines[4] = "out of the range";
     lines[35] = "2/5/2024 1 x 3";
     f.folder.setHistory(lines);
     StatisticsWindow& w = f.open();
-    EXPECT_EQ(f.ui.errors(), QStringList{"'x' is not a valid integer value"});
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 30");
-    // Lines 11 to 35 were stored; line 36 stopped the run.
-    EXPECT_EQ(w.distributionGrid->allRows(), 25);
-    EXPECT_EQ(StatisticsWindowFixture::title(w.distributionGrid, 1), "0");
+    const QString named = QString::fromStdString(f.folder.path(f.folder.historyRelative())) +
+                          ", line 36: \"2/5/2024 1 x 3\": the date is not followed by 3 digits "
+                          "0-9, each after one blank.";
+    EXPECT_EQ(f.ui.errors(), QStringList{named});
+    EXPECT_EQ(w.distributionGrid->allRows(), 0);
     f.page(kBasePage);
+    EXPECT_EQ(f.ui.errors(), (QStringList{named, named}));
+    EXPECT_EQ(w.baseGrid->allRows(), 0);
+
+    // A range without the broken line is analysed.
+    lines[35] = "2/5/2024 1 2 3";
+    f.folder.setHistory(lines);
+    StatisticsWindowFixture::settle();
+    w.refreshSelectedPage();
     EXPECT_EQ(f.ui.errors().size(), 2);
-    EXPECT_EQ(w.baseGrid->allRows(), 25);
+    EXPECT_EQ(w.baseGrid->allRows(), 30);
 }
 
 TEST(StatisticsWindow, DoubleClickPlotsTheSelectedColumn) {

@@ -82,7 +82,8 @@ TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
     w.addToCheckList();
     EXPECT_EQ(w.pages->currentWidget(), w.checkPage);
     EXPECT_EQ(w.drawingList->count(), 3);
-    EXPECT_EQ(w.drawingList->currentText(), "3/3/2026");
+    EXPECT_EQ(w.drawingList->currentText(), "3/3/2026  9 9 9");
+    EXPECT_EQ(w.drawingList->itemText(1), "3/2/2026  4 4 5");
     EXPECT_EQ(w.drawingNumberLabel->text(), "9 9 9");
 
     w.drawingList->setCurrentIndex(1);
