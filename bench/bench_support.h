@@ -118,19 +118,17 @@ inline std::vector<RawRow> rawTicketRows(const Lines& lines) {
 }
 
 // ---------------------------------------------------------------------------
-// Real drawing histories: $ZV_SHARED_DATA, or ../shared/data beside the source
-// folder or the working folder. Empty when the file is in none of them.
+// Real drawing histories: $ZV_SHARED_DATA, or shared/data one or two folders
+// above the working folder or the source folder. Empty when none holds the file.
 inline std::string sharedDataFile(const std::string& name) {
-    std::vector<QString> folders;
+    std::vector<std::string> folders;
     if (!qEnvironmentVariableIsEmpty("ZV_SHARED_DATA"))
-        folders.push_back(qEnvironmentVariable("ZV_SHARED_DATA"));
-    folders.push_back(QStringLiteral(ZV_SOURCE_DIR "/../shared/data"));
-    folders.push_back(QStringLiteral("../shared/data"));
-    for (const QString& folder : folders) {
-        const QString path = folder + "/" + QString::fromStdString(name);
-        if (QFile::exists(path))
-            return path.toStdString();
-    }
+        folders.push_back(qEnvironmentVariable("ZV_SHARED_DATA").toStdString());
+    for (const std::string up : {"../", "../../", ZV_SOURCE_DIR "/../", ZV_SOURCE_DIR "/../../"})
+        folders.push_back(up + "shared/data");
+    for (const std::string& folder : folders)
+        if (QFile::exists(QString::fromStdString(folder + "/" + name)))
+            return folder + "/" + name;
     return {};
 }
 
