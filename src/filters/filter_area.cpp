@@ -158,6 +158,9 @@ void TFilterArea::buildAdvancedPage() {
         c->setMaxVisibleItems(20);
         c->setProperty(kTag, 115);
         c->setMinimumContentsLength(10);
+        // A date is at most ten characters: the width need not be measured
+        // over thousands of dates when the window first shows.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     };
     combo(ComboBox1, "ComboBox1");
     combo(ComboBox2, "ComboBox2");

@@ -26,6 +26,8 @@ QLayout* TfrmTickets::buildDrawingSelector() {
     ComboBox3->setToolTip("Select a drawn");
     ComboBox3->setStatusTip("Select a drawn");
     ComboBox3->setMinimumContentsLength(10);
+    // Sized by that length, not by measuring thousands of dates.
+    ComboBox3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ckdLabel = new QLabel("Select:");
     ckdLabel->setObjectName("ckdLabel");
     ckdLabel->setStyleSheet("color: navy; font-weight: bold;");

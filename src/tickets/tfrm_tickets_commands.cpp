@@ -67,8 +67,9 @@ void TfrmTickets::LMDTextButton19Click() {
     if (digits == 4)
         progress = [this](int done, int total) {
             if (done == 0)
-                ProgressBar->setRange(0, total);
-            ProgressBar->setValue(done);
+                showProgress(total);
+            else
+                advanceProgress(done);
         };
     const BuildOutcome out =
         BuildTickets(GroupBox1->selection(digits), appState().GameDir, progress);
