@@ -7,6 +7,7 @@
 #include "filters/delete_drawings.h"
 #include "filters/filter_engine.h"
 #include "shell/guarded_click.h"
+#include "shell/text_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,9 +238,8 @@ void TFilterArea::FillDrawingLists() {
     for (const auto& d : DrawingDates(*history))
         dates << QString::fromLatin1(d);
     for (QComboBox* c : {ComboBox1, ComboBox2}) {
+        setListTexts(c, dates);
         const QSignalBlocker block(c);
-        c->clear();
-        c->addItems(dates);
         c->setCurrentIndex(int(dates.size()) - 1);
     }
     Label2->setText(QString::fromStdString(DrawingCountText(history->size())));

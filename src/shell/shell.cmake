@@ -6,6 +6,7 @@ list(APPEND ZV_UI_SOURCES
   src/shell/maim_status_bar.cpp
   src/shell/product_art.cpp
   src/shell/real_platform.cpp
+  src/shell/text_list.cpp
   src/shell/tfrm_about.cpp
   src/shell/tfrm_maim.cpp
   src/shell/tfrmflash.cpp

@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "core/result_store.h"
 #include "filters/delete_drawings.h"
+#include "shell/text_list.h"
 #include "stats/analyze_refresh.h"
 #include "stats/filter_graph.h"
 #include "stats/grid_dressing.h"
@@ -61,11 +62,8 @@ void TfrmAnalyze::fillRangeLists() {
     for (const std::string& date : DrawingDates(*history))
         dates << text(date);
     const RangeSelection chosen = DefaultRangeSelection(history->size());
-    for (QComboBox* list : {ComboBox1, ComboBox2}) {
-        const QSignalBlocker quiet(list);
-        list->clear();
-        list->addItems(dates);
-    }
+    for (QComboBox* list : {ComboBox1, ComboBox2})
+        setListTexts(list, dates);
     ComboBox1->setCurrentIndex(chosen.from.value_or(-1));
     ComboBox2->setCurrentIndex(chosen.to.value_or(-1));
 }

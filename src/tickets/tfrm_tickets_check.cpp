@@ -1,5 +1,6 @@
 // The "Check Winning" page: the drawing to check against and the check itself.
 #include "shell/guarded_click.h"
+#include "shell/text_list.h"
 #include "tickets/tfrm_tickets.h"
 
 #include "core/app_state.h"
@@ -66,15 +67,10 @@ void TfrmTickets::CheckWinngShow() {
         });
     }
     // The drawings are those of the From list, as the window found them when it opened.
-    const QComboBox* from = FilterArea->ComboBox1;
-    QStringList items;
-    items.reserve(from->count());
-    for (int i = 0; i < from->count(); ++i)
-        items << from->itemText(i);
+    const QStringList items = listTexts(FilterArea->ComboBox1);
+    setListTexts(ComboBox3, items);
     {
         const QSignalBlocker block(ComboBox3);
-        ComboBox3->clear();
-        ComboBox3->addItems(items);
         ComboBox3->setCurrentIndex(int(items.size()) - 1);
     }
     ComboBox3Change();
