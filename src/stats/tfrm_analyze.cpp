@@ -193,8 +193,8 @@ void TfrmAnalyze::FormShow() {
         StatisticsWindowOpen = true;
         if (!frmAnalyze)
             frmAnalyze = this;
-        fillRangeLists();
-        refresh();
+        const auto history = fillRangeLists();
+        refresh(&history);
     });
 }
 

@@ -100,8 +100,10 @@ private:
     void buildPopupMenu();
     void forget();
     // The commands themselves; they throw, the slots guard them.
-    void refresh();
-    void fillRangeLists();
+    // `history`: the one just read by the same command, else the file is read.
+    void refresh(const std::optional<DrawingHistory>* history = nullptr);
+    // Answers the history it read.
+    std::optional<DrawingHistory> fillRangeLists();
     void dressActiveGrid();
     void graphOf(TDBGridEh* grid, int page);
     void selectPage(int page);

@@ -52,11 +52,11 @@ GridData shownData(TDBGridEh* grid) {
 
 } // namespace
 
-void TfrmAnalyze::fillRangeLists() {
+std::optional<DrawingHistory> TfrmAnalyze::fillRangeLists() {
     const AppState& state = appState();
-    const auto history = ReadDrawingHistory(state.historyPath(), analysisDigits());
+    auto history = ReadDrawingHistory(state.historyPath(), analysisDigits());
     if (!history)
-        return;
+        return history;
     QStringList dates;
     dates.reserve(qsizetype(history->size()));
     for (const std::string& date : DrawingDates(*history))
@@ -66,13 +66,14 @@ void TfrmAnalyze::fillRangeLists() {
         setListTexts(list, dates);
     ComboBox1->setCurrentIndex(chosen.from.value_or(-1));
     ComboBox2->setCurrentIndex(chosen.to.value_or(-1));
+    return history;
 }
 
 std::tuple<int, int, int> TfrmAnalyze::refreshKey() const {
     return {LMDPageControl->currentIndex(), ComboBox1->currentIndex(), ComboBox2->currentIndex()};
 }
 
-void TfrmAnalyze::refresh() {
+void TfrmAnalyze::refresh(const std::optional<DrawingHistory>* history) {
     if (!analyzeQuery_)
         throw StoreError("The result store is not open.");
     TDBGridEh* view = activeGrid();
@@ -82,10 +83,15 @@ void TfrmAnalyze::refresh() {
     choice.to = ComboBox2->currentText().toLatin1().toStdString();
     bool refreshed = false;
     try {
-        refreshed = RefreshAnalyzePage(
-            *analyzeQuery_, LMDPageControl->currentIndex(), appState().historyPath(),
-            analysisDigits(), choice, range_,
-            [this](size_t count) { Label2->setText(text(DrawingCountText(count))); });
+        const int page = LMDPageControl->currentIndex();
+        const std::string path = appState().historyPath();
+        const auto showCount = [this](size_t count) {
+            Label2->setText(text(DrawingCountText(count)));
+        };
+        refreshed = history ? RefreshAnalyzePage(*analyzeQuery_, page, path, *history,
+                                                 analysisDigits(), choice, range_, showCount)
+                            : RefreshAnalyzePage(*analyzeQuery_, page, path, analysisDigits(),
+                                                 choice, range_, showCount);
     } catch (...) {
         // The rows stored before the failure stay; show them dressed.
         dressActiveGrid();
