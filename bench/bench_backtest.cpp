@@ -2,6 +2,7 @@
 // filters checked: from the handler's call (read the history once, test every
 // drawing of the span against the checked filters) to the report's text,
 // beside its floor, reading the history once.
+#include "bench_fixture.h"
 #include "core/drawing_history.h"
 #include "filters/filter_backtest.h"
 #include "support/program_folder.h"
@@ -60,8 +61,7 @@ struct Fixture {
 };
 
 Fixture& fixture() {
-    static Fixture f;
-    return f;
+    return sharedFixture<Fixture>();
 }
 
 void BackTest(benchmark::State& state) {

@@ -8,34 +8,11 @@
 #include "filters/filter_engine.h"
 #include "support/program_folder.h"
 
-#include <QFile>
-
 #include <benchmark/benchmark.h>
-
-#include <random>
 
 namespace {
 
 constexpr int kDrawings = 13788;
-
-// The real Virginia Pick-4 history when the shared data folder is there,
-// otherwise a generated one of the same size.
-Lines history() {
-    for (const char* path : {"../shared/data/va-pick4-day-night.dat",
-                             ZV_SOURCE_DIR "/../shared/data/va-pick4-day-night.dat"})
-        if (QFile::exists(path))
-            return readLines(path);
-    std::mt19937 gen(7);
-    Lines out;
-    for (int i = 0; i < kDrawings; ++i) {
-        std::string line = std::to_string(1 + i / 60 % 12) + "/" + std::to_string(1 + i / 2 % 28) +
-                           "/" + std::to_string(1995 + i / 720);
-        for (int k = 0; k < 4; ++k)
-            line += " " + std::to_string(gen() % 10);
-        out.push_back(line);
-    }
-    return out;
-}
 
 struct Fixture {
     ProgramFolder folder{"Bench Pick-4", 4};
@@ -46,7 +23,7 @@ struct Fixture {
     std::string firstDate, lastDate;
 
     Fixture() {
-        const Lines h = history();
+        const Lines h = historyOrGenerated("va-pick4-day-night.dat", kDrawings, 4);
         folder.setHistory(h);
         for (int f = 0; f < kMetricFilterCount; ++f) {
             controls.checked[size_t(f)] = true;
@@ -59,8 +36,7 @@ struct Fixture {
 };
 
 Fixture& fixture() {
-    static Fixture f;
-    return f;
+    return sharedFixture<Fixture>();
 }
 
 void fillTable(ResultStore& store, const Lines& lines) {

@@ -1,4 +1,6 @@
 // The main of every benchmark program: Qt's SQL driver wants an application.
+#include "bench_fixture.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -8,5 +10,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    endFixtures();
     return 0;
 }

@@ -6,6 +6,7 @@
 // each beside its baselines measured in the same run: the bare cost of reading
 // the history file, a bare one-transaction prepared insert of the same rows
 // into the page's table, and a bare read of the plotted table.
+#include "bench_fixture.h"
 #include "core/app_state.h"
 #include "core/drawing_history.h"
 #include "core/result_store.h"
@@ -22,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <random>
 
 namespace {
@@ -58,14 +58,11 @@ struct Fixture {
     }
 };
 
-std::unique_ptr<Fixture> theFixture;
 // The graph window of the graph benchmark, made on its first run.
 std::unique_ptr<GraphWindow> theGraph;
 
 Fixture& fixture() {
-    if (!theFixture)
-        theFixture = std::make_unique<Fixture>();
-    return *theFixture;
+    return sharedFixture<Fixture>();
 }
 
 void refreshPage(benchmark::State& state, int page) {
@@ -210,6 +207,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     theGraph.reset();
-    theFixture.reset();
+    endFixtures();
     return 0;
 }

@@ -33,8 +33,7 @@ struct Fixture {
 };
 
 Fixture& fixture() {
-    static Fixture f;
-    return f;
+    return sharedFixture<Fixture>();
 }
 
 void BuildPick4(benchmark::State& state) {

@@ -1,2 +1,2 @@
 add_executable(bench_filter_run ${CMAKE_CURRENT_SOURCE_DIR}/bench_filter_run.cpp)
-target_link_libraries(bench_filter_run PRIVATE zarvento_test_support zarvento_bench_main)
+target_link_libraries(bench_filter_run PRIVATE zarvento_test_support zarvento_bench_main SQLite::SQLite3)

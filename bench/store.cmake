@@ -1,2 +1,2 @@
 add_executable(bench_store_fill ${CMAKE_CURRENT_SOURCE_DIR}/bench_store_fill.cpp)
-target_link_libraries(bench_store_fill PRIVATE zarvento_test_support zarvento_bench_main)
+target_link_libraries(bench_store_fill PRIVATE zarvento_test_support zarvento_bench_main SQLite::SQLite3)

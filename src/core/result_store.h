@@ -6,15 +6,39 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-// One named query of the result store: it is open on one table (or closed) and
-// owns the model that the bound grid shows.
+struct sqlite3;
+struct sqlite3_stmt;
+
 class ResultStore;
 
+// The grids' model: every row of one table. The rows are counted when the table
+// is opened, so a grid knows its length at once (scroll bar, Ctrl+End, Page
+// Down reach the last row), while cells are still read only when they are shown.
+class StoreModel : public QSqlQueryModel {
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+
+    // Opens "select * from " + table on `db`; throws StoreError.
+    void open(const QSqlDatabase& db, const QString& table);
+    void clear() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex&) const override { return false; }
+    void fetchMore(const QModelIndex&) override {}
+
+private:
+    mutable QSqlQuery cells_;
+    int rows_ = 0;
+};
+
+// One named query of the result store: it is open on one table (or closed) and
+// owns the model that the bound grid shows.
 class StoreQuery {
 public:
     // `store` owns the connection the query runs on.
@@ -29,8 +53,8 @@ public:
 
     // The model that grids bind to ("select * from " + table).
     QSqlQueryModel* model() { return &model_; }
-    // Rows of the open table, fetching all of them first.
-    int rowCount();
+    // Rows of the open table.
+    int rowCount() const { return model_.rowCount(); }
 
     const ResultStore& store() const { return *store_; }
 
@@ -43,7 +67,7 @@ private:
     const ResultStore* store_;
     QString name_;
     QString table_;
-    QSqlQueryModel model_;
+    StoreModel model_;
 };
 
 // One fill of a table: ResetTable starts it (empties the table inside one
@@ -64,6 +88,14 @@ public:
     // Values by column name; an unknown name throws StoreError.
     void AppendRow(const std::vector<std::pair<QString, QVariant>>& values);
 
+    // The same without a QVariant per value, for the long fills: set the cells
+    // of the next row by column position (cells not set stay empty), then
+    // appendSetRow() stores it. Text is the files' single-byte text.
+    // A position outside the table throws StoreError.
+    void set(int column, long long value);
+    void set(int column, std::string_view text);
+    void appendSetRow();
+
     int columnIndex(const QString& column) const;
     const QStringList& columns() const { return columns_; }
 
@@ -71,13 +103,20 @@ public:
     void end();
 
 private:
-    void store(std::vector<QVariant>& row);
+    void store(const QVariant* values, size_t count);
+    void checkColumn(int column) const;
+    void step();
+    [[noreturn]] void failRow();
 
     QSqlDatabase db_;
     StoreQuery* query_ = nullptr;
     QString table_;
     QStringList columns_;
-    std::unique_ptr<QSqlQuery> insert_;
+    std::vector<std::string> texts_; // the texts set for the next row, as UTF-8
+    // The fill writes through SQLite's own interface on the connection Qt
+    // opened: Qt's per-value binding costs several times SQLite's own work.
+    sqlite3* handle_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
     bool active_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "shell/dialog_style.h"
 #include "shell/guarded_click.h"
 #include "tickets/winning_result_dialog.h"
+#include "shell/text_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,6 +173,9 @@ void FilterArea::buildAdvancedPage() {
         setPopupRows(c, 20);
         c->setProperty(kTag, 115);
         c->setMinimumContentsLength(10);
+        // A date is at most ten characters: the width need not be measured
+        // over thousands of dates when the window first shows.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     };
     combo(fromList, "ComboBox1");
     combo(toList, "ComboBox2");
@@ -251,9 +255,8 @@ void FilterArea::fillDrawingLists() {
     for (const auto& d : DrawingDates(*history))
         dates << QString::fromLatin1(d);
     for (QComboBox* c : {fromList, toList}) {
+        setListTexts(c, dates);
         const QSignalBlocker block(c);
-        c->clear();
-        c->addItems(dates);
         c->setCurrentIndex(int(dates.size()) - 1);
     }
     totalLabel->setText(QString::fromStdString(DrawingCountText(history->size())));

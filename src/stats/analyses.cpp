@@ -68,18 +68,16 @@ void AnalyzeDistribution(TableFill& fill, const DrawingRange& range, int digitCo
     for (auto& block : columns)
         block.fill(-1);
     const int dateColumn = range.empty() ? -1 : fill.columnIndex("Date");
-    const size_t width = size_t(fill.columns().size());
     for (size_t i = 0; i < range.size(); ++i) {
-        std::vector<QVariant> row(width);
         for (size_t k = 0; k < prefixes.size(); ++k) {
             const int d = DrawingDigit(range.NumberTexts[i], int(k)); // one character: 0 to 9
             int& column = columns[k][size_t(d)];
             if (column < 0)
                 column = fill.columnIndex(prefixes[k] + QString::number(d));
-            row[size_t(column)] = d;
+            fill.set(column, d);
         }
-        row[size_t(dateColumn)] = text(range.DateTexts[i]);
-        fill.AppendRow(row);
+        fill.set(dateColumn, range.DateTexts[i]);
+        fill.appendSetRow();
     }
 }
 
@@ -99,31 +97,45 @@ const std::vector<QString>& BaseAnalyzeColumns() {
     return columns;
 }
 
-std::vector<QVariant> BaseAnalyzeRow(const std::string& date, const std::string& numberText,
-                                     int digitCount) {
+namespace {
+
+// The ten measures of BaseAnalyze's columns 2 to 11. The odd and even columns
+// keep their names and hold the counts, as the filters of the same names do.
+std::array<int, 10> BaseMeasures(const std::string& numberText, int digitCount) {
     const std::vector<int> d = DrawingDigits(numberText, digitCount);
     const Digits digits(d);
-    // The odd and even columns keep their names and hold the counts, as the
-    // filters of the same names do.
-    return {text(date),
-            text(numberText),
-            SmallNumberCount(digits),
-            BigNumberCount(digits),
-            MaxNumber(digits),
-            MinNumber(digits),
-            NumberSum(digits),
-            SmallNumberSum(digits),
-            BigNumberSum(digits),
-            OddNumberCount(digits),
-            EvenNumberCount(digits),
+    return {SmallNumberCount(digits), BigNumberCount(digits), MaxNumber(digits),
+            MinNumber(digits),        NumberSum(digits),      SmallNumberSum(digits),
+            BigNumberSum(digits),     OddNumberCount(digits), EvenNumberCount(digits),
             DifferentNumCount(digits)};
+}
+
+int ACOf(const std::string& numberText, int digitCount) {
+    const std::vector<int> d = DrawingDigits(numberText, digitCount);
+    return ACValue(Digits(d));
+}
+
+} // namespace
+
+std::vector<QVariant> BaseAnalyzeRow(const std::string& date, const std::string& numberText,
+                                     int digitCount) {
+    std::vector<QVariant> row = {text(date), text(numberText)};
+    for (int measure : BaseMeasures(numberText, digitCount))
+        row.push_back(measure);
+    return row;
 }
 
 void AnalyzeBase(TableFill& fill, const DrawingRange& range, int digitCount) {
     ColumnIndexes columns(BaseAnalyzeColumns());
-    for (size_t i = 0; i < range.size(); ++i)
-        appendNamed(fill, columns,
-                    BaseAnalyzeRow(range.DateTexts[i], range.NumberTexts[i], digitCount));
+    for (size_t i = 0; i < range.size(); ++i) {
+        const std::array<int, 10> measures = BaseMeasures(range.NumberTexts[i], digitCount);
+        const std::vector<int>& at = columns.of(fill);
+        fill.set(at[0], range.DateTexts[i]);
+        fill.set(at[1], range.NumberTexts[i]);
+        for (size_t k = 0; k < measures.size(); ++k)
+            fill.set(at[2 + k], measures[k]);
+        fill.appendSetRow();
+    }
 }
 
 const std::vector<QString>& ACColumns() {
@@ -133,14 +145,19 @@ const std::vector<QString>& ACColumns() {
 
 std::vector<QVariant> ACRow(const std::string& date, const std::string& numberText,
                             int digitCount) {
-    const std::vector<int> d = DrawingDigits(numberText, digitCount);
-    return {text(date), text(numberText), ACValue(Digits(d))};
+    return {text(date), text(numberText), ACOf(numberText, digitCount)};
 }
 
 void AnalyzeAC(TableFill& fill, const DrawingRange& range, int digitCount) {
     ColumnIndexes columns(ACColumns());
-    for (size_t i = 0; i < range.size(); ++i)
-        appendNamed(fill, columns, ACRow(range.DateTexts[i], range.NumberTexts[i], digitCount));
+    for (size_t i = 0; i < range.size(); ++i) {
+        const int ac = ACOf(range.NumberTexts[i], digitCount);
+        const std::vector<int>& at = columns.of(fill);
+        fill.set(at[0], range.DateTexts[i]);
+        fill.set(at[1], range.NumberTexts[i]);
+        fill.set(at[2], ac);
+        fill.appendSetRow();
+    }
 }
 
 std::vector<FrequencyRow> NumberFrequencies(const DrawingRange& range, int digitCount) {

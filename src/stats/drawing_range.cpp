@@ -14,9 +14,12 @@ DrawingRange SelectDrawingRange(const DrawingHistory& history,
     DrawingRange range;
     if (!from)
         return range;
-    for (const DrawingRecord& r : DrawingSpan(history, *from, to)) {
-        range.NumberTexts.push_back(r.DigitSlice);
-        range.DateTexts.push_back(r.DateText);
+    const auto [first, end] = DrawingSpanLines(history, *from, to);
+    range.NumberTexts.reserve(end - first);
+    range.DateTexts.reserve(end - first);
+    for (size_t i = first; i < end; ++i) {
+        range.NumberTexts.push_back(history[i].DigitSlice);
+        range.DateTexts.push_back(history[i].DateText);
     }
     return range;
 }

@@ -208,8 +208,8 @@ void StatisticsWindow::forget() {
 
 void StatisticsWindow::runShowSequence() {
     guarded([&] {
-        fillRangeLists();
-        refresh();
+        const auto history = fillRangeLists();
+        refresh(&history);
     });
 }
 

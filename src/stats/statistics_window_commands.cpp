@@ -9,6 +9,7 @@
 #include "core/result_store.h"
 #include "filters/delete_drawings.h"
 #include "stats/analyses.h"
+#include "shell/text_list.h"
 #include "stats/analyze_refresh.h"
 #include "stats/filter_graph.h"
 #include "stats/graph_window.h"
@@ -53,30 +54,28 @@ GridData shownData(ResultGrid* grid) {
 
 } // namespace
 
-void StatisticsWindow::fillRangeLists() {
+std::optional<DrawingHistory> StatisticsWindow::fillRangeLists() {
     const AppState& state = appState();
-    const auto history = ReadDrawingHistory(state.historyPath(), analysisDigits());
+    auto history = ReadDrawingHistory(state.historyPath(), analysisDigits());
     if (!history)
-        return;
+        return history;
     QStringList dates;
     dates.reserve(qsizetype(history->size()));
     for (const std::string& date : DrawingDates(*history))
         dates << text(date);
     const RangeSelection chosen = DefaultRangeSelection(history->size());
-    for (QComboBox* list : {fromList, toList}) {
-        const QSignalBlocker quiet(list);
-        list->clear();
-        list->addItems(dates);
-    }
+    for (QComboBox* list : {fromList, toList})
+        setListTexts(list, dates);
     fromList->setCurrentIndex(chosen.from.value_or(-1));
     toList->setCurrentIndex(chosen.to.value_or(-1));
+    return history;
 }
 
 std::tuple<int, int, int> StatisticsWindow::refreshKey() const {
     return {pages->currentIndex(), fromList->currentIndex(), toList->currentIndex()};
 }
 
-void StatisticsWindow::refresh() {
+void StatisticsWindow::refresh(const std::optional<DrawingHistory>* history) {
     if (!analyzeQuery_)
         throw StoreError("The result store is not open.");
     ResultGrid* view = activeGrid();
@@ -86,11 +85,15 @@ void StatisticsWindow::refresh() {
     choice.to = toList->currentText().toLatin1().toStdString();
     bool refreshed = false;
     try {
-        refreshed =
-            RefreshAnalyzePage(*analyzeQuery_, pages->currentIndex(), appState().historyPath(),
-                               analysisDigits(), choice, range_, [this](size_t count) {
-                                   totalLabel->setText(text(DrawingCountText(count)));
-                               });
+        const int page = pages->currentIndex();
+        const std::string path = appState().historyPath();
+        const auto showCount = [this](size_t count) {
+            totalLabel->setText(text(DrawingCountText(count)));
+        };
+        refreshed = history ? RefreshAnalyzePage(*analyzeQuery_, page, path, *history,
+                                                 analysisDigits(), choice, range_, showCount)
+                            : RefreshAnalyzePage(*analyzeQuery_, page, path, analysisDigits(),
+                                                 choice, range_, showCount);
     } catch (...) {
         // The rows stored before the failure stay; show them dressed.
         dressActiveGrid();

@@ -4,7 +4,6 @@
 #include "core/file_names.h"
 #include "core/result_store.h"
 
-#include <QVariant>
 
 std::string ticketLine(const std::vector<int>& digits) {
     std::string line;
@@ -61,16 +60,15 @@ void ResetTicketRows(TicketTable which) {
 void FillTicketRows(TicketTable which, const Lines& lines, const FillProgress& progress) {
     TableFill fill = ResetTable(tableQuery(which), tableName(which));
     // Columns are found by name once; every row then binds by position.
-    const size_t id = size_t(fill.columnIndex("ID"));
-    const size_t ticket = size_t(fill.columnIndex("Tickets"));
-    std::vector<QVariant> row(size_t(fill.columns().size()));
+    const int id = fill.columnIndex("ID");
+    const int ticket = fill.columnIndex("Tickets");
     const int total = int(lines.size());
     if (progress)
         progress(0, total);
     for (int i = 0; i < total; ++i) {
-        row[id] = QString::number(i + 1);
-        row[ticket] = QString::fromLatin1(lines[size_t(i)]);
-        fill.AppendRow(row);
+        fill.set(id, i + 1);
+        fill.set(ticket, lines[size_t(i)]);
+        fill.appendSetRow();
         if (progress)
             progress(i + 1, total);
     }

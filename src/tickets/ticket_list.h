@@ -48,8 +48,8 @@ using FillProgress = std::function<void(int done, int total)>;
 
 // Empties the list's table and leaves its query open on it.
 void ResetTicketRows(TicketTable which);
-// One fill of the list's table: ID = 1-based position and Tickets = the line,
-// both as text, in one transaction; the grid's model is refreshed once at the end.
+// One fill of the list's table: ID = the 1-based position and Tickets = the line,
+// in one transaction; the grid's model is refreshed once at the end.
 void FillTicketRows(TicketTable which, const Lines& lines, const FillProgress& progress = {});
 
 // The outcome of a command that changed a list: its new size and the 1-based row

@@ -345,10 +345,14 @@ void TicketsWindow::showPanel() {
 }
 
 void TicketsWindow::advanceProgress(int done) {
+    // No event loop runs during a long loop, and a progress bar repaints itself
+    // at every step it shows (a few hundred times in 10,000 tickets): move it
+    // and paint the panel every 40 ms, and at the end.
+    if (progressPainted_.isValid() && progressPainted_.elapsed() < 40 &&
+        done < progressBar->maximum())
+        return;
     progressBar->setValue(done);
-    // No event loop runs during a long loop: paint the panel now and then, so the
-    // bar moves on a slow machine without a repaint per ticket.
-    if (progressPainted_.isValid() && progressPainted_.elapsed() >= 40) {
+    if (progressPainted_.isValid()) {
         progressPanel->repaint();
         progressPainted_.restart();
     }

@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "shell/dialog_style.h"
 #include "shell/guarded_click.h"
+#include "shell/text_list.h"
 #include "tickets/winning_check.h"
 #include "tickets/winning_result_dialog.h"
 
@@ -29,6 +30,8 @@ QLayout* TicketsWindow::buildDrawingSelector() {
     drawingList->setToolTip("Select a drawn");
     drawingList->setStatusTip("Select a drawn");
     drawingList->setMinimumContentsLength(19); // "12/31/2026  1 2 3 4"
+    // Sized by that length, not by measuring thousands of drawings.
+    drawingList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     drawingNumberLabel = new QLabel("Select:");
     drawingNumberLabel->setObjectName("ckdLabel");
     drawingNumberLabel->setStyleSheet("color: navy; font-weight: bold;");
@@ -78,10 +81,9 @@ void TicketsWindow::showCheckPage() {
                       ? QString::fromLatin1(DrawingChoiceText((*history)[size_t(i)].DateText,
                                                               (*history)[size_t(i)].NumberText))
                       : from->itemText(i));
+    setListTexts(drawingList, items);
     {
         const QSignalBlocker block(drawingList);
-        drawingList->clear();
-        drawingList->addItems(items);
         drawingList->setCurrentIndex(int(items.size()) - 1);
     }
     showDrawingNumber();

@@ -67,8 +67,9 @@ void TicketsWindow::build() {
     if (digits == 4)
         progress = [this](int done, int total) {
             if (done == 0)
-                progressBar->setRange(0, total);
-            progressBar->setValue(done);
+                showProgress(total);
+            else
+                advanceProgress(done);
         };
     const BuildOutcome out =
         BuildTickets(digitGrid->selection(digits), appState().GameDir, progress);

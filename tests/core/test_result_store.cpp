@@ -43,6 +43,57 @@ TEST(ResultStore, FillReplacesTheRowsInAppendOrder) {
     EXPECT_EQ(store.winningQuery.rowCount(), 0);
 }
 
+TEST(ResultStore, RowsSetByPositionKeepTypesBytesAndEmptyCells) {
+    ProgramFolder folder;
+    ResultStore& store = folder.openStore();
+    TableFill fill = ResetTable(store.tmpChartQuery, "BaseAnalyze");
+    fill.set(0, std::string("12/11/2026"));
+    fill.set(1, std::string(" 1 2 3"));
+    fill.set(6, 6);
+    fill.appendSetRow();
+    // Single-byte text beyond ASCII survives as the same characters; cells not
+    // set in this row stay empty even where the row before had a value.
+    fill.set(1, std::string("D\xED" "a \xFF"));
+    fill.appendSetRow();
+    fill.AppendRow(std::vector<QVariant>{QString("1/2/2026"), QString("x"), 3, QVariant()});
+    fill.end();
+
+    const auto rows = ReadTable(store, "BaseAnalyze");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0].toString(), "12/11/2026");
+    EXPECT_EQ(rows[0][1].toString(), " 1 2 3");
+    EXPECT_EQ(rows[0][6].typeId(), QMetaType::LongLong);
+    EXPECT_EQ(rows[0][6].toInt(), 6);
+    EXPECT_TRUE(rows[0][2].isNull());
+    EXPECT_EQ(rows[1][1].toString(), QString::fromLatin1("D\xED" "a \xFF"));
+    EXPECT_TRUE(rows[1][0].isNull());
+    EXPECT_TRUE(rows[1][6].isNull());
+    EXPECT_EQ(rows[2][2].toInt(), 3);
+    EXPECT_TRUE(rows[2][3].isNull());
+}
+
+TEST(ResultStore, TheModelKnowsEveryRowAtOnce) {
+    ProgramFolder folder;
+    ResultStore& store = folder.openStore();
+    TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
+    for (int i = 1; i <= 1000; ++i) {
+        fill.set(0, i);
+        fill.set(1, std::to_string(i));
+        fill.appendSetRow();
+    }
+    fill.end();
+    // A grid reaches the last row at once (Ctrl+End, Page Down, the scroll bar),
+    // though cells are read only when shown.
+    QSqlQueryModel* model = store.ticketsQuery.model();
+    EXPECT_EQ(model->rowCount(), 1000);
+    EXPECT_FALSE(model->canFetchMore({}));
+    EXPECT_EQ(model->index(999, 1).data().toString(), "1000");
+    EXPECT_EQ(model->index(0, 0).data().toInt(), 1);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Tickets");
+    store.ticketsQuery.close();
+    EXPECT_EQ(model->rowCount(), 0);
+}
+
 TEST(ResultStore, AFailedRowStopsTheWriterAndKeepsTheRowsBefore) {
     ProgramFolder folder;
     ResultStore& store = folder.openStore();
