@@ -383,7 +383,7 @@ void Graph_Floor(benchmark::State& state) {
 
 // ---------------------------------------------------------- drawing editor
 
-void DrawingEditor(benchmark::State& state) {
+void OpenDrawingEditor(benchmark::State& state) {
     Session s("Bench Evening", 3);
     for (auto _ : state) {
         auto dialog = std::make_unique<DrawingsDialog>(s.main.get());
@@ -396,7 +396,7 @@ void DrawingEditor(benchmark::State& state) {
     }
 }
 
-void DrawingEditor_Floor(benchmark::State& state) {
+void OpenDrawingEditor_Floor(benchmark::State& state) {
     Session s("Bench Evening", 3);
     DrawingsDialog dialog(s.main.get());
     dialog.show();
@@ -426,7 +426,7 @@ WINDOW_BENCHMARK(ACAnalyze);
 WINDOW_BENCHMARK(Frequency);
 WINDOW_BENCHMARK(FromChanged);
 WINDOW_BENCHMARK(Graph);
-WINDOW_BENCHMARK(DrawingEditor);
+WINDOW_BENCHMARK(OpenDrawingEditor);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

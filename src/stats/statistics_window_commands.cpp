@@ -231,7 +231,7 @@ void StatisticsWindow::graphSkips() {
     });
 }
 
-bool StatisticsWindow::ShowFilterGraph(int filterIndex) {
+bool StatisticsWindow::showFilterGraph(int filterIndex) {
     return guarded([&] {
         const auto target = FilterGraph(filterIndex);
         if (!target)

@@ -243,9 +243,9 @@ TEST_F(FilterAreaTest, TestFiltersCountsTheSpanAndWritesNothing) {
     auto* report = area->findChild<WinningResultDialog*>("frmBackTestResult");
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->windowTitle(), "Test Filters");
-    EXPECT_TRUE(report->Memo->toPlainText().startsWith(
+    EXPECT_TRUE(report->reportText->toPlainText().startsWith(
         "Drawings tested: 1/1/2020 to 1/30/2020, 30 drawings\n"));
-    EXPECT_TRUE(report->Memo->toPlainText().contains("1/6/2020\t6 0 7\tHundred\n"));
+    EXPECT_TRUE(report->reportText->toPlainText().contains("1/6/2020\t6 0 7\tHundred\n"));
     area->resize(700, 320);
     grabIfAsked(area.get(), "filter_area_back_test");
     grabIfAsked(report, "filter_back_test_report");
