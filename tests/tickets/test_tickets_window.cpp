@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -163,6 +165,26 @@ TEST(TicketsWindow, Pick4BuildRunsTheProgressBarToTheLastRow) {
     EXPECT_TRUE(w.progressPanel->isVisible());
     grabIfAsked(&w, "progress_panel");
     w.hideProgress();
+}
+
+TEST(TicketsWindow, CtrlEndAndPageDownReachTheLastOfAThousandTickets) {
+    TicketsWindowFixture f(3);
+    TicketsWindow& w = f.open();
+    w.selectAllButton->click();
+    w.buildButton->click();
+    ResultGrid* grid = w.ticketGrid;
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid->currentIndex().row(), 999);
+    EXPECT_EQ(grid->model()->index(999, 1).data().toString(), "9 9 9");
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 200 && grid->currentIndex().row() < 999; ++i)
+        QTest::keyClick(grid, Qt::Key_PageDown);
+    EXPECT_EQ(grid->currentIndex().row(), 999);
+    // The scroll bar spans every row from the start, not the first 256.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->model()->rowCount(), 1000);
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), 900);
 }
 
 TEST(TicketsWindow, TicketMenuUnlocksOnceTheListHasARow) {
