@@ -4,7 +4,7 @@
 #include "core/game_names.h"
 #include "core/line_file.h"
 #include "core/text_util.h"
-#include "shell/game_catalog.h"
+#include "core/game_catalog.h"
 
 #include <sys/stat.h>
 

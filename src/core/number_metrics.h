@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
 
 // The measures of one number's digits (d1 most significant), defined once for
 // the statistics and the filters. Every measure takes time linear in the list
@@ -45,3 +48,7 @@ int DifferentNumCount(Digits d);
 int ACValue(Digits d); // distinct |di - dj| over all pairs, 0 included
 
 NumberMetrics ComputeNumberMetrics(Digits d, int digitCount);
+
+// The digits of a number written as a ticket line: exactly `digitCount` digits
+// 0-9 joined by single blanks; no value for anything else.
+std::optional<std::vector<int>> ticketDigits(std::string_view line, int digitCount);

@@ -1,7 +1,7 @@
 #include "filters/delete_drawings.h"
 
 #include "core/errors.h"
-#include "tickets/ticket_list.h"
+#include "core/number_metrics.h"
 
 std::vector<std::string> DrawingDates(const DrawingHistory& history) {
     std::vector<std::string> dates;

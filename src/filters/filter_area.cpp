@@ -10,7 +10,6 @@
 #include "filters/filter_file.h"
 #include "shell/dialog_style.h"
 #include "shell/guarded_click.h"
-#include "tickets/winning_result_dialog.h"
 #include "shell/text_list.h"
 
 #include <QCheckBox>
@@ -379,10 +378,7 @@ void FilterArea::testFilters() {
         }
         figure->show();
     }
-    auto* dialog = new WinningResultDialog(QString::fromLatin1(BackTestReport(result)), this);
-    dialog->setObjectName("frmBackTestResult");
-    dialog->setWindowTitle("Test Filters");
-    dialog->open();
+    host_.showReport("Test Filters", QString::fromLatin1(BackTestReport(result)));
 }
 
 void FilterArea::clearBackTest(int filter) {

@@ -30,6 +30,8 @@ public:
     virtual void hideProgress() = 0;
     // Refills the ticket table and the count label with the kept lines.
     virtual void showTicketList(const Lines& lines) = 0;
+    // Shows a finished report as copyable text, captioned `title`.
+    virtual void showReport(const QString& title, const QString& text) = 0;
 };
 
 // The filter area of the tickets window: the pages "Base Filters" and

@@ -2,9 +2,9 @@
 
 #include "core/drawing_check.h"
 #include "core/errors.h"
+#include "core/number_metrics.h"
 #include "core/text_util.h"
 #include "filters/delete_drawings.h"
-#include "tickets/ticket_list.h"
 
 #include <algorithm>
 #include <cstdint>

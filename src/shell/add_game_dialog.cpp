@@ -3,7 +3,7 @@
 #include "core/app_state.h"
 #include "core/platform.h"
 #include "shell/dialog_style.h"
-#include "shell/game_catalog.h"
+#include "core/game_catalog.h"
 #include "shell/guarded_click.h"
 
 #include <QComboBox>

@@ -1,6 +1,5 @@
 # Rules of the game catalogue and the drawing editor (no windows).
 list(APPEND ZV_LOGIC_SOURCES
-  src/shell/game_catalog.cpp
   src/shell/drawing_edits.cpp
   src/shell/help_pages.cpp
   src/shell/result_import.cpp

@@ -6,7 +6,7 @@
 #include "core/file_names.h"
 #include "core/line_file.h"
 #include "core/text_util.h"
-#include "shell/game_catalog.h"
+#include "core/game_catalog.h"
 #include "shell/result_import.h"
 
 #include <QCoreApplication>

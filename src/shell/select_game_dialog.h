@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/add_game_dialog.h"
-#include "shell/game_catalog.h"
+#include "core/game_catalog.h"
 
 #include <QDialog>
 

@@ -16,20 +16,6 @@ std::string ticketLine(const std::vector<int>& digits) {
     return line;
 }
 
-std::optional<std::vector<int>> ticketDigits(std::string_view line, int digitCount) {
-    if (digitCount <= 0 || line.size() != size_t(2 * digitCount - 1))
-        return std::nullopt;
-    std::vector<int> digits;
-    digits.reserve(size_t(digitCount));
-    for (int k = 0; k < digitCount; ++k) {
-        const char c = line[size_t(2 * k)];
-        if (c < '0' || c > '9' || (k > 0 && line[size_t(2 * k - 1)] != ' '))
-            return std::nullopt;
-        digits.push_back(c - '0');
-    }
-    return digits;
-}
-
 QString tableName(TicketTable which) {
     return which == TicketTable::Tickets ? QStringLiteral("Tickets")
                                          : QStringLiteral("CheckWinning");

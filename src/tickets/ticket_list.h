@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/line_file.h"
+#include "core/number_metrics.h"
 
 #include <QString>
 
@@ -16,10 +17,6 @@ class StoreQuery;
 // ("1 0 3", "1 0 3 9"). Ticket files hold one line per ticket; lines read from
 // a user's file are taken as they stand until a command reads their digits.
 std::string ticketLine(const std::vector<int>& digits);
-
-// The digits of a line in that form: exactly `digitCount` digits 0-9 joined by
-// single blanks; no value for anything else.
-std::optional<std::vector<int>> ticketDigits(std::string_view line, int digitCount);
 
 // The two ticket lists of the tickets window, each mirrored in a file of the
 // game folder and a table of the result store.

@@ -8,6 +8,7 @@
 #include "tickets/digit_grid.h"
 #include "tickets/digit_selection.h"
 #include "tickets/result_grid.h"
+#include "tickets/winning_result_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -319,6 +320,13 @@ void TicketsWindow::showFilled(TicketTable which, const ListChange& change) {
     view->bind(tableQuery(which));
     countLabel(which)->setText(countText(change.count));
     view->setCurrentRowNumber(change.currentRow);
+}
+
+void TicketsWindow::showReport(const QString& title, const QString& text) {
+    auto* dialog = new WinningResultDialog(text, this);
+    dialog->setObjectName("frmBackTestResult");
+    dialog->setWindowTitle(title);
+    dialog->open();
 }
 
 void TicketsWindow::showTicketList(const Lines& lines) {

@@ -93,6 +93,7 @@ public:
     void hideProgress() override;
     // The ticket list a command has kept: file already written, refill the table.
     void showTicketList(const Lines& lines) override;
+    void showReport(const QString& title, const QString& text) override;
 
 public slots:
     // Show sequence: restores the game's selection, tickets and filters.

@@ -3,7 +3,7 @@
 #include "core/file_names.h"
 #include "core/game_names.h"
 #include "filters/filter_file.h"
-#include "shell/game_catalog.h"
+#include "core/game_catalog.h"
 #include "tickets/digit_selection.h"
 #include "tickets/print_layout.h"
 #include "tickets/ticket_list.h"

@@ -2,7 +2,6 @@
 #include "support/grab.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
-#include "tickets/winning_result_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +34,11 @@ struct Host : FilterRunHost {
     void showTicketList(const Lines& lines) override {
         shown = lines;
         calls.push_back("list");
+    }
+    // The reports shown, as title and text.
+    std::vector<std::pair<QString, QString>> reports;
+    void showReport(const QString& title, const QString& text) override {
+        reports.emplace_back(title, text);
     }
 };
 
@@ -240,15 +244,13 @@ TEST_F(FilterAreaTest, TestFiltersCountsTheSpanAndWritesNothing) {
     EXPECT_TRUE(area->backTestLabels[2]->isHidden());
     // Twelve of thirty removed is more than a third: that figure stands out.
     EXPECT_NE(hundred->palette().color(QPalette::WindowText), sum->palette().color(QPalette::WindowText));
-    auto* report = area->findChild<WinningResultDialog*>("frmBackTestResult");
-    ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->windowTitle(), "Test Filters");
-    EXPECT_TRUE(report->reportText->toPlainText().startsWith(
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].first, "Test Filters");
+    EXPECT_TRUE(host.reports[0].second.startsWith(
         "Drawings tested: 1/1/2020 to 1/30/2020, 30 drawings\n"));
-    EXPECT_TRUE(report->reportText->toPlainText().contains("1/6/2020\t6 0 7\tHundred\n"));
+    EXPECT_TRUE(host.reports[0].second.contains("1/6/2020\t6 0 7\tHundred\n"));
     area->resize(700, 320);
     grabIfAsked(area.get(), "filter_area_back_test");
-    grabIfAsked(report, "filter_back_test_report");
     // The ticket list, its file and the history are left as they were.
     EXPECT_TRUE(host.calls.empty());
     EXPECT_EQ(folder->bytes(gameFile("Tickets.Tkt")), tickets);
@@ -258,10 +260,9 @@ TEST_F(FilterAreaTest, TestFiltersCountsTheSpanAndWritesNothing) {
     edit(1)->setText("0-9");
     EXPECT_TRUE(hundred->isHidden());
     EXPECT_FALSE(sum->isHidden());
-    delete report;
     box(3)->setChecked(true);
     edit(3)->setText("x");
     area->testButton->click();
     EXPECT_EQ(platform.messages(), QStringList{"Units Numberrs: Format error!"});
-    EXPECT_EQ(area->findChild<WinningResultDialog*>("frmBackTestResult"), nullptr);
+    EXPECT_EQ(host.reports.size(), 1u);
 }

@@ -2,7 +2,7 @@
 // the program folder, and Add Game's check must agree with the reader.
 #include "core/game_names.h"
 #include "fuzz_support.h"
-#include "shell/game_catalog.h"
+#include "core/game_catalog.h"
 
 #include <QString>
 

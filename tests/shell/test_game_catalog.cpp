@@ -1,5 +1,5 @@
 #include "core/errors.h"
-#include "shell/game_catalog.h"
+#include "core/game_catalog.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>

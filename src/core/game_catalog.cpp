@@ -1,4 +1,4 @@
-#include "shell/game_catalog.h"
+#include "core/game_catalog.h"
 
 #include "core/game_names.h"
 #include "core/text_util.h"
