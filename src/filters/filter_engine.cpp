@@ -47,11 +47,7 @@ MetricTests::MetricTests(const FilterSet& set, int digitCount) : digitCount_(dig
 MetricTests::~MetricTests() = default;
 
 bool MetricTests::passes(size_t i, const std::vector<int>& values) const {
-    const int f = filters_[i];
-    // Max and Min of an empty line have no value: the line fails them.
-    if (values.empty() && (f == 6 || f == 7))
-        return false;
-    return allowed_[i].contains(FilterMeasure(f, values, digitCount_));
+    return allowed_[i].contains(FilterMeasure(filters_[i], values, digitCount_));
 }
 
 namespace {

@@ -32,7 +32,8 @@ public:
 
     // The checked metric filters (0..14), in run order.
     const std::vector<int>& filters() const { return filters_; }
-    // Whether a ticket's digits pass filters()[i].
+    // Whether a ticket's digits (the game's count, as ticketDigits reads them)
+    // pass filters()[i].
     bool passes(size_t i, const std::vector<int>& values) const;
 
 private:
