@@ -11,13 +11,3 @@ void setListTexts(QComboBox* list, const QStringList& texts) {
     else
         list->setModel(new QStringListModel(texts, list));
 }
-
-QStringList listTexts(const QComboBox* list) {
-    if (const auto* model = qobject_cast<const QStringListModel*>(list->model()))
-        return model->stringList();
-    QStringList texts;
-    texts.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->itemText(i);
-    return texts;
-}

@@ -9,6 +9,3 @@ class QComboBox;
 // window's opening. Quiet: no change signal. The current entry is then set by
 // the caller.
 void setListTexts(QComboBox* list, const QStringList& texts);
-
-// Every text of a drop-down list, in order.
-QStringList listTexts(const QComboBox* list);
