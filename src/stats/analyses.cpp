@@ -101,12 +101,13 @@ namespace {
 
 // The ten measures of BaseAnalyze's columns 2 to 11. The odd and even columns
 // keep their names and hold the counts, as the filters of the same names do.
+// A drawing's digits are 0 to 9, so its sums fit an int.
 std::array<int, 10> BaseMeasures(const std::string& numberText, int digitCount) {
     const std::vector<int> d = DrawingDigits(numberText, digitCount);
     const Digits digits(d);
     return {SmallNumberCount(digits), BigNumberCount(digits), MaxNumber(digits),
-            MinNumber(digits),        NumberSum(digits),      SmallNumberSum(digits),
-            BigNumberSum(digits),     OddNumberCount(digits), EvenNumberCount(digits),
+            MinNumber(digits),        int(NumberSum(digits)), int(SmallNumberSum(digits)),
+            int(BigNumberSum(digits)),     OddNumberCount(digits), EvenNumberCount(digits),
             DifferentNumCount(digits)};
 }
 
