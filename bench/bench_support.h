@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <benchmark/benchmark.h>
+
 #include <sqlite3.h>
 
 #include <random>
@@ -106,6 +108,22 @@ inline void rawFill(const QSqlDatabase& db, const QString& table, int columns,
     }
     sqlite3_finalize(insert);
     sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
+}
+
+// Reads `columns` of every row of `table` as SQLite hands them out, converting
+// nothing; answers the rows read.
+inline int rawRead(const QSqlDatabase& db, const QString& table, const QString& columns) {
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(rawHandle(db), ("select " + columns + " from \"" + table + "\"").toUtf8().constData(),
+                       -1, &select, nullptr);
+    int rows = 0;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(select); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(select, c));
+        ++rows;
+    }
+    sqlite3_finalize(select);
+    return rows;
 }
 
 // Ticket rows as the ticket lists store them: ID (integer) and the line (text).

@@ -11,7 +11,8 @@
 // Beside each command, <Command>_Floor: what no program can avoid for it, in the
 // same run: SQLite's own interface storing the same rows in one transaction,
 // plus one paint of the same window over a model that already holds them (for
-// the commands that store nothing: reading the file they read, plus the paint).
+// the commands that store nothing: reading the file they read, plus the paint;
+// for the graph, also reading the plotted column out of the store).
 #include "bench_support.h"
 #include "core/app_state.h"
 #include "core/result_store.h"
@@ -19,8 +20,6 @@
 #include "shell/drawings_dialog.h"
 #include "shell/select_game_dialog.h"
 #include "shell/main_window.h"
-#include "shell/select_game_dialog.h"
-#include "shell/drawings_dialog.h"
 #include "stats/graph_window.h"
 #include "stats/statistics_window.h"
 #include "support/program_folder.h"
@@ -28,8 +27,6 @@
 #include "tickets/result_grid.h"
 #include "tickets/digit_grid.h"
 #include "tickets/tickets_window.h"
-#include "tickets/winning_result_dialog.h"
-#include "filters/filter_area.h"
 #include "tickets/winning_result_dialog.h"
 
 #include <QApplication>
@@ -39,6 +36,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -378,7 +376,17 @@ void Graph_Floor(benchmark::State& state) {
     StatisticsSession s;
     graphReady(s);
     s.statistics().graphBaseColumn();
-    storeFloor(state, "graphtotal", &s.main->graphWindow());
+    const auto rows = ReadTable(program().store(), "graphtotal");
+    const std::vector<RawRow> raw = rawRows(rows);
+    const QSqlDatabase db = program().store().connection();
+    const QSqlRecord columns = db.record("BaseAnalyze");
+    const QString plotted = '"' + columns.fieldName(0) + "\", \"" + columns.fieldName(6) + '"';
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rawRead(db, "BaseAnalyze", plotted));
+        rawFill(db, "graphtotal", int(rows.front().size()), raw);
+        settle(&s.main->graphWindow());
+    }
+    state.counters["rows"] = double(rows.size());
 }
 
 // ---------------------------------------------------------- drawing editor

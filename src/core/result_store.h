@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -154,6 +156,12 @@ TableFill ResetTable(StoreQuery& query, const QString& table);
 
 // Every row of the table, as the grids would show them (for readers and tests).
 std::vector<std::vector<QVariant>> ReadTable(const ResultStore& store, const QString& table);
+
+// Column 0 and column `column` of every row of `table`, in table order, as text,
+// read through SQLite's own interface; throws StoreError, also for a column
+// outside the table.
+void ForEachLabelledCell(const ResultStore& store, const QString& table, int column,
+                         const std::function<void(std::string_view label, std::string_view cell)>& take);
 
 // Builds a store file from a schema file of SQL statements separated by ';'.
 // Used when the program folder is laid out and by test fixtures; the program

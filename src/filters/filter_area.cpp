@@ -271,8 +271,8 @@ void FilterArea::recountSpan() {
 void FilterArea::showSpanCount(const DrawingHistory& history) {
     const std::string from = fromList->currentText().toLatin1().toStdString();
     const std::string to = toList->currentText().toLatin1().toStdString();
-    spanLabel->setText(
-        QString::fromStdString(DeleteDrawingsCountText(DrawingSpan(history, from, to).size())));
+    const auto [first, end] = DrawingSpanLines(history, from, to);
+    spanLabel->setText(QString::fromStdString(DeleteDrawingsCountText(end - first)));
 }
 
 void FilterArea::setChecked(int filter, bool checked) {

@@ -1,6 +1,7 @@
 #include "stats/chart_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 int ChartPageCount(int points) {
     return std::max(1, (points + kPointsPerPage - 1) / kPointsPerPage);
@@ -11,6 +12,13 @@ AxisRange ChartPageRange(int page, int points) {
         return {-0.5, std::max(points - 1, 1) + 0.5};
     const int first = (std::clamp(page, 1, ChartPageCount(points)) - 1) * kPointsPerPage;
     return {first - 0.5, first + kPointsPerPage - 1 + 0.5};
+}
+
+PointSpan ChartPointsShown(const AxisRange& x, int points) {
+    const auto clamped = [points](double index) {
+        return int(std::clamp(index, 0.0, double(points)));
+    };
+    return {clamped(std::ceil(x.min) - 1), clamped(std::floor(x.max) + 2)};
 }
 
 AxisRange ChartValueRange(int min, int max) {

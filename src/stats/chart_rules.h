@@ -22,6 +22,16 @@ AxisRange ChartPageRange(int page, int points);
 // The y range that shows `min`..`max` with one step of room above and below.
 AxisRange ChartValueRange(int min, int max);
 
+// The points a line series holds while `x` is shown: those inside it and one
+// beyond each end, so the line runs on to the plot's edges. Points outside cost
+// the chart their geometry and their paint although nobody sees them.
+struct PointSpan {
+    int first = 0; // the first point's index
+    int end = 0;   // one past the last
+    bool operator==(const PointSpan&) const = default;
+};
+PointSpan ChartPointsShown(const AxisRange& x, int points);
+
 // Zoom by `percent` per cent: d = (max - min) * (percent - 100) / 100 comes off
 // each end, so 115 narrows the range by 15 per cent of its width at each end and
 // 85 widens it by as much.

@@ -5,9 +5,6 @@
 #include "core/text_util.h"
 #include "stats/analyses.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <algorithm>
 #include <map>
@@ -53,25 +50,16 @@ void FillGraphTotals(StoreQuery& query, const std::vector<GraphTotalRow>& rows) 
     fill.end();
 }
 
-int GraphValue(const QString& cellText) {
-    return parseInt(cellText.toLatin1().toStdString()).value_or(0);
+int GraphValue(std::string_view cellText) {
+    return parseInt(cellText).value_or(0);
 }
 
-ColumnSeries ReadColumnSeries(const StoreQuery& query, const QString& table, int column) {
-    QSqlQuery q(query.store().connection());
-    q.setForwardOnly(true);
-    if (!q.exec("select * from \"" + QString(table).replace('"', "\"\"") + '"'))
-        throw StoreError(("select * from " + table + ": " + q.lastError().text()).toStdString());
-    const int columns = q.record().count();
-    if (column < 0 || column >= columns)
-        throw StoreError(
-            ("Field index " + QString::number(column) + " out of range in table '" + table + "'")
-                .toStdString());
+ColumnSeries ReadColumnSeries(const ResultStore& store, const QString& table, int column) {
     ColumnSeries series;
-    while (q.next()) {
-        series.Labels << q.value(0).toString();
-        series.Values.push_back(GraphValue(q.value(column).toString()));
-    }
+    ForEachLabelledCell(store, table, column, [&](std::string_view label, std::string_view cell) {
+        series.Labels << QString::fromUtf8(label.data(), qsizetype(label.size()));
+        series.Values.push_back(GraphValue(cell));
+    });
     return series;
 }
 

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
 #include <vector>
 
+class ResultStore;
 class StoreQuery;
 
 // One row of "graphtotal": a value or a summary label, a count, a percentage.
@@ -32,11 +34,11 @@ struct ColumnSeries {
     QStringList Labels;
     std::vector<int> Values;
 };
-// Reads "select * from " + table; a column beyond the table's last throws StoreError.
-ColumnSeries ReadColumnSeries(const StoreQuery& query, const QString& table, int column);
+// Reads every row of the table; a column beyond the table's last throws StoreError.
+ColumnSeries ReadColumnSeries(const ResultStore& store, const QString& table, int column);
 
 // The value a graph plots for a cell's text: the integer, or 0.
-int GraphValue(const QString& cellText);
+int GraphValue(std::string_view cellText);
 
 // The chart's title: prefix + "(" + caption + ")", for example
 // "Base Analyze Graph(Numbers Sum)".

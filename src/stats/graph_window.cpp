@@ -212,6 +212,7 @@ void GraphWindow::buildChart() {
     c->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisX);
     series->attachAxis(axisY);
+    connect(axisX, &QValueAxis::rangeChanged, this, &GraphWindow::showPointsIn);
     axisX->setRange(ChartPageRange(1, 0).min, ChartPageRange(1, 0).max);
     axisY->setRange(0, 1);
 
@@ -251,18 +252,28 @@ void GraphWindow::setUpCross() {
 }
 
 void GraphWindow::plot(const QStringList& labels, const std::vector<int>& values) {
-    QList<QPointF> points;
-    points.reserve(qsizetype(values.size()));
-    for (size_t i = 0; i < values.size(); ++i)
-        points.append(QPointF(double(i), values[i]));
-    series->replace(points);
+    values_ = values;
     chartView->labels = labels;
-    points_ = int(values.size());
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
     minValue_ = values.empty() ? 0 : *lo;
     maxValue_ = values.empty() ? 0 : *hi;
     page_ = std::clamp(page_, 1, pageCount());
     showPage();
+    // The range may not have moved, but the points have.
+    shown_ = {-1, -1};
+    showPointsIn(axisX->min(), axisX->max());
+}
+
+void GraphWindow::showPointsIn(double min, double max) {
+    const PointSpan span = ChartPointsShown({min, max}, int(values_.size()));
+    if (span == shown_)
+        return;
+    shown_ = span;
+    QList<QPointF> points;
+    points.reserve(span.end - span.first);
+    for (int i = span.first; i < span.end; ++i)
+        points.append(QPointF(double(i), values_[size_t(i)]));
+    series->replace(points);
 }
 
 void GraphWindow::setChartTitle(const QString& title) {
@@ -270,11 +281,11 @@ void GraphWindow::setChartTitle(const QString& title) {
 }
 
 int GraphWindow::pageCount() const {
-    return ChartPageCount(points_);
+    return ChartPageCount(int(values_.size()));
 }
 
 void GraphWindow::showPage() {
-    const AxisRange x = ChartPageRange(page_, points_);
+    const AxisRange x = ChartPageRange(page_, int(values_.size()));
     const AxisRange y = ChartValueRange(minValue_, maxValue_);
     axisX->setRange(x.min, x.max);
     axisY->setRange(y.min, y.max);

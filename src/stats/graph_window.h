@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stats/chart_rules.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -87,9 +89,13 @@ private:
     void buildTable();
     void showPage();
     void zoomBy(double percent);
+    // Keeps in the series only the points of the x range shown (paging, zoom,
+    // the zoom rectangle and panning all move it).
+    void showPointsIn(double min, double max);
 
     int page_ = 1;
-    int points_ = 0;
+    std::vector<int> values_; // every point's value, x = its index
+    PointSpan shown_;         // the points the series holds
     int minValue_ = 0;
     int maxValue_ = 0;
     bool placed_ = false;

@@ -11,7 +11,7 @@ void ShowColumnGraph(GraphWindow& chart, int column, const QString& table,
     if (!resultStore)
         throw StoreError("The result store is not open.");
     StoreQuery& scratch = resultStore->tmpChartQuery;
-    const ColumnSeries series = ReadColumnSeries(scratch, table, column);
+    const ColumnSeries series = ReadColumnSeries(*resultStore, table, column);
     chart.plot(series.Labels, series.Values);
     chart.setChartTitle(GraphTitle(titlePrefix, columnCaption));
     chart.setWindowTitle(windowCaption);

@@ -100,9 +100,7 @@ ListChange addToCheckWinning(const std::string& gameDir) {
 
 ListChange restoreTicketList(const std::string& gameDir, const FillProgress& progress) {
     const std::string path = listPath(TicketTable::Tickets, gameDir);
-    if (!fileExists(path))
-        return {};
-    const Lines lines = readLines(path);
+    const Lines lines = fileExists(path) ? readLines(path) : Lines{};
     FillTicketRows(TicketTable::Tickets, lines, progress);
     return {int(lines.size()), lines.empty() ? 0 : 1};
 }

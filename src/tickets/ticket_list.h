@@ -74,8 +74,8 @@ void saveTicketList(TicketTable which, const std::string& gameDir, const std::st
 // table.
 ListChange addToCheckWinning(const std::string& gameDir);
 
-// The show of the tickets window: when Tickets.Tkt exists its lines fill the
-// ticket table; otherwise nothing changes and the count is 0.
+// The show of the tickets window: the ticket table holds the lines of
+// Tickets.Tkt, none when there is no such file (the count is 0).
 ListChange restoreTicketList(const std::string& gameDir, const FillProgress& progress = {});
 
 // Appends one ticket line to Tickets.Tkt (a missing file counts as an empty

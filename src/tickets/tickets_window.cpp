@@ -292,12 +292,6 @@ int TicketsWindow::digitCount() const {
     return game ? state.DigitCount : 0;
 }
 
-void TicketsWindow::resetTicketTable() {
-    ResetTicketRows(TicketTable::Tickets);
-    ticketGrid->bind(tableQuery(TicketTable::Tickets));
-    ticketGrid->setColumnWidths({50, 140});
-}
-
 void TicketsWindow::resetCheckTable() {
     ResetTicketRows(TicketTable::CheckWinning);
     checkGrid->bind(tableQuery(TicketTable::CheckWinning));
@@ -371,10 +365,13 @@ void TicketsWindow::hideProgress() {
 }
 
 void TicketsWindow::runShowSequence() {
-    // 1. The ticket table starts empty and open. The store only mirrors the
-    // files: when it cannot be used, its error is shown and the window still
-    // restores what the files hold.
-    const bool store = guarded([&] { resetTicketTable(); });
+    // 1. The ticket grid shows the store's ticket table. The store only mirrors
+    // the files: when it cannot be used, its error is shown and the window
+    // still restores what the files hold.
+    const bool store = guarded([&] {
+        ticketGrid->bind(tableQuery(TicketTable::Tickets));
+        ticketGrid->setColumnWidths({50, 140});
+    });
     guarded([&] {
         // 2. Pick-3 has no fourth digit row.
         const int digits = digitCount();
@@ -392,9 +389,9 @@ void TicketsWindow::runShowSequence() {
                 platform().showMessage(kFormatError);
         }
         selectionRestored_ = true;
-        // 4. The game's ticket list.
+        // 4. The game's ticket list, in a table filled once.
         if (store)
-            showFilled(TicketTable::Tickets, restoreTicketList(gameDir));
+            guarded([&] { showFilled(TicketTable::Tickets, restoreTicketList(gameDir)); });
         // 5. The drawing lists of the delete-drawings filter.
         filterArea->fillDrawingLists();
         // 6. The game's filters.

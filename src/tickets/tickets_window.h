@@ -79,8 +79,7 @@ public:
     QLabel* progressCaption = nullptr;
     QProgressBar* progressBar = nullptr;
 
-    // The four shared operations on the two lists.
-    void resetTicketTable();
+    // The shared operations on the two lists.
     void fillTicketTable(const Lines& lines);
     void resetCheckTable();
     void fillCheckTable(const Lines& lines);

@@ -44,6 +44,14 @@ struct GraphWindowFixture : StatsFolder {
         w().plot(labels, values);
     }
     AxisRange xRange() { return {w().axisX->min(), w().axisX->max()}; }
+    // The series holds the points of the range shown, one beyond each end, of
+    // the values plot() gave.
+    void expectSeriesFollowsRange(int count) {
+        const PointSpan span = ChartPointsShown(xRange(), count);
+        ASSERT_EQ(w().series->count(), span.end - span.first);
+        for (int i = span.first; i < span.end; ++i)
+            EXPECT_EQ(w().series->at(i - span.first), QPointF(i, i % 10)) << i;
+    }
 
     ScriptedPlatform ui;
     std::unique_ptr<GraphWindow> window;
@@ -140,15 +148,18 @@ TEST(GraphWindow, PagesHoldFiftyPoints) {
     w.nextButton->click();
     EXPECT_EQ(w.page(), 3);
     EXPECT_EQ(f.xRange(), ChartPageRange(3, 120));
+    f.expectSeriesFollowsRange(120);
     w.nextButton->click(); // nothing after the last page
     EXPECT_EQ(w.page(), 3);
     w.previousButton->click();
     EXPECT_EQ(f.xRange(), ChartPageRange(2, 120));
+    f.expectSeriesFollowsRange(120);
 
     // A new graph of one page shows it whole.
     f.plot(30);
     EXPECT_EQ(w.page(), 1);
     EXPECT_EQ(f.xRange(), ChartPageRange(1, 30));
+    f.expectSeriesFollowsRange(30);
 }
 
 TEST(GraphWindowFixture, DatesAreRepaintedWhenPagingOrZoomMovesTheAxis) {
@@ -199,6 +210,12 @@ TEST(GraphWindow, ZoomAndASecondGraphWhileTheEventLoopRuns) {
     QTest::qWait(300);
     f.w().zoomInButton->click();
     QTest::qWait(300);
+    f.expectSeriesFollowsRange(120);
+    // Zoomed out past both ends, every point is there.
+    for (int i = 0; i < 8; ++i)
+        f.w().zoomOutButton->click();
+    EXPECT_LT(f.xRange().min, 0);
+    f.expectSeriesFollowsRange(120);
     EXPECT_EQ(f.w().series->count(), 120);
 }
 

@@ -109,9 +109,9 @@ TEST(TicketList, AddToCheckWinningReplacesTheCheckList) {
     EXPECT_EQ(f.readList(TicketTable::Tickets), thousand);
 }
 
-TEST(TicketList, RestoreFillsTheTableOnlyFromAnExistingFile) {
+TEST(TicketList, RestoreFillsTheTableFromTheFileOrEmptiesIt) {
     TicketFolder f(3);
-    ResetTicketRows(TicketTable::Tickets);
+    FillTicketRows(TicketTable::Tickets, {"7 7 7"}); // another game's list
     EXPECT_EQ(restoreTicketList(f.gameDir()).count, 0);
     EXPECT_TRUE(resultStore->ticketsQuery.isOpen());
     EXPECT_TRUE(f.rows(TicketTable::Tickets).empty());
