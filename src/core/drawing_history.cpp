@@ -1,5 +1,11 @@
 #include "core/drawing_history.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+
 DrawingRecord ParseDrawingLine(const std::string& line, int digitCount) {
     DrawingRecord r;
     const size_t space = line.find(' ');
@@ -13,14 +19,64 @@ DrawingRecord ParseDrawingLine(const std::string& line, int digitCount) {
     return r;
 }
 
-std::optional<DrawingHistory> ReadDrawingHistory(const std::string& path, int digitCount) {
-    if (!fileExists(path))
+namespace {
+
+// What tells one file from another at the same path.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedSeconds = 0;
+    long nanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec,
+                        info.st_mtim.tv_nsec};
+}
+
+struct ReadHistory {
+    std::string path;
+    int digitCount = 0;
+    FileIdentity identity;
+    SharedHistory history;
+};
+
+} // namespace
+
+SharedHistory ReadDrawingHistory(const std::string& path, int digitCount) {
+    if (!fileExists(path))
+        return nullptr;
+    // The last few histories read: a game's one, and the one a window of
+    // another game shows meanwhile.
+    static std::mutex guard;
+    static std::deque<ReadHistory> kept;
+    const std::optional<FileIdentity> identity = identityOf(path);
+    const auto same = [&](const ReadHistory& r) {
+        return r.path == path && r.digitCount == digitCount && identity && r.identity == *identity;
+    };
+    {
+        const std::lock_guard lock(guard);
+        const auto found = std::find_if(kept.begin(), kept.end(), same);
+        if (found != kept.end())
+            return found->history;
+    }
     const Lines lines = readLines(path);
-    DrawingHistory history;
-    history.reserve(lines.size());
+    auto history = std::make_shared<DrawingHistory>();
+    history->reserve(lines.size());
     for (const auto& line : lines)
-        history.push_back(ParseDrawingLine(line, digitCount));
+        history->push_back(ParseDrawingLine(line, digitCount));
+    if (identity) {
+        const std::lock_guard lock(guard);
+        std::erase_if(kept, [&](const ReadHistory& r) { return r.path == path && r.digitCount == digitCount; });
+        kept.push_front({path, digitCount, *identity, history});
+        if (kept.size() > 4)
+            kept.pop_back();
+    }
     return history;
 }
 

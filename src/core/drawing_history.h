@@ -2,6 +2,7 @@
 
 #include "core/line_file.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,8 +20,14 @@ using DrawingHistory = std::vector<DrawingRecord>;
 
 DrawingRecord ParseDrawingLine(const std::string& line, int digitCount);
 
-// No value when the file does not exist; throws FileError when it cannot be read.
-std::optional<DrawingHistory> ReadDrawingHistory(const std::string& path, int digitCount);
+// A history as read, shared by the windows that show it.
+using SharedHistory = std::shared_ptr<const DrawingHistory>;
+
+// Null when the file does not exist; throws FileError when it cannot be read.
+// The file is read again only when it changed since the last read (another file
+// in its place, as every save puts one, another size or modification time):
+// the windows ask for it with nearly every command.
+SharedHistory ReadDrawingHistory(const std::string& path, int digitCount);
 
 // Replaces the whole file with the lines, each followed by CR LF (atomically).
 void WriteDrawingHistory(const std::string& path, const Lines& lines);

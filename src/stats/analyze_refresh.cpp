@@ -23,18 +23,11 @@ QString AnalyzeTable(int page, int digitCount) {
 bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyPath, int digitCount,
                         const RangeChoice& choice, DrawingRange& range,
                         const std::function<void(size_t)>& showCount) {
-    if (AnalyzeTable(page, digitCount).isEmpty() || !fileExists(historyPath))
-        return false;
-    return RefreshAnalyzePage(query, page, historyPath, ReadDrawingHistory(historyPath, digitCount),
-                              digitCount, choice, range, showCount);
-}
-
-bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyPath,
-                        const std::optional<DrawingHistory>& history, int digitCount,
-                        const RangeChoice& choice, DrawingRange& range,
-                        const std::function<void(size_t)>& showCount) {
     const QString table = AnalyzeTable(page, digitCount);
-    if (table.isEmpty() || !history)
+    if (table.isEmpty())
+        return false;
+    const SharedHistory history = ReadDrawingHistory(historyPath, digitCount);
+    if (!history)
         return false;
     TableFill fill = ResetTable(query, table);
     range.clear();

@@ -33,8 +33,3 @@ struct RangeChoice {
 bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyPath, int digitCount,
                         const RangeChoice& choice, DrawingRange& range,
                         const std::function<void(size_t)>& showCount = {});
-// The same over the history of that file when the caller has just read it.
-bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyPath,
-                        const std::optional<DrawingHistory>& history, int digitCount,
-                        const RangeChoice& choice, DrawingRange& range,
-                        const std::function<void(size_t)>& showCount = {});

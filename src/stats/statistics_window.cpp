@@ -208,8 +208,8 @@ void StatisticsWindow::forget() {
 
 void StatisticsWindow::runShowSequence() {
     guarded([&] {
-        const auto history = fillRangeLists();
-        refresh(&history);
+        fillRangeLists();
+        refresh();
     });
 }
 

@@ -108,10 +108,8 @@ private:
     void buildGridMenu();
     void forget();
     // The commands themselves; they throw, the slots guard them.
-    // `history`: the one just read by the same command, else the file is read.
-    void refresh(const std::optional<DrawingHistory>* history = nullptr);
-    // Answers the history it read.
-    std::optional<DrawingHistory> fillRangeLists();
+    void refresh();
+    void fillRangeLists();
     void dressActiveGrid();
     void listSkipPositions();
     void graphOf(ResultGrid* grid, int page);

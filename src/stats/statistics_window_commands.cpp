@@ -54,11 +54,11 @@ GridData shownData(ResultGrid* grid) {
 
 } // namespace
 
-std::optional<DrawingHistory> StatisticsWindow::fillRangeLists() {
+void StatisticsWindow::fillRangeLists() {
     const AppState& state = appState();
-    auto history = ReadDrawingHistory(state.historyPath(), analysisDigits());
+    const SharedHistory history = ReadDrawingHistory(state.historyPath(), analysisDigits());
     if (!history)
-        return history;
+        return;
     QStringList dates;
     dates.reserve(qsizetype(history->size()));
     for (const std::string& date : DrawingDates(*history))
@@ -68,14 +68,13 @@ std::optional<DrawingHistory> StatisticsWindow::fillRangeLists() {
         setListTexts(list, dates);
     fromList->setCurrentIndex(chosen.from.value_or(-1));
     toList->setCurrentIndex(chosen.to.value_or(-1));
-    return history;
 }
 
 std::tuple<int, int, int> StatisticsWindow::refreshKey() const {
     return {pages->currentIndex(), fromList->currentIndex(), toList->currentIndex()};
 }
 
-void StatisticsWindow::refresh(const std::optional<DrawingHistory>* history) {
+void StatisticsWindow::refresh() {
     if (!analyzeQuery_)
         throw StoreError("The result store is not open.");
     ResultGrid* view = activeGrid();
@@ -90,10 +89,8 @@ void StatisticsWindow::refresh(const std::optional<DrawingHistory>* history) {
         const auto showCount = [this](size_t count) {
             totalLabel->setText(text(DrawingCountText(count)));
         };
-        refreshed = history ? RefreshAnalyzePage(*analyzeQuery_, page, path, *history,
-                                                 analysisDigits(), choice, range_, showCount)
-                            : RefreshAnalyzePage(*analyzeQuery_, page, path, analysisDigits(),
-                                                 choice, range_, showCount);
+        refreshed = RefreshAnalyzePage(*analyzeQuery_, page, path, analysisDigits(), choice,
+                                       range_, showCount);
     } catch (...) {
         // The rows stored before the failure stay; show them dressed.
         dressActiveGrid();

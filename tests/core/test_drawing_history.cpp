@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 std::vector<std::string> dates(const DrawingHistory& h) {
@@ -56,11 +59,37 @@ TEST(DrawingHistoryFile, ReadsEveryLineInOrder) {
     EXPECT_EQ((*h)[2].DateText, "1/3/2020");
     EXPECT_EQ(DrawingCountText(h->size()), "Total Drawings: 3");
 
-    EXPECT_FALSE(ReadDrawingHistory(folder.path("DATA/none.dat"), 3).has_value());
+    EXPECT_FALSE(ReadDrawingHistory(folder.path("DATA/none.dat"), 3));
     folder.writeBytes("DATA/empty.dat", "");
     auto empty = ReadDrawingHistory(folder.path("DATA/empty.dat"), 3);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
+}
+
+// The windows ask for the history with nearly every command; it is read again
+// only when the file changed, however it changed.
+TEST(DrawingHistoryFile, ReadAgainOnlyWhenTheFileChanged) {
+    ProgramFolder folder;
+    const std::string path = folder.path("DATA/Test_Pick-3.dat");
+    folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 2 3\r\n");
+    const SharedHistory first = ReadDrawingHistory(path, 3);
+    EXPECT_EQ(ReadDrawingHistory(path, 3), first);
+    EXPECT_EQ(ReadDrawingHistory(path, 4)->front().DigitSlice, " 1 2 3"); // read for 4 digits
+
+    // A save of the same size.
+    WriteDrawingHistory(path, {"1/1/2020 4 5 6"});
+    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "4 5 6");
+    // Changed in place: the same file and size, only its time differs.
+    struct stat saved {};
+    ASSERT_EQ(::stat(path.c_str(), &saved), 0);
+    folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 7 8 9\r\n");
+    timespec times[2] = {saved.st_atim, saved.st_mtim};
+    times[1].tv_sec -= 10;
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "7 8 9");
+
+    folder.remove("DATA");
+    EXPECT_FALSE(ReadDrawingHistory(path, 3));
 }
 
 TEST(DrawingHistoryFile, WriteEndsEveryLineWithCrLf) {
