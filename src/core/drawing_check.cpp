@@ -83,8 +83,8 @@ std::optional<std::string> FirstBrokenLine(const std::string& path, const Lines&
     return std::nullopt;
 }
 
-void RequireDrawings(const std::string& path, const DrawingHistory& history, size_t first,
-                     size_t end, int digitCount) {
+std::optional<std::string> FirstBrokenDrawing(const std::string& path, const DrawingHistory& history,
+                                              size_t first, size_t end, int digitCount) {
     for (size_t i = first; i < end && i < history.size(); ++i) {
         const DrawingRecord& r = history[i];
         // The line as the file holds it: the date and the number around the first blank.
@@ -92,8 +92,15 @@ void RequireDrawings(const std::string& path, const DrawingHistory& history, siz
                                      ? r.NumberText
                                      : r.DateText + " " + r.NumberText;
         if (auto fault = DrawingLineFault(line, digitCount))
-            throw ConvertError(brokenLineText(path, i, line, *fault));
+            return brokenLineText(path, i, line, *fault);
     }
+    return std::nullopt;
+}
+
+void RequireDrawings(const std::string& path, const DrawingHistory& history, size_t first,
+                     size_t end, int digitCount) {
+    if (auto broken = FirstBrokenDrawing(path, history, first, end, digitCount))
+        throw ConvertError(*broken);
 }
 
 QDate ParseDrawingDate(const std::string& text) {

@@ -27,6 +27,10 @@ std::optional<std::string> DrawingLineFault(const std::string& line, int digitCo
 std::optional<std::string> FirstBrokenLine(const std::string& path, const Lines& lines,
                                            int digitCount);
 
+// The same for the lines [first, end) of a history as read.
+std::optional<std::string> FirstBrokenDrawing(const std::string& path, const DrawingHistory& history,
+                                              size_t first, size_t end, int digitCount);
+
 // Throws ConvertError with FirstBrokenLine's text for the first of the lines
 // [first, end) of the history that is not a drawing.
 void RequireDrawings(const std::string& path, const DrawingHistory& history, size_t first,

@@ -94,8 +94,9 @@ void DrawingsDialog::runShowSequence() {
     // A line that the statistics, filters and winning check cannot read is named
     // here, where it can be mended.
     const std::string path = historyPath();
-    if (fileExists(path))
-        if (auto broken = FirstBrokenLine(path, readLines(path), appState().DigitCount))
+    const int digits = appState().DigitCount;
+    if (const SharedHistory history = ReadDrawingHistory(path, digits))
+        if (auto broken = FirstBrokenDrawing(path, *history, 0, history->size(), digits))
             platform().showMessage(QString::fromLocal8Bit(*broken));
 }
 
