@@ -340,24 +340,30 @@ void TicketsWindow::showProgress(int maximum) {
 }
 
 void TicketsWindow::showPanel() {
-    placeProgressPanel();
-    progressPanel->show();
-    progressPanel->repaint();
-    progressPainted_.start();
+    // Work that is over within one step never shows the panel; longer work
+    // shows it after the first step.
+    if (!progressPanel->isVisible())
+        progressPainted_.start();
 }
 
 void TicketsWindow::advanceProgress(int done) {
     // No event loop runs during a long loop, and a progress bar repaints itself
     // at every step it shows (a few hundred times in 10,000 tickets): move it
     // and paint the panel every 40 ms, and at the end.
-    if (progressPainted_.isValid() && progressPainted_.elapsed() < 40 &&
-        done < progressBar->maximum())
+    const bool last = done >= progressBar->maximum();
+    if (progressPainted_.isValid() && progressPainted_.elapsed() < kProgressStepMs && !last)
         return;
     progressBar->setValue(done);
-    if (progressPainted_.isValid()) {
-        progressPanel->repaint();
-        progressPainted_.restart();
+    if (!progressPainted_.isValid())
+        return;
+    if (!progressPanel->isVisible()) {
+        if (last)
+            return;
+        placeProgressPanel();
+        progressPanel->show();
     }
+    progressPanel->repaint();
+    progressPainted_.restart();
 }
 
 void TicketsWindow::hideProgress() {

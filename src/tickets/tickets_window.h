@@ -161,7 +161,9 @@ private:
     void forget();
 
     WindowHost& host_;
-    QElapsedTimer progressPainted_;  // since the progress panel was last painted
+    // Since the long work began, or its progress panel was last painted.
+    QElapsedTimer progressPainted_;
+    static constexpr int kProgressStepMs = 40;
     bool selectionRestored_ = false; // the show read Sel_Number.ini (or found none)
     bool filtersRestored_ = false;   // the show read Filters.Flt (or found none)
     bool checkListShown_ = false;    // the check grid shows CheckWinningTickets.Tkt

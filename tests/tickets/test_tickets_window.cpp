@@ -161,8 +161,12 @@ TEST(TicketsWindow, Pick4BuildRunsTheProgressBarToTheLastRow) {
     // The panel as the long loops show it, over the window.
     w.resetProgress("Building Tickets...");
     w.showProgress(100);
+    w.advanceProgress(20);
+    EXPECT_FALSE(w.progressPanel->isVisible()); // work that may be over at once
+    QTest::qWait(50);
     w.advanceProgress(40);
     EXPECT_TRUE(w.progressPanel->isVisible());
+    EXPECT_EQ(w.progressBar->value(), 40);
     grabIfAsked(&w, "progress_panel");
     w.hideProgress();
 }
