@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
@@ -13,6 +15,9 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 TEST(TicketsWindow, DigitBoxesCarryTagsCaptionsAndThePick3Restriction) {
     for (int digits : {3, 4}) {
@@ -319,4 +324,70 @@ TEST(TicketsWindow, ExportAndCopyWorkOnTheGrids) {
     EXPECT_EQ(copied->text(), "2\t4 5 6\r\n4\t0 0 0\r\n");
     EXPECT_EQ(copied->data("text/csv"), "2,4 5 6\r\n4,0 0 0\r\n");
     EXPECT_TRUE(copied->html().contains("<td>0 0 0</td>"));
+}
+
+namespace {
+
+// A small tmpfs that the program folder is made in (root only; skipped where
+// mounting is not allowed).
+struct SmallDisk {
+    QString dir;
+    QByteArray oldTemp = qgetenv("TMPDIR");
+    bool mounted = false;
+
+    SmallDisk() {
+        char name[] = "/tmp/zv-small-disk-XXXXXX";
+        if (::getuid() != 0 || !::mkdtemp(name))
+            return;
+        dir = name;
+        mounted = ::mount("tmpfs", name, "tmpfs", 0, "size=1m") == 0;
+        if (mounted)
+            qputenv("TMPDIR", name);
+    }
+    ~SmallDisk() {
+        qputenv("TMPDIR", oldTemp);
+        if (mounted)
+            ::umount2(dir.toLocal8Bit().constData(), MNT_DETACH);
+        if (!dir.isEmpty())
+            ::rmdir(dir.toLocal8Bit().constData());
+    }
+    // Takes every free byte.
+    void fill() const {
+        QFile filler(dir + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    void free() const { QFile::remove(dir + "/filler"); }
+};
+
+} // namespace
+
+TEST(TicketsWindow, BuildOnAFullDiskSaysSoAndKeepsTheOldList) {
+    const SmallDisk disk;
+    if (!disk.mounted)
+        GTEST_SKIP() << "needs root and a tmpfs mount";
+    TicketsWindowFixture f(4);
+    f.writeList(TicketTable::Tickets, {"1 2 3 4", "5 6 7 8"});
+    const std::string before = f.bytes(f.list(TicketTable::Tickets));
+    TicketsWindow& w = f.open();
+    w.selectAllButton->click();
+
+    disk.fill();
+    w.buildButton->click(); // 10,000 tickets, 90,000 bytes
+    ASSERT_EQ(f.ui.errors().size(), 1);
+    EXPECT_TRUE(f.ui.errors()[0].contains("No space left on device")) << f.ui.errors()[0].toStdString();
+    EXPECT_TRUE(f.ui.errors()[0].contains("Tickets.Tkt"));
+    EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), before);
+    EXPECT_EQ(QDir(QString::fromStdString(f.gameDir())).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Tickets.Tkt"}));
+    EXPECT_FALSE(w.progressPanel->isVisible());
+
+    // With room again the same click builds them.
+    disk.free();
+    w.buildButton->click();
+    EXPECT_EQ(f.ui.errors().size(), 1);
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 10000 Tickets.");
+    EXPECT_EQ(f.readList(TicketTable::Tickets).size(), 10000u);
 }
