@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -398,7 +399,7 @@ void OpenDrawingEditor(benchmark::State& state) {
         dialog->show();
         settle(dialog.get());
         state.PauseTiming();
-        state.counters["rows"] = double(dialog->drawingList->topLevelItemCount());
+        state.counters["rows"] = double(dialog->drawingList->model()->rowCount());
         dialog.reset();
         state.ResumeTiming();
     }

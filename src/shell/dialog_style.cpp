@@ -8,14 +8,14 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-QTreeWidget* makeListBox(QWidget* parent, const char* name, const QStringList& titles,
-                         const QList<int>& widths, const QString& hint) {
-    auto* list = new QTreeWidget(parent);
+namespace {
+
+// Whole-row single selection; the columns take `widths` (the last one the rest).
+void styleListBox(QTreeView* list, const char* name, const QList<int>& widths,
+                  const QString& hint) {
     list->setObjectName(name);
     list->setToolTip(hint);
     list->setStatusTip(hint);
-    list->setColumnCount(int(titles.size()));
-    list->setHeaderLabels(titles);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true); // keeps a list of many thousand rows fast
@@ -33,6 +33,24 @@ QTreeWidget* makeListBox(QWidget* parent, const char* name, const QStringList& t
     // Room for every column and the vertical scroll bar.
     list->setMinimumWidth(total + list->frameWidth() * 2 +
                           list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+}
+
+} // namespace
+
+QTreeWidget* makeListBox(QWidget* parent, const char* name, const QStringList& titles,
+                         const QList<int>& widths, const QString& hint) {
+    auto* list = new QTreeWidget(parent);
+    list->setColumnCount(int(titles.size()));
+    list->setHeaderLabels(titles);
+    styleListBox(list, name, widths, hint);
+    return list;
+}
+
+QTreeView* makeListView(QWidget* parent, const char* name, QAbstractItemModel* model,
+                        const QList<int>& widths, const QString& hint) {
+    auto* list = new QTreeView(parent);
+    list->setModel(model);
+    styleListBox(list, name, widths, hint);
     return list;
 }
 
@@ -52,21 +70,24 @@ void fixDialogSize(QDialog* dialog) {
     dialog->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 }
 
-int selectedRow(const QTreeWidget* list) {
-    const QList<QTreeWidgetItem*> items = list->selectedItems();
-    return items.isEmpty() ? -1 : list->indexOfTopLevelItem(items.first());
+int selectedRow(const QTreeView* list) {
+    const QItemSelectionModel* selection = list->selectionModel();
+    const QModelIndexList rows = selection ? selection->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void selectRow(QTreeWidget* list, int row) {
-    QTreeWidgetItem* item = row >= 0 ? list->topLevelItem(row) : nullptr;
-    if (!item) {
+void selectRow(QTreeView* list, int row) {
+    const QModelIndex index =
+        row >= 0 && list->model() ? list->model()->index(row, 0) : QModelIndex();
+    if (!index.isValid()) {
         list->clearSelection();
-        list->setCurrentItem(nullptr);
+        list->setCurrentIndex({});
         return;
     }
-    list->setCurrentItem(item);
-    item->setSelected(true);
-    list->scrollToItem(item);
+    list->setCurrentIndex(index);
+    list->selectionModel()->select(index,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->scrollTo(index);
 }
 
 void setPopupRows(QComboBox* list, int rows) {

@@ -6,6 +6,8 @@
 class QComboBox;
 class QDialog;
 class QPushButton;
+class QAbstractItemModel;
+class QTreeView;
 class QTreeWidget;
 class QWidget;
 
@@ -15,6 +17,9 @@ class QWidget;
 // the given column titles and widths (the last column takes the rest).
 QTreeWidget* makeListBox(QWidget* parent, const char* name, const QStringList& titles,
                          const QList<int>& widths, const QString& hint);
+// The same list box over a model, for lists too long to hold an item per row.
+QTreeView* makeListView(QWidget* parent, const char* name, QAbstractItemModel* model,
+                        const QList<int>& widths, const QString& hint);
 
 // A named push button with its caption and hint.
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
@@ -24,9 +29,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
 void fixDialogSize(QDialog* dialog);
 
 // The selected row of a list box, -1 when none.
-int selectedRow(const QTreeWidget* list);
+int selectedRow(const QTreeView* list);
 // Selects row `row` and shows it; -1 (or a row past the end) clears the selection.
-void selectRow(QTreeWidget* list, int row);
+void selectRow(QTreeView* list, int row);
 
 // A drop-down list that opens `rows` rows tall (fewer when it holds fewer).
 // Fusion and other styles open a list as tall as the screen allows and ignore

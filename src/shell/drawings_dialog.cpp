@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "shell/dialog_style.h"
 #include "shell/drawing_edits.h"
+#include "shell/drawing_list_model.h"
 #include "shell/guarded_click.h"
 #include "shell/import_command.h"
 #include "shell/import_dialog.h"
@@ -17,7 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,7 +35,8 @@ DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
     countLabel->setObjectName("Label");
     countLabel->setTextFormat(Qt::PlainText);
 
-    drawingList = makeListBox(this, "LMDListBox", {"Date", "Drawings"}, {100, 250}, "Drawings");
+    drawings_ = new DrawingListModel(this);
+    drawingList = makeListView(this, "LMDListBox", drawings_, {100, 250}, "Drawings");
     drawingList->setMinimumHeight(340);
 
     addButton = makeButton(this, "LMDButton2", "Add(&A)", "Add a Drawn");
@@ -71,7 +73,7 @@ DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
     // The list grows with the window; its designed size is the smallest.
     setSizeGripEnabled(true);
 
-    connect(drawingList, &QTreeWidget::itemDoubleClicked, this,
+    connect(drawingList, &QTreeView::doubleClicked, this,
             [this] { guarded([&] { editDrawing(); }); });
     onClick(addButton, this, &DrawingsDialog::addDrawing);
     onClick(editButton, this, &DrawingsDialog::editDrawing);
@@ -105,35 +107,29 @@ std::string DrawingsDialog::historyPath() const {
 }
 
 void DrawingsDialog::rebuildList() {
-    drawingList->setUpdatesEnabled(false);
-    drawingList->clear();
-    size_t count = 0;
-    if (const auto history = ReadDrawingHistory(historyPath(), appState().DigitCount)) {
-        QList<QTreeWidgetItem*> items;
-        items.reserve(qsizetype(history->size()));
-        for (const auto& record : *history)
-            items.append(new QTreeWidgetItem(QStringList{QString::fromLatin1(record.DateText),
-                                                         QString::fromLatin1(record.NumberText)}));
-        drawingList->addTopLevelItems(items);
-        count = history->size();
+    const SharedHistory history = ReadDrawingHistory(historyPath(), appState().DigitCount);
+    drawings_->show(history);
+    const size_t count = history ? history->size() : 0;
+    if (history)
         countLabel->setText(QString::fromLatin1(DrawingCountText(count)));
-    }
     selectIndex(LastRow(count));
-    drawingList->setUpdatesEnabled(true);
 }
 
 int DrawingsDialog::selectedIndex() const {
     return selectedRow(drawingList);
 }
 
+std::string DrawingsDialog::cellText(int row, int column) const {
+    const QModelIndex index = drawings_->index(row, column);
+    return index.isValid() ? index.data().toString().toLatin1().toStdString() : std::string();
+}
+
 std::string DrawingsDialog::selectedDateText() const {
-    const QTreeWidgetItem* item = drawingList->topLevelItem(selectedIndex());
-    return item ? item->text(0).toLatin1().toStdString() : std::string();
+    return cellText(selectedIndex(), 0);
 }
 
 std::string DrawingsDialog::selectedNumberText() const {
-    const QTreeWidgetItem* item = drawingList->topLevelItem(selectedIndex());
-    return item ? item->text(1).toLatin1().toStdString() : std::string();
+    return cellText(selectedIndex(), 1);
 }
 
 void DrawingsDialog::selectIndex(int row) {

@@ -8,7 +8,8 @@
 
 class QLabel;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
+class DrawingListModel;
 
 // "Edit Drawings": the drawing editor of the current game's history. Every change
 // reads the history file, changes its lines, writes it whole and rebuilds the
@@ -19,7 +20,7 @@ public:
     explicit DrawingsDialog(QWidget* parent = nullptr);
 
     QLabel* countLabel;
-    QTreeWidget* drawingList;
+    QTreeView* drawingList;
     QPushButton* addButton;
     QPushButton* editButton;
     QPushButton* insertButton;
@@ -53,4 +54,8 @@ protected:
 
 private:
     void openAddEdit(const QString& caption);
+    // The history file's date and number text of row `row`; empty past the end.
+    std::string cellText(int row, int column) const;
+
+    DrawingListModel* drawings_;
 };

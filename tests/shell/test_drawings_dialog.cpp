@@ -1,6 +1,7 @@
 #include "core/app_state.h"
 #include "shell/drawing_entry_dialog.h"
 #include "shell/date_field.h"
+#include "shell/dialog_style.h"
 #include "shell/drawings_dialog.h"
 #include "shell/import_dialog.h"
 #include "support/grab.h"
@@ -15,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,15 @@ struct DrawingsTest : ::testing::Test {
     }
 
     std::string history() { return folder.bytes(folder.historyRelative()); }
-    QTreeWidget* list() { return editor.findChild<QTreeWidget*>("LMDListBox"); }
+    QTreeView* list() { return editor.findChild<QTreeView*>("LMDListBox"); }
+    int rows() { return list()->model()->rowCount(); }
+    QString cell(int row, int column) { return list()->model()->index(row, column).data().toString(); }
     QString label() { return editor.findChild<QLabel*>("Label")->text(); }
     int selected() {
-        auto items = list()->selectedItems();
-        return items.isEmpty() ? -1 : list()->indexOfTopLevelItem(items[0]);
+        const auto rows = list()->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows[0].row();
     }
-    void select(int row) { list()->setCurrentItem(list()->topLevelItem(row)); }
+    void select(int row) { selectRow(list(), row); }
     void click(QWidget& w, const char* name) { w.findChild<QPushButton*>(name)->click(); }
 
     // Clicks the editor's button and types `number` into the dialog it opens,
@@ -64,12 +67,12 @@ TEST_F(DrawingsTest, ShowsEveryLineWithItsCountAndSelectsTheLast) {
     folder.writeBytes(folder.historyRelative(), "7/1/2006 1 2 3\r\n\r\nnospace\n7/4/2006 0 0 0");
     editor.show();
     EXPECT_EQ(editor.windowTitle(), "Edit Drawings");
-    ASSERT_EQ(list()->topLevelItemCount(), 4);
-    EXPECT_EQ(list()->topLevelItem(0)->text(0), "7/1/2006");
-    EXPECT_EQ(list()->topLevelItem(0)->text(1), "1 2 3");
-    EXPECT_EQ(list()->topLevelItem(1)->text(0), "");
-    EXPECT_EQ(list()->topLevelItem(2)->text(0), "");
-    EXPECT_EQ(list()->topLevelItem(2)->text(1), "nospace");
+    ASSERT_EQ(rows(), 4);
+    EXPECT_EQ(cell(0, 0), "7/1/2006");
+    EXPECT_EQ(cell(0, 1), "1 2 3");
+    EXPECT_EQ(cell(1, 0), "");
+    EXPECT_EQ(cell(2, 0), "");
+    EXPECT_EQ(cell(2, 1), "nospace");
     EXPECT_EQ(label(), "Total Drawings: 4");
     EXPECT_EQ(selected(), 3);
     // The first line that other windows cannot read is named, to be mended here.
@@ -81,7 +84,7 @@ TEST_F(DrawingsTest, ShowsEveryLineWithItsCountAndSelectsTheLast) {
 TEST_F(DrawingsTest, MissingHistoryShowsNothingAndAddStartsIt) {
     folder.remove(folder.historyRelative());
     editor.show();
-    EXPECT_EQ(list()->topLevelItemCount(), 0);
+    EXPECT_EQ(rows(), 0);
     EXPECT_EQ(label(), "");
     EXPECT_EQ(selected(), -1);
 
@@ -107,7 +110,7 @@ TEST_F(DrawingsTest, AddAppendsTodaysDrawingAndSelectsIt) {
                          "7/4/2006 1 2 3\r\n");
     EXPECT_EQ(label(), "Total Drawings: 5");
     EXPECT_EQ(selected(), 4);
-    EXPECT_EQ(list()->topLevelItem(4)->text(1), "1 2 3");
+    EXPECT_EQ(cell(4, 1), "1 2 3");
 
     // The digits without blanks are stored with them.
     enter("LMDButton2", "907");
@@ -214,7 +217,7 @@ TEST_F(DrawingsTest, EditKeepsTheDateAndFillsTheDialogWithTheNumber) {
     // A double-click on a row acts as Edit.
     select(2);
     answerModal<DrawingEntryDialog>(
-        [&] { emit list()->itemDoubleClicked(list()->topLevelItem(2), 0); },
+        [&] { emit list()->doubleClicked(list()->model()->index(2, 0)); },
         [&](DrawingEntryDialog* d) {
             shownNumber = d->numberEdit->text();
             d->numberEdit->setText("0 1 0");
