@@ -114,8 +114,9 @@ inline void rawFill(const QSqlDatabase& db, const QString& table, int columns,
 // nothing; answers the rows read.
 inline int rawRead(const QSqlDatabase& db, const QString& table, const QString& columns) {
     sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(rawHandle(db), ("select " + columns + " from \"" + table + "\"").toUtf8().constData(),
-                       -1, &select, nullptr);
+    sqlite3_prepare_v2(rawHandle(db),
+                       ("select " + columns + " from \"" + table + "\"").toUtf8().constData(), -1,
+                       &select, nullptr);
     int rows = 0;
     while (sqlite3_step(select) == SQLITE_ROW) {
         for (int c = 0; c < sqlite3_column_count(select); ++c)

@@ -18,22 +18,22 @@
 #include "core/result_store.h"
 #include "filters/filter_area.h"
 #include "shell/drawings_dialog.h"
-#include "shell/select_game_dialog.h"
 #include "shell/main_window.h"
+#include "shell/select_game_dialog.h"
 #include "stats/graph_window.h"
 #include "stats/statistics_window.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
-#include "tickets/result_grid.h"
 #include "tickets/digit_grid.h"
+#include "tickets/result_grid.h"
 #include "tickets/tickets_window.h"
 #include "tickets/winning_result_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSqlRecord>

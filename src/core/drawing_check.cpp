@@ -83,8 +83,9 @@ std::optional<std::string> FirstBrokenLine(const std::string& path, const Lines&
     return std::nullopt;
 }
 
-std::optional<std::string> FirstBrokenDrawing(const std::string& path, const DrawingHistory& history,
-                                              size_t first, size_t end, int digitCount) {
+std::optional<std::string> FirstBrokenDrawing(const std::string& path,
+                                              const DrawingHistory& history, size_t first,
+                                              size_t end, int digitCount) {
     for (size_t i = first; i < end && i < history.size(); ++i) {
         const DrawingRecord& r = history[i];
         // The line as the file holds it: the date and the number around the first blank.

@@ -28,8 +28,9 @@ std::optional<std::string> FirstBrokenLine(const std::string& path, const Lines&
                                            int digitCount);
 
 // The same for the lines [first, end) of a history as read.
-std::optional<std::string> FirstBrokenDrawing(const std::string& path, const DrawingHistory& history,
-                                              size_t first, size_t end, int digitCount);
+std::optional<std::string> FirstBrokenDrawing(const std::string& path,
+                                              const DrawingHistory& history, size_t first,
+                                              size_t end, int digitCount);
 
 // Throws ConvertError with FirstBrokenLine's text for the first of the lines
 // [first, end) of the history that is not a drawing.

@@ -72,7 +72,9 @@ SharedHistory ReadDrawingHistory(const std::string& path, int digitCount) {
         history->push_back(ParseDrawingLine(line, digitCount));
     if (identity) {
         const std::lock_guard lock(guard);
-        std::erase_if(kept, [&](const ReadHistory& r) { return r.path == path && r.digitCount == digitCount; });
+        std::erase_if(kept, [&](const ReadHistory& r) {
+            return r.path == path && r.digitCount == digitCount;
+        });
         kept.push_front({path, digitCount, *identity, history});
         if (kept.size() > 4)
             kept.pop_back();

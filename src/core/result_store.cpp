@@ -354,7 +354,8 @@ namespace {
 
 std::string_view textAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? std::string_view(text, size_t(sqlite3_column_bytes(row, column))) : std::string_view();
+    return text ? std::string_view(text, size_t(sqlite3_column_bytes(row, column)))
+                : std::string_view();
 }
 
 } // namespace
@@ -366,18 +367,22 @@ void ForEachLabelledCell(const ResultStore& store, const QString& table, int col
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
     const auto prepare = [&](const QString& sql) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr) !=
+            SQLITE_OK)
             fail(what, handle);
         return Statement(statement, sqlite3_finalize);
     };
     // Only the two columns are selected: SQLite decodes every column a row hands out.
     const Statement all = prepare("select * from " + quoted(table));
     if (column < 0 || column >= sqlite3_column_count(all.get()))
-        throw StoreError(("Field index " + QString::number(column) + " out of range in table '" +
-                          table + "'")
-                             .toStdString());
-    const auto name = [&](int at) { return quoted(QString::fromUtf8(sqlite3_column_name(all.get(), at))); };
-    const Statement select = prepare("select " + name(0) + ", " + name(column) + " from " + quoted(table));
+        throw StoreError(
+            ("Field index " + QString::number(column) + " out of range in table '" + table + "'")
+                .toStdString());
+    const auto name = [&](int at) {
+        return quoted(QString::fromUtf8(sqlite3_column_name(all.get(), at)));
+    };
+    const Statement select =
+        prepare("select " + name(0) + ", " + name(column) + " from " + quoted(table));
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(select.get())) == SQLITE_ROW)
         take(textAt(select.get(), 0), textAt(select.get(), 1));

@@ -160,8 +160,9 @@ std::vector<std::vector<QVariant>> ReadTable(const ResultStore& store, const QSt
 // Column 0 and column `column` of every row of `table`, in table order, as text,
 // read through SQLite's own interface; throws StoreError, also for a column
 // outside the table.
-void ForEachLabelledCell(const ResultStore& store, const QString& table, int column,
-                         const std::function<void(std::string_view label, std::string_view cell)>& take);
+void ForEachLabelledCell(
+    const ResultStore& store, const QString& table, int column,
+    const std::function<void(std::string_view label, std::string_view cell)>& take);
 
 // Builds a store file from a schema file of SQL statements separated by ';'.
 // Used when the program folder is laid out and by test fixtures; the program

@@ -105,9 +105,9 @@ namespace {
 std::array<int, 10> BaseMeasures(const std::string& numberText, int digitCount) {
     const std::vector<int> d = DrawingDigits(numberText, digitCount);
     const Digits digits(d);
-    return {SmallNumberCount(digits), BigNumberCount(digits), MaxNumber(digits),
-            MinNumber(digits),        int(NumberSum(digits)), int(SmallNumberSum(digits)),
-            int(BigNumberSum(digits)),     OddNumberCount(digits), EvenNumberCount(digits),
+    return {SmallNumberCount(digits),  BigNumberCount(digits), MaxNumber(digits),
+            MinNumber(digits),         int(NumberSum(digits)), int(SmallNumberSum(digits)),
+            int(BigNumberSum(digits)), OddNumberCount(digits), EvenNumberCount(digits),
             DifferentNumCount(digits)};
 }
 

@@ -5,7 +5,6 @@
 #include "core/text_util.h"
 #include "stats/analyses.h"
 
-
 #include <algorithm>
 #include <map>
 

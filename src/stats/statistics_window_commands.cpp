@@ -89,8 +89,8 @@ void StatisticsWindow::refresh() {
         const auto showCount = [this](size_t count) {
             totalLabel->setText(text(DrawingCountText(count)));
         };
-        refreshed = RefreshAnalyzePage(*analyzeQuery_, page, path, analysisDigits(), choice,
-                                       range_, showCount);
+        refreshed = RefreshAnalyzePage(*analyzeQuery_, page, path, analysisDigits(), choice, range_,
+                                       showCount);
     } catch (...) {
         // The rows stored before the failure stay; show them dressed.
         dressActiveGrid();

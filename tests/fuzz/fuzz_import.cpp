@@ -14,7 +14,8 @@ void checkRows(const ResultFile& file, int digitCount) {
         FUZZ_CHECK(row.date.isValid());
         FUZZ_CHECK(row.number.size() == size_t(2 * digitCount - 1));
         for (size_t i = 0; i < row.number.size(); ++i)
-            FUZZ_CHECK(i % 2 ? row.number[i] == ' ' : (row.number[i] >= '0' && row.number[i] <= '9'));
+            FUZZ_CHECK(i % 2 ? row.number[i] == ' '
+                             : (row.number[i] >= '0' && row.number[i] <= '9'));
     }
 }
 
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& game : file.games)
             checkMerge(file, history, ImportChoice{game, std::nullopt});
         try {
-            checkMerge(file, history, ResolveImportChoice(file, ImportRequest{{}, {}, "Pick 3 Midday"}));
+            checkMerge(file, history,
+                       ResolveImportChoice(file, ImportRequest{{}, {}, "Pick 3 Midday"}));
         } catch (const ImportChoiceError&) {
             // the user would be asked
         }

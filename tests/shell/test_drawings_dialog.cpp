@@ -1,7 +1,7 @@
 #include "core/app_state.h"
-#include "shell/drawing_entry_dialog.h"
 #include "shell/date_field.h"
 #include "shell/dialog_style.h"
+#include "shell/drawing_entry_dialog.h"
 #include "shell/drawings_dialog.h"
 #include "shell/import_dialog.h"
 #include "support/grab.h"
@@ -38,7 +38,9 @@ struct DrawingsTest : ::testing::Test {
     std::string history() { return folder.bytes(folder.historyRelative()); }
     QTreeView* list() { return editor.findChild<QTreeView*>("LMDListBox"); }
     int rows() { return list()->model()->rowCount(); }
-    QString cell(int row, int column) { return list()->model()->index(row, column).data().toString(); }
+    QString cell(int row, int column) {
+        return list()->model()->index(row, column).data().toString();
+    }
     QString label() { return editor.findChild<QLabel*>("Label")->text(); }
     int selected() {
         const auto rows = list()->selectionModel()->selectedRows();

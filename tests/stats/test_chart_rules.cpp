@@ -22,12 +22,12 @@ TEST(ChartRules, SeriesHoldsThePointsShownAndOneBeyondEachEnd) {
         PointSpan span;
     };
     const Case cases[] = {
-        {ChartPageRange(1, 26831), 26831, {0, 51}},       // nothing left of the first point
-        {ChartPageRange(2, 26831), 26831, {49, 101}},     // 50 to 99, and 49 and 100 beyond
+        {ChartPageRange(1, 26831), 26831, {0, 51}},          // nothing left of the first point
+        {ChartPageRange(2, 26831), 26831, {49, 101}},        // 50 to 99, and 49 and 100 beyond
         {ChartPageRange(537, 26831), 26831, {26799, 26831}}, // the last page
-        {{10, 20}, 26831, {9, 22}},                       // ends on points: one more beyond each
-        {{-40, 90000}, 26831, {0, 26831}},                // zoomed out past both ends
-        {{30000, 30100}, 26831, {26831, 26831}},          // panned past the end: none
+        {{10, 20}, 26831, {9, 22}},                          // ends on points: one more beyond each
+        {{-40, 90000}, 26831, {0, 26831}},                   // zoomed out past both ends
+        {{30000, 30100}, 26831, {26831, 26831}},             // panned past the end: none
         {ChartPageRange(1, 0), 0, {0, 0}},
     };
     for (const auto& c : cases)

@@ -111,8 +111,7 @@ TEST(GraphTotals, AColumnIsReadInTableOrderAndItsTotalsFillTheTable) {
     EXPECT_EQ(sums.Labels, (QStringList{"1/1/2024", "1/2/2024", "1/3/2024", "1/4/2024"}));
     EXPECT_EQ(sums.Values, (std::vector<int>{6, 27, 7, 9}));
     // The "Drawings" column is text: every point is 0.
-    EXPECT_EQ(ReadColumnSeries(f.store, "BaseAnalyze", 1).Values,
-              (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(ReadColumnSeries(f.store, "BaseAnalyze", 1).Values, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_THROW(ReadColumnSeries(f.store, "BaseAnalyze", 12), StoreError);
     EXPECT_THROW(ReadColumnSeries(f.store, "NoSuchTable", 2), StoreError);
 

@@ -11,8 +11,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTest>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -377,7 +377,8 @@ TEST(TicketsWindow, BuildOnAFullDiskSaysSoAndKeepsTheOldList) {
     disk.fill();
     w.buildButton->click(); // 10,000 tickets, 90,000 bytes
     ASSERT_EQ(f.ui.errors().size(), 1);
-    EXPECT_TRUE(f.ui.errors()[0].contains("No space left on device")) << f.ui.errors()[0].toStdString();
+    EXPECT_TRUE(f.ui.errors()[0].contains("No space left on device"))
+        << f.ui.errors()[0].toStdString();
     EXPECT_TRUE(f.ui.errors()[0].contains("Tickets.Tkt"));
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), before);
     EXPECT_EQ(QDir(QString::fromStdString(f.gameDir())).entryList(QDir::Files | QDir::Hidden),
