@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <deque>
 #include <mutex>
 
@@ -70,7 +71,11 @@ SharedHistory ReadDrawingHistory(const std::string& path, int digitCount) {
     history->reserve(lines.size());
     for (const auto& line : lines)
         history->push_back(ParseDrawingLine(line, digitCount));
-    if (identity) {
+    // A file changed within the last seconds is read again each time: a file
+    // system may keep times as coarse as 2 seconds, so a second change in place
+    // within that time could leave the same size and time.
+    constexpr long long kSettledSeconds = 2;
+    if (identity && std::time(nullptr) - identity->modifiedSeconds >= kSettledSeconds) {
         const std::lock_guard lock(guard);
         std::erase_if(kept, [&](const ReadHistory& r) {
             return r.path == path && r.digitCount == digitCount;

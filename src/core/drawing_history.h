@@ -25,8 +25,9 @@ using SharedHistory = std::shared_ptr<const DrawingHistory>;
 
 // Null when the file does not exist; throws FileError when it cannot be read.
 // The file is read again only when it changed since the last read (another file
-// in its place, as every save puts one, another size or modification time):
-// the windows ask for it with nearly every command.
+// in its place, as every save puts one, another size or modification time) or
+// when it changed in the last 2 seconds: the windows ask for it with nearly
+// every command.
 SharedHistory ReadDrawingHistory(const std::string& path, int digitCount);
 
 // Replaces the whole file with the lines, each followed by CR LF (atomically).

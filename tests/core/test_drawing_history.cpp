@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -71,22 +72,37 @@ TEST(DrawingHistoryFile, ReadsEveryLineInOrder) {
 TEST(DrawingHistoryFile, ReadAgainOnlyWhenTheFileChanged) {
     ProgramFolder folder;
     const std::string path = folder.path("DATA/Test_Pick-3.dat");
+    // Dates the file's last change `seconds` ago.
+    const auto age = [&](int seconds) {
+        timespec times[2];
+        ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &times[0]), 0);
+        times[0].tv_sec -= seconds;
+        times[1] = times[0];
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
     folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 2 3\r\n");
+    age(60);
     const SharedHistory first = ReadDrawingHistory(path, 3);
     EXPECT_EQ(ReadDrawingHistory(path, 3), first);
     EXPECT_EQ(ReadDrawingHistory(path, 4)->front().DigitSlice, " 1 2 3"); // read for 4 digits
 
-    // A save of the same size.
+    // A save of the same size: another file in its place.
     WriteDrawingHistory(path, {"1/1/2020 4 5 6"});
+    age(60);
     EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "4 5 6");
     // Changed in place: the same file and size, only its time differs.
-    struct stat saved {};
-    ASSERT_EQ(::stat(path.c_str(), &saved), 0);
     folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 7 8 9\r\n");
-    timespec times[2] = {saved.st_atim, saved.st_mtim};
-    times[1].tv_sec -= 10;
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    age(30);
     EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "7 8 9");
+    // Changed in place twice within the time's granularity: same file, size and time.
+    folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 1 1\r\n");
+    struct stat changed {};
+    ASSERT_EQ(::stat(path.c_str(), &changed), 0);
+    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "1 1 1");
+    folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 2 2 2\r\n");
+    const timespec same[2] = {changed.st_atim, changed.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), same, 0), 0);
+    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "2 2 2");
 
     folder.remove("DATA");
     EXPECT_FALSE(ReadDrawingHistory(path, 3));
