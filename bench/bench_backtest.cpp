@@ -3,8 +3,8 @@
 // drawing of the span against the checked filters) to the report's text,
 // beside its floor, reading the history once.
 #include "bench_fixture.h"
-#include "core/drawing_history.h"
-#include "filters/filter_backtest.h"
+#include "logic/filters/filter_backtest.h"
+#include "logic/games/drawing_history.h"
 #include "support/program_folder.h"
 
 #include <QFile>
@@ -47,9 +47,9 @@ struct Fixture {
         folder.setHistory(h);
         historyPath = folder.path(folder.historyRelative());
         // Ranges a player might set: each removes a few per cent of the drawings.
-        const char* texts[kMetricFilterCount] = {"0-9", "0-8", "1-9", "0-9", "0-2",
-                                                 "1-3", "3-9", "0-5", "6-21", "0-10",
-                                                 "0-24", "0-3", "0-2", "2-3", "1-3"};
+        const char* texts[kMetricFilterCount] = {"0-9",  "0-8", "1-9", "0-9",  "0-2",
+                                                 "1-3",  "3-9", "0-5", "6-21", "0-10",
+                                                 "0-24", "0-3", "0-2", "2-3",  "1-3"};
         for (int f = 0; f < kFilterCount; ++f)
             controls.checked[size_t(f)] = true;
         for (int f = 0; f < kMetricFilterCount; ++f)

@@ -3,9 +3,9 @@
 // 13,788-drawing history, beside the floor: reading the ticket file, writing it
 // and filling the table with the same lines.
 #include "bench_support.h"
-#include "core/drawing_history.h"
-#include "core/result_store.h"
-#include "filters/filter_engine.h"
+#include "logic/filters/filter_engine.h"
+#include "logic/games/drawing_history.h"
+#include "logic/store/result_store.h"
 #include "support/program_folder.h"
 
 #include <benchmark/benchmark.h>

@@ -7,14 +7,14 @@
 // the history file, a bare one-transaction prepared insert of the same rows
 // into the page's table, and a bare read of the plotted table.
 #include "bench_fixture.h"
-#include "core/app_state.h"
-#include "core/drawing_history.h"
-#include "core/result_store.h"
-#include "stats/analyses.h"
-#include "stats/analyze_refresh.h"
-#include "stats/graph_window.h"
-#include "stats/show_column_graph.h"
+#include "logic/core/app_state.h"
+#include "logic/games/drawing_history.h"
+#include "logic/stats/analyses.h"
+#include "logic/stats/analyze_refresh.h"
+#include "logic/store/result_store.h"
 #include "support/program_folder.h"
+#include "ui/stats/graph_window.h"
+#include "ui/stats/show_column_graph.h"
 
 #include <QApplication>
 #include <QDate>

@@ -7,11 +7,11 @@
 // each <Fill>_Floor being SQLite's own interface inserting the same rows into
 // the same table in one transaction.
 #include "bench_support.h"
-#include "core/result_store.h"
-#include "stats/analyses.h"
-#include "stats/drawing_range.h"
+#include "logic/games/drawing_range.h"
+#include "logic/stats/analyses.h"
+#include "logic/store/result_store.h"
+#include "logic/tickets/ticket_list.h"
 #include "support/program_folder.h"
-#include "tickets/ticket_list.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,8 +88,8 @@ void fillPageFloor(benchmark::State& state, const QString& table, int columns,
         rawFill(f.store.connection(), table, columns, raw);
 }
 
-std::vector<std::vector<QVariant>> rowsOf(
-    const std::function<std::vector<QVariant>(const std::string&, const std::string&)>& row) {
+std::vector<std::vector<QVariant>>
+rowsOf(const std::function<std::vector<QVariant>(const std::string&, const std::string&)>& row) {
     const DrawingRange& r = fixture().range;
     std::vector<std::vector<QVariant>> rows;
     for (size_t i = 0; i < r.size(); ++i)

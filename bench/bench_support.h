@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bench_fixture.h"
-#include "core/line_file.h"
+#include "logic/core/line_file.h"
 
 #include <QDate>
 #include <QFile>

@@ -4,13 +4,13 @@
 //    inserts) and the same rows committed one by one;
 //  - the window's show restoring a 10,000-line Tickets.Tkt into the table.
 #include "bench_support.h"
-#include "core/app_state.h"
-#include "core/line_file.h"
-#include "core/result_store.h"
+#include "logic/core/app_state.h"
+#include "logic/core/line_file.h"
+#include "logic/store/result_store.h"
+#include "logic/tickets/digit_selection.h"
+#include "logic/tickets/ticket_builder.h"
+#include "logic/tickets/ticket_list.h"
 #include "support/program_folder.h"
-#include "tickets/digit_selection.h"
-#include "tickets/ticket_builder.h"
-#include "tickets/ticket_list.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,20 +14,20 @@
 // the commands that store nothing: reading the file they read, plus the paint;
 // for the graph, also reading the plotted column out of the store).
 #include "bench_support.h"
-#include "core/app_state.h"
-#include "core/result_store.h"
-#include "filters/filter_area.h"
-#include "shell/drawings_dialog.h"
-#include "shell/main_window.h"
-#include "shell/select_game_dialog.h"
-#include "stats/graph_window.h"
-#include "stats/statistics_window.h"
+#include "logic/core/app_state.h"
+#include "logic/store/result_store.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
-#include "tickets/digit_grid.h"
-#include "tickets/result_grid.h"
-#include "tickets/tickets_window.h"
-#include "tickets/winning_result_dialog.h"
+#include "ui/filters/filter_area.h"
+#include "ui/games/drawings_dialog.h"
+#include "ui/games/select_game_dialog.h"
+#include "ui/shell/main_window.h"
+#include "ui/stats/graph_window.h"
+#include "ui/stats/statistics_window.h"
+#include "ui/tickets/digit_grid.h"
+#include "ui/tickets/tickets_window.h"
+#include "ui/tickets/winning_result_dialog.h"
+#include "ui/widgets/result_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -219,7 +219,7 @@ void AddToCheck_Floor(benchmark::State& state) {
 // Sixteen filters, each keeping every ticket, and the delete-drawings span over
 // the whole history (the drawn numbers go).
 void setSixteenFilters(TicketsWindow& w) {
-    FilterArea& area = *w.filterArea;
+    FilterArea& area = *w.findChild<FilterArea*>();
     for (int f = 0; f < kMetricFilterCount; ++f) {
         area.checkBoxes[size_t(f)]->setChecked(true);
         area.edits[size_t(f)]->setText("0-99");
@@ -236,7 +236,7 @@ void FiltersNow(benchmark::State& state) {
         state.PauseTiming();
         program().restoreTickets();
         state.ResumeTiming();
-        s.tickets().filterArea->runFilters();
+        s.tickets().findChild<FilterArea*>()->runFilters();
         settle(s.main.get());
     }
     state.counters["rows"] = double(program().store().ticketsQuery.rowCount());
@@ -246,7 +246,7 @@ void FiltersNow(benchmark::State& state) {
 void FiltersNow_Floor(benchmark::State& state) {
     Session s;
     setSixteenFilters(s.tickets());
-    s.tickets().filterArea->runFilters();
+    s.tickets().findChild<FilterArea*>()->runFilters();
     program().restoreTickets();
     storeFloor(state, "Tickets", s.main.get());
 }

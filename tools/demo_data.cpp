@@ -1,9 +1,9 @@
 // Writes a practice drawing history: `count` daily drawings of `digits` digits
 // ending on 11/30/2026, from a fixed seed, so every program folder gets the same
 // demo data. Never overwrites an existing file.
-#include "core/drawing_history.h"
-#include "core/line_file.h"
-#include "core/text_util.h"
+#include "logic/core/line_file.h"
+#include "logic/core/text_util.h"
+#include "logic/games/drawing_history.h"
 
 #include <QDate>
 

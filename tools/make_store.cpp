@@ -1,9 +1,9 @@
 // Builds the program folder's result store from the schema file, unless a store
 // of the same schema version is already there (its rows are scratch results).
-#include "core/errors.h"
-#include "core/line_file.h"
-#include "core/result_store.h"
-#include "core/text_util.h"
+#include "logic/core/errors.h"
+#include "logic/core/line_file.h"
+#include "logic/core/text_util.h"
+#include "logic/store/result_store.h"
 
 #include <QCoreApplication>
 

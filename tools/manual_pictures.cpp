@@ -3,11 +3,11 @@
 // (ticks, Build, a filter, a graph, the winning check, the dialogs) and saves
 // each window as a PNG. Usage (see scripts/manual-pictures):
 //   QT_QPA_PLATFORM=offscreen zarvento_manual_pictures PROGRAM_FOLDER OUT_DIR
-#include "core/file_names.h"
-#include "core/platform.h"
-#include "core/result_store.h"
-#include "shell/main_window.h"
-#include "stats/graph_window.h"
+#include "logic/core/file_names.h"
+#include "logic/core/platform.h"
+#include "logic/store/result_store.h"
+#include "ui/shell/main_window.h"
+#include "ui/stats/graph_window.h"
 
 #include <QAbstractButton>
 #include <QAction>

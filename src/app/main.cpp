@@ -1,15 +1,15 @@
 // Start-up: the splash, the windows and modules that live for the whole run,
 // then the event loop. The main window's first show loads the current game and
 // opens the tickets and statistics windows.
-#include "core/app_state.h"
-#include "core/file_names.h"
-#include "core/folder_lock.h"
-#include "core/platform.h"
-#include "core/result_store.h"
-#include "shell/import_command.h"
-#include "shell/main_window.h"
-#include "shell/real_platform.h"
-#include "shell/splash_window.h"
+#include "app/command_line.h"
+#include "logic/core/app_state.h"
+#include "logic/core/file_names.h"
+#include "logic/core/folder_lock.h"
+#include "logic/core/platform.h"
+#include "logic/store/result_store.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/real_platform.h"
+#include "ui/shell/splash_window.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The game catalogue: every row it gives must be a game whose files stay in
 // the program folder, and Add Game's check must agree with the reader.
-#include "core/game_names.h"
 #include "fuzz_support.h"
-#include "core/game_catalog.h"
+#include "logic/games/game_catalog.h"
+#include "logic/games/game_names.h"
 
 #include <QString>
 

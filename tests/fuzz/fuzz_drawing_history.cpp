@@ -1,10 +1,10 @@
 // A drawing history file as the statistics and the filters read it.
-#include "core/drawing_history.h"
-#include "core/errors.h"
-#include "core/number_metrics.h"
-#include "filters/delete_drawings.h"
 #include "fuzz_support.h"
-#include "stats/analyses.h"
+#include "logic/core/errors.h"
+#include "logic/core/number_metrics.h"
+#include "logic/filters/delete_drawings.h"
+#include "logic/games/drawing_history.h"
+#include "logic/stats/analyses.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Lines lines = splitLines(textOf(data, size));

@@ -1,8 +1,8 @@
 // A filter file loaded into the controls, then run as the filter set.
-#include "core/errors.h"
-#include "filters/filter_engine.h"
-#include "filters/filter_file.h"
 #include "fuzz_support.h"
+#include "logic/core/errors.h"
+#include "logic/filters/filter_engine.h"
+#include "logic/filters/filter_file.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A result file from a lottery web site, read and merged into a history.
-#include "core/errors.h"
 #include "fuzz_support.h"
-#include "shell/result_import.h"
+#include "logic/core/errors.h"
+#include "logic/games/result_import.h"
 
 #include <QString>
 

@@ -1,10 +1,11 @@
 // LotterySet.ini read at start-up: whatever it holds, the game folder is one
 // folder right inside the program folder and the digit count is 3 or 4.
-#include "core/app_state.h"
-#include "core/errors.h"
-#include "core/file_names.h"
-#include "core/line_file.h"
 #include "fuzz_support.h"
+#include "logic/core/app_state.h"
+#include "logic/core/errors.h"
+#include "logic/core/file_names.h"
+#include "logic/core/line_file.h"
+#include "logic/games/lottery_set.h"
 
 #include <QTemporaryDir>
 

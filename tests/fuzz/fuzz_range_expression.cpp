@@ -1,6 +1,6 @@
 // Filter edit texts and filter file lines through the range reader.
-#include "filters/range_expression.h"
 #include "fuzz_support.h"
+#include "logic/filters/range_expression.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = textOf(data, size);

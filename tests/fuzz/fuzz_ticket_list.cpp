@@ -1,9 +1,9 @@
 // A ticket list through the filter run and the winning check.
-#include "core/errors.h"
-#include "filters/filter_engine.h"
 #include "fuzz_support.h"
-#include "tickets/ticket_list.h"
-#include "tickets/winning_check.h"
+#include "logic/core/errors.h"
+#include "logic/filters/filter_engine.h"
+#include "logic/tickets/ticket_list.h"
+#include "logic/tickets/winning_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Lines tickets = splitLines(textOf(data, size));
@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const AppError&) {
             // a line that is not a ticket stops the run
         }
-        const auto result = CheckWinningTickets(tickets, "1/1/2024", digitCount == 3 ? "1 2 3" : "1 2 3 4",
-                                                digitCount);
+        const auto result = CheckWinningTickets(tickets, "1/1/2024",
+                                                digitCount == 3 ? "1 2 3" : "1 2 3 4", digitCount);
         FUZZ_CHECK(size_t(result.checked) + result.notChecked.size() == tickets.size());
         WinningCheckReport(result, digitCount);
     }

@@ -1,7 +1,7 @@
 #include "support/program_folder.h"
 
-#include "core/file_names.h"
-#include "core/game_names.h"
+#include "logic/core/file_names.h"
+#include "logic/games/game_names.h"
 
 #include <QDir>
 #include <QFile>

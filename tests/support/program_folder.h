@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/app_state.h"
-#include "core/line_file.h"
-#include "core/result_store.h"
+#include "logic/core/app_state.h"
+#include "logic/core/line_file.h"
+#include "logic/games/lottery_set.h"
+#include "logic/store/result_store.h"
 
 #include <QTemporaryDir>
 

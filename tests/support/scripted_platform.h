@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform.h"
+#include "logic/core/platform.h"
 
 #include <deque>
 #include <vector>

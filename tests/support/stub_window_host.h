@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/window_host.h"
+#include "ui/filters/filter_area.h"
+#include "ui/widgets/window_host.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -28,6 +29,7 @@ public:
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->availableGeometry().center() : QPoint();
     }
+    FilterPane* createFilterPane(FilterRunHost& window) override { return new FilterArea(window); }
 
 private:
     std::map<ChildWindow, QWidget*> windows_;

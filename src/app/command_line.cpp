@@ -1,0 +1,200 @@
+#include "app/command_line.h"
+
+#include "logic/core/app_state.h"
+#include "logic/core/file_names.h"
+#include "logic/core/line_file.h"
+#include "logic/core/text_util.h"
+#include "logic/games/drawing_history.h"
+#include "logic/games/game_catalog.h"
+#include "logic/games/game_names.h"
+#include "logic/games/result_import.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+const char* const kUsage =
+    "Usage: zarvento [--import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] "
+    "[--dry-run]]\n";
+
+const char* const kHelp =
+    "Merges a file of lottery results into a game's drawing history, without opening a window.\n"
+    "Without options the program starts its windows.\n"
+    "\n"
+    "  --import FILE       the result file: one drawing a line, fields separated by commas,\n"
+    "                      semicolons, tabs or blanks; dates M/D/YYYY, MM/DD/YY, YYYY-MM-DD\n"
+    "                      or \"Dec 11, 2026\"; digits 123, 1 2 3, 1-2-3 or 1,2,3\n"
+    "  --game NAME         merge into this game of the catalogue (default: the current game)\n"
+    "  --file-game VALUE   take the rows of this game where the file holds several\n"
+    "  --draw VALUE|all    take one draw time (Midday, Day, Evening, Night, ...) or all of\n"
+    "                      them; by default a game whose name says a draw time takes that\n"
+    "                      one, any other game every draw\n"
+    "  --dry-run           print what would be merged, write nothing\n"
+    "  --help              show this help and exit\n"
+    "  --version           show the version and exit\n"
+    "\n"
+    "Exit status: 0 merged (or nothing new), 1 the file or the history was refused or could\n"
+    "not be read or written, 2 a wrong command line, 3 the file needs --file-game or --draw.\n";
+
+const QStringList kValueOptions = {"--import", "--game", "--file-game", "--draw"};
+const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V"};
+
+struct Options {
+    std::optional<std::string> file, game, fileGame, draw;
+    bool dryRun = false, help = false, version = false;
+};
+
+// Option values are typed in the terminal's encoding: the file as a path, the
+// names as the catalogue's single-byte text.
+std::string nameText(const QString& value) {
+    return value.toLatin1().toStdString();
+}
+
+struct UsageError {
+    std::string text;
+};
+
+Options parse(const QStringList& arguments) {
+    Options o;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString arg = arguments[i];
+        std::optional<QString> value;
+        const qsizetype eq = arg.indexOf('=');
+        if (arg.startsWith("--") && eq > 0) {
+            value = arg.mid(eq + 1);
+            arg = arg.left(eq);
+        }
+        if (kValueOptions.contains(arg)) {
+            if (!value) {
+                if (i + 1 >= arguments.size())
+                    throw UsageError{"option " + arg.toStdString() + " needs a value"};
+                value = arguments[++i];
+            }
+            if (arg == "--import")
+                o.file = localPath(*value);
+            else if (arg == "--game")
+                o.game = nameText(*value);
+            else if (arg == "--file-game")
+                o.fileGame = nameText(*value);
+            else
+                o.draw = nameText(*value);
+        } else if (kFlagOptions.contains(arg) && !value) {
+            if (arg == "--dry-run")
+                o.dryRun = true;
+            else if (arg == "--help" || arg == "-h")
+                o.help = true;
+            else
+                o.version = true;
+        } else {
+            throw UsageError{"unknown option " + arguments[i].toLocal8Bit().toStdString()};
+        }
+    }
+    if (!o.help && !o.version && !o.file)
+        throw UsageError{"--import FILE is missing"};
+    return o;
+}
+
+struct Target {
+    AppState state;
+    std::string gameName;
+};
+
+// The game to merge into: the catalogue's game of that name, or the current one.
+Target target(const std::string& appDir, const std::optional<std::string>& name) {
+    Target t;
+    AppState& state = t.state;
+    state.AppDir = appDir;
+    std::string& gameName = t.gameName;
+    if (name) {
+        const auto rows = ReadCatalog(state.catalogPath());
+        const std::string wanted = trimmed(*name);
+        for (const auto& row : rows)
+            if (trimmed(row.GameName) == wanted) {
+                gameName = wanted;
+                state.DigitCount = parseInt(row.digitText()).value_or(3);
+            }
+        if (gameName.empty())
+            throw AppError("The catalogue \"" + state.catalogPath() + "\" holds no game \"" +
+                           *name + "\".");
+    } else {
+        const Lines lines =
+            fileExists(state.settingsPath()) ? readLines(state.settingsPath()) : Lines{};
+        if (lines.size() < 2)
+            throw AppError("\"" + state.settingsPath() +
+                           "\" names no current game and digit count; name a game with --game.");
+        gameName = lines[0];
+        state.DigitCount = parseInt(lines[1]).value_or(3);
+    }
+    state.GameFileName = GameFileNameOf(gameName);
+    state.GameDir = state.AppDir + state.GameFileName + "/";
+    return t;
+}
+
+} // namespace
+
+bool IsCommandLine(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString option = arguments[i].section('=', 0, 0);
+        if (kValueOptions.contains(option) || kFlagOptions.contains(option))
+            return true;
+    }
+    return false;
+}
+
+bool IsCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return IsCommandLine(arguments);
+}
+
+int CommandLineMain(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return RunCommandLine(QCoreApplication::arguments(), executableFolder(), std::cout, std::cerr);
+}
+
+int RunCommandLine(const QStringList& arguments, const std::string& appDir, std::ostream& out,
+                   std::ostream& err) {
+    Options o;
+    try {
+        o = parse(arguments);
+    } catch (const UsageError& e) {
+        err << "zarvento: " << e.text << "\n" << kUsage << "Try 'zarvento --help'.\n";
+        return kImportUsage;
+    }
+    if (o.help) {
+        out << kUsage << kHelp;
+        return kImportDone;
+    }
+    if (o.version) {
+        out << kAppTitle << " 5.0\n";
+        return kImportDone;
+    }
+    try {
+        const Target game = target(appDir, o.game);
+        const AppState& state = game.state;
+        const std::string historyPath = state.historyPath();
+        const ResultFile file = ReadResultFile(readLines(*o.file), state.DigitCount);
+        const ImportChoice choice = ResolveImportChoice(file, {o.fileGame, o.draw, game.gameName});
+        const Lines history = fileExists(historyPath) ? readLines(historyPath) : Lines{};
+        const ImportPlan plan = PlanImport(file, history, choice, historyPath);
+        out << ImportSummary(plan) << "\n";
+        if (o.dryRun) {
+            out << "Dry run: nothing written.\n";
+        } else if (plan.added > 0) {
+            WriteDrawingHistory(historyPath, plan.lines);
+            out << "Written to " << displayPath(historyPath).toLocal8Bit().toStdString() << "\n";
+        }
+        return kImportDone;
+    } catch (const ImportChoiceError& e) {
+        err << "zarvento: " << e.what() << "\nNothing was written.\n";
+        return kImportChoose;
+    } catch (const std::exception& e) {
+        err << "zarvento: " << e.what() << "\nNothing was written.\n";
+        return kImportRefused;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+
+#include <iosfwd>
+#include <string>
+
+// The program's command line, for players who fetch results with a script:
+//   zarvento --import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] [--dry-run]
+//   zarvento --help | --version
+// It opens no window and needs no display.
+
+// Exit codes of the command line.
+enum ImportExit {
+    kImportDone = 0,
+    kImportRefused = 1, // the file or the history was refused, or could not be read or written
+    kImportUsage = 2,   // the command line itself is wrong
+    kImportChoose = 3,  // the file needs a choice (--file-game or --draw)
+};
+
+// True when the arguments (the program's name first) ask for the command line.
+bool IsCommandLine(const QStringList& arguments);
+
+// The program's entry for the command line: IsCommandLine on argv, and then
+// RunCommandLine in a QCoreApplication for the executable's folder.
+bool IsCommandLine(int argc, char** argv);
+int CommandLineMain(int argc, char** argv);
+
+// Runs it for the program folder `appDir` (ending with '/'); prints the
+// preview's summary to `out` and every reason to `err`. Returns the exit code.
+int RunCommandLine(const QStringList& arguments, const std::string& appDir, std::ostream& out,
+                   std::ostream& err);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// The process-wide state: where the program lives and which game is current.
+// Only loadLotterySet writes the game fields.
+struct AppState {
+    std::string AppDir;       // folder of the executable, ending with '/'
+    std::string GameFileName; // the game name's file name (GameFileNameOf)
+    int DigitCount = 0;       // 3 for Pick-3, 4 for Pick-4
+    std::string GameDir;      // AppDir + GameFileName + '/'
+
+    std::string settingsPath() const { return AppDir + "LotterySet.ini"; }
+    std::string catalogPath() const { return AppDir + "R3O4 Lottery USA.ini"; }
+    std::string storePath() const { return AppDir + "r3o4data.mdb"; }
+    std::string historyPath() const { return AppDir + "DATA/" + GameFileName + ".dat"; }
+    std::string updaterPath() const { return AppDir + "data update.exe"; }
+};
+
+// The one instance for the running program.
+AppState& appState();
+
+inline constexpr const char* kAppTitle = "Zarvento For R3O4";
+inline constexpr const char* kDesignedCaption = "Zarvento For R3O4 V4.0";
+inline constexpr const char* kLoadedCaptionPrefix = "Zarvento For R3O4 V5.0 --";

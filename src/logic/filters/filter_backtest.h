@@ -1,0 +1,50 @@
+#pragma once
+
+#include "logic/filters/filter_set.h"
+#include "logic/games/drawing_history.h"
+
+#include <string>
+#include <vector>
+
+// The checked filters run, with their current texts, over the drawings of the
+// delete-drawings span as if each drawing were a ticket: how many drawings of
+// the past each filter, and the whole set, would have kept.
+struct BackTestResult {
+    std::string formatError;  // the first bad filter's own message; nothing was tested
+    std::string from, to;     // the span's dates as the lists show them
+    size_t drawings = 0;      // drawings in the span
+    std::vector<int> filters; // the checked metric filters tested, in run order
+    std::vector<size_t> kept; // per entry of `filters`, the drawings it keeps
+    size_t keptBySet = 0;     // the drawings every tested filter keeps
+    // "Delete Drawings:" was checked: it is left out, since over its own span it
+    // would remove every drawing.
+    bool deleteDrawingsLeftOut = false;
+
+    struct Removal {
+        std::string date;
+        std::string number;       // the drawing's number part as written
+        std::vector<int> filters; // the filters that remove it, in run order
+    };
+    std::vector<Removal> removed; // in file order
+
+    // The drawings filters[i] keeps, out of the span's size.
+    size_t keptBy(int filter) const;
+};
+
+// Reads nothing but `history`. A drawing of the span that is not a number list,
+// or too short for a checked position filter, throws ConvertError naming it.
+BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHistory& history,
+                               int digitCount);
+// The same over the history file, read once; a missing file is an empty span. A
+// span line that is not a drawing of the game throws ConvertError naming the
+// file, the line number and the line.
+BackTestResult BackTestFilters(const FilterControls& controls, const std::string& historyPath,
+                               int digitCount);
+
+// The short figure beside a filter: "27/30".
+std::string BackTestKeptText(size_t kept, size_t drawings);
+// Whether a filter that keeps `kept` of `drawings` removes more than a third.
+bool BackTestRemovesMuch(size_t kept, size_t drawings);
+
+// The result as the text the player reads and copies.
+std::string BackTestReport(const BackTestResult& result);

@@ -1,0 +1,53 @@
+#include "logic/filters/filter_file.h"
+
+#include "logic/core/errors.h"
+#include "logic/core/text_util.h"
+
+#include <optional>
+
+namespace {
+
+std::optional<bool> checkState(const std::string& line) {
+    if (line.empty() || line[0] < '0' || line[0] > '9')
+        return std::nullopt;
+    return line[0] != '0';
+}
+
+std::string textOf(const std::string& line) {
+    return line.size() > 2 ? line.substr(2) : "";
+}
+
+} // namespace
+
+Lines FilterFileLines(const FilterControls& c) {
+    Lines lines;
+    for (int f = 0; f < kMetricFilterCount; ++f)
+        lines.push_back(std::string(c.checked[size_t(f)] ? "1" : "0") + " " +
+                        trimmed(c.texts[size_t(f)]));
+    lines.push_back(std::string(c.checked[kDeleteDrawingsFilter] ? "1" : "0") + " " + c.from + " " +
+                    c.to);
+    return lines;
+}
+
+void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink) {
+    for (int f = 0; f < kFilterCount; ++f) {
+        if (size_t(f) >= lines.size())
+            throw AppError("The filter file has no line " + std::to_string(f + 1) +
+                           " (list index out of bounds)");
+        const std::string& line = lines[size_t(f)];
+        const auto state = checkState(line);
+        if (state)
+            sink.setChecked(f, *state);
+        else if (!(mode == FilterFileMode::Restore && f >= kMetricFilterCount - 1))
+            throw ConvertError("'" + line.substr(0, 1) + "' is not a valid integer value (line " +
+                               std::to_string(f + 1) + " of the filter file)");
+        const std::string text = textOf(line);
+        if (f < kMetricFilterCount) {
+            sink.setText(f, text);
+        } else {
+            const size_t blank = text.find(' ');
+            sink.selectDates(text.substr(0, blank),
+                             blank == std::string::npos ? "" : text.substr(blank + 1));
+        }
+    }
+}

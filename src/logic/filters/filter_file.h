@@ -1,0 +1,32 @@
+#pragma once
+
+#include "logic/core/line_file.h"
+#include "logic/filters/filter_set.h"
+
+#include <string>
+
+// The filters of the tickets window, kept in the game folder between runs.
+inline std::string filtersFilePath(const std::string& gameDir) {
+    return gameDir + "Filters.Flt";
+}
+
+// The sixteen lines of a filter file: "1" or "0", a blank and the trimmed edit
+// text for filters 1 to 15; line 16 is the box state, a blank, the From date, a
+// blank and the To date.
+Lines FilterFileLines(const FilterControls& controls);
+
+// Receives the settings of a filter file, line by line, as they are applied.
+class FilterFileSink {
+public:
+    virtual ~FilterFileSink() = default;
+    virtual void setChecked(int filter, bool checked) = 0;
+    virtual void setText(int filter, const std::string& text) = 0;
+    virtual void selectDates(const std::string& from, const std::string& to) = 0;
+};
+
+// Load stops at the first line whose check state is not a digit, or at a
+// missing line, throwing AppError; the lines before stay applied. Restore (the
+// window's own Filters.Flt on opening) ignores a bad check state on lines 15
+// and 16, applying the rest of the line.
+enum class FilterFileMode { Load, Restore };
+void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink);

@@ -1,0 +1,136 @@
+#include "logic/games/drawing_history.h"
+
+#include "logic/core/errors.h"
+#include "logic/core/number_metrics.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <deque>
+#include <mutex>
+
+DrawingRecord ParseDrawingLine(const std::string& line, int digitCount) {
+    DrawingRecord r;
+    const size_t space = line.find(' ');
+    if (space == std::string::npos) {
+        r.NumberText = line;
+        return r;
+    }
+    r.DateText = line.substr(0, space);
+    r.NumberText = line.substr(space + 1);
+    r.DigitSlice = line.substr(space, size_t(2 * std::max(digitCount, 0)));
+    return r;
+}
+
+namespace {
+
+// What tells one file from another at the same path.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedSeconds = 0;
+    long nanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec,
+                        info.st_mtim.tv_nsec};
+}
+
+struct ReadHistory {
+    std::string path;
+    int digitCount = 0;
+    FileIdentity identity;
+    SharedHistory history;
+};
+
+} // namespace
+
+SharedHistory ReadDrawingHistory(const std::string& path, int digitCount) {
+    if (!fileExists(path))
+        return nullptr;
+    // The last few histories read: a game's one, and the one a window of
+    // another game shows meanwhile.
+    static std::mutex guard;
+    static std::deque<ReadHistory> kept;
+    const std::optional<FileIdentity> identity = identityOf(path);
+    const auto same = [&](const ReadHistory& r) {
+        return r.path == path && r.digitCount == digitCount && identity && r.identity == *identity;
+    };
+    {
+        const std::lock_guard lock(guard);
+        const auto found = std::find_if(kept.begin(), kept.end(), same);
+        if (found != kept.end())
+            return found->history;
+    }
+    const Lines lines = readLines(path);
+    auto history = std::make_shared<DrawingHistory>();
+    history->reserve(lines.size());
+    for (const auto& line : lines)
+        history->push_back(ParseDrawingLine(line, digitCount));
+    // A file changed within the last seconds is read again each time: a file
+    // system may keep times as coarse as 2 seconds, so a second change in place
+    // within that time could leave the same size and time.
+    constexpr long long kSettledSeconds = 2;
+    if (identity && std::time(nullptr) - identity->modifiedSeconds >= kSettledSeconds) {
+        const std::lock_guard lock(guard);
+        std::erase_if(kept, [&](const ReadHistory& r) {
+            return r.path == path && r.digitCount == digitCount;
+        });
+        kept.push_front({path, digitCount, *identity, history});
+        if (kept.size() > 4)
+            kept.pop_back();
+    }
+    return history;
+}
+
+void WriteDrawingHistory(const std::string& path, const Lines& lines) {
+    writeLines(path, lines);
+}
+
+DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
+                           const std::string& to) {
+    const auto [first, end] = DrawingSpanLines(history, from, to);
+    return DrawingHistory(history.begin() + ptrdiff_t(first), history.begin() + ptrdiff_t(end));
+}
+
+std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const std::string& from,
+                                           const std::string& to) {
+    size_t first = 0;
+    while (first < history.size() && history[first].DateText != from)
+        ++first;
+    if (first == history.size())
+        return {0, 0};
+    // Every line after the start is taken; the first later line dated `to` is
+    // the last one (a later line dated `from` neither starts nor ends anything).
+    for (size_t i = first + 1; i < history.size(); ++i)
+        if (history[i].DateText != from && history[i].DateText == to)
+            return {first, i + 1};
+    return {first, history.size()};
+}
+
+std::string DrawingCountText(size_t count) {
+    return "Total Drawings: " + std::to_string(count);
+}
+
+std::vector<std::string> DrawingDates(const DrawingHistory& history) {
+    std::vector<std::string> dates;
+    dates.reserve(history.size());
+    for (const auto& r : history)
+        dates.push_back(r.DateText);
+    return dates;
+}
+
+std::vector<int> DrawingNumbers(const DrawingRecord& drawing, int digitCount) {
+    auto digits = ticketDigits(drawing.NumberText, digitCount);
+    if (!digits)
+        throw ConvertError("The drawing of " + drawing.DateText + " (\"" + drawing.NumberText +
+                           "\") is not a number of " + std::to_string(digitCount) + " digits");
+    return std::move(*digits);
+}

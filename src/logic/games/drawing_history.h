@@ -1,0 +1,53 @@
+#pragma once
+
+#include "logic/core/line_file.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One line of a drawing history as the readers see it.
+struct DrawingRecord {
+    std::string DateText;   // before the first space; empty when there is none
+    std::string NumberText; // after the first space; the whole line when there is none
+    std::string DigitSlice; // 2 x DigitCount characters from the first space on
+};
+
+// The file's lines in order: index 0 is the first line, the oldest drawing.
+using DrawingHistory = std::vector<DrawingRecord>;
+
+DrawingRecord ParseDrawingLine(const std::string& line, int digitCount);
+
+// A history as read, shared by the windows that show it.
+using SharedHistory = std::shared_ptr<const DrawingHistory>;
+
+// Null when the file does not exist; throws FileError when it cannot be read.
+// The file is read again only when it changed since the last read (another file
+// in its place, as every save puts one, another size or modification time) or
+// when it changed in the last 2 seconds: the windows ask for it with nearly
+// every command.
+SharedHistory ReadDrawingHistory(const std::string& path, int digitCount);
+
+// Replaces the whole file with the lines, each followed by CR LF (atomically).
+void WriteDrawingHistory(const std::string& path, const Lines& lines);
+
+// The drawings from the first line dated `from` to the first later line dated
+// `to`, in file order; to the end when no such line follows; empty when no line
+// is dated `from`. Dates compare as whole, exact texts.
+DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
+                           const std::string& to);
+// The same lines as indices: [first, end), empty when no line is dated `from`.
+std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const std::string& from,
+                                           const std::string& to);
+
+// "Total Drawings: " followed by the count.
+std::string DrawingCountText(size_t count);
+
+// The entries of the From and To lists: every line's date, in file order.
+std::vector<std::string> DrawingDates(const DrawingHistory& history);
+
+// The digit list of a drawing's number part, as a ticket line is read. A part
+// that is not a valid number list throws ConvertError naming the drawing.
+std::vector<int> DrawingNumbers(const DrawingRecord& drawing, int digitCount);

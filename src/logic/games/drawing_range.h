@@ -1,0 +1,39 @@
+#pragma once
+
+#include "logic/games/drawing_history.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The drawings chosen by the statistics window's From and To lists: two parallel
+// lists in file order. Entry i of both belongs to the same drawing.
+struct DrawingRange {
+    std::vector<std::string> NumberTexts; // each drawing's DigitSlice (" 1 2 3")
+    std::vector<std::string> DateTexts;   // each drawing's DateText
+
+    size_t size() const { return NumberTexts.size(); }
+    bool empty() const { return NumberTexts.empty(); }
+    void clear() {
+        NumberTexts.clear();
+        DateTexts.clear();
+    }
+};
+
+// How many of the last drawings the lists choose when the window opens.
+inline constexpr int kDefaultRangeLength = 30;
+
+// The entries the lists select when the window opens, as indexes into the list
+// of every drawing's date: From count - 30 and To count - 1; no value where the
+// list has no such entry (From with fewer than 30 drawings, both when empty).
+struct RangeSelection {
+    std::optional<int> from;
+    std::optional<int> to;
+};
+RangeSelection DefaultRangeSelection(size_t count);
+
+// The drawings from the first one dated `from` to the first later one dated
+// `to` (DrawingSpan). A From list with no entry chosen (`from` without value)
+// chooses no drawing.
+DrawingRange SelectDrawingRange(const DrawingHistory& history,
+                                const std::optional<std::string>& from, const std::string& to);

@@ -1,0 +1,89 @@
+#include "logic/games/game_catalog.h"
+
+#include "logic/core/text_util.h"
+#include "logic/games/game_names.h"
+
+#include <set>
+
+CatalogRow CatalogRowOf(const std::string& line) {
+    CatalogRow row;
+    const size_t space = line.find(' ');
+    if (space != std::string::npos)
+        row.State = line.substr(0, space + 1);
+    const size_t bar = line.find('|');
+    row.GameName = line.substr(0, bar);
+    if (bar != std::string::npos)
+        row.Rest = line.substr(bar + 1);
+    row.Kind = "P" + row.digitText();
+    return row;
+}
+
+std::string GameNameOf(const CatalogRow& row) {
+    return trimmed(row.GameName);
+}
+
+std::vector<CatalogRow> CatalogRows(const Lines& lines) {
+    std::vector<CatalogRow> rows;
+    std::set<std::string> fileNames;
+    for (const auto& line : lines) {
+        if (line.find('|') == std::string::npos)
+            continue;
+        CatalogRow row = CatalogRowOf(line);
+        const std::string name = GameNameOf(row);
+        const std::string digit = row.digitText();
+        if ((digit != "3" && digit != "4") || !GameNameProblem(name).empty() ||
+            !fileNames.insert(GameFileNameOf(name)).second)
+            continue;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<CatalogRow> ReadCatalog(const std::string& path) {
+    if (!fileExists(path))
+        return {};
+    return CatalogRows(readLines(path));
+}
+
+std::string CatalogLabelText(const CatalogRow& row) {
+    return row.State + ";" + row.GameName + ";" + row.Kind + ";" + row.Rest;
+}
+
+Lines LotterySetLines(const CatalogRow& row) {
+    return {GameNameOf(row), row.digitText()};
+}
+
+std::string NewGameError(const QString& state, const QString& gameName,
+                         const std::vector<CatalogRow>& games) {
+    const std::string stateBytes = state.toLatin1().toStdString();
+    const std::string nameBytes = gameName.toLatin1().toStdString();
+    if (trimmed(stateBytes).empty())
+        return "State Can't NULL!";
+    if (trimmed(nameBytes).empty())
+        return "Game Name Can't NULL!";
+    // The name as the catalogue will give it back: state, one space, name.
+    const std::string name = trimmed(stateBytes) + " " + trimmed(nameBytes);
+    const std::string quoted = "\"" + name + "\"";
+    for (const QChar c : state + gameName)
+        if (c.unicode() > 0xff)
+            return quoted + " cannot be a game name: it holds a character beyond Latin-1.";
+    if (const std::string problem = GameNameProblem(name); !problem.empty())
+        return quoted + " cannot be a game name: " + problem + ".";
+    const std::string fileName = GameFileNameOf(name);
+    for (const CatalogRow& game : games)
+        if (GameFileNameOf(GameNameOf(game)) == fileName)
+            return quoted + " would share its files with the game \"" + GameNameOf(game) + "\".";
+    return {};
+}
+
+Lines WithNewGame(Lines catalog, const std::string& state, const std::string& gameName,
+                  const std::string& kind) {
+    catalog.push_back(" ");
+    catalog.push_back(trimmed(state) + " " + trimmed(gameName) + " |" + kind);
+    return catalog;
+}
+
+void AddGameToCatalog(const std::string& path, const std::string& state,
+                      const std::string& gameName, const std::string& kind) {
+    writeLines(path, WithNewGame(readLines(path), state, gameName, kind));
+}

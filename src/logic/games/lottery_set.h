@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct AppState;
+
+// Reads LotterySet.ini into `state`. A missing file changes nothing. Each field
+// is set as soon as its line has been read, so a file of one line sets the
+// caption and GameFileName and then throws FileError for the missing line.
+// A line 2 that is not an integer gives 3. A name that cannot be a game
+// (GameNameProblem) or a digit count other than 3 or 4 is never used: the
+// first game of the catalogue takes its place (no game when there is none),
+// and the returned text says so. Files of the game kept under its old file
+// name are adopted (AdoptOldGameFiles), and the text says that too. Creates
+// GameDir when missing (silently ignoring a failure). The text is in the file
+// system's encoding; empty when there is nothing to say.
+std::string LoadLotterySet(AppState& state,
+                           const std::function<void(const std::string&)>& setCaption);
+
+// The current game's name as LotterySet.ini holds it; empty when it holds none.
+std::string CurrentGameName(const AppState& state);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "logic/games/drawing_range.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TableFill;
+
+// The statistics pages' analyses. Each appends its rows to a fill that the
+// refresh has just started on the page's table; a drawing whose digits are not
+// decimal digits stops the run with the conversion error, and the rows stored
+// before it stay.
+
+// Digit k (0 = most significant) of a number text such as " 1 2 3": the
+// character after the k-th blank. Throws ConvertError when it is not a digit
+// (or is missing).
+int DrawingDigit(const std::string& numberText, int k);
+// All digitCount digits, most significant first.
+std::vector<int> DrawingDigits(const std::string& numberText, int digitCount);
+
+// Column prefixes of the distribution blocks: Hu, Te, Un, preceded by Th in Pick-4.
+std::vector<QString> DistributionPrefixes(int digitCount);
+
+// "Number Distribute": one row per drawing, "Date" and, per position, the digit
+// in its own column of the position's block (Hu3 = 3), every other column empty.
+void AnalyzeDistribution(TableFill& fill, const DrawingRange& range, int digitCount);
+
+// The columns of "BaseAnalyze" in stored order; the filter graph buttons address
+// them by index.
+const std::vector<QString>& BaseAnalyzeColumns();
+// One row of "BaseAnalyze": date, number text unchanged, then the ten measures.
+std::vector<QVariant> BaseAnalyzeRow(const std::string& date, const std::string& numberText,
+                                     int digitCount);
+void AnalyzeBase(TableFill& fill, const DrawingRange& range, int digitCount);
+
+// The columns of "AC": "Date", "Drawings", "AC Value".
+const std::vector<QString>& ACColumns();
+std::vector<QVariant> ACRow(const std::string& date, const std::string& numberText, int digitCount);
+void AnalyzeAC(TableFill& fill, const DrawingRange& range, int digitCount);
+
+// How long a digit has been away from one position over a range, in drawings.
+struct DigitSkips {
+    // The drawings after its last appearance up to the range's last drawing: 0
+    // when the last drawing has it, the range's length when it never came.
+    int Current = 0;
+    // The longest run of drawings without it, the runs before its first and
+    // after its last appearance included (the range's length when it never came).
+    int Longest = 0;
+    // The mean of the gaps between consecutive appearances (a gap being the
+    // drawings between two appearances) in tenths, rounded half up; no value
+    // when it came fewer than twice.
+    std::optional<int> AverageTenths;
+};
+
+// "Number Frequency": one row per digit 0 to 9 with, per position, how many
+// drawings of the range hold the digit there and its share ("12.50%"), then its
+// skips. Pick-3 leaves the Thousand columns empty; an empty range gives counts of
+// 0, "0.00%" and skips of 0.
+struct FrequencyRow {
+    int Number = 0;
+    // Per position, Thousand first; Pick-3 leaves index 0 at 0 and unused.
+    int Count[4] = {0, 0, 0, 0};
+    DigitSkips Skips[4];
+};
+std::vector<FrequencyRow> NumberFrequencies(const DrawingRange& range, int digitCount);
+// The digits with the longest current skip at `position` (Thousand = 0), every
+// one of them on a tie; none where the longest is 0 (an empty range or a
+// position the game does not have).
+std::vector<int> LongestCurrentSkipDigits(const std::vector<FrequencyRow>& rows, int position);
+// The same from the current skips of one position, indexed by digit.
+std::vector<int> LongestCurrentSkipDigits(const std::vector<int>& currentSkips);
+// The page's text of an average skip: one decimal ("9.3"), empty without value.
+QString AverageSkipText(const std::optional<int>& tenths);
+void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount);
+
+// The position names, Thousand first.
+inline const char* const kPositionNames[4] = {"Thousand", "Hundred", "Ten", "Units"};
+
+// count / total as a percentage with two decimals and "%": the ratio in single
+// precision times 100, printed with "%.2f" ("6.67%"); "0.00%" when total is 0.
+QString PercentText(int count, int total);

@@ -1,0 +1,54 @@
+#include "logic/stats/chart_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+int ChartPageCount(int points) {
+    return std::max(1, (points + kPointsPerPage - 1) / kPointsPerPage);
+}
+
+AxisRange ChartPageRange(int page, int points) {
+    if (points <= kPointsPerPage)
+        return {-0.5, std::max(points - 1, 1) + 0.5};
+    const int first = (std::clamp(page, 1, ChartPageCount(points)) - 1) * kPointsPerPage;
+    return {first - 0.5, first + kPointsPerPage - 1 + 0.5};
+}
+
+PointSpan ChartPointsShown(const AxisRange& x, int points) {
+    const auto clamped = [points](double index) {
+        return int(std::clamp(index, 0.0, double(points)));
+    };
+    return {clamped(std::ceil(x.min) - 1), clamped(std::floor(x.max) + 2)};
+}
+
+AxisRange ChartValueRange(int min, int max) {
+    return {double(min) - 1, double(max) + 1};
+}
+
+AxisRange ZoomedRange(const AxisRange& range, double percent) {
+    const double d = (range.max - range.min) * (percent - 100) / 100;
+    return {range.min + d, range.max - d};
+}
+
+QRect ChartPrintRect(int width, int height) {
+    const int left = width / 5;
+    const int top = height / 3;
+    const int right = width - width / 5;
+    const int bottom = height - height / 5;
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QString BitmapTarget(const QString& chosen) {
+    return chosen.endsWith(".bmp", Qt::CaseSensitive) ? chosen : chosen + ".bmp";
+}
+
+bool CrossHair::moveTo(int x, int y, const QRect& plot) {
+    const bool wasShown = shown();
+    reset();
+    if (plot.contains(x, y)) {
+        X = x;
+        Y = y;
+        return true;
+    }
+    return wasShown;
+}

@@ -1,0 +1,67 @@
+#include "logic/stats/graph_totals.h"
+
+#include "logic/core/errors.h"
+#include "logic/core/text_util.h"
+#include "logic/stats/analyses.h"
+#include "logic/store/result_store.h"
+
+#include <algorithm>
+#include <map>
+
+std::vector<GraphTotalRow> GraphTotals(const std::vector<int>& values) {
+    std::map<int, int> counts; // distinct values ascending, with their counts
+    for (int v : values)
+        ++counts[v];
+    const int n = int(values.size());
+
+    std::vector<GraphTotalRow> rows;
+    rows.reserve(counts.size() + 6);
+    int total = 0;
+    double sumOfDistinct = 0;
+    int maxCount = 0;
+    int minCount = 0;
+    for (const auto& [v, c] : counts) {
+        total += c;
+        sumOfDistinct += v;
+        maxCount = rows.empty() ? c : std::max(maxCount, c);
+        minCount = rows.empty() ? c : std::min(minCount, c);
+        rows.push_back({QString::number(v), QString::number(c), PercentText(c, n)});
+    }
+    rows.push_back({"Total", QString::number(total), "100%"});
+    if (counts.empty()) {
+        for (const char* label : {"Max Frequency", "Min Frequency", "Max", "Min", "Average"})
+            rows.push_back({label, {}, {}});
+        return rows;
+    }
+    rows.push_back({"Max Frequency", QString::number(maxCount), {}});
+    rows.push_back({"Min Frequency", QString::number(minCount), {}});
+    rows.push_back({"Max", QString::number(counts.rbegin()->first), {}});
+    rows.push_back({"Min", QString::number(counts.begin()->first), {}});
+    rows.push_back(
+        {"Average", QString::asprintf("%.2f", sumOfDistinct / double(counts.size())), {}});
+    return rows;
+}
+
+void FillGraphTotals(StoreQuery& query, const std::vector<GraphTotalRow>& rows) {
+    TableFill fill = ResetTable(query, "graphtotal");
+    for (const GraphTotalRow& r : rows)
+        fill.AppendRow(std::vector<QVariant>{r.Value, r.Count, r.Percent});
+    fill.end();
+}
+
+int GraphValue(std::string_view cellText) {
+    return parseInt(cellText).value_or(0);
+}
+
+ColumnSeries ReadColumnSeries(const ResultStore& store, const QString& table, int column) {
+    ColumnSeries series;
+    ForEachLabelledCell(store, table, column, [&](std::string_view label, std::string_view cell) {
+        series.Labels << QString::fromUtf8(label.data(), qsizetype(label.size()));
+        series.Values.push_back(GraphValue(cell));
+    });
+    return series;
+}
+
+QString GraphTitle(const QString& titlePrefix, const QString& columnCaption) {
+    return titlePrefix + "(" + columnCaption + ")";
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "logic/core/line_file.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// How print.txt reaches paper: its lines decoded for drawing, a fixed-width font
+// sized so that the widest line fits the printable width, and the lines cut
+// into pages that each start with the heading.
+
+// One line of print.txt as text to draw: single bytes are Latin-1, except the
+// code-page-936 pairs A3 BA and A3 BF, which are the full-width colon and
+// question mark.
+QString printLineText(const std::string& bytes);
+
+// Columns a line takes in a fixed-width font: full-width forms take two.
+int printColumns(const QString& text);
+
+// A fixed-width font measured at 1 point: the advance of one column and the
+// distance from one line to the next, both in points.
+struct FixedFontMeasure {
+    double advance = 0.6;
+    double lineSpacing = 1.2;
+};
+
+// The printable area of the chosen paper, in points, as it stands upright.
+struct PrintableArea {
+    double width = 0;
+    double height = 0;
+};
+
+struct PrintFit {
+    bool landscape = false;
+    double pointSize = 0;
+    int linesPerPage = 0;
+};
+
+// The largest font (at most `maxPointSize`) with which `columns` columns fit
+// the printable width; landscape when turning the paper gives a larger font.
+// With no room at all the page still takes one line.
+PrintFit ChoosePrintFit(int columns, PrintableArea portrait, const FixedFontMeasure& font,
+                        double maxPointSize = 12.0);
+
+// The lines of print.txt split into its heading (the optional title and date
+// lines and the empty line after them) and the ticket lines.
+struct PrintDocument {
+    QStringList heading;
+    QStringList body;
+    int widestColumns() const;
+};
+// `headingLines` is the number of lines before the first ticket line.
+PrintDocument ReadPrintDocument(const Lines& printFile, int headingLines);
+
+// Pages of at most `linesPerPage` lines, each starting with the heading. A
+// page ends at an empty line between groups when the next group would not fit
+// on it but fits on a page of its own; a longer group is cut where the page is
+// full. Empty lines are never carried to the top of a page.
+std::vector<QStringList> PaginatePrint(const PrintDocument& document, int linesPerPage);

@@ -1,0 +1,118 @@
+#include "logic/tickets/ticket_list.h"
+
+#include "logic/core/errors.h"
+#include "logic/core/file_names.h"
+#include "logic/store/result_store.h"
+
+std::string ticketLine(const std::vector<int>& digits) {
+    std::string line;
+    line.reserve(digits.size() * 2);
+    for (int d : digits) {
+        if (!line.empty())
+            line += ' ';
+        line += char('0' + d);
+    }
+    return line;
+}
+
+QString tableName(TicketTable which) {
+    return which == TicketTable::Tickets ? QStringLiteral("Tickets")
+                                         : QStringLiteral("CheckWinning");
+}
+
+StoreQuery& tableQuery(TicketTable which) {
+    if (!resultStore)
+        throw StoreError("The result store is not open.");
+    return which == TicketTable::Tickets ? resultStore->ticketsQuery : resultStore->winningQuery;
+}
+
+std::string listPath(TicketTable which, const std::string& gameDir) {
+    return gameDir + (which == TicketTable::Tickets ? "Tickets.Tkt" : "CheckWinningTickets.Tkt");
+}
+
+QString ticketSavePath(const QString& chosen) {
+    return withDefaultExtension(chosen, ".Tkt");
+}
+
+QString countText(long long count) {
+    return "Total: " + QString::number(count) + " Tickets.";
+}
+
+void ResetTicketRows(TicketTable which) {
+    ResetTable(tableQuery(which), tableName(which)).end();
+}
+
+void FillTicketRows(TicketTable which, const Lines& lines, const FillProgress& progress) {
+    TableFill fill = ResetTable(tableQuery(which), tableName(which));
+    // Columns are found by name once; every row then binds by position.
+    const int id = fill.columnIndex("ID");
+    const int ticket = fill.columnIndex("Tickets");
+    const int total = int(lines.size());
+    if (progress)
+        progress(0, total);
+    for (int i = 0; i < total; ++i) {
+        fill.set(id, i + 1);
+        fill.set(ticket, lines[size_t(i)]);
+        fill.appendSetRow();
+        if (progress)
+            progress(i + 1, total);
+    }
+    fill.end();
+}
+
+int currentRowAfterDelete(int deleted, int count) {
+    if (count <= 0)
+        return 0;
+    return count >= deleted ? deleted : 1;
+}
+
+ListChange deleteListLine(TicketTable which, const std::string& gameDir, int row) {
+    const std::string path = listPath(which, gameDir);
+    Lines lines = readLines(path);
+    if (row >= 1 && row <= int(lines.size()))
+        lines.erase(lines.begin() + (row - 1));
+    writeLines(path, lines);
+    lines = readLines(path);
+    FillTicketRows(which, lines);
+    const int count = int(lines.size());
+    return {count, currentRowAfterDelete(row, count)};
+}
+
+ListChange loadTicketList(TicketTable which, const std::string& gameDir,
+                          const std::string& source) {
+    const Lines lines = readLines(source);
+    writeLines(listPath(which, gameDir), lines);
+    FillTicketRows(which, lines);
+    return {int(lines.size()), lines.empty() ? 0 : 1};
+}
+
+void saveTicketList(TicketTable which, const std::string& gameDir, const std::string& target) {
+    writeLines(target, readLines(listPath(which, gameDir)));
+}
+
+ListChange addToCheckWinning(const std::string& gameDir) {
+    const Lines lines = readLines(listPath(TicketTable::Tickets, gameDir));
+    writeLines(listPath(TicketTable::CheckWinning, gameDir), lines);
+    FillTicketRows(TicketTable::CheckWinning, lines);
+    return {int(lines.size()), lines.empty() ? 0 : 1};
+}
+
+ListChange restoreTicketList(const std::string& gameDir, const FillProgress& progress) {
+    const std::string path = listPath(TicketTable::Tickets, gameDir);
+    const Lines lines = fileExists(path) ? readLines(path) : Lines{};
+    FillTicketRows(TicketTable::Tickets, lines, progress);
+    return {int(lines.size()), lines.empty() ? 0 : 1};
+}
+
+ListChange appendTicket(const std::string& gameDir, const std::string& line) {
+    const std::string path = listPath(TicketTable::Tickets, gameDir);
+    // A missing list starts empty. A list that exists but cannot be read is not
+    // replaced by the one new ticket: the read error stops the command.
+    Lines lines = pathExists(path) ? readLines(path) : Lines{};
+    lines.push_back(line);
+    writeLines(path, lines);
+    lines = readLines(path);
+    FillTicketRows(TicketTable::Tickets, lines);
+    const int count = int(lines.size());
+    return {count, count};
+}

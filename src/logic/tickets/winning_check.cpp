@@ -1,0 +1,114 @@
+#include "logic/tickets/winning_check.h"
+
+#include "logic/core/errors.h"
+#include "logic/tickets/ticket_list.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+std::vector<int> sorted(std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+} // namespace
+
+const char* PlayTypeName(PlayType play) {
+    switch (play) {
+    case PlayType::Straight:
+        return "Straight";
+    case PlayType::Box:
+        return "Box";
+    case PlayType::FrontPair:
+        return "Front Pair";
+    default:
+        return "Back Pair";
+    }
+}
+
+std::string DrawingChoiceText(const std::string& dateText, const std::string& numberText) {
+    return dateText + "  " + numberText;
+}
+
+std::string BoxName(const std::vector<int>& drawing) {
+    std::map<int, int> repeats;
+    for (int d : drawing)
+        ++repeats[d];
+    long long ways = 1;
+    for (size_t n = 2; n <= drawing.size(); ++n)
+        ways *= static_cast<long long>(n);
+    for (const auto& [digit, times] : repeats)
+        for (int n = 2; n <= times; ++n)
+            ways /= n;
+    return ways > 1 ? std::to_string(ways) + "-way" : "";
+}
+
+WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& drawingDate,
+                                       const std::string& drawingNumber, int digitCount) {
+    const auto drawn = ticketDigits(drawingNumber, digitCount);
+    if (!drawn)
+        throw AppError("The drawing of " + drawingDate + " (\"" + drawingNumber +
+                       "\") is not a number of " + std::to_string(digitCount) + " digits.");
+    WinningCheckResult result;
+    result.drawingDate = drawingDate;
+    result.drawingNumber = drawingNumber;
+    result.boxName = BoxName(*drawn);
+    const std::vector<int> drawnSorted = sorted(*drawn);
+    const int n = digitCount;
+    for (size_t i = 0; i < tickets.size(); ++i) {
+        const int id = int(i + 1);
+        const auto t = ticketDigits(tickets[i], digitCount);
+        if (!t) {
+            result.notChecked.push_back({id, tickets[i]});
+            continue;
+        }
+        ++result.checked;
+        WinningTicket win{id, tickets[i], {}};
+        if (*t == *drawn)
+            win.plays.push_back(PlayType::Straight);
+        if (!result.boxName.empty() && sorted(*t) == drawnSorted)
+            win.plays.push_back(PlayType::Box);
+        if ((*t)[0] == (*drawn)[0] && (*t)[1] == (*drawn)[1])
+            win.plays.push_back(PlayType::FrontPair);
+        if ((*t)[size_t(n - 2)] == (*drawn)[size_t(n - 2)] &&
+            (*t)[size_t(n - 1)] == (*drawn)[size_t(n - 1)])
+            win.plays.push_back(PlayType::BackPair);
+        for (PlayType p : win.plays)
+            ++result.counts[int(p)];
+        if (!win.plays.empty())
+            result.winners.push_back(std::move(win));
+    }
+    return result;
+}
+
+std::string WinningCheckReport(const WinningCheckResult& r, int digitCount) {
+    std::string out = "Drawing: " + r.drawingDate + "   " + r.drawingNumber + "\n";
+    out += "Tickets checked: " + std::to_string(r.checked) + "\n\n";
+    for (int p = 0; p < kPlayTypeCount; ++p) {
+        out += PlayTypeName(PlayType(p));
+        if (PlayType(p) == PlayType::Box)
+            out += r.boxName.empty() ? " (no box for this drawing)" : " (" + r.boxName + ")";
+        out += ": " + std::to_string(r.counts[p]) + "\n";
+    }
+    out += "\n";
+    if (r.winners.empty()) {
+        out += "No winning tickets.\n";
+    } else {
+        out += "Winning tickets:\n";
+        for (const auto& w : r.winners) {
+            out += "ID " + std::to_string(w.id) + "\t" + w.ticket + "\t";
+            for (size_t k = 0; k < w.plays.size(); ++k)
+                out += std::string(k ? ", " : "") + PlayTypeName(w.plays[k]);
+            out += "\n";
+        }
+    }
+    if (!r.notChecked.empty()) {
+        out += "\nNot checked (not a number of " + std::to_string(digitCount) +
+               " digits): " + std::to_string(r.notChecked.size()) + "\n";
+        for (const auto& t : r.notChecked)
+            out += "ID " + std::to_string(t.id) + "\t\"" + t.ticket + "\"\n";
+    }
+    return out;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "logic/core/line_file.h"
+
+#include <string>
+#include <vector>
+
+// The play types a ticket can win against a drawing.
+enum class PlayType { Straight, Box, FrontPair, BackPair };
+inline constexpr int kPlayTypeCount = 4;
+
+struct WinningTicket {
+    int id;             // 1-based position in the check list
+    std::string ticket; // the ticket line as it stands
+    std::vector<PlayType> plays;
+};
+
+struct NotCheckedTicket {
+    int id;
+    std::string ticket;
+};
+
+struct WinningCheckResult {
+    std::string drawingDate;
+    std::string drawingNumber;
+    std::string boxName; // "6-way", "3-way", "24-way", ...; empty when the drawing has no box
+    int checked = 0;     // tickets compared with the drawing
+    int counts[kPlayTypeCount] = {};
+    std::vector<WinningTicket> winners;
+    std::vector<NotCheckedTicket> notChecked;
+};
+
+// The box name of a drawing's digit pattern: 6-way or 3-way in Pick-3, 24-way,
+// 12-way, 6-way or 4-way in Pick-4; empty for a triple or a quadruple.
+std::string BoxName(const std::vector<int>& drawing);
+
+// Compares every ticket of the check list with the drawing: Straight (same
+// digits, same order), Box (same digits, any order), Front Pair and Back Pair
+// (the first two or the last two digits in place). Tickets that are not a
+// number of `digitCount` digits are listed as not checked. A drawing number
+// that is not such a number throws AppError.
+WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& drawingDate,
+                                       const std::string& drawingNumber, int digitCount);
+
+const char* PlayTypeName(PlayType play);
+
+// A drawing as the drawing selector offers it: its date and its number, so the
+// drawings of one date can be told apart ("12/11/2026  4 5 6").
+std::string DrawingChoiceText(const std::string& dateText, const std::string& numberText);
+
+// The result as the user reads it (and copies it).
+std::string WinningCheckReport(const WinningCheckResult& result, int digitCount);

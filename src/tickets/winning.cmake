@@ -1,3 +1,0 @@
-list(APPEND ZV_LOGIC_SOURCES
-  src/tickets/winning_check.cpp
-)

@@ -1,0 +1,396 @@
+#include "ui/filters/filter_area.h"
+
+#include "logic/core/app_state.h"
+#include "logic/core/file_names.h"
+#include "logic/core/platform.h"
+#include "logic/filters/delete_drawings.h"
+#include "logic/filters/filter_backtest.h"
+#include "logic/filters/filter_engine.h"
+#include "logic/filters/filter_file.h"
+#include "logic/games/drawing_history.h"
+#include "ui/widgets/dialog_style.h"
+#include "ui/widgets/guarded_click.h"
+#include "ui/widgets/text_list.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* kTag = "Tag";
+
+// The designer's Tags of the filter boxes and edits: 100 to 115 in run order,
+// except that Odd Number Count carries 110 like Big Number Sum.
+int filterTag(int filter) {
+    return filter == 11 ? 110 : 100 + filter;
+}
+
+void setHint(QWidget* w, const QString& hint) {
+    w->setToolTip(hint);
+    w->setStatusTip(hint);
+}
+
+std::string filtersPath() {
+    return filtersFilePath(appState().GameDir);
+}
+
+// A small line graph for the "Show Graph" buttons.
+QIcon graphIcon() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.drawLine(2, 1, 2, 14);
+    p.drawLine(2, 14, 15, 14);
+    p.setPen(QPen(QColor(200, 30, 30), 1.6));
+    const QPointF points[] = {{3, 11}, {6, 6}, {9, 9}, {12, 3}, {15, 7}};
+    p.drawPolyline(points, 5);
+    return QIcon(pm);
+}
+
+} // namespace
+
+FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent), host_(host) {
+    pages = new QTabWidget(this);
+    pages->setObjectName("LMDPageControl2");
+    setHint(pages, "Filters");
+    basePage = new QWidget;
+    basePage->setObjectName("LMDTabSheet2");
+    advancedPage = new QWidget;
+    advancedPage->setObjectName("LMDTabSheet3");
+    pages->addTab(basePage, "Base Filters");
+    pages->addTab(advancedPage, "Advanced Filters");
+
+    for (int f = 0; f < kFilterCount; ++f) {
+        auto* box = new QCheckBox(QString::fromLatin1(kFilters[size_t(f)].caption));
+        box->setObjectName(kFilters[size_t(f)].checkBox);
+        box->setProperty(kTag, f == kDeleteDrawingsFilter ? 115 : filterTag(f));
+        checkBoxes[size_t(f)] = box;
+        connect(box, &QCheckBox::toggled, this, [this, f] { checkBoxChanged(f); });
+        if (f == kDeleteDrawingsFilter)
+            continue;
+        auto* edit = new QLineEdit;
+        edit->setObjectName(kFilters[size_t(f)].edit);
+        edit->setProperty(kTag, filterTag(f));
+        edit->setMinimumWidth(48);
+        setHint(edit, f == 14 ? "Format: N1 N2-N3" : "Format: n1 n2-n3");
+        edits[size_t(f)] = edit;
+        auto* graph = new QToolButton;
+        graph->setObjectName(kFilters[size_t(f)].graphButton);
+        graph->setIcon(graphIcon());
+        graph->setAutoRaise(true);
+        setHint(graph, "Show Graph");
+        graphButtons[size_t(f)] = graph;
+        connect(graph, &QToolButton::clicked, this, [this, f] { emit graphRequested(f); });
+        auto* figure = new QLabel;
+        figure->setObjectName(QString("BackTestLabel%1").arg(f + 1));
+        figure->hide();
+        backTestLabels[size_t(f)] = figure;
+        connect(edit, &QLineEdit::textChanged, this, [this, f] { clearBackTest(f); });
+    }
+    buildBasePage();
+    buildAdvancedPage();
+
+    auto button = [this](QPushButton*& b, const char* name, const char* caption, const char* hint) {
+        b = new QPushButton(caption);
+        b->setObjectName(name);
+        setHint(b, hint);
+    };
+    button(selectAllButton, "LMDTextButton5", "Select All", "Selected All Filters");
+    button(clearButton, "LMDTextButton6", "Clear", "Clear All Filters");
+    button(saveButton, "LMDTextButton7", "Save", "Save All Filters To File");
+    button(loadButton, "LMDTextButton8", "Load", "Load Filters From File");
+    button(runButton, "LMDTextButton9", "Filters Now!", "Filters Now!");
+    button(testButton, "TestFiltersButton", "Test Filters",
+           "How many drawings of the Delete Drawings span the checked filters keep");
+    QFont bold = runButton->font();
+    bold.setBold(true);
+    runButton->setFont(bold);
+    onClick(selectAllButton, this, &FilterArea::selectAll);
+    onClick(clearButton, this, &FilterArea::clearAll);
+    onClick(saveButton, this, &FilterArea::saveFilters);
+    onClick(loadButton, this, &FilterArea::loadFilters);
+    onClick(runButton, this, &FilterArea::runFilters);
+    onClick(testButton, this, &FilterArea::testFilters);
+    connect(pages, &QTabWidget::currentChanged, this, [this] { guarded([&] { recountSpan(); }); });
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {selectAllButton, clearButton, saveButton, loadButton})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(testButton);
+    buttons->addWidget(runButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages);
+    layout->addLayout(buttons);
+}
+
+QWidget* FilterArea::filterRow(int f) {
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    checkBoxes[size_t(f)]->setMinimumWidth(150);
+    h->addWidget(checkBoxes[size_t(f)]);
+    h->addWidget(edits[size_t(f)], 1);
+    h->addWidget(graphButtons[size_t(f)]);
+    h->addWidget(backTestLabels[size_t(f)]);
+    return row;
+}
+
+void FilterArea::buildBasePage() {
+    auto* grid = new QGridLayout(basePage);
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(2);
+    for (int f = 0; f < 14; ++f)
+        grid->addWidget(filterRow(f), f % 7, f / 7);
+    grid->setRowStretch(7, 1);
+}
+
+void FilterArea::buildAdvancedPage() {
+    deleteDrawingsBox = new QGroupBox("Delete Drawings Bound:");
+    deleteDrawingsBox->setObjectName("GroupBox2");
+    auto combo = [](QComboBox*& c, const char* name) {
+        c = new QComboBox;
+        c->setObjectName(name);
+        c->setEditable(false);
+        setPopupRows(c, 20);
+        c->setProperty(kTag, 115);
+        c->setMinimumContentsLength(10);
+        // A date is at most ten characters: the width need not be measured
+        // over thousands of dates when the window first shows.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    };
+    combo(fromList, "ComboBox1");
+    combo(toList, "ComboBox2");
+    toLabel = new QLabel("To");
+    toLabel->setObjectName("Label1");
+    totalLabel = new QLabel("0");
+    totalLabel->setObjectName("Label2");
+    spanLabel = new QLabel("0");
+    spanLabel->setObjectName("Label3");
+    for (QComboBox* c : {fromList, toList})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            clearBackTest(-1);
+            guarded([&] { recountSpan(); });
+        });
+
+    auto* bound = new QGridLayout(deleteDrawingsBox);
+    bound->addWidget(fromList, 0, 0);
+    bound->addWidget(toLabel, 0, 1);
+    bound->addWidget(toList, 0, 2);
+    bound->addWidget(totalLabel, 1, 0);
+    bound->addWidget(spanLabel, 1, 2);
+    bound->setColumnStretch(0, 1);
+    bound->setColumnStretch(2, 1);
+
+    auto* v = new QVBoxLayout(advancedPage);
+    v->setSpacing(4);
+    auto* acRow = new QGridLayout;
+    acRow->setHorizontalSpacing(18);
+    acRow->addWidget(filterRow(14), 0, 0);
+    acRow->addWidget(new QWidget, 0, 1);
+    acRow->setColumnStretch(0, 1);
+    acRow->setColumnStretch(1, 1);
+    v->addLayout(acRow);
+    v->addWidget(checkBoxes[kDeleteDrawingsFilter]);
+    v->addWidget(deleteDrawingsBox);
+    v->addStretch(1);
+}
+
+void FilterArea::applyDigitCount(int digitCount) {
+    if (digitCount == 3) {
+        checkBoxes[0]->setEnabled(false);
+        edits[0]->setEnabled(false);
+    }
+}
+
+FilterControls FilterArea::controls() const {
+    FilterControls c;
+    for (int f = 0; f < kFilterCount; ++f)
+        c.checked[size_t(f)] = checkBoxes[size_t(f)]->isChecked();
+    for (int f = 0; f < kMetricFilterCount; ++f)
+        c.texts[size_t(f)] = edits[size_t(f)]->text().toLatin1().toStdString();
+    c.from = fromList->currentText().toLatin1().toStdString();
+    c.to = toList->currentText().toLatin1().toStdString();
+    return c;
+}
+
+void FilterArea::checkBoxChanged(int f) {
+    clearBackTest(f);
+    if (f == kDeleteDrawingsFilter) {
+        const bool on = checkBoxes[size_t(f)]->isChecked();
+        fromList->setEnabled(on);
+        toList->setEnabled(on);
+        return;
+    }
+    QLineEdit* edit = edits[size_t(f)];
+    const QWidget* page = kFilters[size_t(f)].advanced ? advancedPage : basePage;
+    if (edit->isEnabled() && pages->currentWidget() == page)
+        edit->setFocus();
+}
+
+void FilterArea::fillDrawingLists() {
+    const auto history = ReadDrawingHistory(appState().historyPath(), appState().DigitCount);
+    if (!history)
+        return;
+    QStringList dates;
+    dates.reserve(int(history->size()));
+    for (const auto& d : DrawingDates(*history))
+        dates << QString::fromLatin1(d);
+    for (QComboBox* c : {fromList, toList}) {
+        setListTexts(c, dates);
+        const QSignalBlocker block(c);
+        c->setCurrentIndex(int(dates.size()) - 1);
+    }
+    totalLabel->setText(QString::fromStdString(DrawingCountText(history->size())));
+    clearBackTest(-1);
+    showSpanCount(*history);
+}
+
+QStringList FilterArea::spanDates() const {
+    return listTexts(fromList);
+}
+
+void FilterArea::recountSpan() {
+    if (const auto history = ReadDrawingHistory(appState().historyPath(), appState().DigitCount))
+        showSpanCount(*history);
+}
+
+void FilterArea::showSpanCount(const DrawingHistory& history) {
+    const std::string from = fromList->currentText().toLatin1().toStdString();
+    const std::string to = toList->currentText().toLatin1().toStdString();
+    const auto [first, end] = DrawingSpanLines(history, from, to);
+    spanLabel->setText(QString::fromStdString(DeleteDrawingsCountText(end - first)));
+}
+
+void FilterArea::setChecked(int filter, bool checked) {
+    checkBoxes[size_t(filter)]->setChecked(checked);
+}
+
+void FilterArea::setText(int filter, const std::string& text) {
+    edits[size_t(filter)]->setText(QString::fromLatin1(text));
+}
+
+void FilterArea::selectDates(const std::string& from, const std::string& to) {
+    for (auto [combo, date] : {std::pair{fromList, &from}, std::pair{toList, &to}}) {
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(combo->findText(QString::fromLatin1(*date), Qt::MatchExactly));
+    }
+}
+
+void FilterArea::restoreFilters() {
+    const std::string path = filtersPath();
+    if (appState().GameDir.empty() || !fileExists(path))
+        return;
+    ApplyFilterFile(readLines(path), FilterFileMode::Restore, *this);
+}
+
+void FilterArea::saveFiltersOnClose() {
+    if (appState().GameDir.empty())
+        return; // no game chosen: there is no game folder to keep filters in
+    writeLines(filtersPath(), FilterFileLines(controls()));
+}
+
+void FilterArea::selectAll() {
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        if (box->property(kTag).toInt() >= 100 && box->isEnabled())
+            box->setChecked(true);
+}
+
+void FilterArea::clearAll() {
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        if (box->property(kTag).toInt() >= 100 && box->isEnabled())
+            box->setChecked(false);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (edit->property(kTag).toInt() >= 100 && edit->isEnabled())
+            edit->clear();
+}
+
+void FilterArea::saveFilters() {
+    const QString chosen = platform().saveFileName("Save To File", "Save Filters(*.Flt)|*.Flt");
+    if (chosen.isEmpty())
+        return;
+    writeLines(localPath(withDefaultExtension(chosen, ".Flt")), FilterFileLines(controls()));
+}
+
+void FilterArea::loadFilters() {
+    const QString chosen = platform().openFileName("Load  From File", "Load Filters(*.Flt)|*.Flt");
+    if (chosen.isEmpty())
+        return;
+    ApplyFilterFile(readLines(localPath(chosen)), FilterFileMode::Load, *this);
+}
+
+void FilterArea::runFilters() {
+    const AppState& state = appState();
+    host_.resetProgress("Filtering...");
+    const FilterSetResult built = BuildFilterSet(controls(), state.historyPath(), state.DigitCount);
+    if (!built.formatError.empty()) {
+        platform().showMessage(QString::fromLatin1(built.formatError));
+        return;
+    }
+    struct HidePanel {
+        FilterRunHost& host;
+        ~HidePanel() { host.hideProgress(); }
+    } hide{host_};
+    host_.showProgress(0);
+    const Lines kept = FilterTicketFile(
+        built.set, state.GameDir + "Tickets.Tkt", state.DigitCount,
+        [&](int total) { host_.showProgress(total); },
+        [&](int done) { host_.advanceProgress(done); });
+    host_.showTicketList(kept);
+}
+
+void FilterArea::testFilters() {
+    const AppState& state = appState();
+    const BackTestResult result =
+        BackTestFilters(controls(), state.historyPath(), state.DigitCount);
+    if (!result.formatError.empty()) {
+        platform().showMessage(QString::fromLatin1(result.formatError));
+        return;
+    }
+    clearBackTest(-1);
+    for (int f : result.filters) {
+        QLabel* figure = backTestLabels[size_t(f)];
+        const size_t kept = result.keptBy(f);
+        figure->setText(QString::fromStdString(BackTestKeptText(kept, result.drawings)));
+        figure->setToolTip(
+            QString("Keeps %1 of the %2 drawings of the span").arg(kept).arg(result.drawings));
+        if (BackTestRemovesMuch(kept, result.drawings)) {
+            QPalette red = figure->palette();
+            red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+            figure->setPalette(red);
+            QFont bold = figure->font();
+            bold.setBold(true);
+            figure->setFont(bold);
+        }
+        figure->show();
+    }
+    host_.showReport("Test Filters", QString::fromLatin1(BackTestReport(result)));
+}
+
+void FilterArea::clearBackTest(int filter) {
+    for (int f = 0; f < kMetricFilterCount; ++f) {
+        if (filter != -1 && f != filter)
+            continue;
+        QLabel* figure = backTestLabels[size_t(f)];
+        figure->hide();
+        figure->clear();
+        figure->setPalette(QPalette());
+        figure->setFont(QFont());
+    }
+}

@@ -1,0 +1,110 @@
+#include "ui/games/drawing_entry_dialog.h"
+
+#include "logic/core/app_state.h"
+#include "logic/core/platform.h"
+#include "logic/games/drawing_check.h"
+#include "logic/games/drawing_edits.h"
+#include "ui/widgets/date_field.h"
+#include "ui/widgets/dialog_style.h"
+#include "ui/widgets/guarded_click.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+DrawingEntryDialog::DrawingEntryDialog(DrawingEditor& editor, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
+    setObjectName("FrmAddEdit");
+
+    dateEdit = new DateField(this);
+    dateEdit->setObjectName("DateTimePicker");
+    numberEdit = new QLineEdit(this);
+    numberEdit->setObjectName("Edit");
+    numberEdit->setToolTip("Edit Drawings");
+    numberEdit->setStatusTip("Edit Drawings");
+    numberEdit->setMinimumWidth(220);
+
+    okButton = makeButton(this, "LMDButton2", "Ok(O)", "Ok");
+    cancelButton = makeButton(this, "LMDButton3", "Cancel(&C)", "Close");
+    okButton->setDefault(true);
+
+    auto* form = new QFormLayout;
+    form->addRow("Data:", dateEdit);
+    form->addRow("Drawn:", numberEdit);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    fixDialogSize(this);
+
+    onClick(okButton, this, &DrawingEntryDialog::applyChange);
+    onClick(cancelButton, this, &DrawingEntryDialog::cancel);
+}
+
+void DrawingEntryDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guarded([&] { runShowSequence(); });
+}
+
+void DrawingEntryDialog::runShowSequence() {
+    dateEdit->setDate(platform().now().date());
+    if (windowTitle() == "Edit Drawings") {
+        const QDate own = ParseDrawingDate(editor_.selectedDateText());
+        if (own.isValid())
+            dateEdit->setDate(own);
+        dateEdit->setEnabled(false);
+        numberEdit->setText(QString::fromLatin1(editor_.selectedNumberText()));
+    }
+    numberEdit->setFocus();
+}
+
+void DrawingEntryDialog::applyChange() {
+    const int digitCount = appState().DigitCount;
+    const auto number =
+        NormalizedDrawnNumber(numberEdit->text().toLatin1().toStdString(), digitCount);
+    if (!number) {
+        platform().showMessage(QString::fromLatin1(DrawnNumberMessage(digitCount)));
+        numberEdit->setFocus();
+        return;
+    }
+    const QString change = windowTitle();
+    const QDate date = dateEdit->date();
+    if (change != "Edit Drawings" && !date.isValid()) {
+        platform().showMessage("Data: type the date as month/day/year, for example 7/4/2006.");
+        dateEdit->setFocus();
+        return;
+    }
+    const int row = editor_.selectedIndex();
+    std::function<DrawingEdit(Lines)> edit;
+    if (change == "Add Drawings") {
+        const std::string line = NewDrawingLine(date, *number);
+        edit = [line](Lines lines) { return AddDrawing(std::move(lines), line); };
+    } else if (change == "Edit Drawings") {
+        edit = [row, number](Lines lines) { return EditDrawing(std::move(lines), row, *number); };
+    } else if (change == "Insert Drawings") {
+        const std::string line = NewDrawingLine(date, *number);
+        edit = [row, line](Lines lines) { return InsertDrawing(std::move(lines), row, line); };
+    } else {
+        return;
+    }
+    // Add on a missing history starts it with its first line.
+    const int selected = ChangeHistoryFile(editor_.historyPath(), edit, change == "Add Drawings");
+    editor_.rebuildList();
+    editor_.selectIndex(selected);
+    accept();
+}
+
+void DrawingEntryDialog::cancel() {
+    reject();
+}

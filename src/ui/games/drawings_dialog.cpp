@@ -1,0 +1,207 @@
+#include "ui/games/drawings_dialog.h"
+
+#include "logic/core/file_names.h"
+
+#include "logic/core/app_state.h"
+#include "logic/core/platform.h"
+#include "logic/games/drawing_check.h"
+#include "logic/games/drawing_edits.h"
+#include "logic/games/drawing_history.h"
+#include "logic/games/lottery_set.h"
+#include "ui/games/import_dialog.h"
+#include "ui/widgets/dialog_style.h"
+#include "ui/widgets/drawing_list_model.h"
+#include "ui/widgets/guarded_click.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDrawingsFilter = "Drawings File(*.Txt)|*.Txt";
+
+} // namespace
+
+DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmDrawings");
+    setWindowTitle("Edit Drawings");
+
+    countLabel = new QLabel(this);
+    countLabel->setObjectName("Label");
+    countLabel->setTextFormat(Qt::PlainText);
+
+    drawings_ = new DrawingListModel(this);
+    drawingList = makeListView(this, "LMDListBox", drawings_, {100, 250}, "Drawings");
+    drawingList->setMinimumHeight(340);
+
+    addButton = makeButton(this, "LMDButton2", "Add(&A)", "Add a Drawn");
+    editButton = makeButton(this, "LMDButton3", "Edit(&E)", "Edit a Drawn");
+    insertButton = makeButton(this, "LMDButton6", "Inser(&I)", "Insert a Drawn");
+    deleteButton = makeButton(this, "LMDButton7", "Delete(&D)", "Delete a Drawn");
+    loadButton = makeButton(this, "LMDButton4", "Load(&L)", "Load Drawings From File");
+    saveAsButton = makeButton(this, "LMDButton5", "Save As(&S)", "Save Drawings To File");
+    importButton = makeButton(this, "ImportButton", "Import...",
+                              "Import Drawings From a Lottery's Result File");
+    closeButton = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {addButton, editButton, insertButton, deleteButton}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    buttons->addSpacing(12);
+    for (QPushButton* b : {loadButton, saveAsButton, importButton}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    closeButton->setAutoDefault(false);
+    buttons->addWidget(closeButton);
+
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(countLabel);
+    listColumn->addWidget(drawingList);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(listColumn, 1);
+    layout->addLayout(buttons);
+    // The list grows with the window; its designed size is the smallest.
+    setSizeGripEnabled(true);
+
+    connect(drawingList, &QTreeView::doubleClicked, this,
+            [this] { guarded([&] { editDrawing(); }); });
+    onClick(addButton, this, &DrawingsDialog::addDrawing);
+    onClick(editButton, this, &DrawingsDialog::editDrawing);
+    onClick(insertButton, this, &DrawingsDialog::insertDrawing);
+    onClick(deleteButton, this, &DrawingsDialog::deleteDrawing);
+    onClick(loadButton, this, &DrawingsDialog::loadDrawings);
+    onClick(saveAsButton, this, &DrawingsDialog::saveDrawingsAs);
+    onClick(importButton, this, &DrawingsDialog::importResults);
+    onClick(closeButton, this, &DrawingsDialog::cancel);
+}
+
+void DrawingsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guarded([&] { runShowSequence(); });
+}
+
+void DrawingsDialog::runShowSequence() {
+    rebuildList();
+    // A line that the statistics, filters and winning check cannot read is named
+    // here, where it can be mended.
+    const std::string path = historyPath();
+    const int digits = appState().DigitCount;
+    if (const SharedHistory history = ReadDrawingHistory(path, digits))
+        if (auto broken = FirstBrokenDrawing(path, *history, 0, history->size(), digits))
+            platform().showMessage(QString::fromLocal8Bit(*broken));
+}
+
+std::string DrawingsDialog::historyPath() const {
+    return appState().historyPath();
+}
+
+void DrawingsDialog::rebuildList() {
+    const SharedHistory history = ReadDrawingHistory(historyPath(), appState().DigitCount);
+    drawings_->show(history);
+    const size_t count = history ? history->size() : 0;
+    if (history)
+        countLabel->setText(QString::fromLatin1(DrawingCountText(count)));
+    selectIndex(LastRow(count));
+}
+
+int DrawingsDialog::selectedIndex() const {
+    return selectedRow(drawingList);
+}
+
+std::string DrawingsDialog::cellText(int row, int column) const {
+    const QModelIndex index = drawings_->index(row, column);
+    return index.isValid() ? index.data().toString().toLatin1().toStdString() : std::string();
+}
+
+std::string DrawingsDialog::selectedDateText() const {
+    return cellText(selectedIndex(), 0);
+}
+
+std::string DrawingsDialog::selectedNumberText() const {
+    return cellText(selectedIndex(), 1);
+}
+
+void DrawingsDialog::selectIndex(int row) {
+    selectRow(drawingList, row);
+}
+
+void DrawingsDialog::openAddEdit(const QString& caption) {
+    DrawingEntryDialog dialog(*this, this);
+    dialog.setWindowTitle(caption);
+    dialog.exec();
+}
+
+void DrawingsDialog::addDrawing() {
+    openAddEdit("Add Drawings");
+}
+
+void DrawingsDialog::editDrawing() {
+    if (selectedIndex() >= 0)
+        openAddEdit("Edit Drawings");
+}
+
+void DrawingsDialog::insertDrawing() {
+    openAddEdit("Insert Drawings");
+}
+
+void DrawingsDialog::deleteDrawing() {
+    const int row = selectedIndex();
+    if (row < 0)
+        return;
+    if (!platform().askYesNo("Delete Current Line?", "Information", Platform::Icon::Information))
+        return;
+    const int selected = ChangeHistoryFile(
+        historyPath(), [row](Lines lines) { return DeleteDrawing(std::move(lines), row); });
+    rebuildList();
+    selectIndex(selected);
+}
+
+void DrawingsDialog::loadDrawings() {
+    const QString file = platform().openFileName("Load Drawings", kDrawingsFilter);
+    if (file.isEmpty())
+        return;
+    const std::string backup = LoadHistoryFrom(localPath(file), historyPath());
+    rebuildList();
+    if (!backup.empty())
+        platform().showMessage(QString::fromLocal8Bit(LoadBackupMessage(backup)));
+}
+
+void DrawingsDialog::importResults() {
+    const QString file = platform().openFileName(
+        "Import Results", "Result Files(*.csv *.txt *.tsv)|*.csv;*.txt;*.tsv|All Files(*)|*");
+    if (file.isEmpty())
+        return;
+    const AppState& state = appState();
+    ImportResultsDialog dialog(this, localPath(file), historyPath(), state.DigitCount,
+                               CurrentGameName(state));
+    if (dialog.exec() == QDialog::Accepted)
+        rebuildList();
+}
+
+void DrawingsDialog::saveDrawingsAs() {
+    const QString file = platform().saveFileName("Drawings Save As", kDrawingsFilter);
+    if (file.isEmpty())
+        return;
+    const Lines lines = readLines(historyPath());
+    const std::string target = DrawingsSaveName(localPath(file));
+    if (fileExists(target) &&
+        !platform().askYesNo("The File has Exist, Replace? ", "Replace?", Platform::Icon::Warning))
+        return;
+    writeLines(target, lines);
+    rebuildList();
+}
+
+void DrawingsDialog::cancel() {
+    reject();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/games/drawing_entry_dialog.h"
+
+#include <QDialog>
+
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QTreeView;
+class DrawingListModel;
+
+// "Edit Drawings": the drawing editor of the current game's history. Every change
+// reads the history file, changes its lines, writes it whole and rebuilds the
+// list from the file.
+class DrawingsDialog : public QDialog, public DrawingEditor {
+    Q_OBJECT
+public:
+    explicit DrawingsDialog(QWidget* parent = nullptr);
+
+    QLabel* countLabel;
+    QTreeView* drawingList;
+    QPushButton* addButton;
+    QPushButton* editButton;
+    QPushButton* insertButton;
+    QPushButton* deleteButton;
+    QPushButton* loadButton;
+    QPushButton* saveAsButton;
+    QPushButton* importButton;
+    QPushButton* closeButton;
+
+    void runShowSequence();
+    void rebuildList() override;
+    void addDrawing();
+    // Also a double-click on a row.
+    void editDrawing();
+    void insertDrawing();
+    void deleteDrawing();
+    void loadDrawings();
+    void saveDrawingsAs();
+    // "Import...": merges a result file into the history after its preview.
+    void importResults();
+    void cancel();
+
+    int selectedIndex() const override;
+    std::string selectedNumberText() const override;
+    std::string selectedDateText() const override;
+    void selectIndex(int row) override;
+    std::string historyPath() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void openAddEdit(const QString& caption);
+    // The history file's date and number text of row `row`; empty past the end.
+    std::string cellText(int row, int column) const;
+
+    DrawingListModel* drawings_;
+};

@@ -1,0 +1,123 @@
+#include "ui/games/import_dialog.h"
+
+#include "logic/core/file_names.h"
+#include "logic/games/drawing_history.h"
+#include "ui/widgets/dialog_style.h"
+#include "ui/widgets/guarded_click.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& resultPath,
+                                         std::string historyPath, int digitCount,
+                                         const std::string& gameName)
+    : QDialog(parent), file_(ReadResultFile(readLines(resultPath), digitCount)),
+      historyPath_(std::move(historyPath)), gameName_(gameName) {
+    setObjectName("ImportResults");
+    setWindowTitle("Import Results");
+
+    auto* fileLabel = new QLabel(displayPath(resultPath), this);
+    fileLabel->setTextFormat(Qt::PlainText);
+    gameList = new QComboBox(this);
+    gameList->setObjectName("GameList");
+    for (const auto& game : file_.games)
+        gameList->addItem(QString::fromLatin1(game));
+    drawList = new QComboBox(this);
+    drawList->setObjectName("DrawList");
+    summaryLabel = new QLabel(this);
+    summaryLabel->setObjectName("SummaryLabel");
+    summaryLabel->setTextFormat(Qt::PlainText);
+    summaryLabel->setWordWrap(true);
+    summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    summaryLabel->setMinimumSize(420, 150);
+
+    importButton =
+        makeButton(this, "ImportButton", "Import", "Merge the new drawings into the history");
+    cancelButton = makeButton(this, "CancelButton", "Cancel", "Close without change");
+    importButton->setDefault(true);
+
+    form_ = new QFormLayout;
+    QFormLayout* form = form_;
+    form->addRow("File:", fileLabel);
+    form->addRow("Game:", gameList);
+    form->addRow("Draws:", drawList);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(importButton);
+    buttons->addWidget(cancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(summaryLabel, 1);
+    layout->addLayout(buttons);
+
+    // A game is chosen only where the file holds several.
+    form->setRowVisible(gameList, file_.games.size() > 1);
+    fillDraws();
+
+    connect(gameList, &QComboBox::currentIndexChanged, this, [this] {
+        guarded([&] {
+            fillDraws();
+            refreshPreview();
+        });
+    });
+    connect(drawList, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([&] { refreshPreview(); }); });
+    onClick(importButton, this, &ImportResultsDialog::importResults);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    refreshPreview();
+}
+
+void ImportResultsDialog::fillDraws() {
+    const QSignalBlocker quiet(drawList);
+    const std::string game = choice().game;
+    drawList->clear();
+    drawList->addItem("All draws");
+    for (DrawTime draw : DrawTimesOf(file_, game))
+        drawList->addItem(DrawTimeName(draw), int(draw));
+    // The draw time the game's name proposes, when the file has it.
+    try {
+        ImportRequest request{std::nullopt, std::nullopt, gameName_};
+        if (!game.empty())
+            request.fileGame = game;
+        const ImportChoice proposed = ResolveImportChoice(file_, request);
+        if (proposed.draw)
+            drawList->setCurrentIndex(drawList->findData(int(*proposed.draw)));
+    } catch (const ImportChoiceError&) {
+    }
+    form_->setRowVisible(drawList, drawList->count() > 1);
+}
+
+ImportChoice ImportResultsDialog::choice() const {
+    ImportChoice c;
+    if (file_.games.size() > 1)
+        c.game = gameList->currentText().toLatin1().toStdString();
+    if (drawList->currentIndex() > 0)
+        c.draw = DrawTime(drawList->currentData().toInt());
+    return c;
+}
+
+ImportPlan ImportResultsDialog::plan() const {
+    const Lines history = fileExists(historyPath_) ? readLines(historyPath_) : Lines{};
+    return PlanImport(file_, history, choice(), historyPath_);
+}
+
+void ImportResultsDialog::refreshPreview() {
+    try {
+        const ImportPlan p = plan();
+        summaryLabel->setText(QString::fromLocal8Bit(ImportSummary(p)));
+        importButton->setEnabled(p.added > 0);
+    } catch (const AppError& e) {
+        summaryLabel->setText(QString::fromLocal8Bit(e.what()));
+        importButton->setEnabled(false);
+    }
+}
+
+void ImportResultsDialog::importResults() {
+    WriteDrawingHistory(historyPath_, plan().lines);
+    accept();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "logic/games/result_import.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QPushButton;
+
+// "Import Results": what a result file adds to a game's history, with the
+// choice of the file's game and draw time where the file has them. Nothing is
+// written until "Import" is pressed.
+class ImportResultsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the result file (FileError when it cannot).
+    ImportResultsDialog(QWidget* parent, const std::string& resultPath, std::string historyPath,
+                        int digitCount, const std::string& gameName);
+
+    QComboBox* gameList;  // the file's games, shown when it holds several
+    QComboBox* drawList;  // "All draws" and the draw times, shown when the file has them
+    QLabel* summaryLabel; // the preview
+    QPushButton* importButton;
+    QPushButton* cancelButton;
+
+    // The preview for the current choices; "Import" is enabled when it adds drawings.
+    void refreshPreview();
+    // Merges again from the files as they are now and writes the history; closes.
+    void importResults();
+
+private:
+    ImportChoice choice() const;
+    void fillDraws();
+    ImportPlan plan() const;
+
+    QFormLayout* form_;
+    ResultFile file_;
+    std::string historyPath_;
+    std::string gameName_;
+};

@@ -1,0 +1,106 @@
+#include "ui/games/select_game_dialog.h"
+
+#include "logic/core/app_state.h"
+#include "logic/core/platform.h"
+#include "ui/games/game_switch.h"
+#include "ui/widgets/dialog_style.h"
+#include "ui/widgets/guarded_click.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+SelectGameDialog::SelectGameDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmSelectGame");
+    setWindowTitle("Select a Lottery");
+
+    gameLabel = new QLabel(this);
+    gameLabel->setObjectName("Label");
+    gameLabel->setFrameShape(QFrame::StyledPanel);
+    gameLabel->setFrameShadow(QFrame::Sunken);
+    gameLabel->setMinimumHeight(gameLabel->fontMetrics().height() + 10);
+    gameLabel->setTextFormat(Qt::PlainText);
+
+    gameList = makeListBox(this, "LMDListBox", {"State", "Game Name", "P3/P4"}, {150, 180, 70},
+                           "Select a Lottery");
+    gameList->setMinimumHeight(260);
+
+    okButton = makeButton(this, "LMDButton5", "Ok(&O)", "Select a Lottery");
+    closeButton = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
+    createGameButton = makeButton(this, "LMDButton3", "Create Game(&A)", "Create a Lotery");
+    okButton->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(createGameButton);
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(gameLabel);
+    layout->addWidget(gameList);
+    layout->addLayout(buttons);
+    fixDialogSize(this);
+
+    connect(gameList, &QTreeWidget::itemSelectionChanged, this,
+            [this] { guarded([&] { showSelectedGame(); }); });
+    onClick(okButton, this, &SelectGameDialog::chooseGame);
+    onClick(closeButton, this, &SelectGameDialog::cancel);
+    onClick(createGameButton, this, &SelectGameDialog::createGame);
+}
+
+void SelectGameDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guarded([&] { runShowSequence(); });
+}
+
+void SelectGameDialog::runShowSequence() {
+    fillList();
+}
+
+void SelectGameDialog::fillList() {
+    gameList->clear();
+    rows_.clear();
+    gameLabel->clear();
+    rows_ = ReadCatalog(appState().catalogPath());
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(rows_.size()));
+    for (const auto& row : rows_)
+        items.append(new QTreeWidgetItem(QStringList{QString::fromLatin1(row.State),
+                                                     QString::fromLatin1(row.GameName),
+                                                     QString::fromLatin1(row.Kind)}));
+    gameList->addTopLevelItems(items);
+    selectRow(gameList, rows_.empty() ? -1 : 0);
+    showSelectedGame();
+}
+
+void SelectGameDialog::showSelectedGame() {
+    const int row = selectedRow(gameList);
+    if (row >= 0 && size_t(row) < rows_.size())
+        gameLabel->setText(QString::fromLatin1(CatalogLabelText(rows_[size_t(row)])));
+}
+
+void SelectGameDialog::chooseGame() {
+    const int row = selectedRow(gameList);
+    if (row < 0 || size_t(row) >= rows_.size())
+        return;
+    writeLines(appState().settingsPath(), LotterySetLines(rows_[size_t(row)]));
+    const GameSwitchCommands commands = gameSwitchCommands();
+    commands.closeAllWindows();
+    commands.loadLotterySet();
+    commands.openTickets();
+    accept();
+}
+
+void SelectGameDialog::cancel() {
+    reject();
+}
+
+void SelectGameDialog::createGame() {
+    AddGameDialog dialog(*this, this);
+    dialog.exec();
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "ui/widgets/window_host.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolButton;
+class AboutBox;
+class GraphWindow;
+class HelpDesk;
+class MainStatusBar;
+class StatisticsWindow;
+class TicketsWindow;
+
+// The frame: menu, tool bar, status bar and the MDI area holding the statistics
+// and tickets windows. Routes menu commands to the child windows' controls.
+//
+// The public commands throw on failure; the menu items and buttons run them
+// inside guarded(). Other windows reach them through WindowHost from inside
+// their own guarded handlers.
+//
+// A child window counts as open from the moment it is built until it tells
+// that it is closing.
+class MainWindow : public QMainWindow, public WindowHost {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    QMdiArea* mdiArea() const { return mdiArea_; }
+
+    // Each opens its window or brings it to the front.
+    void openTickets();
+    void openStatistics();
+    void closeAllWindows();
+    // Reads LotterySet.ini into appState() and sets the caption; throws on a short file.
+    void loadLotterySet();
+
+    // The show sequence of the first show: AppDir, loadLotterySet, Tickets,
+    // Statistics, tickets window to the front. A failing step is shown in the
+    // error box and ends the sequence.
+    void runShowSequence();
+    // The folder the show sequence takes as AppDir (with a trailing '/'); the folder of
+    // the executable unless set.
+    void setExecutableFolder(const std::string& folder) { executableFolder_ = folder; }
+
+    // The other commands of the tool bar and the menu.
+    // Both close the child windows before their dialog: the windows save and
+    // show the game that the dialog changes.
+    void chooseLottery();
+    void editDrawings();
+    void nextWindow();
+    void exitProgram();
+    void openHelp();
+    void updateDrawingsOnline();
+    void openSoftwareUpdate();
+    void openWebSite();
+    void showAbout();
+
+    // Routed to the tickets window; each brings it to the front unless the
+    // routed action failed. Nothing happens while the window is closed.
+    void buildTickets();
+    void runFilters();
+    void showCheckWinning();
+    void loadFilters();
+    void saveFilters();
+    void printTickets();
+    // Routed to the statistics window: select a page and recompute it, or graph.
+    void showNumberDistribution();
+    void showBaseAnalysis();
+    void showACAnalysis();
+    void showNumberFrequency();
+    void showStatisticsGraph();
+
+    // Enables the items of "Tickets(&T)" and "Statistics(&A)" by the open flags.
+    void updateMenus();
+
+    // WindowHost
+    QWidget* openWindow(ChildWindow which) override;
+    bool isOpen(ChildWindow which) const override;
+    // Brings a child window to the front of the MDI area.
+    void bringToFront(QWidget* child) override;
+    void windowClosing(QWidget* window) override;
+    QPoint frameCentre() const override;
+    FilterPane* createFilterPane(FilterRunHost& window) override;
+
+    // The open child windows; none while closed.
+    TicketsWindow* ticketsWindow() const;
+    StatisticsWindow* statisticsWindow() const;
+    // The graph window and the about box, each made on first use and kept
+    // for the frame's life (the program makes both at start-up).
+    GraphWindow& graphWindow();
+    AboutBox& aboutBox();
+
+    MainStatusBar* statusPanel() const { return statusPanel_; }
+    // The manual: Help opens its contents, F1 anywhere the page of the window.
+    HelpDesk* helpDesk() const { return helpDesk_; }
+
+    // Menus.
+    QMenu* systemMenu = nullptr;
+    QMenu* statisticsMenu = nullptr;
+    QMenu* ticketsMenu = nullptr;
+    QMenu* windowMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    // "System(&S)"
+    QAction* lotteryItem = nullptr;
+    QAction* drawingsItem = nullptr;
+    QAction* exitItem = nullptr;
+    // "Statistics(&A)"
+    QAction* distributionItem = nullptr;
+    QAction* baseAnalysisItem = nullptr;
+    QAction* acAnalysisItem = nullptr;
+    QAction* frequencyItem = nullptr;
+    QAction* graphItem = nullptr;
+    // "Tickets(&T)"
+    QAction* buildItem = nullptr;
+    QAction* filtersItem = nullptr;
+    QAction* checkWinningItem = nullptr;
+    QAction* loadFiltersItem = nullptr;
+    QAction* saveFiltersItem = nullptr;
+    QAction* printItem = nullptr;
+    // "Window(&W)"
+    QAction* nextWindowItem = nullptr;
+    QAction* closeAllItem = nullptr;
+    // "Help(&H)"
+    QAction* helpItem = nullptr;
+    QAction* softwareUpdateItem = nullptr;
+    QAction* drawingsUpdateItem = nullptr;
+    QAction* webSiteItem = nullptr;
+    QAction* aboutItem = nullptr;
+    // Tool bar.
+    QToolButton* lotteryButton = nullptr;
+    QToolButton* drawingsButton = nullptr;
+    QToolButton* statisticsButton = nullptr;
+    QToolButton* ticketsButton = nullptr;
+    QToolButton* nextButton = nullptr;
+    QToolButton* exitButton = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
+                     void (MainWindow::*command)(), const QKeySequence& key = {});
+    QToolButton* addButton(const char* name, const QString& caption, const QString& hint,
+                           const QIcon& icon, void (MainWindow::*command)());
+    QMdiSubWindow* addChild(QWidget* child);
+
+    // Routing helpers (main_window_routing.cpp). A route runs `action` on the open
+    // child window; the action answers whether it found its target. The window
+    // comes to the front when the target was found and nothing failed.
+    void routeTo(QWidget* child, const std::function<bool(QWidget&)>& action);
+    void routeToTickets(const std::function<bool(QWidget&)>& action);
+    void routeToStatistics(const std::function<bool(QWidget&)>& action);
+    void showStatisticsPage(int index);
+
+    QMdiArea* mdiArea_ = nullptr;
+    MainStatusBar* statusPanel_ = nullptr;
+    HelpDesk* helpDesk_ = nullptr;
+    std::string executableFolder_;
+    bool shown_ = false;
+    QPointer<TicketsWindow> tickets_;
+    QPointer<StatisticsWindow> statistics_;
+    GraphWindow* graph_ = nullptr;
+    AboutBox* about_ = nullptr;
+};

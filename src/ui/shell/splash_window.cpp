@@ -1,0 +1,66 @@
+#include "ui/shell/splash_window.h"
+
+#include "logic/core/app_state.h"
+#include "logic/core/platform.h"
+#include "ui/shell/product_art.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+
+SplashWindow::SplashWindow(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName("frmflash");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(442, 296);
+
+    titleLabel = new QLabel(kAppTitle, this);
+    titleLabel->setObjectName("Label1");
+    QFont title("DejaVu Serif");
+    title.setPixelSize(34);
+    title.setBold(true);
+    titleLabel->setFont(title);
+    titleLabel->setStyleSheet("color: white; background: transparent;");
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setGeometry(0, 156, width(), 48);
+    titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks reach the picture
+
+    auto* subtitle =
+        new QLabel("Pick-3 and Pick-4 drawings, statistics, tickets and filters", this);
+    subtitle->setObjectName("Label2");
+    subtitle->setStyleSheet("color: rgb(214, 228, 240); background: transparent;");
+    subtitle->setAlignment(Qt::AlignCenter);
+    subtitle->setGeometry(0, 204, width(), 22);
+    subtitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const QString site =
+        QString(kProductWebSite).remove("https://").remove(QRegularExpression("/$"));
+    webLabel = new QLabel(QString("<a style=\"color: rgb(236, 200, 110);\" href=\"%1\">%2</a>")
+                              .arg(kProductWebSite, site),
+                          this);
+    webLabel->setObjectName("WebLabel");
+    webLabel->setStyleSheet("background: transparent;");
+    webLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    webLabel->adjustSize();
+    webLabel->move(width() - webLabel->width() - 14, height() - webLabel->height() - 10);
+    connect(webLabel, &QLabel::linkActivated, this,
+            [](const QString& link) { guarded([&] { platform().shellOpen(link); }); });
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintSplashPicture(painter, rect());
+    painter.setPen(QColor(236, 200, 110));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        close();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "logic/stats/chart_rules.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QChart;
+class QCheckBox;
+class QLineSeries;
+class QPrinter;
+class QSplitter;
+class QToolButton;
+class QValueAxis;
+class ChartView;
+class ResultGrid;
+
+// The graph window: one column of a statistics table as a line graph, a point
+// per drawing, with the column's value frequencies listed beside it. One
+// instance lives for the whole run; the graph routine fills and shows it,
+// closing only hides it.
+class GraphWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit GraphWindow(QWidget* parent = nullptr);
+
+    ChartView* chartView = nullptr;
+    QLineSeries* series = nullptr;
+    QValueAxis* axisX = nullptr;
+    QValueAxis* axisY = nullptr;
+    QSplitter* splitter = nullptr;
+    QWidget* tablePanel = nullptr;
+    ResultGrid* totalsGrid = nullptr; // the scratch query's table
+    QToolButton* zoomInButton = nullptr;
+    QToolButton* zoomOutButton = nullptr;
+    QToolButton* previousButton = nullptr;
+    QToolButton* nextButton = nullptr;
+    QToolButton* saveButton = nullptr; // as a bitmap
+    QToolButton* printButton = nullptr;
+    QCheckBox* crossCheck = nullptr; // "Show Cross"
+    QToolButton* hideTableButton = nullptr;
+    QToolButton* showTableButton = nullptr;
+    QToolButton* closeButton = nullptr;
+
+    QChart* chart() const;
+    // What the graph routine sets before it shows the window.
+    // Replaces series 0 by the points (x = 0, 1, ...) with their labels.
+    void plot(const QStringList& labels, const std::vector<int>& values);
+    void setChartTitle(const QString& title);
+    // The table's look: the first column titled `caption`, 50 pixels wide, the
+    // titles in an 8-point font.
+    void dressGrid(const QString& caption);
+    // Shows the window (centred on the window that owns it the first time), in
+    // front, the table focused.
+    void showGraph();
+
+    // Paging: the page shown, from 1, and how many there are.
+    int page() const { return page_; }
+    int pageCount() const;
+    // Draws the chart on a printer's page, in the middle of its lower part.
+    void printChart(QPrinter& printer);
+    // Writes the chart's picture, as drawn at its current size, as a bitmap.
+    void saveChartPicture(const QString& path);
+
+public slots:
+    // The cross-hair starts hidden, in the mask's colour, over a cross cursor.
+    void setUpCross();
+    // "Show Cross": the cross-hair follows the mouse while it is ticked.
+    void toggleCross();
+    void moveCross(int x, int y);
+    void zoomIn();  // by 115 per cent
+    void zoomOut(); // by 85 per cent
+    void previousPage();
+    void nextPage();
+    // On the default printer.
+    void printGraph();
+    // As a bitmap file.
+    void saveGraph();
+    void hideTable();
+    void showTable();
+    // Only hides the window: it is kept for the next graph.
+    void closeGraph();
+
+private:
+    void buildChart();
+    void buildToolBar(QWidget* area);
+    void buildTable();
+    void showPage();
+    void zoomBy(double percent);
+    // Keeps in the series only the points of the x range shown (paging, zoom,
+    // the zoom rectangle and panning all move it).
+    void showPointsIn(double min, double max);
+
+    int page_ = 1;
+    std::vector<int> values_; // every point's value, x = its index
+    PointSpan shown_;         // the points the series holds
+    int minValue_ = 0;
+    int maxValue_ = 0;
+    bool placed_ = false;
+};

@@ -1,0 +1,226 @@
+#include "ui/stats/statistics_window.h"
+
+#include "logic/core/platform.h"
+#include "logic/store/result_store.h"
+#include "ui/stats/grid_dressing.h"
+#include "ui/widgets/dialog_style.h"
+#include "ui/widgets/result_grid.h"
+#include "ui/widgets/window_host.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* addPage(QTabWidget* pages, const char* name, const char* caption) {
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    pages->addTab(page, caption);
+    return page;
+}
+
+ResultGrid* addGrid(QWidget* page, const char* name, const char* hint) {
+    auto* grid = new ResultGrid(name, hint);
+    dressStatisticsGrid(grid);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid);
+    return grid;
+}
+
+QLabel* makeLabel(const char* name, const QString& caption) {
+    auto* label = new QLabel(caption);
+    label->setObjectName(name);
+    return label;
+}
+
+QComboBox* makeDateList(const char* name, const QString& hint) {
+    auto* list = new QComboBox;
+    list->setObjectName(name);
+    list->setEditable(false);
+    setPopupRows(list, 20);
+    list->setMinimumContentsLength(10);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (!hint.isEmpty()) {
+        list->setToolTip(hint);
+        list->setStatusTip(hint);
+    }
+    return list;
+}
+
+QAction* makeItem(QMenu* menu, const char* name, const QString& text) {
+    QAction* item = menu->addAction(text);
+    item->setObjectName(name);
+    return item;
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(WindowHost& host, GraphWindow& graph, QWidget* parent)
+    : QWidget(parent), host_(host), graph_(graph) {
+    setObjectName("frmAnalyze");
+    setWindowTitle("Drawings Analyze Statistics");
+    if (resultStore)
+        analyzeQuery_ = std::make_unique<StoreQuery>(*resultStore, "analyzeQuery");
+
+    buildPages();
+    buildBottomBar();
+    buildGridMenu();
+}
+
+StatisticsWindow::~StatisticsWindow() {
+    forget();
+    // The pages and their grids go before the query they show, and quietly:
+    // removing the pages must not refresh a window that is going away.
+    pages->blockSignals(true);
+    delete pages;
+    pages = nullptr;
+}
+
+void StatisticsWindow::buildPages() {
+    pages = new QTabWidget(this);
+    pages->setObjectName("LMDPageControl");
+    // At its smallest the window still shows a page of rows.
+    pages->setMinimumHeight(240);
+    distributionPage = addPage(pages, "zsLMDTabSheet", "Number Distribute");
+    basePage = addPage(pages, "baLMDTabSheet", "Base Analyze");
+    acPage = addPage(pages, "acLMDTabSheet", "AC Analyze");
+    frequencyPage = addPage(pages, "nfLMDTabSheet", "Number Frequency");
+    pages->setCurrentIndex(0);
+
+    distributionGrid = addGrid(distributionPage, "zsDBGridEh", "Number Distribute");
+    baseGrid = addGrid(basePage, "baDBGridEh", "Base Analyze");
+    acGrid = addGrid(acPage, "acDBGridEh", "AC Analyze");
+    frequencyGrid = addGrid(frequencyPage, "nfDBGridEh", "Number Frequency");
+    for (int page = 0; page < 4; ++page) {
+        ResultGrid* view = grid(page);
+        // All four grids show the one query: whichever table it was filled with last.
+        if (analyzeQuery_) {
+            view->bind(*analyzeQuery_);
+            view->findChild<FrozenColumn*>()->attach();
+        }
+        if (view->selectionModel())
+            connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                    [this, page](const QModelIndex& current) {
+                        if (current.isValid())
+                            columns_[size_t(page)] = current.column();
+                    });
+    }
+    skipPositionList = new QComboBox;
+    skipPositionList->setObjectName("SkipPositionList");
+    skipPositionList->setToolTip("Position");
+    skipPositionList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    skipGraphButton = new QPushButton("Skip Graph");
+    skipGraphButton->setObjectName("SkipGraphButton");
+    skipGraphButton->setToolTip("Graph of the current skips of each digit at the position");
+    skipGraphButton->setStatusTip(skipGraphButton->toolTip());
+    connect(skipGraphButton, &QPushButton::clicked, this, [this] { graphSkips(); });
+    auto* skipRow = new QHBoxLayout;
+    skipRow->setContentsMargins(4, 2, 4, 2);
+    skipRow->addStretch(1);
+    skipRow->addWidget(skipPositionList);
+    skipRow->addWidget(skipGraphButton);
+    qobject_cast<QVBoxLayout*>(frequencyPage->layout())->addLayout(skipRow);
+
+    connect(pages, &QTabWidget::currentChanged, this, [this] { pageChanged(); });
+    connect(baseGrid, &QAbstractItemView::doubleClicked, this, [this] { graphBaseColumn(); });
+    connect(acGrid, &QAbstractItemView::doubleClicked, this, [this] { graphACColumn(); });
+}
+
+void StatisticsWindow::buildBottomBar() {
+    fromLabel = makeLabel("Label3", "From");
+    fromList = makeDateList("ComboBox1", "From");
+    toLabel = makeLabel("Label1", "To");
+    toList = makeDateList("ComboBox2", {});
+    totalLabel = makeLabel("Label2", "Total");
+    QFont bold = totalLabel->font();
+    bold.setBold(true);
+    totalLabel->setFont(bold);
+    totalLabel->setMinimumWidth(QFontMetrics(bold).horizontalAdvance("Total Drawings: 000000"));
+    // Both lists share one change handler.
+    for (QComboBox* list : {fromList, toList})
+        connect(list, &QComboBox::activated, this, [this] { rangeChanged(); });
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(6, 2, 6, 2);
+    bar->setSpacing(6);
+    bar->addWidget(fromLabel);
+    bar->addWidget(fromList);
+    bar->addSpacing(12);
+    bar->addWidget(toLabel);
+    bar->addWidget(toList);
+    bar->addSpacing(24);
+    bar->addWidget(totalLabel);
+    bar->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(pages, 1);
+    layout->addLayout(bar);
+}
+
+void StatisticsWindow::buildGridMenu() {
+    gridMenu = new QMenu(this);
+    gridMenu->setObjectName("PopupMenu2");
+    copyItem = makeItem(gridMenu, "DtkDBGridEh1", "Copy Selected ");
+    toExcelItem = makeItem(gridMenu, "SaveToExcel2", "Save To Excel");
+    toTextItem = makeItem(gridMenu, "SaveToTxt2", "Save To Txt");
+    connect(copyItem, &QAction::triggered, this, [this] { copySelection(); });
+    connect(toExcelItem, &QAction::triggered, this, [this] { exportToExcel(); });
+    connect(toTextItem, &QAction::triggered, this, [this] { exportToText(); });
+    for (int page = 0; page < 4; ++page) {
+        ResultGrid* view = grid(page);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
+            gridMenu->popup(view->viewport()->mapToGlobal(at));
+        });
+    }
+}
+
+ResultGrid* StatisticsWindow::grid(int page) const {
+    switch (page) {
+    case 0:
+        return distributionGrid;
+    case 1:
+        return baseGrid;
+    case 2:
+        return acGrid;
+    default:
+        return frequencyGrid;
+    }
+}
+
+ResultGrid* StatisticsWindow::activeGrid() const {
+    return grid(pages->currentIndex());
+}
+
+void StatisticsWindow::forget() {
+    host_.windowClosing(this);
+}
+
+void StatisticsWindow::runShowSequence() {
+    guarded([&] {
+        fillRangeLists();
+        refresh();
+    });
+}
+
+void StatisticsWindow::runCloseHandling() {}
+
+void StatisticsWindow::closeEvent(QCloseEvent* event) {
+    forget();
+    guarded([&] { runCloseHandling(); });
+    event->accept();
+    // Closed by itself rather than through its frame: the frame goes too, and
+    // destroys the window with it.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+}

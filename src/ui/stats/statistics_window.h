@@ -1,0 +1,128 @@
+#pragma once
+
+#include "logic/games/drawing_range.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class StoreQuery;
+class ResultGrid;
+class GraphWindow;
+class WindowHost;
+
+// "Drawings Analyze Statistics": the child window with the four analysis
+// pages. It lives in the frame's MDI area; the frame that creates it runs the
+// show sequence. Its graphs go to the one graph window of the run.
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+public:
+    StatisticsWindow(WindowHost& host, GraphWindow& graph, QWidget* parent = nullptr);
+    ~StatisticsWindow() override;
+
+    QTabWidget* pages = nullptr;
+    QWidget* distributionPage = nullptr; // "Number Distribute"
+    QWidget* basePage = nullptr;         // "Base Analyze"
+    QWidget* acPage = nullptr;           // "AC Analyze"
+    QWidget* frequencyPage = nullptr;    // "Number Frequency"
+    ResultGrid* distributionGrid = nullptr;
+    ResultGrid* baseGrid = nullptr;
+    ResultGrid* acGrid = nullptr;
+    ResultGrid* frequencyGrid = nullptr;
+    // Under the "Number Frequency" grid: the graph of one position's current skips.
+    QComboBox* skipPositionList = nullptr;
+    QPushButton* skipGraphButton = nullptr; // "Skip Graph"
+
+    // The bottom bar: the range of drawings.
+    QLabel* fromLabel = nullptr;
+    QComboBox* fromList = nullptr;
+    QLabel* toLabel = nullptr;
+    QComboBox* toList = nullptr;
+    QLabel* totalLabel = nullptr; // "Total Drawings: n"
+
+    // The popup menu of the four grids.
+    QMenu* gridMenu = nullptr;
+    QAction* copyItem = nullptr;
+    QAction* toExcelItem = nullptr;
+    QAction* toTextItem = nullptr;
+
+    // The window's own query, which every grid shows; none without a store.
+    StoreQuery* analyzeQuery() const { return analyzeQuery_.get(); }
+    // The drawings chosen by the last refresh that found the history.
+    const DrawingRange& range() const { return range_; }
+
+    // The grid of a page (0 to 3), and the one of the active page.
+    ResultGrid* grid(int page) const;
+    ResultGrid* activeGrid() const;
+    // The selected column of a grid, kept while its table is refilled; -1 when none.
+    int selectedColumn(ResultGrid* grid) const;
+    // Moves a grid to its first row and makes `column` the selected one (-1
+    // keeps the column).
+    void selectFirstRow(ResultGrid* grid, int column = -1);
+
+public slots:
+    // What a filter's "Show Graph" button does once the window is open: filter
+    // index 0 to 14 (BitBtn1 to BitBtn15). The position filters (0 to 3) select
+    // "Number Frequency", refresh it and move to its first row; the others
+    // select "Base Analyze" or "AC Analyze", refresh it, select the measure's
+    // column on the first row and plot it in the graph window. A failure is
+    // shown in the error box; the answer tells whether all went through.
+    bool showFilterGraph(int filterIndex);
+
+    // Show sequence: the From and To lists from the history, then one refresh.
+    void runShowSequence();
+    void runCloseHandling();
+    // The refresh: the change handler of both lists. Recomputes the active page
+    // over the chosen range.
+    void rangeChanged();
+    // The refresh the main window runs right after selecting a page: the page
+    // is refreshed once, even when the page change has just refreshed it.
+    void refreshSelectedPage();
+    // The active page changed: the refresh.
+    void pageChanged();
+    // Double-click on the Base Analyze / AC Analyze grid: graph of the column.
+    void graphBaseColumn();
+    void graphACColumn();
+    // The current skips of the position chosen beside the button, in the graph window.
+    void graphSkips();
+    // The popup menu: copy the selection, export the active page's grid.
+    void copySelection();
+    void exportToExcel();
+    void exportToText();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildPages();
+    void buildBottomBar();
+    void buildGridMenu();
+    void forget();
+    // The commands themselves; they throw, the slots guard them.
+    void refresh();
+    void fillRangeLists();
+    void dressActiveGrid();
+    void listSkipPositions();
+    void graphOf(ResultGrid* grid, int page);
+    void selectPage(int page);
+    void exportActiveGrid(int kind);
+    std::tuple<int, int, int> refreshKey() const;
+
+    WindowHost& host_;
+    GraphWindow& graph_;
+    std::unique_ptr<StoreQuery> analyzeQuery_;
+    DrawingRange range_;
+    std::array<int, 4> columns_{-1, -1, -1, -1};
+    // The page change that has just refreshed, so that the routed "To" change
+    // that follows it in the same command does not refresh twice.
+    std::optional<std::tuple<int, int, int>> pageRefreshed_;
+};

@@ -1,0 +1,92 @@
+#include "ui/tickets/add_ticket_dialog.h"
+
+#include "logic/core/app_state.h"
+#include "logic/core/platform.h"
+#include "logic/tickets/manual_entry.h"
+#include "ui/tickets/digit_grid.h"
+#include "ui/widgets/guarded_click.h"
+#include "ui/widgets/window_host.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* makeButton(const char* name, const QString& text, const QString& hint) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
+    button->setAutoDefault(false);
+    return button;
+}
+
+int gameDigits() {
+    const int d = appState().DigitCount;
+    return d == 3 || d == 4 ? d : 0;
+}
+
+} // namespace
+
+AddTicketDialog::AddTicketDialog(TicketListView& list, const WindowHost& host, QWidget* parent)
+    : QDialog(parent), list_(list), host_(host) {
+    setObjectName("frmATicket");
+    setWindowTitle("Add a Ticket");
+    digitGrid = new DigitGrid;
+    digitGrid->setRadioRows(true);
+    randomButton = makeButton("LMDTextButton5", "Random", "Random ");
+    okButton = makeButton("LMDTextButton6", "OK", "Add aTticket Now");
+    closeButton = makeButton("LMDTextButton7", "Close", "Close");
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(randomButton);
+    buttons->addWidget(okButton);
+    buttons->addWidget(closeButton);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(digitGrid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    onClick(randomButton, this, &AddTicketDialog::drawRandom);
+    onClick(okButton, this, &AddTicketDialog::addTicket);
+    onClick(closeButton, this, &AddTicketDialog::cancel);
+    runShowSequence();
+}
+
+void AddTicketDialog::runShowSequence() {
+    digitGrid->applyDigitCount(gameDigits());
+}
+
+void AddTicketDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    move(host_.frameCentre() - rect().center());
+}
+
+void AddTicketDialog::drawRandom() {
+    const int digits = gameDigits();
+    if (!digits)
+        return;
+    DigitSelection ticks = digitGrid->selection(digits);
+    randomTicks(ticks, digits);
+    digitGrid->setSelection(ticks);
+}
+
+void AddTicketDialog::addTicket() {
+    const int digits = gameDigits();
+    if (!digits)
+        return;
+    const AssembledTicket ticket = assembleTicket(digitGrid->selection(digits));
+    if (!ticket.ok()) {
+        platform().showMessage(ticket.message);
+        return;
+    }
+    const ListChange change = appendTicket(appState().GameDir, ticket.line);
+    list_.showFilled(TicketTable::Tickets, change);
+    accept();
+}
+
+void AddTicketDialog::cancel() {
+    reject();
+}

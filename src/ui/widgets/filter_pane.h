@@ -1,0 +1,47 @@
+#pragma once
+
+#include "logic/core/line_file.h"
+
+#include <QStringList>
+#include <QWidget>
+
+// What the filter run needs from the window around it: the progress panel and
+// the ticket list's table and count label.
+class FilterRunHost {
+public:
+    virtual ~FilterRunHost() = default;
+    // Resets the progress bar and sets the panel's caption; the panel stays hidden.
+    virtual void resetProgress(const QString& caption) = 0;
+    virtual void showProgress(int maximum) = 0;
+    virtual void advanceProgress(int done) = 0;
+    virtual void hideProgress() = 0;
+    // Refills the ticket table and the count label with the kept lines.
+    virtual void showTicketList(const Lines& lines) = 0;
+    // Shows a finished report as copyable text, captioned `title`.
+    virtual void showReport(const QString& title, const QString& text) = 0;
+};
+
+// The filter area as the tickets window holds it. The frame builds it for the
+// window (WindowHost::createFilterPane), so that the tickets' and the filters'
+// windows never include each other.
+class FilterPane : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // The window's show sequence: the Pick-3 restriction, the date lists from
+    // the history, then the game's Filters.Flt.
+    virtual void applyDigitCount(int digitCount) = 0;
+    virtual void fillDrawingLists() = 0;
+    virtual void restoreFilters() = 0;
+    // The window's close handling: writes the game's Filters.Flt.
+    virtual void saveFiltersOnClose() = 0;
+    // The entries of the span's From list: every drawing's date as the lists
+    // were last filled.
+    virtual QStringList spanDates() const = 0;
+
+signals:
+    // A "Show Graph" button was pressed: the window around the area shows the
+    // statistics of filter `filter` (0 for BitBtn1 .. 14 for BitBtn15).
+    void graphRequested(int filter);
+};

@@ -1,0 +1,128 @@
+#include "ui/widgets/paper_print.h"
+
+#include "logic/core/errors.h"
+#include "logic/core/platform.h"
+#include "logic/tickets/print_pages.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+
+namespace {
+
+QFont printFont(double pointSize) {
+    QFont font("DejaVu Sans Mono");
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+// The font measured on the printer, scaled to 1 point.
+FixedFontMeasure measurePrintFont(QPrinter& printer) {
+    constexpr double size = 72;
+    const QFontMetricsF metrics(printFont(size), &printer);
+    const double points = 72.0 / printer.resolution() / size;
+    return {metrics.horizontalAdvance(QLatin1Char('0')) * points, metrics.lineSpacing() * points};
+}
+
+const char* const kPrintFailed = "Printing failed: the printer could not be started.";
+
+} // namespace
+
+QString chooseInstalledPrinter() {
+    const QStringList installed = platform().printers();
+    if (installed.isEmpty())
+        return {};
+    const QString standard = QPrinterInfo::defaultPrinterName();
+    return installed.contains(standard) ? standard : installed.first();
+}
+
+void openInstalledPrinter(QPrinter& printer, const QString& name) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (!info.isNull())
+        printer.setPrinterName(info.printerName());
+    if (info.isNull() || !printer.isValid())
+        throw AppError(("The printer \"" + name +
+                        "\" is no longer available. Nothing was printed; choose another printer "
+                        "or install it again.")
+                           .toStdString());
+}
+
+PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLines) {
+    const PrintDocument document = ReadPrintDocument(printFile, headingLines);
+    QPageLayout upright = printer.pageLayout();
+    upright.setOrientation(QPageLayout::Portrait);
+    const QRectF area = upright.paintRect(QPageLayout::Point);
+    const PrintFit fit = ChoosePrintFit(document.widestColumns(), {area.width(), area.height()},
+                                        measurePrintFont(printer));
+    printer.setPageOrientation(fit.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The font's hinting at its final size can add a little to the measured
+    // advance; the widest line as drawn decides the last step.
+    QFont font = printFont(fit.pointSize);
+    double widest = 0;
+    const QFontMetricsF metrics(font, &printer);
+    for (const QStringList* part : {&document.heading, &document.body})
+        for (const QString& line : *part)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest > printer.width())
+        font.setPointSizeF(fit.pointSize * printer.width() / widest * 0.998);
+    return {font, PaginatePrint(document, fit.linesPerPage)};
+}
+
+void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines) {
+    const PrintPlan plan = planPrintFile(printer, printFile, headingLines);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw AppError(kPrintFailed);
+    painter.setFont(plan.font);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(plan.font, &printer);
+    for (size_t p = 0; p < plan.pages.size(); ++p) {
+        if (p > 0 && !printer.newPage()) {
+            printer.abort();
+            throw AppError(kPrintFailed);
+        }
+        double baseline = metrics.ascent();
+        for (const QString& line : plan.pages[p]) {
+            painter.drawText(QPointF(0, baseline), line);
+            baseline += metrics.lineSpacing();
+        }
+    }
+    if (!painter.end())
+        throw AppError(kPrintFailed);
+}
+
+bool printTicketsOnPaper(const std::string& gameDir, const PrintOptions& options) {
+    const QString name = chooseInstalledPrinter();
+    if (name.isEmpty()) {
+        platform().showBox(kNoPrinter, "Error!", Platform::Icon::Error);
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    openInstalledPrinter(printer, name);
+    printer.setDocName("print.txt");
+    const std::string path = BuildPrintFile(gameDir, options, platform().now());
+    paintPrintFile(printer, readLines(path), printHeadingLines(options));
+    return true;
+}
+
+void previewTicketsOnPaper(QWidget* owner, const std::string& gameDir,
+                           const PrintOptions& options) {
+    const std::string path = BuildPrintFile(gameDir, options, platform().now());
+    const Lines printFile = readLines(path);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("print.txt");
+    QPrintPreviewDialog preview(&printer, owner);
+    preview.setWindowTitle("Print to paper");
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+            guarded([&] { paintPrintFile(*target, printFile, printHeadingLines(options)); });
+        });
+    preview.exec();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "logic/core/line_file.h"
+#include "logic/tickets/print_layout.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+// Printing through the desktop's printers: the printer chosen, print.txt drawn
+// on its pages, and the print preview window.
+
+// The printer the program prints on: the desktop's default printer when it is
+// installed, otherwise the first installed one; empty when there is none.
+QString chooseInstalledPrinter();
+// Opens `printer` on the installed printer `name`; throws AppError with a clear
+// text when that printer is no longer there.
+void openInstalledPrinter(QPrinter& printer, const QString& name);
+
+// How print.txt goes on the printer's paper: the font and the pages. Making the
+// plan turns the paper where that gives a larger font.
+struct PrintPlan {
+    QFont font;
+    std::vector<QStringList> pages;
+};
+PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLines);
+
+// Draws the lines of print.txt on the printer's pages in a fixed-width font as
+// large as the widest line allows, turning the paper where that gives a larger
+// font; the first `headingLines` lines head every page. Throws AppError when
+// the printer cannot start.
+void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines);
+
+// "Print(&W)": with no printer installed, shows kNoPrinter and writes nothing;
+// otherwise writes print.txt and prints it. True when the pages were sent.
+bool printTicketsOnPaper(const std::string& gameDir, const PrintOptions& options);
+// "Preview(&P)": writes print.txt and shows its pages in the print preview
+// window, from which they can also be printed.
+void previewTicketsOnPaper(QWidget* owner, const std::string& gameDir, const PrintOptions& options);

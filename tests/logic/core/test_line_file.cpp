@@ -1,0 +1,134 @@
+#include "logic/core/errors.h"
+#include "logic/core/line_file.h"
+#include "logic/core/text_util.h"
+#include "support/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+TEST(LineFile, SplitsOnEveryLineEndAndIgnoresTheFinalBreak) {
+    struct Case {
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\rc\r\n", {"a", "b", "c"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\n", {""}},
+        {"a\n\r", {"a", ""}}, // LF then a lone CR: two breaks
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitLines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(LineFile, WritesCrLfAfterEveryLineAndKeepsEveryByte) {
+    ProgramFolder folder;
+    const std::string high = "caf\xe9 \xa3\x80";
+    folder.write("x.txt", {"1 2 3", "", high});
+    EXPECT_EQ(folder.bytes("x.txt"), "1 2 3\r\n\r\n" + high + "\r\n");
+    EXPECT_EQ(folder.read("x.txt"), (Lines{"1 2 3", "", high}));
+    folder.write("x.txt", {});
+    EXPECT_EQ(folder.bytes("x.txt"), "");
+}
+
+TEST(LineFile, FailedWritesLeaveTheOldFileAndNameThePath) {
+    ProgramFolder folder;
+    folder.writeBytes("keep.txt", "old\n");
+    QFile::setPermissions(QString::fromStdString(folder.path("keep.txt")), QFile::ReadOwner);
+    // Refused by its mode, also when the tests run as root.
+    try {
+        writeLines(folder.path("keep.txt"), {"new"});
+        FAIL() << "wrote over a read-only file";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find(folder.path("keep.txt")), std::string::npos);
+        EXPECT_EQ(folder.bytes("keep.txt"), "old\n");
+    }
+    // A target that is a folder cannot be replaced; the folder stays.
+    folder.write("Test_Pick-3/inside.txt", {"x"});
+    EXPECT_THROW(writeLines(folder.path("Test_Pick-3"), {"a"}), FileError);
+    EXPECT_EQ(folder.read("Test_Pick-3/inside.txt"), Lines{"x"});
+    EXPECT_THROW(writeLines(folder.path("NOFOLDER/x.dat"), {"a"}), FileError);
+    EXPECT_FALSE(folder.exists("NOFOLDER"));
+    EXPECT_THROW(readLines(folder.path("missing.txt")), FileError);
+}
+
+// Lowers the file size limit for the life of the object, so that writes past it
+// fail with the system's reason as a full disk makes them fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = saved_;
+        lower.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(LineFile, AWriteThatDoesNotFitFailsWithTheReasonAndLeavesTheOldFile) {
+    ProgramFolder folder;
+    const std::string old = "7/4/2006 1 2 3\r\n";
+    // Sizes around the buffered write's block, where the last bytes used to be lost unseen.
+    QDir().mkpath(QString::fromStdString(folder.path("out")));
+    for (size_t size : {size_t(9000), size_t(16380), size_t(200000)}) {
+        folder.writeBytes("out/Game.dat", old);
+        try {
+            FileSizeLimit limit(8192);
+            writeFileBytes(folder.path("out/Game.dat"), std::string(size, '1'));
+            FAIL() << "a write of " << size << " bytes past the limit succeeded";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(folder.path("out/Game.dat")), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(std::strerror(EFBIG)), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(folder.bytes("out/Game.dat"), old);
+        EXPECT_EQ(
+            QDir(QString::fromStdString(folder.path("out"))).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"Game.dat"})
+            << "the temporary file was left behind";
+    }
+}
+
+TEST(LineFile, ReplacingAFileKeepsItsPermissionBits) {
+    ProgramFolder folder;
+    folder.writeBytes("Filters.Flt", "old\n");
+    const std::string path = folder.path("Filters.Flt");
+    ::chmod(path.c_str(), 0640);
+    writeLines(path, {"new"});
+    EXPECT_EQ(folder.bytes("Filters.Flt"), "new\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0640));
+}
+
+TEST(TextUtil, IntegersAreStrict) {
+    EXPECT_EQ(parseInt("4"), 4);
+    EXPECT_EQ(parseInt("-12"), -12);
+    EXPECT_EQ(parseInt("+5"), 5);
+    for (const char* bad : {"", " 4", "4 ", "4a", "0x4", "+", "-", "++4", "99999999999"})
+        EXPECT_FALSE(parseInt(bad).has_value()) << bad;
+    EXPECT_THROW(strToInt("abc"), ConvertError);
+    EXPECT_EQ(trimmed(" \t a b \r"), "a b");
+}

@@ -1,0 +1,96 @@
+#include "logic/core/number_metrics.h"
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+TEST(NumberMetrics, WorkedValues) {
+    struct Case {
+        std::vector<int> d;
+        int small, big, max, min, sum, smallSum, bigSum, odd, even, different, ac;
+    } cases[] = {
+        {{0, 0, 7}, 2, 1, 7, 0, 7, 0, 7, 1, 2, 2, 2},
+        {{1, 2, 3}, 3, 0, 3, 1, 6, 6, 0, 2, 1, 3, 2},
+        {{9, 9, 9}, 0, 3, 9, 9, 27, 0, 27, 3, 0, 1, 1},
+        {{1, 2, 3, 4}, 4, 0, 4, 1, 10, 10, 0, 2, 2, 4, 3},
+        {{5, 9, 5, 0}, 1, 3, 9, 0, 19, 0, 19, 3, 1, 3, 4},
+        {{1, 3, 6, 8}, 2, 2, 8, 1, 18, 4, 14, 2, 2, 4, 4},
+        {{0, 0, 0}, 3, 0, 0, 0, 0, 0, 0, 0, 3, 1, 1},
+        {{9, 0, 9}, 1, 2, 9, 0, 18, 0, 18, 2, 1, 2, 2},
+        {{4, 5, 4}, 2, 1, 5, 4, 13, 8, 5, 1, 2, 2, 2},
+    };
+    for (const auto& c : cases) {
+        const NumberMetrics m = ComputeNumberMetrics(c.d, int(c.d.size()));
+        const std::array<long long, 11> got{
+            m.SmallNumberCount, m.BigNumberCount,    m.MaxNumber,    m.MinNumber,
+            m.NumberSum,        m.SmallNumberSum,    m.BigNumberSum, m.OddNumberCount,
+            m.EvenNumberCount,  m.DifferentNumCount, m.ACValue};
+        const std::array<long long, 11> want{c.small, c.big,       c.max,    c.min,
+                                             c.sum,   c.smallSum,  c.bigSum, c.odd,
+                                             c.even,  c.different, c.ac};
+        EXPECT_EQ(got, want) << "digits " << c.d[0] << c.d[1] << c.d[2];
+    }
+}
+
+TEST(NumberMetrics, PositionsCountFromTheGamesLastDigit) {
+    const std::vector<int> p3{1, 2, 3}, p4{4, 5, 6, 7};
+    EXPECT_EQ((std::array{Hundred(p3, 3), Ten(p3, 3), Units(p3, 3)}), (std::array{1, 2, 3}));
+    EXPECT_EQ((std::array{Thousand(p4), Hundred(p4, 4), Ten(p4, 4), Units(p4, 4)}),
+              (std::array{4, 5, 6, 7}));
+    EXPECT_EQ(Thousand(p3), 1); // the Thousand test takes d1 whatever the length
+    const std::vector<int> shortList{7};
+    EXPECT_EQ(Units(shortList, 3), 0);
+    EXPECT_EQ(MaxNumber({}), 0);
+}
+
+TEST(NumberMetrics, ValuesAboveNineCompareAsNumbers) {
+    const std::vector<int> d{12, 1};
+    EXPECT_EQ(BigNumberCount(d), 1);
+    EXPECT_EQ(BigNumberSum(d), 12);
+    EXPECT_EQ(EvenNumberCount(d), 1);
+    EXPECT_EQ(ACValue(d), 1);
+    // Sums do not wrap, and wide differences count once each.
+    const std::vector<int> wide{2147483647, 1, 2147483647, -2147483647 - 1};
+    EXPECT_EQ(NumberSum(wide), 2147483647LL * 2 + 1 - 2147483648LL);
+    EXPECT_EQ(BigNumberSum(wide), 2147483647LL * 2);
+    EXPECT_EQ(ACValue(wide), 4);                          // 0, 2147483646, 4294967295, 2147483649
+    EXPECT_EQ(ACValue(std::vector<int>{70, 1, 1, 3}), 4); // 0, 2, 67, 69
+    EXPECT_EQ(DifferentNumCount(wide), 3);
+}
+
+namespace {
+
+// Counts of every value of `field` over all numbers of `digits` digits.
+template <class F> std::map<int, int> histogram(int digits, F field) {
+    std::map<int, int> counts;
+    int limit = 1;
+    for (int i = 0; i < digits; ++i)
+        limit *= 10;
+    for (int n = 0; n < limit; ++n) {
+        std::vector<int> d(static_cast<size_t>(digits), 0);
+        for (int k = digits - 1, v = n; k >= 0; --k, v /= 10)
+            d[size_t(k)] = v % 10;
+        const NumberMetrics m = ComputeNumberMetrics(d, digits);
+        // The invariants hold for every number.
+        EXPECT_EQ(m.SmallNumberCount + m.BigNumberCount, digits);
+        EXPECT_EQ(m.OddNumberCount + m.EvenNumberCount, digits);
+        EXPECT_EQ(m.SmallNumberSum + m.BigNumberSum, m.NumberSum);
+        ++counts[field(m)];
+    }
+    return counts;
+}
+
+} // namespace
+
+TEST(NumberMetrics, FullEnumerationCounts) {
+    auto ac = [](const NumberMetrics& m) { return m.ACValue; };
+    auto different = [](const NumberMetrics& m) { return m.DifferentNumCount; };
+    EXPECT_EQ(histogram(3, ac), (std::map<int, int>{{1, 10}, {2, 390}, {3, 600}}));
+    EXPECT_EQ(histogram(4, ac),
+              (std::map<int, int>{{1, 10}, {2, 630}, {3, 1008}, {4, 4896}, {5, 2016}, {6, 1440}}));
+    EXPECT_EQ(histogram(3, different), (std::map<int, int>{{1, 10}, {2, 270}, {3, 720}}));
+    EXPECT_EQ(histogram(4, different),
+              (std::map<int, int>{{1, 10}, {2, 630}, {3, 4320}, {4, 5040}}));
+}

@@ -1,0 +1,185 @@
+#include "logic/core/errors.h"
+#include "logic/filters/filter_backtest.h"
+#include "logic/filters/filter_engine.h"
+#include "support/program_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+DrawingHistory historyOf(const std::vector<std::string>& lines, int digits = 3) {
+    DrawingHistory h;
+    for (const auto& line : lines)
+        h.push_back(ParseDrawingLine(line, digits));
+    return h;
+}
+
+// Span 1/2 .. 1/4: both drawings of 1/2, then 1/3 and the first of 1/4.
+const DrawingHistory kHistory =
+    historyOf({"1/1/2020 0 0 7", "1/2/2020 5 5 5", "1/2/2020 1 2 3", "1/3/2020 9 9 1",
+               "1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"});
+
+FilterControls with(std::initializer_list<std::pair<int, std::string>> filters,
+                    const std::string& from = "1/2/2020", const std::string& to = "1/4/2020") {
+    FilterControls c;
+    for (const auto& [f, text] : filters) {
+        c.checked[size_t(f)] = true;
+        if (f < kMetricFilterCount)
+            c.texts[size_t(f)] = text;
+    }
+    c.from = from;
+    c.to = to;
+    return c;
+}
+
+std::vector<std::string> removedNumbers(const BackTestResult& r) {
+    std::vector<std::string> out;
+    for (const auto& d : r.removed)
+        out.push_back(d.date + " " + d.number);
+    return out;
+}
+
+} // namespace
+
+TEST(FilterBackTest, CountsWhatEachFilterAndTheSetKeep) {
+    // Number Sum 0-27 keeps every drawing, Hundred 7 keeps none.
+    const BackTestResult all = BackTestFilters(with({{8, "0-27"}, {1, "7"}}), kHistory, 3);
+    EXPECT_EQ(all.drawings, 4u);
+    EXPECT_EQ(all.filters, (std::vector<int>{1, 8}));
+    EXPECT_EQ(all.keptBy(8), 4u);
+    EXPECT_EQ(all.keptBy(1), 0u);
+    EXPECT_EQ(all.keptBySet, 0u);
+    EXPECT_EQ(all.removed.size(), 4u);
+
+    // Max Number 0-8 removes 9 9 1; Different Num Count 3 removes 5 5 5, 9 9 1
+    // and 4 4 8: 9 9 1 is removed by both, named in run order.
+    const BackTestResult two = BackTestFilters(with({{13, "3"}, {6, "0-8"}}), kHistory, 3);
+    EXPECT_EQ(two.keptBy(6), 3u);
+    EXPECT_EQ(two.keptBy(13), 1u);
+    EXPECT_EQ(two.keptBySet, 1u);
+    EXPECT_EQ(removedNumbers(two),
+              (std::vector<std::string>{"1/2/2020 5 5 5", "1/3/2020 9 9 1", "1/4/2020 4 4 8"}));
+    EXPECT_EQ(two.removed[1].filters, (std::vector<int>{6, 13}));
+    EXPECT_EQ(two.removed[0].filters, (std::vector<int>{13}));
+
+    // Two drawings on the To date: only the first is in the span.
+    const BackTestResult toSecond =
+        BackTestFilters(with({{13, "3"}}, "1/1/2020", "1/2/2020"), kHistory, 3);
+    EXPECT_EQ(toSecond.drawings, 2u);
+    EXPECT_EQ(removedNumbers(toSecond),
+              (std::vector<std::string>{"1/1/2020 0 0 7", "1/2/2020 5 5 5"}));
+    // A From date that no line has chooses nothing.
+    EXPECT_EQ(BackTestFilters(with({{13, "3"}}, "9/9/2020", "1/2/2020"), kHistory, 3).drawings, 0u);
+}
+
+TEST(FilterBackTest, DecidesAsTheFilterRunDoesOnTheSameNumbers) {
+    std::mt19937 gen(11);
+    for (int digits : {3, 4}) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 300; ++i) {
+            std::string line = "d" + std::to_string(i);
+            for (int k = 0; k < digits; ++k)
+                line += " " + std::to_string(gen() % 10);
+            lines.push_back(line);
+        }
+        const DrawingHistory history = historyOf(lines, digits);
+        const FilterControls c =
+            with({{0, "1-8"}, {1, "0-6"}, {3, "2-9"}, {8, "6-20"}, {11, "0 1 2"}, {14, "1-5"}},
+                 "d20", "d280");
+        const BackTestResult r = BackTestFilters(c, history, digits);
+        Lines numbers;
+        for (const auto& d : DrawingSpan(history, c.from, c.to))
+            numbers.push_back(d.NumberText);
+        const FilterSetResult built = BuildFilterSet(c, "", digits);
+        const Lines kept = FilterTickets(built.set, numbers, digits);
+        EXPECT_EQ(r.drawings, numbers.size());
+        EXPECT_EQ(r.keptBySet, kept.size()) << digits;
+        EXPECT_EQ(r.removed.size(), numbers.size() - kept.size());
+        EXPECT_GT(r.removed.size(), 0u);
+        EXPECT_GT(kept.size(), 0u);
+        for (size_t t = 0; t < r.filters.size(); ++t) {
+            FilterSet one;
+            one.checked[size_t(r.filters[t])] = true;
+            one.allowed[size_t(r.filters[t])] = built.set.allowed[size_t(r.filters[t])];
+            EXPECT_EQ(r.kept[t], FilterTickets(one, numbers, digits).size())
+                << digits << " " << r.filters[t];
+        }
+    }
+}
+
+TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
+    const BackTestResult bad = BackTestFilters(with({{6, "y"}, {3, "x"}}), kHistory, 3);
+    EXPECT_EQ(bad.formatError, "Units Numberrs: Format error!");
+    EXPECT_EQ(bad.drawings, 0u);
+    EXPECT_TRUE(bad.filters.empty());
+
+    // Delete Drawings would remove its whole span: it is left out and said so.
+    const BackTestResult dd =
+        BackTestFilters(with({{kDeleteDrawingsFilter, ""}, {8, "0-27"}}), kHistory, 3);
+    EXPECT_TRUE(dd.deleteDrawingsLeftOut);
+    EXPECT_EQ(dd.filters, std::vector<int>{8});
+    EXPECT_EQ(dd.keptBySet, 4u);
+
+    const DrawingHistory broken =
+        historyOf({"1/1/2020 1 2 3", "1/2/2020 1 x 3", "1/3/2020 1 2", "1/4/2020 4 5 6"});
+    EXPECT_THROW(BackTestFilters(with({{8, "0-27"}}, "1/1/2020", "1/2/2020"), broken, 3),
+                 ConvertError);
+    // A drawing too short for a checked position filter is refused as well.
+    EXPECT_THROW(BackTestFilters(with({{3, "0-9"}}, "1/3/2020", "1/4/2020"), broken, 3),
+                 ConvertError);
+    // Drawings outside the span are never read.
+    EXPECT_EQ(BackTestFilters(with({{3, "0-9"}}, "1/4/2020", "1/4/2020"), broken, 3).keptBySet, 1u);
+    // From the file, a broken line of the span is named with the file and its line.
+    ProgramFolder folder;
+    folder.setHistory({"1/1/2020 1 2 3", "1/2/2020 1 x 3", "1/3/2020 4 5 6"});
+    const std::string path = folder.path(folder.historyRelative());
+    try {
+        BackTestFilters(with({{8, "0-27"}}, "1/1/2020", "1/3/2020"), path, 3);
+        FAIL() << "a broken drawing was tested";
+    } catch (const ConvertError& e) {
+        EXPECT_NE(std::string(e.what()).find(folder.historyRelative()), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("line 2: \"1/2/2020 1 x 3\""), std::string::npos)
+            << e.what();
+    }
+    // A format error comes first, as Filters Now! gives it.
+    EXPECT_EQ(BackTestFilters(with({{8, "x"}}, "1/1/2020", "1/3/2020"), path, 3).formatError,
+              "Numbers Sum: Format error!");
+    EXPECT_EQ(BackTestFilters(with({{8, "0-27"}}, "1/3/2020", "1/3/2020"), path, 3).keptBySet, 1u);
+    // No history file: an empty span.
+    EXPECT_EQ(BackTestFilters(with({{8, "0-27"}}), std::string("/nonexistent/x.dat"), 3).drawings,
+              0u);
+}
+
+TEST(FilterBackTest, ShortFiguresAndReport) {
+    EXPECT_EQ(BackTestKeptText(27, 30), "27/30");
+    const struct {
+        size_t kept, drawings;
+        bool much;
+    } cases[] = {{30, 30, false}, {20, 30, false}, {19, 30, true}, {0, 0, false},
+                 {2, 3, false},   {1, 3, true},    {0, 1, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BackTestRemovesMuch(c.kept, c.drawings), c.much) << c.kept << "/" << c.drawings;
+
+    const BackTestResult r =
+        BackTestFilters(with({{13, "3"}, {6, "0-8"}, {kDeleteDrawingsFilter, ""}}), kHistory, 3);
+    EXPECT_EQ(BackTestReport(r), "Drawings tested: 1/2/2020 to 1/4/2020, 4 drawings\n"
+                                 "\n"
+                                 "Filter                Kept\n"
+                                 "Max Number            3/4\n"
+                                 "Different Num Count   1/4   removes more than a third\n"
+                                 "All checked filters   1/4\n"
+                                 "\n"
+                                 "Delete Drawings is not tested: its span is the span tested.\n"
+                                 "\n"
+                                 "Drawings the filters would have removed: 3\n"
+                                 "1/2/2020\t5 5 5\tDifferent Num Count\n"
+                                 "1/3/2020\t9 9 1\tMax Number, Different Num Count\n"
+                                 "1/4/2020\t4 4 8\tDifferent Num Count\n");
+    const BackTestResult none = BackTestFilters(with({}), kHistory, 3);
+    EXPECT_EQ(BackTestReport(none), "Drawings tested: 1/2/2020 to 1/4/2020, 4 drawings\n\n"
+                                    "No filter with a range is checked.\n\n"
+                                    "No drawing would have been removed.\n");
+}

@@ -1,0 +1,144 @@
+#include "logic/core/errors.h"
+#include "logic/filters/delete_drawings.h"
+#include "logic/filters/filter_engine.h"
+#include "support/program_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Lines allTickets(int digits) {
+    Lines out;
+    int limit = digits == 3 ? 1000 : 10000;
+    for (int n = 0; n < limit; ++n) {
+        std::string line;
+        for (int k = digits - 1, div = limit / 10; k >= 0; --k, div /= 10)
+            line += std::string(line.empty() ? "" : " ") + char('0' + n / div % 10);
+        out.push_back(line);
+    }
+    return out;
+}
+
+FilterControls with(std::initializer_list<std::pair<int, std::string>> filters) {
+    FilterControls c;
+    for (const auto& [f, text] : filters) {
+        c.checked[size_t(f)] = true;
+        if (f < kMetricFilterCount)
+            c.texts[size_t(f)] = text;
+    }
+    return c;
+}
+
+Lines run(const FilterControls& c, const Lines& tickets, int digits = 3,
+          const std::string& history = "") {
+    const FilterSetResult built = BuildFilterSet(c, history, digits);
+    EXPECT_EQ(built.formatError, "");
+    return FilterTickets(built.set, tickets, digits);
+}
+
+} // namespace
+
+TEST(FilterEngine, KeepsTicketsPassingEveryCheckedFilter) {
+    const Lines few{"0 0 0", "1 0 0", "2 5 5", "3 1 2"};
+    EXPECT_EQ(run(with({{1, "1 2"}}), few), (Lines{"1 0 0", "2 5 5"}));
+    EXPECT_EQ(run(FilterControls{}, few), few); // nothing checked keeps everything
+    // Edit texts are trimmed; empty, "null" and an empty range remove everything.
+    EXPECT_EQ(run(with({{1, "  1 2\t"}}), few), (Lines{"1 0 0", "2 5 5"}));
+    for (const char* nothing : {"", "null", "   ", "6-3"})
+        EXPECT_TRUE(run(with({{8, nothing}}), few).empty()) << nothing;
+
+    EXPECT_EQ(run(with({{4, "3"}, {14, "1"}}), allTickets(3)),
+              (Lines{"0 0 0", "1 1 1", "2 2 2", "3 3 3", "4 4 4"}));
+    // Positions count from the game's last digit; Thousand reads d1 in any game.
+    EXPECT_EQ(run(with({{1, "7"}, {3, "9"}}), {"1 7 8 9", "7 1 8 9"}, 4), Lines{"1 7 8 9"});
+    EXPECT_EQ(run(with({{0, "2"}}), {"2 0 0", "0 2 0"}, 3), Lines{"2 0 0"});
+    // Running twice gives what running once gives.
+    const Lines once = run(with({{8, "10-17"}, {13, "3"}}), allTickets(3));
+    EXPECT_EQ(run(with({{8, "10-17"}, {13, "3"}}), once), once);
+}
+
+TEST(FilterEngine, ReportsOnlyTheFirstFormatErrorInRunOrder) {
+    const FilterSetResult r = BuildFilterSet(with({{3, "x"}, {14, "y"}, {1, "1 2"}}), "", 3);
+    EXPECT_EQ(r.formatError, "Units Numberrs: Format error!");
+    EXPECT_EQ(BuildFilterSet(with({{14, "1..2"}}), "", 3).formatError, "AC Value: Format error!");
+    // A list longer than the parser takes says so, under the filter's own name.
+    EXPECT_EQ(BuildFilterSet(with({{2, "0-1000000"}}), "", 3).formatError,
+              "Ten Numbers: a range may hold at most 1,000,000 values");
+    EXPECT_EQ(BuildFilterSet(with({{3, "5 0-999999"}}), "", 3).formatError,
+              "Units Numberrs: a range may hold at most 1,000,000 values");
+    EXPECT_EQ(BuildFilterSet(with({{2, "0-999999"}}), "", 3).formatError, "");
+    // An unchecked filter is never read.
+    FilterControls off;
+    off.texts[0] = "garbage";
+    EXPECT_EQ(BuildFilterSet(off, "", 3).formatError, "");
+}
+
+TEST(FilterEngine, DeleteDrawingsRemovesTicketsEqualToDrawingsOfTheSpan) {
+    ProgramFolder folder;
+    folder.setHistory({"1/1/2020 0 0 7", "1/2/2020 5 5 5", "1/3/2020 9 9 x", "1/4/2020 1 2 3"});
+    const std::string history = folder.path(folder.historyRelative());
+    FilterControls c = with({{kDeleteDrawingsFilter, ""}});
+    c.from = "1/1/2020";
+    c.to = "1/2/2020";
+    EXPECT_EQ(run(c, {"0 0 7", "7 0 0", "5 5 5", "1 2 3"}, 3, history), (Lines{"7 0 0", "1 2 3"}));
+    // A broken drawing inside the span stops the run; outside it is never read.
+    c.to = "1/4/2020";
+    EXPECT_THROW(BuildFilterSet(c, history, 3), ConvertError);
+    // Without a history the filter is checked and removes nothing.
+    c.to = "1/2/2020";
+    const FilterSetResult none = BuildFilterSet(c, folder.path("DATA/none.dat"), 3);
+    EXPECT_EQ(none.set.checkedCount(), 1);
+    EXPECT_EQ(FilterTickets(none.set, {"0 0 7"}, 3), Lines{"0 0 7"});
+}
+
+TEST(FilterEngine, UnreadableTicketStopsTheRunAndLeavesTheFileAlone) {
+    ProgramFolder folder;
+    const std::string path = folder.path("Test_Pick-3/Tickets.Tkt");
+    folder.write("Test_Pick-3/Tickets.Tkt", {"1 2 3", "4 x 6", "7 8 9"});
+    const std::string before = folder.bytes("Test_Pick-3/Tickets.Tkt");
+    const FilterSetResult built = BuildFilterSet(with({{8, "0-27"}}), "", 3);
+    try {
+        FilterTicketFile(built.set, path, 3);
+        FAIL() << "a broken ticket line passed";
+    } catch (const AppError& e) {
+        EXPECT_NE(std::string(e.what()).find("Ticket line 2"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(folder.bytes("Test_Pick-3/Tickets.Tkt"), before);
+    // Only the game's count of digits 0-9 joined by single blanks is a ticket:
+    // a range or a huge value would make the measures take a list of any size.
+    const FilterSet ac = BuildFilterSet(with({{14, "1-6"}}), "", 3).set;
+    for (const char* line : {"0-9999", "2147483647 1", "1 2", "1 2 3 4", "12 3 4", " 1 2 3",
+                             "1 2 3 ", "1  2 3", "123", "1 2 -3", "", "1\t2 3"}) {
+        EXPECT_THROW(FilterTickets(ac, {"1 2 3", line}, 3), AppError) << '"' << line << '"';
+        EXPECT_THROW(FilterTickets(FilterSet{}, {line}, 3), AppError) << '"' << line << '"';
+    }
+    EXPECT_THROW(FilterTickets(ac, {"1 2 3"}, 4), AppError);
+    EXPECT_THROW(FilterTicketFile(built.set, folder.path("Test_Pick-3/none.Tkt"), 3), FileError);
+}
+
+TEST(FilterEngine, FileRunRewritesTheKeptLines) {
+    ProgramFolder folder;
+    const std::string path = folder.path("Test_Pick-3/Tickets.Tkt");
+    folder.writeBytes("Test_Pick-3/Tickets.Tkt", "0 0 0\n1 0 0\n2 5 5");
+    int total = -1, done = 0;
+    const Lines kept = FilterTicketFile(
+        BuildFilterSet(with({{1, "1 2"}}), "", 3).set, path, 3, [&](int t) { total = t; },
+        [&](int d) { done = d; });
+    EXPECT_EQ(kept, (Lines{"1 0 0", "2 5 5"}));
+    EXPECT_EQ(folder.bytes("Test_Pick-3/Tickets.Tkt"), "1 0 0\r\n2 5 5\r\n");
+    EXPECT_EQ(total, 3);
+    EXPECT_EQ(done, 3);
+}
+
+TEST(DeleteDrawings, DatesAndSpanCount) {
+    DrawingHistory h;
+    for (int i = 1; i <= 200; ++i)
+        h.push_back(ParseDrawingLine("d" + std::to_string(i) + " 1 2 3", 3));
+    const auto dates = DrawingDates(h);
+    ASSERT_EQ(dates.size(), 200u);
+    EXPECT_EQ(dates.back(), "d200");
+    EXPECT_EQ(CollectDeleteDrawings(h, "d200", "d200", 3).size(), 1u);
+    EXPECT_EQ(CollectDeleteDrawings(h, "d190", "d200", 3).size(), 11u);
+    EXPECT_EQ(CollectDeleteDrawings(h, "", "d200", 3).size(), 0u);
+    EXPECT_EQ(DeleteDrawingsCountText(11), "Delete Drawings: 11");
+}

@@ -1,0 +1,92 @@
+#include "logic/core/errors.h"
+#include "logic/filters/filter_file.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Applies a filter file to a FilterControls, as the window applies it to its controls.
+struct Controls : FilterFileSink {
+    FilterControls c;
+    std::vector<int> changed;
+    void setChecked(int f, bool on) override {
+        c.checked[size_t(f)] = on;
+        changed.push_back(f);
+    }
+    void setText(int f, const std::string& t) override { c.texts[size_t(f)] = t; }
+    void selectDates(const std::string& from, const std::string& to) override {
+        c.from = from;
+        c.to = to;
+    }
+};
+
+} // namespace
+
+TEST(FilterFile, SaveThenLoadGivesTheSameSettings) {
+    FilterControls c;
+    c.checked[1] = c.checked[8] = c.checked[15] = true;
+    c.texts[1] = "  1-3 7 ";
+    c.texts[8] = "10-17";
+    c.texts[14] = "oops 1..";
+    c.from = "1/2/2007";
+    c.to = "3/15/2007";
+    const Lines lines = FilterFileLines(c);
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[0], "0 ");
+    EXPECT_EQ(lines[1], "1 1-3 7");
+    EXPECT_EQ(lines[8], "1 10-17");
+    EXPECT_EQ(lines[14], "0 oops 1..");
+    EXPECT_EQ(lines[15], "1 1/2/2007 3/15/2007");
+
+    Controls loaded;
+    ApplyFilterFile(lines, FilterFileMode::Load, loaded);
+    c.texts[1] = "1-3 7";
+    EXPECT_EQ(loaded.c.checked, c.checked);
+    EXPECT_EQ(loaded.c.texts, c.texts);
+    EXPECT_EQ(loaded.c.from, "1/2/2007");
+    EXPECT_EQ(loaded.c.to, "3/15/2007");
+}
+
+TEST(FilterFile, ReadingLines) {
+    Lines lines(16, "0 ");
+    lines[0] = "2 5"; // any non-zero digit checks
+    lines[1] = "1";   // checked, empty text
+    lines[2] = "0x7"; // the second character is skipped whatever it is
+    lines[15] = "0 1/2/2007";
+    Controls got;
+    ApplyFilterFile(lines, FilterFileMode::Load, got);
+    EXPECT_TRUE(got.c.checked[0]);
+    EXPECT_EQ(got.c.texts[0], "5");
+    EXPECT_TRUE(got.c.checked[1]);
+    EXPECT_EQ(got.c.texts[1], "");
+    EXPECT_EQ(got.c.texts[2], "7");
+    EXPECT_EQ(got.c.from, "1/2/2007");
+    EXPECT_EQ(got.c.to, "");
+}
+
+TEST(FilterFile, LoadStopsAtABadLineRestoreForgivesTheLastTwo) {
+    Lines lines(16, "1 x");
+    lines[5] = "a 3";
+    Controls load;
+    EXPECT_THROW(ApplyFilterFile(lines, FilterFileMode::Load, load), ConvertError);
+    EXPECT_EQ(load.changed, (std::vector<int>{0, 1, 2, 3, 4})); // lines before stay applied
+    EXPECT_EQ(load.c.texts[5], "");
+
+    Lines tail(16, "1 x");
+    tail[14] = "? 4";
+    tail[15] = "- d1 d2";
+    Controls restore;
+    restore.c.checked[14] = true;
+    ApplyFilterFile(tail, FilterFileMode::Restore, restore);
+    EXPECT_TRUE(restore.c.checked[14]); // kept its state
+    EXPECT_EQ(restore.c.texts[14], "4");
+    EXPECT_FALSE(restore.c.checked[15]);
+    EXPECT_EQ(restore.c.from, "d1");
+    EXPECT_EQ(restore.c.to, "d2");
+    Controls strict;
+    EXPECT_THROW(ApplyFilterFile(tail, FilterFileMode::Load, strict), ConvertError);
+
+    Controls shortFile;
+    EXPECT_THROW(ApplyFilterFile(Lines(10, "1 2"), FilterFileMode::Restore, shortFile), AppError);
+    EXPECT_EQ(shortFile.changed.size(), 10u);
+}

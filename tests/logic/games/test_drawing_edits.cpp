@@ -1,0 +1,144 @@
+#include "logic/core/errors.h"
+#include "logic/games/drawing_edits.h"
+#include "support/program_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Lines kHistory{"7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/3/2006 7 8 9", "7/4/2006 0 0 0"};
+
+} // namespace
+
+TEST(DrawingDate, MonthDayYearWithoutLeadingZeros) {
+    EXPECT_EQ(DrawingDateText(QDate(2006, 7, 4)), "7/4/2006");
+    EXPECT_EQ(DrawingDateText(QDate(2026, 12, 31)), "12/31/2026");
+    EXPECT_EQ(DrawingDateText(QDate(2001, 1, 9)), "1/9/2001");
+    EXPECT_EQ(NewDrawingLine(QDate(2006, 7, 4), "  1 2 3 "), "7/4/2006 1 2 3");
+    // Only blanks: the line ends in the blank after the date.
+    EXPECT_EQ(NewDrawingLine(QDate(2006, 7, 4), "   "), "7/4/2006 ");
+}
+
+TEST(DrawingEdits, EachChangeAndTheRowSelectedAfterIt) {
+    struct Case {
+        const char* what;
+        DrawingEdit edit;
+        Lines lines;
+        int selected;
+    } cases[] = {
+        {"add",
+         AddDrawing(kHistory, "7/5/2006 1 1 1"),
+         {"7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/3/2006 7 8 9", "7/4/2006 0 0 0", "7/5/2006 1 1 1"},
+         4},
+        {"add to empty", AddDrawing({}, "7/5/2006 1 1 1"), {"7/5/2006 1 1 1"}, 0},
+        {"insert before row 3",
+         InsertDrawing(kHistory, 3, "x"),
+         {"7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/3/2006 7 8 9", "x", "7/4/2006 0 0 0"},
+         3},
+        {"insert before the first",
+         InsertDrawing(kHistory, 0, "x"),
+         {"x", "7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/3/2006 7 8 9", "7/4/2006 0 0 0"},
+         0},
+        {"edit keeps the date and its space",
+         EditDrawing(kHistory, 1, " 9 9 9 "),
+         {"7/1/2006 1 2 3", "7/2/2006 9 9 9", "7/3/2006 7 8 9", "7/4/2006 0 0 0"},
+         1},
+        {"edit replaces all after the first space",
+         EditDrawing({"d  1 2 3", "nodate"}, 0, "4"),
+         {"d 4", "nodate"},
+         0},
+        {"edit a line without a date",
+         EditDrawing({"d 1", "nodate"}, 1, "5 5 5"),
+         {"d 1", "5 5 5"},
+         1},
+        {"delete selects the line that followed",
+         DeleteDrawing(kHistory, 1),
+         {"7/1/2006 1 2 3", "7/3/2006 7 8 9", "7/4/2006 0 0 0"},
+         1},
+        {"delete the last selects the new last",
+         DeleteDrawing(kHistory, 3),
+         {"7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/3/2006 7 8 9"},
+         2},
+        {"delete the only line", DeleteDrawing({"7/1/2006 1 2 3"}, 0), {}, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.edit.lines, c.lines) << c.what;
+        EXPECT_EQ(c.edit.selected, c.selected) << c.what;
+    }
+}
+
+TEST(DrawingEdits, ChangesNeedTheirLine) {
+    EXPECT_THROW(InsertDrawing({}, -1, "x"), AppError); // insert into an empty history
+    EXPECT_THROW(InsertDrawing(kHistory, 4, "x"), AppError);
+    EXPECT_THROW(EditDrawing(kHistory, -1, "1"), AppError);
+    EXPECT_THROW(DeleteDrawing(kHistory, 4), AppError);
+}
+
+TEST(DrawingEdits, SaveNameGetsTxtUnlessItEndsInTxtOrtxt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/tmp/a.Txt", "/tmp/a.Txt"},     {"/tmp/a.txt", "/tmp/a.txt"},
+        {"/tmp/a.TXT", "/tmp/a.TXT.Txt"}, {"/tmp/a", "/tmp/a.Txt"},
+        {"/tmp/a.dat", "/tmp/a.dat.Txt"}, {"/tmp/my.dir/txt", "/tmp/my.dir/txt.Txt"},
+    };
+    for (const auto& [chosen, used] : cases)
+        EXPECT_EQ(DrawingsSaveName(chosen), used) << chosen;
+}
+
+TEST(HistoryFile, ChangeRewritesTheWholeFileWithCrLf) {
+    ProgramFolder folder;
+    folder.writeBytes(folder.historyRelative(),
+                      "7/1/2006 1 2 3\n7/2/2006 4 5 6"); // LF, no final break
+    const int row = ChangeHistoryFile(folder.path(folder.historyRelative()), [](Lines lines) {
+        return AddDrawing(std::move(lines), NewDrawingLine(QDate(2006, 7, 4), "1 2 3"));
+    });
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(folder.bytes(folder.historyRelative()),
+              "7/1/2006 1 2 3\r\n7/2/2006 4 5 6\r\n7/4/2006 1 2 3\r\n");
+}
+
+TEST(HistoryFile, FailedChangeWritesNothing) {
+    ProgramFolder folder;
+    const std::string history = folder.path(folder.historyRelative());
+    folder.remove(folder.historyRelative());
+    auto add = [](Lines lines) { return AddDrawing(std::move(lines), "7/4/2006 1 2 3"); };
+    EXPECT_THROW(ChangeHistoryFile(history, add), FileError);
+    EXPECT_FALSE(folder.exists(folder.historyRelative()));
+    // Add starts a missing history with its first line.
+    EXPECT_EQ(ChangeHistoryFile(history, add, true), 0);
+    EXPECT_EQ(folder.bytes(folder.historyRelative()), "7/4/2006 1 2 3\r\n");
+
+    folder.writeBytes(folder.historyRelative(), "");
+    EXPECT_THROW(ChangeHistoryFile(history, [](Lines l) { return InsertDrawing(l, -1, "x"); }),
+                 AppError);
+    EXPECT_EQ(folder.bytes(folder.historyRelative()), "");
+}
+
+TEST(HistoryFile, LoadReplacesTheHistoryAndKeepsTheReplacedOne) {
+    ProgramFolder folder;
+    const std::string history = folder.path(folder.historyRelative());
+    folder.writeBytes(folder.historyRelative(), "7/1/2006 1 2 3\n");
+    folder.writeBytes("import.txt", "a\rb b\r\n\r\nlast");
+    EXPECT_EQ(LoadHistoryFrom(folder.path("import.txt"), history), history + ".bak");
+    EXPECT_EQ(folder.bytes(folder.historyRelative()), "a\r\nb b\r\n\r\nlast\r\n");
+    EXPECT_EQ(folder.bytes(folder.historyRelative() + ".bak"), "7/1/2006 1 2 3\n");
+    EXPECT_EQ(LoadBackupMessage(history + ".bak"),
+              "The replaced drawings were kept as DATA/Test_Pick-3.dat.bak; load that file to "
+              "undo.");
+
+    // One level: the next load keeps the history it replaces, not the older one.
+    folder.writeBytes("second.txt", "7/2/2006 4 5 6\r\n");
+    LoadHistoryFrom(folder.path("second.txt"), history);
+    EXPECT_EQ(folder.bytes(folder.historyRelative() + ".bak"), "a\r\nb b\r\n\r\nlast\r\n");
+
+    // Nothing to keep when there was no history.
+    folder.remove(folder.historyRelative());
+    folder.remove(folder.historyRelative() + ".bak");
+    EXPECT_EQ(LoadHistoryFrom(folder.path("second.txt"), history), "");
+    EXPECT_FALSE(folder.exists(folder.historyRelative() + ".bak"));
+
+    // No DATA folder: the file error, nothing created.
+    folder.remove("DATA");
+    EXPECT_THROW(LoadHistoryFrom(folder.path("import.txt"), folder.path(folder.historyRelative())),
+                 FileError);
+    EXPECT_FALSE(folder.exists("DATA"));
+}

@@ -1,0 +1,151 @@
+#include "logic/core/errors.h"
+#include "logic/games/drawing_history.h"
+#include "support/program_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
+namespace {
+
+std::vector<std::string> dates(const DrawingHistory& h) {
+    std::vector<std::string> out;
+    for (const auto& r : h)
+        out.push_back(r.DateText);
+    return out;
+}
+
+DrawingHistory historyOf(const std::vector<std::string>& dateTexts) {
+    DrawingHistory h;
+    for (const auto& d : dateTexts)
+        h.push_back(ParseDrawingLine(d + " 1 2 3", 3));
+    return h;
+}
+
+} // namespace
+
+TEST(DrawingLine, Views) {
+    struct Case {
+        std::string line;
+        int digits;
+        std::string date, number, slice;
+    } cases[] = {
+        {"7/4/2006 1 2 3", 3, "7/4/2006", "1 2 3", " 1 2 3"},
+        {"7/4/2006 1 2 3 4", 4, "7/4/2006", "1 2 3 4", " 1 2 3 4"},
+        {"7/4/2006 1 2 3 4", 3, "7/4/2006", "1 2 3 4", " 1 2 3"},
+        {"7/4/2006 1 2", 3, "7/4/2006", "1 2", " 1 2"},
+        {"123", 3, "", "123", ""},
+        {"", 3, "", "", ""},
+        {"7/4/2006  1 2 3", 3, "7/4/2006", " 1 2 3", "  1 2 "},
+    };
+    for (const auto& c : cases) {
+        const DrawingRecord r = ParseDrawingLine(c.line, c.digits);
+        EXPECT_EQ(r.DateText, c.date) << c.line;
+        EXPECT_EQ(r.NumberText, c.number) << c.line;
+        EXPECT_EQ(r.DigitSlice, c.slice) << c.line;
+    }
+}
+
+TEST(DrawingHistoryFile, ReadsEveryLineInOrder) {
+    ProgramFolder folder;
+    folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 2 3\r\n\r\n1/3/2020 7 8 9");
+    auto h = ReadDrawingHistory(folder.path("DATA/Test_Pick-3.dat"), 3);
+    ASSERT_TRUE(h);
+    ASSERT_EQ(h->size(), 3u);
+    EXPECT_EQ((*h)[0].NumberText, "1 2 3");
+    EXPECT_EQ((*h)[1].DateText, "");
+    EXPECT_EQ((*h)[1].NumberText, "");
+    EXPECT_EQ((*h)[2].DateText, "1/3/2020");
+    EXPECT_EQ(DrawingCountText(h->size()), "Total Drawings: 3");
+
+    EXPECT_FALSE(ReadDrawingHistory(folder.path("DATA/none.dat"), 3));
+    folder.writeBytes("DATA/empty.dat", "");
+    auto empty = ReadDrawingHistory(folder.path("DATA/empty.dat"), 3);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+}
+
+// The windows ask for the history with nearly every command; it is read again
+// only when the file changed, however it changed.
+TEST(DrawingHistoryFile, ReadAgainOnlyWhenTheFileChanged) {
+    ProgramFolder folder;
+    const std::string path = folder.path("DATA/Test_Pick-3.dat");
+    // Dates the file's last change `seconds` ago.
+    const auto age = [&](int seconds) {
+        timespec times[2];
+        ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &times[0]), 0);
+        times[0].tv_sec -= seconds;
+        times[1] = times[0];
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 2 3\r\n");
+    age(60);
+    const SharedHistory first = ReadDrawingHistory(path, 3);
+    EXPECT_EQ(ReadDrawingHistory(path, 3), first);
+    EXPECT_EQ(ReadDrawingHistory(path, 4)->front().DigitSlice, " 1 2 3"); // read for 4 digits
+
+    // A save of the same size: another file in its place.
+    WriteDrawingHistory(path, {"1/1/2020 4 5 6"});
+    age(60);
+    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "4 5 6");
+    // Changed in place: the same file and size, only its time differs.
+    folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 7 8 9\r\n");
+    age(30);
+    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "7 8 9");
+    // Changed in place twice within the time's granularity: same file, size and time.
+    folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 1 1\r\n");
+    struct stat changed {};
+    ASSERT_EQ(::stat(path.c_str(), &changed), 0);
+    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "1 1 1");
+    folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 2 2 2\r\n");
+    const timespec same[2] = {changed.st_atim, changed.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), same, 0), 0);
+    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "2 2 2");
+
+    folder.remove("DATA");
+    EXPECT_FALSE(ReadDrawingHistory(path, 3));
+}
+
+TEST(DrawingHistoryFile, WriteEndsEveryLineWithCrLf) {
+    ProgramFolder folder;
+    folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 2 3");
+    const std::string path = folder.path("DATA/Test_Pick-3.dat");
+    WriteDrawingHistory(path, {"1/1/2020 1 2 3", "1/2/2020 4 5 6"});
+    EXPECT_EQ(folder.bytes("DATA/Test_Pick-3.dat"), "1/1/2020 1 2 3\r\n1/2/2020 4 5 6\r\n");
+    folder.remove("DATA");
+    EXPECT_THROW(WriteDrawingHistory(path, {"x"}), FileError);
+    EXPECT_FALSE(folder.exists("DATA"));
+}
+
+TEST(DrawingSpanRule, TakesFromTheFirstFromToTheFirstTo) {
+    std::vector<std::string> hundred;
+    for (int i = 1; i <= 100; ++i)
+        hundred.push_back("d" + std::to_string(i));
+    const DrawingHistory h = historyOf(hundred);
+    const DrawingHistory span = DrawingSpan(h, "d71", "d100");
+    ASSERT_EQ(span.size(), 30u);
+    EXPECT_EQ(span.front().DateText, "d71");
+    EXPECT_EQ(span.back().DateText, "d100");
+
+    struct Case {
+        std::vector<std::string> file;
+        std::string from, to;
+        std::vector<std::string> span;
+    } cases[] = {
+        // Two lines on the From date: both taken, neither ends the walk.
+        {{"a", "b", "b", "c", "d"}, "b", "c", {"b", "b", "c"}},
+        {{"a", "b", "c", "b", "d"}, "b", "d", {"b", "c", "b", "d"}},
+        // Two lines on the To date: only the first is taken.
+        {{"a", "b", "c", "c", "d"}, "b", "c", {"b", "c"}},
+        // To earlier than From, or equal to it: to the end of the file.
+        {{"a", "b", "c", "d"}, "c", "a", {"c", "d"}},
+        {{"a", "b", "c", "d"}, "b", "b", {"b", "c", "d"}},
+        // From on no line: nothing.
+        {{"a", "b", "c"}, "x", "c", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dates(DrawingSpan(historyOf(c.file), c.from, c.to)), c.span)
+            << c.from << ".." << c.to;
+}

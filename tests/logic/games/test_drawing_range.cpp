@@ -1,0 +1,83 @@
+#include "logic/games/drawing_range.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+DrawingHistory historyOfDates(const std::vector<std::string>& dates) {
+    DrawingHistory h;
+    int n = 0;
+    for (const std::string& date : dates) {
+        const std::string digits = std::to_string(n % 10);
+        h.push_back(ParseDrawingLine(date + " " + digits + " 0 " + digits + " 9", 3));
+        ++n;
+    }
+    return h;
+}
+
+std::vector<std::string> dates(int count) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= count; ++i)
+        out.push_back("d" + std::to_string(i));
+    return out;
+}
+
+} // namespace
+
+TEST(DrawingRange, TheListsChooseTheLastThirtyDrawings) {
+    struct Case {
+        size_t count;
+        std::optional<int> from, to;
+    };
+    const Case cases[] = {
+        {100, 70, 99},          // From shows line 71, To line 100
+        {30, 0, 29},            //
+        {12, std::nullopt, 11}, // From shows nothing
+        {0, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const RangeSelection s = DefaultRangeSelection(c.count);
+        EXPECT_EQ(s.from, c.from) << c.count;
+        EXPECT_EQ(s.to, c.to) << c.count;
+    }
+}
+
+TEST(DrawingRange, TheRangeRunsFromTheFromDateToTheToDate) {
+    // d3 is drawn twice (two draws a day) and d5 twice.
+    const DrawingHistory h = historyOfDates({"d1", "d2", "d3", "d3", "d4", "d5", "d5", "d6"});
+    struct Case {
+        const char* what;
+        std::optional<std::string> from;
+        std::string to;
+        std::vector<std::string> dates;
+    };
+    const Case cases[] = {
+        {"plain span", "d2", "d4", {"d2", "d3", "d3", "d4"}},
+        {"both draws of the From date", "d3", "d4", {"d3", "d3", "d4"}},
+        {"first draw of the To date only", "d4", "d5", {"d4", "d5"}},
+        {"same date once: to the end", "d4", "d4", {"d4", "d5", "d5", "d6"}},
+        {"To before From: to the end", "d5", "d2", {"d5", "d5", "d6"}},
+        {"no From entry: nothing", std::nullopt, "d6", {}},
+        {"unknown From date: nothing", "d9", "d6", {}},
+    };
+    for (const Case& c : cases) {
+        const DrawingRange r = SelectDrawingRange(h, c.from, c.to);
+        EXPECT_EQ(r.DateTexts, c.dates) << c.what;
+        ASSERT_EQ(r.NumberTexts.size(), r.DateTexts.size()) << c.what;
+    }
+    // The number texts are the digit slices, each digit after one blank.
+    const DrawingRange r = SelectDrawingRange(h, "d2", "d2");
+    EXPECT_EQ(r.NumberTexts.front(), " 1 0 1");
+}
+
+TEST(DrawingRange, DefaultChoiceOfAHundredLinesTakesTheLastThirty) {
+    const std::vector<std::string> all = dates(100);
+    const DrawingHistory h = historyOfDates(all);
+    const RangeSelection s = DefaultRangeSelection(h.size());
+    const DrawingRange r = SelectDrawingRange(h, all[size_t(*s.from)], all[size_t(*s.to)]);
+    ASSERT_EQ(r.size(), 30u);
+    EXPECT_EQ(r.DateTexts.front(), "d71");
+    EXPECT_EQ(r.DateTexts.back(), "d100");
+}

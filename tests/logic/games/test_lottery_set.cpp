@@ -1,0 +1,119 @@
+#include "logic/core/app_state.h"
+#include "logic/core/errors.h"
+#include "logic/games/lottery_set.h"
+#include "support/program_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Loaded {
+    AppState state;
+    std::string caption = kDesignedCaption;
+};
+
+Loaded load(const ProgramFolder& folder, AppState start = {}) {
+    Loaded l{std::move(start)};
+    l.state.AppDir = folder.dir();
+    LoadLotterySet(l.state, [&](const std::string& c) { l.caption = c; });
+    return l;
+}
+
+} // namespace
+
+TEST(LoadLotterySet, FillsTheGameFieldsAndCaption) {
+    ProgramFolder folder;
+    folder.write("LotterySet.ini", {"NJ  Pick-3 Evening", "4", "ignored"});
+    const Loaded l = load(folder);
+    EXPECT_EQ(l.caption, "Zarvento For R3O4 V5.0 --NJ  Pick-3 Evening");
+    EXPECT_EQ(l.state.GameFileName, "NJ__Pick-3_Evening");
+    EXPECT_EQ(l.state.DigitCount, 4);
+    EXPECT_EQ(l.state.GameDir, folder.dir() + "NJ__Pick-3_Evening/");
+    EXPECT_TRUE(folder.exists("NJ__Pick-3_Evening"));
+}
+
+TEST(LoadLotterySet, DigitCountLine) {
+    struct Case {
+        std::string line;
+        int digits;
+    } cases[] = {{"4", 4}, {"3", 3}, {"abc", 3}, {"", 3}, {" 4", 3}, {"\t", 3}};
+    ProgramFolder folder;
+    for (const auto& c : cases) {
+        folder.write("LotterySet.ini", {"G", c.line});
+        EXPECT_EQ(load(folder).state.DigitCount, c.digits) << c.line;
+    }
+}
+
+TEST(LoadLotterySet, DigitCountOtherThanThreeOrFourIsReportedAndNeverUsed) {
+    ProgramFolder folder;
+    for (const char* line : {"5", "-5", "0", "2000000000", "1073741824"}) {
+        folder.write("LotterySet.ini", {"G", line});
+        Loaded l;
+        l.state.AppDir = folder.dir();
+        const std::string said =
+            LoadLotterySet(l.state, [&](const std::string& c) { l.caption = c; });
+        EXPECT_EQ(
+            said,
+            "\"" + folder.path("LotterySet.ini") + "\": line 2 \"" + line +
+                "\" is not a digit count (3 or 4). The game \"Demo Pick-3\" is used instead.");
+        EXPECT_EQ(l.state.DigitCount, 3) << line;
+        EXPECT_EQ(l.state.GameFileName, "Demo_Pick-3");
+        EXPECT_EQ(l.caption, "Zarvento For R3O4 V5.0 --Demo Pick-3");
+    }
+    // Without a game in the catalogue nothing is current, as without the file.
+    folder.write("R3O4 Lottery USA.ini", {"Nine |P9"});
+    const Loaded none = load(folder);
+    EXPECT_EQ(none.state.DigitCount, 0);
+    EXPECT_EQ(none.state.GameDir, "");
+}
+
+TEST(LoadLotterySet, KeepsLeadingAndTrailingBlanks) {
+    ProgramFolder folder;
+    folder.write("LotterySet.ini", {" A  B ", "3"});
+    EXPECT_EQ(load(folder).state.GameFileName, "_A__B_");
+}
+
+TEST(LoadLotterySet, MissingFileChangesNothing) {
+    ProgramFolder folder;
+    folder.remove("LotterySet.ini");
+    const Loaded l = load(folder);
+    EXPECT_EQ(l.caption, kDesignedCaption);
+    EXPECT_EQ(l.state.GameFileName, "");
+    EXPECT_EQ(l.state.DigitCount, 0);
+    EXPECT_EQ(l.state.GameDir, "");
+}
+
+TEST(LoadLotterySet, ShortFileStopsAtTheMissingLine) {
+    ProgramFolder folder;
+    AppState before;
+    before.GameFileName = "Old";
+    before.DigitCount = 4;
+    before.GameDir = "old/";
+
+    folder.write("LotterySet.ini", {});
+    Loaded l{before};
+    l.state.AppDir = folder.dir();
+    EXPECT_THROW(LoadLotterySet(l.state, [&](const std::string& c) { l.caption = c; }), FileError);
+    EXPECT_EQ(l.caption, kDesignedCaption);
+    EXPECT_EQ(l.state.GameFileName, "Old");
+
+    folder.write("LotterySet.ini", {"New Game"});
+    EXPECT_THROW(LoadLotterySet(l.state, [&](const std::string& c) { l.caption = c; }), FileError);
+    EXPECT_EQ(l.caption, "Zarvento For R3O4 V5.0 --New Game");
+    EXPECT_EQ(l.state.GameFileName, "New_Game");
+    EXPECT_EQ(l.state.DigitCount, 4);
+    EXPECT_EQ(l.state.GameDir, "old/");
+}
+
+TEST(LoadLotterySet, ExistingGameFolderIsLeftAlone) {
+    ProgramFolder folder;
+    folder.write("Test_Pick-3/Tickets.Tkt", {"1 2 3"});
+    load(folder);
+    EXPECT_EQ(folder.bytes("Test_Pick-3/Tickets.Tkt"), "1 2 3\r\n");
+    // Loading again after the file changed replaces the game fields; AppDir stays.
+    folder.write("LotterySet.ini", {"Other", "4"});
+    Loaded again = load(folder);
+    EXPECT_EQ(again.state.AppDir, folder.dir());
+    EXPECT_EQ(again.state.GameFileName, "Other");
+    EXPECT_EQ(again.state.DigitCount, 4);
+}

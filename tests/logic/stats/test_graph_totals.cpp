@@ -1,0 +1,125 @@
+#include "logic/stats/graph_totals.h"
+
+#include "logic/core/errors.h"
+#include "logic/stats/analyses.h"
+#include "logic/stats/analyze_refresh.h"
+#include "logic/stats/stats_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using R = GraphTotalRow;
+
+std::vector<int> repeated(std::initializer_list<std::pair<int, int>> valueTimes) {
+    std::vector<int> out;
+    for (auto [v, times] : valueTimes)
+        out.insert(out.end(), size_t(times), v);
+    return out;
+}
+
+} // namespace
+
+TEST(GraphTotals, ACValuesOfThirtyDrawings) {
+    // Twenty drawings of AC 3 and ten of AC 2, mixed.
+    std::vector<int> values;
+    for (int i = 0; i < 30; ++i)
+        values.push_back(i % 3 == 0 ? 2 : 3);
+    EXPECT_EQ(GraphTotals(values), (std::vector<R>{{"2", "10", "33.33%"},
+                                                   {"3", "20", "66.67%"},
+                                                   {"Total", "30", "100%"},
+                                                   {"Max Frequency", "20", ""},
+                                                   {"Min Frequency", "10", ""},
+                                                   {"Max", "3", ""},
+                                                   {"Min", "2", ""},
+                                                   {"Average", "2.50", ""}}));
+}
+
+TEST(GraphTotals, SummaryCases) {
+    struct Case {
+        const char* what;
+        std::vector<int> values;
+        std::vector<R> expected;
+    };
+    std::vector<int> sums = {10, 12, 12, 15};
+    for (int i = 0; i < 26; ++i)
+        sums.push_back(13 + i % 2 * 3); // 13 and 16: never 12
+    const Case cases[] = {
+        {"average over distinct values",
+         {1, 9, 1, 1},
+         {{"1", "3", "75.00%"},
+          {"9", "1", "25.00%"},
+          {"Total", "4", "100%"},
+          {"Max Frequency", "3", ""},
+          {"Min Frequency", "1", ""},
+          {"Max", "9", ""},
+          {"Min", "1", ""},
+          {"Average", "5.00", ""}}},
+        {"a single drawing",
+         {7},
+         {{"7", "1", "100.00%"},
+          {"Total", "1", "100%"},
+          {"Max Frequency", "1", ""},
+          {"Min Frequency", "1", ""},
+          {"Max", "7", ""},
+          {"Min", "7", ""},
+          {"Average", "7.00", ""}}},
+        {"no rows",
+         {},
+         {{"Total", "0", "100%"},
+          {"Max Frequency", "", ""},
+          {"Min Frequency", "", ""},
+          {"Max", "", ""},
+          {"Min", "", ""},
+          {"Average", "", ""}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GraphTotals(c.values), c.expected) << c.what;
+
+    const auto rows = GraphTotals(sums);
+    EXPECT_EQ(rows[1], (R{"12", "2", "6.67%"}));
+    EXPECT_EQ(rows[5], (R{"Total", "30", "100%"}));
+}
+
+TEST(GraphTotals, PercentagesAreRoundedEachOnItsOwn) {
+    const std::pair<std::pair<int, int>, const char*> cases[] = {
+        {{2, 30}, "6.67%"},  {{1, 3}, "33.33%"}, {{2, 3}, "66.67%"}, {{1, 8}, "12.50%"},
+        {{1, 1}, "100.00%"}, {{0, 5}, "0.00%"},  {{3, 0}, "0.00%"}};
+    for (const auto& [ratio, text] : cases)
+        EXPECT_EQ(PercentText(ratio.first, ratio.second), text);
+    // Three shares of a third each do not add up to 100.00.
+    const auto rows = GraphTotals(repeated({{1, 1}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(rows[0].Percent, "33.33%");
+    EXPECT_EQ(rows[3], (R{"Total", "3", "100%"}));
+}
+
+TEST(GraphTotals, CellsThatAreNotIntegersArePlottedAsZero) {
+    const std::pair<const char*, int> cases[] = {{"12", 12},    {"0", 0},        {"", 0},
+                                                 {" 1 2 3", 0}, {"1/2/2024", 0}, {"-3", -3}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(GraphValue(text), value) << text;
+    EXPECT_EQ(GraphTitle("Base Analyze Graph", "Numbers Sum"), "Base Analyze Graph(Numbers Sum)");
+}
+
+TEST(GraphTotals, AColumnIsReadInTableOrderAndItsTotalsFillTheTable) {
+    StatsFolder f(3);
+    f.setNumbers({"123", "999", "007", "450"});
+    DrawingRange range;
+    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath(), 3, {"1/1/2024", "x"},
+                                   range));
+    const ColumnSeries sums = ReadColumnSeries(f.store, "BaseAnalyze", 6);
+    EXPECT_EQ(sums.Labels, (QStringList{"1/1/2024", "1/2/2024", "1/3/2024", "1/4/2024"}));
+    EXPECT_EQ(sums.Values, (std::vector<int>{6, 27, 7, 9}));
+    // The "Drawings" column is text: every point is 0.
+    EXPECT_EQ(ReadColumnSeries(f.store, "BaseAnalyze", 1).Values, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_THROW(ReadColumnSeries(f.store, "BaseAnalyze", 12), StoreError);
+    EXPECT_THROW(ReadColumnSeries(f.store, "NoSuchTable", 2), StoreError);
+
+    FillGraphTotals(f.store.tmpChartQuery, GraphTotals(sums.Values));
+    EXPECT_EQ(f.store.tmpChartQuery.table(), "graphtotal");
+    const auto rows = tableText(f.store, "graphtotal");
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"6", "1", "25.00%"}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"Total", "4", "100%"}));
+    EXPECT_EQ(rows[9], (std::vector<std::string>{"Average", "12.25", "-"})); // left empty
+}

@@ -1,0 +1,64 @@
+#include "logic/core/errors.h"
+#include "logic/tickets/winning_check.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string plays(const WinningCheckResult& r, int id) {
+    for (const auto& w : r.winners)
+        if (w.id == id) {
+            std::string s;
+            for (PlayType p : w.plays)
+                s += std::string(s.empty() ? "" : ",") + PlayTypeName(p);
+            return s;
+        }
+    return "-";
+}
+
+} // namespace
+
+TEST(WinningCheck, BoxNamesFollowTheDrawingsPattern) {
+    struct Case {
+        std::vector<int> drawing;
+        std::string name;
+    } cases[] = {
+        {{1, 2, 3}, "6-way"},     {{1, 1, 2}, "3-way"},     {{7, 7, 7}, ""},
+        {{1, 2, 3, 4}, "24-way"}, {{1, 1, 2, 3}, "12-way"}, {{1, 1, 2, 2}, "6-way"},
+        {{1, 1, 1, 2}, "4-way"},  {{5, 5, 5, 5}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoxName(c.drawing), c.name);
+}
+
+TEST(WinningCheck, EveryPlayTypeEachTicketMatches) {
+    const Lines tickets{"1 2 3", "3 2 1", "1 2 9", "9 2 3", "4 5 6", "1 2", "", "1 2 3 4", "a b c"};
+    const WinningCheckResult r = CheckWinningTickets(tickets, "7/4/2026", "1 2 3", 3);
+    EXPECT_EQ(plays(r, 1), "Straight,Box,Front Pair,Back Pair");
+    EXPECT_EQ(plays(r, 2), "Box");
+    EXPECT_EQ(plays(r, 3), "Front Pair");
+    EXPECT_EQ(plays(r, 4), "Back Pair");
+    EXPECT_EQ(plays(r, 5), "-");
+    EXPECT_EQ(r.checked, 5);
+    EXPECT_EQ((std::vector<int>(r.counts, r.counts + 4)), (std::vector<int>{1, 2, 2, 2}));
+    ASSERT_EQ(r.notChecked.size(), 4u);
+    EXPECT_EQ(r.notChecked[0].id, 6);
+    EXPECT_EQ(r.notChecked[3].ticket, "a b c");
+
+    const std::string report = WinningCheckReport(r, 3);
+    EXPECT_NE(report.find("Tickets checked: 5"), std::string::npos);
+    EXPECT_NE(report.find("Box (6-way): 2"), std::string::npos);
+    EXPECT_NE(report.find("ID 2\t3 2 1\tBox"), std::string::npos);
+    EXPECT_NE(report.find("Not checked (not a number of 3 digits): 4"), std::string::npos);
+}
+
+TEST(WinningCheck, TriplesHaveNoBoxAndNoWinnerSaysSo) {
+    const WinningCheckResult triple = CheckWinningTickets({"7 7 7", "1 7 7"}, "d", "7 7 7", 3);
+    EXPECT_EQ(plays(triple, 1), "Straight,Front Pair,Back Pair");
+    EXPECT_EQ(plays(triple, 2), "Back Pair");
+
+    const WinningCheckResult none = CheckWinningTickets({"0 0 0 1"}, "d", "1 2 3 4", 4);
+    EXPECT_TRUE(none.winners.empty());
+    EXPECT_NE(WinningCheckReport(none, 4).find("No winning tickets."), std::string::npos);
+    EXPECT_THROW(CheckWinningTickets({}, "d", "1 2", 3), AppError);
+}

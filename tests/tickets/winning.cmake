@@ -1,3 +1,0 @@
-list(APPEND ZV_LOGIC_TESTS
-  tickets/test_winning_check.cpp
-)

@@ -1,0 +1,269 @@
+#include "support/grab.h"
+#include "support/program_folder.h"
+#include "support/scripted_platform.h"
+#include "ui/filters/filter_area.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Host : FilterRunHost {
+    std::vector<std::string> calls;
+    Lines shown;
+    bool visible = false;
+    void resetProgress(const QString& caption) override {
+        calls.push_back("reset " + caption.toStdString());
+    }
+    void showProgress(int maximum) override {
+        visible = true;
+        calls.push_back("show " + std::to_string(maximum));
+    }
+    void advanceProgress(int) override {}
+    void hideProgress() override {
+        visible = false;
+        calls.push_back("hide");
+    }
+    void showTicketList(const Lines& lines) override {
+        shown = lines;
+        calls.push_back("list");
+    }
+    // The reports shown, as title and text.
+    std::vector<std::pair<QString, QString>> reports;
+    void showReport(const QString& title, const QString& text) override {
+        reports.emplace_back(title, text);
+    }
+};
+
+class FilterAreaTest : public ::testing::Test {
+protected:
+    void open(int digitCount, const Lines& history) {
+        folder =
+            std::make_unique<ProgramFolder>("Test Pick-" + std::to_string(digitCount), digitCount);
+        folder->setHistory(history);
+        folder->makeCurrent();
+        reopen();
+    }
+    // A new area on the same folder, as the window builds it when it opens.
+    void reopen() {
+        area = std::make_unique<FilterArea>(host);
+        area->applyDigitCount(appState().DigitCount);
+        area->fillDrawingLists();
+        area->restoreFilters();
+    }
+    QCheckBox* box(int f) { return area->checkBoxes[size_t(f)]; }
+    QLineEdit* edit(int f) { return area->edits[size_t(f)]; }
+    std::string gameFile(const std::string& name) {
+        return "Test_Pick-" + std::to_string(appState().DigitCount) + "/" + name;
+    }
+
+    ScriptedPlatform platform;
+    Host host;
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<FilterArea> area;
+};
+
+Lines datedHistory(int n) {
+    Lines h;
+    for (int i = 1; i <= n; ++i)
+        h.push_back("1/" + std::to_string(i) + "/2020 " + std::to_string(i % 10) + " 0 7");
+    return h;
+}
+
+} // namespace
+
+TEST_F(FilterAreaTest, DateListsAndSpanCount) {
+    open(3, datedHistory(200));
+    area->resize(640, 300);
+    grabIfAsked(area.get(), "filter_area_base");
+    area->pages->setCurrentIndex(1);
+    grabIfAsked(area.get(), "filter_area_advanced");
+    area->pages->setCurrentIndex(0);
+    EXPECT_EQ(area->fromList->count(), 200);
+    EXPECT_EQ(area->fromList->currentText(), "1/200/2020");
+    EXPECT_EQ(area->toList->currentText(), "1/200/2020");
+    EXPECT_EQ(area->totalLabel->text(), "Total Drawings: 200");
+    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 1");
+    area->fromList->setCurrentIndex(189);
+    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 11");
+    // The lists are usable until the box changes, then follow it.
+    EXPECT_TRUE(area->fromList->isEnabled());
+    box(kDeleteDrawingsFilter)->setChecked(true);
+    box(kDeleteDrawingsFilter)->setChecked(false);
+    EXPECT_FALSE(area->fromList->isEnabled());
+    EXPECT_FALSE(area->toList->isEnabled());
+}
+
+TEST_F(FilterAreaTest, NoHistoryLeavesTheListsEmpty) {
+    open(3, {});
+    folder->remove(folder->historyRelative());
+    reopen();
+    EXPECT_EQ(area->fromList->count(), 0);
+    EXPECT_EQ(area->totalLabel->text(), "0");
+    EXPECT_EQ(area->spanLabel->text(), "0");
+}
+
+TEST_F(FilterAreaTest, SelectAllAndClearRespectThePick3Restriction) {
+    open(3, datedHistory(5));
+    // A Thousand filter that came from a Pick-4 file stays as it is.
+    Lines file(16, "0 ");
+    file[0] = "1 7";
+    folder->write(gameFile("Filters.Flt"), file);
+    reopen();
+    EXPECT_TRUE(box(0)->isChecked());
+    EXPECT_FALSE(box(0)->isEnabled());
+
+    edit(5)->setText("1-2");
+    area->clearButton->click();
+    EXPECT_TRUE(box(0)->isChecked());
+    EXPECT_EQ(edit(0)->text(), "7");
+    EXPECT_EQ(edit(5)->text(), "");
+    for (int f = 1; f < kFilterCount; ++f)
+        EXPECT_FALSE(box(f)->isChecked()) << f;
+
+    box(0)->setChecked(false); // as a file with "0 " would
+    area->selectAllButton->click();
+    EXPECT_FALSE(box(0)->isChecked());
+    for (int f = 1; f < kFilterCount; ++f)
+        EXPECT_TRUE(box(f)->isChecked()) << f;
+}
+
+TEST_F(FilterAreaTest, SaveLoadAndTheGamesOwnFile) {
+    open(4, datedHistory(30));
+    box(1)->setChecked(true);
+    edit(1)->setText("  1-3 7 ");
+    area->fromList->setCurrentIndex(9);
+    platform.fileAnswers = {QString::fromStdString(folder->path("my.dir/set"))};
+    area->saveButton->click(); // the folder does not exist: the error names the file
+    ASSERT_EQ(platform.errors().size(), 1);
+    EXPECT_TRUE(platform.errors()[0].contains("my.dir/set"));
+
+    platform.fileAnswers = {QString::fromStdString(folder->path("set"))};
+    area->saveButton->click();
+    EXPECT_EQ(platform.fileAsks.back().title, "Save To File");
+    EXPECT_EQ(platform.fileAsks.back().filter, "Save Filters(*.Flt)|*.Flt");
+    const Lines saved = folder->read("set.Flt");
+    EXPECT_EQ(saved[1], "1 1-3 7");
+    EXPECT_EQ(saved[15], "0 1/10/2020 1/30/2020");
+
+    area->clearButton->click();
+    area->fromList->setCurrentIndex(29);
+    const QString countBefore = area->spanLabel->text();
+    platform.fileAnswers = {QString::fromStdString(folder->path("set.Flt"))};
+    area->loadButton->click();
+    EXPECT_EQ(platform.fileAsks.back().title, "Load  From File");
+    EXPECT_TRUE(box(1)->isChecked());
+    EXPECT_EQ(edit(1)->text(), "1-3 7");
+    EXPECT_EQ(area->fromList->currentText(), "1/10/2020");
+    EXPECT_EQ(area->spanLabel->text(), countBefore); // recounted only on the next change
+    area->pages->setCurrentIndex(1);
+    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 21");
+
+    // Closing writes the game's Filters.Flt, invalid texts included; opening restores it.
+    edit(14)->setText("1..");
+    area->saveFiltersOnClose();
+    reopen();
+    EXPECT_TRUE(box(1)->isChecked());
+    EXPECT_EQ(edit(14)->text(), "1..");
+    EXPECT_EQ(area->fromList->currentText(), "1/10/2020");
+    EXPECT_TRUE(platform.messages().isEmpty());
+}
+
+TEST_F(FilterAreaTest, RestoreWithADateNoLongerInTheHistoryLeavesNoSelection) {
+    open(3, datedHistory(5));
+    Lines file(16, "0 ");
+    file[15] = "1 9/9/1999 1/5/2020";
+    folder->write(gameFile("Filters.Flt"), file);
+    reopen();
+    EXPECT_EQ(area->fromList->currentIndex(), -1);
+    EXPECT_EQ(area->toList->currentText(), "1/5/2020");
+}
+
+TEST_F(FilterAreaTest, FiltersNow) {
+    open(3, datedHistory(5));
+    folder->write(gameFile("Tickets.Tkt"), {"0 0 0", "1 0 0", "2 5 5", "3 1 2"});
+    const std::string before = folder->bytes(gameFile("Tickets.Tkt"));
+
+    // Format errors: only the first in run order, nothing changes, no panel.
+    box(3)->setChecked(true);
+    edit(3)->setText("x");
+    box(14)->setChecked(true);
+    edit(14)->setText("y");
+    area->runButton->click();
+    EXPECT_EQ(platform.messages(), QStringList{"Units Numberrs: Format error!"});
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"reset Filtering..."}));
+    EXPECT_EQ(folder->bytes(gameFile("Tickets.Tkt")), before);
+
+    area->clearButton->click();
+    box(1)->setChecked(true);
+    edit(1)->setText("1 2");
+    host.calls.clear();
+    area->runButton->click();
+    EXPECT_EQ(host.shown, (Lines{"1 0 0", "2 5 5"}));
+    EXPECT_EQ(folder->read(gameFile("Tickets.Tkt")), host.shown);
+    EXPECT_EQ(host.calls.back(), "hide");
+
+    // A ticket that cannot be read: the error names its line, nothing changes.
+    folder->write(gameFile("Tickets.Tkt"), {"1 0 0", "1 x 0"});
+    const std::string broken = folder->bytes(gameFile("Tickets.Tkt"));
+    host.calls.clear();
+    area->runButton->click();
+    ASSERT_EQ(platform.errors().size(), 1);
+    EXPECT_TRUE(platform.errors()[0].contains("Ticket line 2"));
+    EXPECT_EQ(folder->bytes(gameFile("Tickets.Tkt")), broken);
+    EXPECT_FALSE(host.visible);
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "list"), 0);
+}
+
+TEST_F(FilterAreaTest, TestFiltersCountsTheSpanAndWritesNothing) {
+    // Hundred digits 1 2 ... 9 0 three times; sums 8 to 16.
+    open(3, datedHistory(30));
+    folder->write(gameFile("Tickets.Tkt"), {"0 0 0", "1 0 0"});
+    const std::string tickets = folder->bytes(gameFile("Tickets.Tkt"));
+    const std::string history = folder->bytes(folder->historyRelative());
+    area->fromList->setCurrentIndex(0);
+    area->toList->setCurrentIndex(29);
+    box(1)->setChecked(true);
+    edit(1)->setText("0-5");
+    box(8)->setChecked(true);
+    edit(8)->setText("7-20");
+    area->testButton->click();
+
+    QLabel* hundred = area->backTestLabels[1];
+    QLabel* sum = area->backTestLabels[8];
+    EXPECT_EQ(hundred->text(), "18/30");
+    EXPECT_EQ(sum->text(), "30/30");
+    EXPECT_FALSE(hundred->isHidden());
+    EXPECT_TRUE(area->backTestLabels[2]->isHidden());
+    // Twelve of thirty removed is more than a third: that figure stands out.
+    EXPECT_NE(hundred->palette().color(QPalette::WindowText),
+              sum->palette().color(QPalette::WindowText));
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].first, "Test Filters");
+    EXPECT_TRUE(
+        host.reports[0].second.startsWith("Drawings tested: 1/1/2020 to 1/30/2020, 30 drawings\n"));
+    EXPECT_TRUE(host.reports[0].second.contains("1/6/2020\t6 0 7\tHundred\n"));
+    area->resize(700, 320);
+    grabIfAsked(area.get(), "filter_area_back_test");
+    // The ticket list, its file and the history are left as they were.
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(folder->bytes(gameFile("Tickets.Tkt")), tickets);
+    EXPECT_EQ(folder->bytes(folder->historyRelative()), history);
+
+    // A changed range blanks its figure; a format error shows the filter's message.
+    edit(1)->setText("0-9");
+    EXPECT_TRUE(hundred->isHidden());
+    EXPECT_FALSE(sum->isHidden());
+    box(3)->setChecked(true);
+    edit(3)->setText("x");
+    area->testButton->click();
+    EXPECT_EQ(platform.messages(), QStringList{"Units Numberrs: Format error!"});
+    EXPECT_EQ(host.reports.size(), 1u);
+}

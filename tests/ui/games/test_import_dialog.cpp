@@ -1,0 +1,75 @@
+#include "support/grab.h"
+#include "support/program_folder.h"
+#include "support/scripted_platform.h"
+#include "ui/games/import_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ImportDialogTest : ::testing::Test {
+    ScriptedPlatform ui;
+    ProgramFolder folder{"NJ Pick 3 Evening", 3};
+
+    std::string history() { return folder.path(folder.historyRelative()); }
+    std::unique_ptr<ImportResultsDialog> open(const Lines& results) {
+        folder.write("results.csv", results);
+        return std::make_unique<ImportResultsDialog>(nullptr, folder.path("results.csv"), history(),
+                                                     3, "NJ Pick 3 Evening");
+    }
+};
+
+const Lines kResults{"game,date,draw,numbers",    "Pick 3,12/2/2026,EVE,456",
+                     "Pick 3,12/2/2026,MID,123",  "Pick 3,12/1/2026,EVE,999",
+                     "Daily 3,12/1/2026,EVE,000", "Pick 3,12/3/2026,XX"};
+
+} // namespace
+
+TEST_F(ImportDialogTest, PreviewsTheChoiceAndWritesOnlyOnImport) {
+    folder.setHistory({"12/1/2026 9 9 9"});
+    auto dialog = open(kResults);
+    dialog->show();
+    // Several games: the first is chosen; the game's name proposes its draw.
+    EXPECT_TRUE(dialog->gameList->isVisible());
+    EXPECT_EQ(dialog->gameList->currentText(), "Pick 3");
+    EXPECT_TRUE(dialog->drawList->isVisible());
+    EXPECT_EQ(dialog->drawList->currentText(), "Evening");
+    EXPECT_EQ(dialog->summaryLabel->text(), "1 new drawing from 12/2/2026 to 12/2/2026\n"
+                                            "1 already in the history\n"
+                                            "1 line refused\n"
+                                            "  line 6: \"Pick 3,12/3/2026,XX\" (no digits)\n"
+                                            "2 drawings of other games or draw times left out");
+    grabIfAsked(dialog.get(), "import_results");
+    EXPECT_EQ(folder.read(folder.historyRelative()), Lines{"12/1/2026 9 9 9"});
+
+    dialog->drawList->setCurrentIndex(0); // All draws
+    EXPECT_TRUE(dialog->summaryLabel->text().startsWith("2 new drawings from 12/2/2026"));
+    dialog->importButton->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(folder.read(folder.historyRelative()),
+              (Lines{"12/1/2026 9 9 9", "12/2/2026 1 2 3", "12/2/2026 4 5 6"}));
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
+
+TEST_F(ImportDialogTest, NothingNewOrNothingReadableCannotBeImported) {
+    folder.setHistory({"12/1/2026 9 9 9"});
+    auto same = open({"12/1/2026,999"});
+    EXPECT_FALSE(same->gameList->isVisibleTo(same.get()));
+    EXPECT_FALSE(same->drawList->isVisibleTo(same.get()));
+    EXPECT_TRUE(same->summaryLabel->text().startsWith("0 new drawings\n1 already"));
+    EXPECT_FALSE(same->importButton->isEnabled());
+
+    auto other = open({"12/2/2026,1234"});
+    EXPECT_EQ(other->summaryLabel->text(), "The file holds no drawing of 3 digits.");
+    EXPECT_FALSE(other->importButton->isEnabled());
+
+    // A broken history line is named; nothing can be merged into it.
+    folder.setHistory({"12/1/2026 9 9 9", "12/1/2026 99"});
+    auto broken = open({"12/2/2026,123"});
+    EXPECT_TRUE(broken->summaryLabel->text().contains(", line 2: \"12/1/2026 99\""));
+    EXPECT_FALSE(broken->importButton->isEnabled());
+}

@@ -1,0 +1,226 @@
+#include "logic/filters/filter_set.h"
+#include "support/grab.h"
+#include "support/modal_answer.h"
+#include "support/program_folder.h"
+#include "support/scripted_platform.h"
+#include "ui/shell/help_pages.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kManual = QStringLiteral(ZV_SOURCE_DIR "/data/manual/");
+
+QString pageText(const QString& file) {
+    QFile f(kManual + file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool hasAnchor(const QString& file, const QString& anchor) {
+    const QString text = pageText(file);
+    return text.contains("name=\"" + anchor + "\"") || text.contains("id=\"" + anchor + "\"");
+}
+
+std::string fileOf(const QTextBrowser* browser) {
+    return browser->source().fileName().toStdString();
+}
+
+} // namespace
+
+TEST(Manual, EveryLinkPictureAndWindowPageIsThere) {
+    const QStringList pages = QDir(kManual).entryList({"*.html"}, QDir::Files);
+    ASSERT_GE(pages.size(), 10);
+    const QRegularExpression links(R"re((href|src)="([^"]+)")re");
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        const QString text = pageText(page);
+        EXPECT_TRUE(text.contains("<title>"));
+        for (const auto& match : links.globalMatch(text)) {
+            const QString target = match.captured(2);
+            if (target.startsWith("http"))
+                continue;
+            const QString file =
+                target.section('#', 0, 0).isEmpty() ? page : target.section('#', 0, 0);
+            EXPECT_TRUE(QFile::exists(kManual + file)) << target.toStdString();
+            if (target.contains('#')) {
+                EXPECT_TRUE(hasAnchor(file, target.section('#', 1))) << target.toStdString();
+            }
+        }
+    }
+    for (const std::string& page : HelpPagesOfWindows()) {
+        const QString qpage = QString::fromStdString(page);
+        EXPECT_TRUE(QFile::exists(kManual + qpage.section('#', 0, 0))) << page;
+        if (qpage.contains('#')) {
+            EXPECT_TRUE(hasAnchor(qpage.section('#', 0, 0), qpage.section('#', 1))) << page;
+        }
+    }
+    // Each of the sixteen filters has its own section.
+    const QString filters = pageText("filter-list.html");
+    for (const FilterDef& filter : kFilters)
+        EXPECT_TRUE(filters.contains(QRegularExpression(
+            "<h2[^>]*>(<a [^>]*></a>)?\\d+\\. " +
+            QRegularExpression::escape(QString(filter.caption).trimmed()) + "</h2>")))
+            << filter.caption;
+}
+
+TEST(Manual, F1FindsThePageOfTheInnermostKnownWindow) {
+    struct Case {
+        std::vector<std::string> names;
+        std::string page;
+    } cases[] = {
+        {{"LMDEdit9", "LMDTabSheet2", "LMDPageControl2", "TicketsSheet", "frmTickets", "frmMaim"},
+         "filters.html"},
+        {{"tkDBGridEh", "TicketsSheet", "frmTickets", "frmMaim"}, "tickets.html"},
+        {{"ComboBox3", "CheckWinng", "frmTickets"}, "winning.html"},
+        {{"BitBtn1", "F_preset", "frmTickets"}, "printing.html"},
+        {{"", "qt_msgbox_label", "frmDrawings"}, "history.html"},
+        {{"Chart", "frmChart"}, "graph.html"},
+        {{"someDialogWithoutPage"}, "index.html"},
+        {{}, "index.html"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelpPageFor(c.names), c.page) << c.page;
+    EXPECT_EQ(helpPageFile("tickets.html#add-a-ticket"), "tickets.html");
+}
+
+struct HelpFixture {
+    HelpFixture() { folder.makeCurrent(); }
+    ProgramFolder folder;
+    ScriptedPlatform ui;
+};
+
+TEST(HelpWindow, ContentsLinksBackForwardAndFind) {
+    HelpFixture f;
+    HelpWindow w(kManual);
+    w.show();
+    ASSERT_TRUE(w.showPage(kContentsPage));
+    EXPECT_EQ(fileOf(w.browser), "index.html");
+    EXPECT_EQ(w.windowTitle(), "Contents - Zarvento For R3O4 Help");
+    EXPECT_FALSE(w.backButton->isEnabled());
+
+    // A link on the page leads to the other page, at its anchor.
+    emit w.browser->anchorClicked(QUrl("filter-list.html#ac"));
+    EXPECT_EQ(fileOf(w.browser), "filter-list.html");
+    EXPECT_EQ(w.browser->source().fragment(), "ac");
+    EXPECT_TRUE(w.backButton->isEnabled());
+    w.backButton->click();
+    EXPECT_EQ(fileOf(w.browser), "index.html");
+    EXPECT_TRUE(w.forwardButton->isEnabled());
+    w.forwardButton->click();
+    EXPECT_EQ(fileOf(w.browser), "filter-list.html");
+    w.contentsButton->click();
+    EXPECT_EQ(fileOf(w.browser), "index.html");
+    w.resize(900, 700);
+    grabIfAsked(&w, "help_contents");
+
+    // Find in page, also again from the top, and a text that is not there.
+    w.showPage("filters.html");
+    w.findEdit->setText("Filters Now!");
+    EXPECT_TRUE(w.findInPage());
+    EXPECT_EQ(w.browser->textCursor().selectedText(), "Filters Now!");
+    const int first = w.browser->textCursor().position();
+    int wrapped = -1;
+    for (int i = 0; i < 50 && wrapped != first; ++i) {
+        ASSERT_TRUE(w.findInPage());
+        wrapped = w.browser->textCursor().position();
+    }
+    EXPECT_EQ(wrapped, first);
+    w.findEdit->setText("no such words anywhere");
+    EXPECT_FALSE(w.findInPage());
+    EXPECT_EQ(w.findStatus->text(), "Not found");
+    w.findEdit->setText("Filters Now!");
+    w.findInPage();
+    grabIfAsked(&w, "help_find");
+    EXPECT_TRUE(f.ui.shown.empty());
+}
+
+TEST(HelpWindow, AMissingManualOrPageIsReportedOnce) {
+    HelpFixture f;
+    HelpWindow w(kManual);
+    ASSERT_TRUE(w.showPage("tickets.html"));
+    EXPECT_FALSE(w.showPage("no-such-page.html"));
+    ASSERT_EQ(f.ui.shown.size(), 1u);
+    EXPECT_TRUE(f.ui.shown[0].text.contains("no-such-page.html"));
+    EXPECT_TRUE(f.ui.shown[0].text.contains("is missing"));
+    EXPECT_EQ(fileOf(w.browser), "tickets.html"); // stays where it was
+
+    // No manual in the program folder: the desk says so and opens no window.
+    QWidget owner;
+    HelpDesk desk([&] { return f.folder.dir(); }, &owner);
+    desk.showContents();
+    ASSERT_EQ(f.ui.shown.size(), 2u);
+    EXPECT_TRUE(
+        f.ui.shown[1].text.contains(QString::fromStdString(f.folder.dir() + "manual/index.html")));
+    EXPECT_EQ(desk.window(), nullptr);
+}
+
+TEST(HelpWindow, F1OpensThePageOfTheFocusedWindowAlsoOverADialog) {
+    HelpFixture f;
+    QApplication::setQuitOnLastWindowClosed(false);
+    const std::string appDir = std::string(ZV_SOURCE_DIR) + "/data/";
+    QWidget main;
+    main.setObjectName("frmMaim");
+    HelpDesk desk([&] { return appDir; }, &main);
+
+    QDialog dialog(&main);
+    dialog.setObjectName("F_preset");
+    auto* edit = new QLineEdit(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(edit);
+    bool shown = answerModal<QDialog>(
+        [&] { dialog.exec(); },
+        [&](QDialog* open) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_F1);
+            auto* help = open->findChild<HelpWindow*>();
+            ASSERT_NE(help, nullptr); // owned by the dialog, so the dialog does not block it
+            EXPECT_TRUE(help->isVisible());
+            EXPECT_EQ(fileOf(help->browser), "printing.html");
+        });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(f.ui.shown.empty());
+
+    // Without a dialog F1 uses the one help window of the program.
+    main.show();
+    main.activateWindow();
+    QTest::keyClick(&main, Qt::Key_F1);
+    ASSERT_NE(desk.window(), nullptr);
+    EXPECT_EQ(fileOf(desk.window()->browser), "getting-started.html");
+    desk.showContents();
+    EXPECT_EQ(fileOf(desk.window()->browser), "index.html");
+}
+
+TEST(HelpWindow, HelpMenuOpensTheContentsAndTheKeysPageListsEveryShortcut) {
+    HelpFixture f;
+    appState().AppDir = std::string(ZV_SOURCE_DIR) + "/data/";
+    MainWindow main;
+    main.helpItem->trigger();
+    ASSERT_NE(main.helpDesk()->window(), nullptr);
+    EXPECT_EQ(fileOf(main.helpDesk()->window()->browser), "index.html");
+
+    const QString keys = pageText("keys.html");
+    int shortcuts = 0;
+    for (const QAction* action : main.findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        ++shortcuts;
+        EXPECT_TRUE(keys.contains("<b>" + action->shortcut().toString() + "</b>"))
+            << action->text().toStdString();
+    }
+    EXPECT_EQ(shortcuts, 11);
+    EXPECT_TRUE(f.ui.shown.empty());
+}

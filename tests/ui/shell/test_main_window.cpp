@@ -1,0 +1,408 @@
+#include "ui/shell/main_window.h"
+
+#include "logic/core/errors.h"
+#include "support/program_folder.h"
+#include "support/scripted_platform.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/main_status_bar.h"
+#include "ui/stats/statistics_window.h"
+#include "ui/tickets/tickets_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs the deletions that closing windows left for the event loop.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QMdiSubWindow* frameOf(QWidget* child) {
+    return child ? qobject_cast<QMdiSubWindow*>(child->parentWidget()) : nullptr;
+}
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// A button of the tickets window, as its own code wires it: the handler runs
+// inside the guard.
+QPushButton* addTicketsButton(TicketsWindow* tickets, const char* name,
+                              std::function<void()> handler) {
+    // A stand-in replaces the window's own control of that name.
+    delete tickets->findChild<QAbstractButton*>(name);
+    auto* button = new QPushButton(name, tickets->ticketsPage);
+    button->setObjectName(name);
+    QObject::connect(button, &QPushButton::clicked, [handler] { guarded(handler); });
+    return button;
+}
+
+// Counts the close events a window receives.
+class CloseCounter : public QObject {
+public:
+    int closes = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        closes += event->type() == QEvent::Close;
+        return false;
+    }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        folder.openStore();
+    }
+    ~MainWindowTest() override {
+        window.reset();
+        settle();
+    }
+
+    MainWindow& start() {
+        window = std::make_unique<MainWindow>();
+        window->setExecutableFolder(folder.dir());
+        window->show();
+        return *window;
+    }
+    QMdiSubWindow* front() const { return window->mdiArea()->currentSubWindow(); }
+
+    ScriptedPlatform platform_;
+    ProgramFolder folder{"New York  Numbers", 3};
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, FirstShowLoadsTheGameAndOpensBothWindowsWithTicketsInFront) {
+    MainWindow& w = start();
+    // A maximised child window adds its caption, as in any MDI frame.
+    EXPECT_EQ(w.windowTitle(),
+              "Zarvento For R3O4 V5.0 --New York  Numbers - [Tickets and Filters]");
+    EXPECT_EQ(appState().AppDir, folder.dir());
+    EXPECT_EQ(appState().GameDir, folder.dir() + "New_York__Numbers/");
+    ASSERT_TRUE(w.isOpen(ChildWindow::Tickets) && w.ticketsWindow());
+    ASSERT_TRUE(w.isOpen(ChildWindow::Statistics) && w.statisticsWindow());
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(front(), frameOf(w.ticketsWindow()));
+    EXPECT_TRUE(frameOf(w.ticketsWindow())->isMaximized());
+    EXPECT_EQ(w.ticketsWindow()->windowTitle(), "Tickets and Filters");
+    EXPECT_EQ(w.statisticsWindow()->windowTitle(), "Drawings Analyze Statistics");
+    EXPECT_TRUE(platform_.errors().isEmpty());
+    EXPECT_EQ(w.size(), QSize(780, 566));
+}
+
+TEST_F(MainWindowTest, WithoutSettingsFileTheDesignedCaptionStaysAndBothWindowsOpen) {
+    folder.remove("LotterySet.ini");
+    MainWindow& w = start();
+    EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V4.0 - [Tickets and Filters]");
+    EXPECT_EQ(appState().DigitCount, 0);
+    EXPECT_TRUE(w.isOpen(ChildWindow::Tickets) && w.isOpen(ChildWindow::Statistics));
+    EXPECT_TRUE(platform_.errors().isEmpty());
+}
+
+TEST_F(MainWindowTest, ShortSettingsFileShowsTheErrorAndOpensNoWindow) {
+    folder.write("LotterySet.ini", {"Only A Name"});
+    MainWindow& w = start();
+    EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V5.0 --Only A Name");
+    EXPECT_EQ(platform_.errors().size(), 1);
+    EXPECT_FALSE(w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics));
+    EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindowTest, SettingsNamingNoGameAreReportedAndTheFirstGameOpens) {
+    folder.write("LotterySet.ini", {"../../../evil", "3"});
+    MainWindow& w = start();
+    ASSERT_EQ(platform_.messages().size(), 1);
+    EXPECT_TRUE(platform_.messages()[0].contains("cannot be a game name"))
+        << platform_.messages()[0].toStdString();
+    EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V5.0 --Demo Pick-3 - [Tickets and Filters]");
+    EXPECT_EQ(appState().GameDir, folder.dir() + "Demo_Pick-3/");
+    EXPECT_TRUE(w.isOpen(ChildWindow::Tickets) && w.isOpen(ChildWindow::Statistics));
+}
+
+TEST_F(MainWindowTest, ChoosingAnotherGameRenamesTheFrame) {
+    MainWindow& w = start();
+    // What "Select a Lottery" does on OK, with the child windows open or closed.
+    folder.write("LotterySet.ini", {"Texas Pick 4", "4"});
+    w.loadLotterySet();
+    w.closeAllWindows();
+    settle();
+    EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V5.0 --Texas Pick 4");
+    w.openTickets();
+    EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V5.0 --Texas Pick 4 - [Tickets and Filters]");
+}
+
+TEST_F(MainWindowTest, OpeningAnOpenWindowBringsItToTheFrontInsteadOfMakingAnother) {
+    MainWindow& w = start();
+    TicketsWindow* tickets = w.ticketsWindow();
+    StatisticsWindow* statistics = w.statisticsWindow();
+    w.statisticsButton->click();
+    EXPECT_EQ(w.statisticsWindow(), statistics);
+    EXPECT_EQ(front(), frameOf(statistics));
+    w.ticketsButton->click();
+    EXPECT_EQ(w.ticketsWindow(), tickets);
+    EXPECT_EQ(front(), frameOf(tickets));
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
+}
+
+TEST_F(MainWindowTest, CloseAllClosesBothWindowsAndTicketsThenMakesANewOne) {
+    MainWindow& w = start();
+    QPointer<TicketsWindow> oldTickets = w.ticketsWindow();
+    CloseCounter counter;
+    w.ticketsWindow()->installEventFilter(&counter);
+    w.closeAllItem->trigger();
+    EXPECT_EQ(counter.closes, 1);
+    EXPECT_FALSE(w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics));
+    EXPECT_EQ(w.ticketsWindow(), nullptr);
+    EXPECT_EQ(w.statisticsWindow(), nullptr);
+    settle();
+    EXPECT_TRUE(oldTickets.isNull());
+    EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+
+    w.ticketsButton->click();
+    ASSERT_TRUE(w.isOpen(ChildWindow::Tickets) && w.ticketsWindow());
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(MainWindowTest, ClosingAChildByItselfDestroysItsFrameToo) {
+    MainWindow& w = start();
+    w.ticketsWindow()->close();
+    EXPECT_FALSE(w.isOpen(ChildWindow::Tickets));
+    settle();
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(MainWindowTest, RoutedItemsAreEnabledExactlyWhileTheirWindowIsOpen) {
+    MainWindow& w = start();
+    const QList<QAction*> ticketsItems = {w.buildItem,       w.filtersItem,     w.checkWinningItem,
+                                          w.loadFiltersItem, w.saveFiltersItem, w.printItem};
+    const QList<QAction*> statisticsItems = {w.distributionItem, w.baseAnalysisItem,
+                                             w.acAnalysisItem, w.frequencyItem, w.graphItem};
+    auto expectEnabled = [&](bool tickets, bool statistics, const char* when) {
+        // Right at once (for the shortcuts) and when the menus open.
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                emit w.ticketsMenu->aboutToShow();
+                emit w.statisticsMenu->aboutToShow();
+            }
+            for (QAction* item : ticketsItems)
+                EXPECT_EQ(item->isEnabled(), tickets)
+                    << when << " " << item->objectName().toStdString();
+            for (QAction* item : statisticsItems)
+                EXPECT_EQ(item->isEnabled(), statistics)
+                    << when << " " << item->objectName().toStdString();
+        }
+    };
+    expectEnabled(true, true, "both open");
+    frameOf(w.ticketsWindow())->close();
+    settle();
+    expectEnabled(false, true, "tickets closed");
+    frameOf(w.statisticsWindow())->close();
+    settle();
+    expectEnabled(false, false, "both closed");
+    w.openTickets();
+    expectEnabled(true, false, "tickets reopened");
+
+    EXPECT_FALSE(w.drawingsUpdateItem->isEnabled());
+    for (QAction* item :
+         {w.lotteryItem, w.drawingsItem, w.exitItem, w.nextWindowItem, w.closeAllItem, w.helpItem,
+          w.softwareUpdateItem, w.webSiteItem, w.aboutItem})
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, ShortcutOfAClosedWindowsItemDoesNothing) {
+    MainWindow& w = start();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    int builds = 0;
+    addTicketsButton(w.ticketsWindow(), "LMDTextButton19", [&] { ++builds; });
+    QSignalSpy triggered(w.buildItem, &QAction::triggered);
+
+    QTest::keyClick(&w, Qt::Key_F5);
+    EXPECT_EQ(builds, 1);
+    frameOf(w.ticketsWindow())->close();
+    settle();
+    QTest::keyClick(&w, Qt::Key_F5);
+    EXPECT_EQ(triggered.count(), 1);
+}
+
+TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
+    MainWindow& w = start();
+    QStringList ran;
+    for (const char* name :
+         {"LMDTextButton19", "LMDTextButton9", "LMDTextButton8", "LMDTextButton7"})
+        addTicketsButton(w.ticketsWindow(), name, [&ran, name] { ran << name; });
+    auto* print = new QAction("Print", w.ticketsWindow());
+    print->setObjectName("Print1");
+    w.ticketsWindow()->addAction(print);
+    QObject::connect(print, &QAction::triggered, [&] { ran << "Print1"; });
+
+    const std::pair<QAction*, QString> routes[] = {
+        {w.buildItem, "LMDTextButton19"},
+        {w.filtersItem, "LMDTextButton9"},
+        {w.loadFiltersItem, "LMDTextButton8"},
+        {w.saveFiltersItem, "LMDTextButton7"},
+        {w.printItem, "Print1"},
+    };
+    for (const auto& [item, target] : routes) {
+        ran.clear();
+        w.bringToFront(w.statisticsWindow());
+        item->trigger();
+        EXPECT_EQ(ran, QStringList{target});
+        EXPECT_EQ(front(), frameOf(w.ticketsWindow())) << target.toStdString();
+    }
+
+    w.bringToFront(w.statisticsWindow());
+    w.checkWinningItem->trigger();
+    EXPECT_EQ(w.ticketsWindow()->pages->currentWidget(), w.ticketsWindow()->checkPage);
+    EXPECT_EQ(front(), frameOf(w.ticketsWindow()));
+    EXPECT_TRUE(platform_.errors().isEmpty());
+}
+
+TEST_F(MainWindowTest, RoutingToAMissingControlDoesNothing) {
+    MainWindow& w = start();
+    for (const char* name :
+         {"LMDTextButton19", "LMDTextButton9", "LMDTextButton8", "LMDTextButton7"})
+        delete w.ticketsWindow()->findChild<QAbstractButton*>(name);
+    delete w.ticketsWindow()->findChild<QAction*>("Print1");
+    w.bringToFront(w.statisticsWindow());
+    for (QAction* item :
+         {w.buildItem, w.filtersItem, w.loadFiltersItem, w.saveFiltersItem, w.printItem})
+        item->trigger();
+    EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
+    EXPECT_TRUE(platform_.errors().isEmpty());
+}
+
+TEST_F(MainWindowTest, AFailingRoutedActionLeavesTheWindowBehind) {
+    MainWindow& w = start();
+    addTicketsButton(w.ticketsWindow(), "LMDTextButton9",
+                     [] { throw FileError("cannot read Tickets.Tkt"); });
+    w.bringToFront(w.statisticsWindow());
+    w.filtersItem->trigger();
+    EXPECT_EQ(platform_.errors(), QStringList{"cannot read Tickets.Tkt"});
+    EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
+}
+
+TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront) {
+    MainWindow& w = start();
+    const std::pair<QAction*, int> pages[] = {{w.baseAnalysisItem, 1},
+                                              {w.acAnalysisItem, 2},
+                                              {w.frequencyItem, 3},
+                                              {w.distributionItem, 0}};
+    for (const auto& [item, page] : pages) {
+        w.bringToFront(w.ticketsWindow());
+        item->trigger();
+        EXPECT_EQ(w.statisticsWindow()->pages->currentIndex(), page);
+        EXPECT_EQ(front(), frameOf(w.statisticsWindow())) << page;
+    }
+    // On "Number Distribute" there is no graph: only to the front.
+    w.bringToFront(w.ticketsWindow());
+    w.graphItem->trigger();
+    EXPECT_EQ(w.statisticsWindow()->pages->currentIndex(), 0);
+    EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
+}
+
+TEST_F(MainWindowTest, HelpNamesAMissingManualAndDrawingsUpdateOpensTheUpdater) {
+    MainWindow& w = start();
+    const size_t before = platform_.shown.size();
+    w.helpItem->trigger(); // this program folder has no manual
+    ASSERT_EQ(platform_.shown.size(), before + 1);
+    EXPECT_TRUE(platform_.shown.back().text.contains(qs(folder.dir() + "manual/index.html")));
+    EXPECT_TRUE(platform_.opened.isEmpty());
+
+    CloseCounter counter;
+    w.ticketsWindow()->installEventFilter(&counter);
+    w.updateDrawingsOnline();
+    EXPECT_EQ(counter.closes, 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(platform_.opened.last(), qs(folder.dir() + "data update.exe"));
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowRunsTheChildrensCloseHandlingFirst) {
+    MainWindow& w = start();
+    CloseCounter tickets;
+    CloseCounter statistics;
+    w.ticketsWindow()->installEventFilter(&tickets);
+    w.statisticsWindow()->installEventFilter(&statistics);
+    w.exitButton->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(tickets.closes, 1);
+    EXPECT_EQ(statistics.closes, 1);
+    EXPECT_FALSE(w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics));
+}
+
+TEST_F(MainWindowTest, LotteryAndDrawingsCloseTheChildWindowsBeforeTheirDialog) {
+    MainWindow& w = start();
+    for (QToolButton* button : {w.lotteryButton, w.drawingsButton}) {
+        w.openTickets();
+        w.openStatistics();
+        QString dialog;
+        bool childOpen = true;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            dialog = modal ? modal->windowTitle() : QString();
+            childOpen = w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics);
+            if (modal)
+                modal->close();
+        });
+        button->click();
+        EXPECT_FALSE(dialog.isEmpty()) << button->text().toStdString();
+        EXPECT_FALSE(childOpen);
+        settle();
+        EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+    }
+}
+
+TEST_F(MainWindowTest, StatusBarShowsTheHintAndTheClock) {
+    MainWindow& w = start();
+    MainStatusBar* bar = w.statusPanel();
+    EXPECT_EQ(bar->hintLabel->text(), "Zarvento For R3O4");
+    QStatusTipEvent hint(w.statisticsButton->statusTip());
+    QApplication::sendEvent(w.statisticsButton, &hint);
+    EXPECT_EQ(bar->hintLabel->text(), "Analyze Drawings");
+    EXPECT_TRUE(bar->currentMessage().isEmpty()) << "the hint must not cover the indicators";
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(&w, &none);
+    EXPECT_EQ(bar->hintLabel->text(), "Zarvento For R3O4");
+
+    platform_.clock = QDateTime(QDate(2027, 3, 4), QTime(17, 5, 9));
+    bar->refresh();
+    EXPECT_EQ(bar->clockLabel->text(), "03/04/2027  17:05:09");
+    EXPECT_TRUE(bar->capsLabel->text().startsWith("Caps:"));
+}
+
+TEST_F(MainWindowTest, AboutBoxIsMadeOnceAndShownAgain) {
+    MainWindow& w = start();
+    QList<QWidget*> shown;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, [&] {
+            shown << QApplication::activeModalWidget();
+            w.aboutBox().okButton->click();
+        });
+        w.aboutItem->trigger();
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], &w.aboutBox());
+    EXPECT_EQ(shown[1], &w.aboutBox());
+    EXPECT_EQ(w.aboutBox().windowTitle(), "About Zarvento For R3O4");
+    EXPECT_EQ(w.aboutBox().versionLabel->text(), "Version:4.0");
+}
+
+} // namespace

@@ -1,0 +1,319 @@
+#include "ui/stats/graph_window.h"
+
+#include "logic/stats/analyze_refresh.h"
+#include "logic/stats/stats_fixture.h"
+#include "support/grab.h"
+#include "support/scripted_platform.h"
+#include "ui/stats/show_column_graph.h"
+#include "ui/widgets/chart_view.h"
+#include "ui/widgets/result_grid.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPrinter>
+#include <QRegion>
+#include <QTest>
+#include <QToolButton>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The graph window on a fresh store, as start-up creates it.
+struct GraphWindowFixture : StatsFolder {
+    GraphWindowFixture() : StatsFolder(3), window(std::make_unique<GraphWindow>()) {}
+    GraphWindow& w() { return *window; }
+
+    // Plots `count` points with values cycling 0..9 and dated d0, d1, ...
+    void plot(int count) {
+        QStringList labels;
+        std::vector<int> values;
+        for (int i = 0; i < count; ++i) {
+            labels << QString("d%1").arg(i);
+            values.push_back(i % 10);
+        }
+        w().plot(labels, values);
+    }
+    AxisRange xRange() { return {w().axisX->min(), w().axisX->max()}; }
+    // The series holds the points of the range shown, one beyond each end, of
+    // the values plot() gave.
+    void expectSeriesFollowsRange(int count) {
+        const PointSpan span = ChartPointsShown(xRange(), count);
+        ASSERT_EQ(w().series->count(), span.end - span.first);
+        for (int i = span.first; i < span.end; ++i)
+            EXPECT_EQ(w().series->at(i - span.first), QPointF(i, i % 10)) << i;
+    }
+
+    ScriptedPlatform ui;
+    std::unique_ptr<GraphWindow> window;
+};
+
+// The mouse moves over a widget, no button pressed.
+void moveMouse(QWidget* widget, const QPoint& at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+// Gathers what a widget repaints.
+struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(GraphWindow, StartsHiddenWithItsCaptionAndControls) {
+    GraphWindowFixture f;
+    GraphWindow& w = f.w();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Graph");
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(w.chart()->backgroundBrush().color(), QColor(192, 192, 192));
+    EXPECT_EQ(w.chart()->titleBrush().color(), QColor(0, 0, 255));
+    EXPECT_EQ(w.chartView->cross.X, -1);
+    EXPECT_EQ(w.chartView->viewport()->cursor().shape(), Qt::CrossCursor);
+    const std::pair<QToolButton*, const char*> hints[] = {{w.zoomInButton, "Zoom in"},
+                                                          {w.zoomOutButton, "Zoom out"},
+                                                          {w.previousButton, "Last one page"},
+                                                          {w.nextButton, "Next page"},
+                                                          {w.saveButton, "Save graph to file"},
+                                                          {w.printButton, "Print graph"},
+                                                          {w.hideTableButton, "Hide"},
+                                                          {w.showTableButton, "Show"},
+                                                          {w.closeButton, "Close"}};
+    for (const auto& [button, hint] : hints)
+        EXPECT_EQ(button->toolTip(), hint) << button->objectName().toStdString();
+    EXPECT_EQ(w.zoomInButton->statusTip(), "Zoom in ");
+    EXPECT_FALSE(w.crossCheck->isChecked());
+    EXPECT_EQ(w.totalsGrid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST(GraphWindow, ShowColumnGraphPlotsTheColumnAndListsItsTotals) {
+    GraphWindowFixture f;
+    f.setNumbers({"123", "999", "007", "450", "111"});
+    DrawingRange range;
+    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath(), 3, {"1/1/2024", "x"},
+                                   range));
+    ShowColumnGraph(f.w(), 6, "BaseAnalyze", "Base Analyze Graph", "Base Analyze Graph",
+                    "Numbers Sum");
+    GraphWindow& w = f.w();
+    grabIfAsked(&w, "chart_base_numbers_sum");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Base Analyze Graph");
+    EXPECT_EQ(w.chart()->title(), "Base Analyze Graph(Numbers Sum)");
+    // Points run left to right in table order, each labelled with its date.
+    ASSERT_EQ(w.series->count(), 5);
+    const int sums[] = {6, 27, 7, 9, 3};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(w.series->at(i), QPointF(i, sums[i])) << i;
+    EXPECT_EQ(w.chartView->labels,
+              (QStringList{"1/1/2024", "1/2/2024", "1/3/2024", "1/4/2024", "1/5/2024"}));
+    // The table beside it: the totals, titled by the column.
+    ResultGrid* grid = w.totalsGrid;
+    ASSERT_EQ(grid->allRows(), 5 + 6);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Numbers Sum");
+    EXPECT_GE(grid->columnWidth(0), 50);
+    EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance("Max Frequency"));
+    EXPECT_EQ(grid->horizontalHeader()->font().pointSize(), 8);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "3");
+    EXPECT_EQ(grid->model()->index(0, 2).data().toString(), "20.00%");
+    EXPECT_EQ(grid->model()->index(5, 1).data().toString(), "5");
+    EXPECT_EQ(grid->model()->index(10, 1).data().toString(), "10.40");
+}
+
+TEST(GraphWindow, PagesHoldFiftyPoints) {
+    GraphWindowFixture f;
+    f.plot(120);
+    GraphWindow& w = f.w();
+    EXPECT_EQ(w.pageCount(), 3);
+    EXPECT_EQ(w.page(), 1);
+    EXPECT_EQ(f.xRange(), ChartPageRange(1, 120));
+    w.previousButton->click(); // nothing before page 1
+    EXPECT_EQ(w.page(), 1);
+    w.nextButton->click();
+    w.nextButton->click();
+    EXPECT_EQ(w.page(), 3);
+    EXPECT_EQ(f.xRange(), ChartPageRange(3, 120));
+    f.expectSeriesFollowsRange(120);
+    w.nextButton->click(); // nothing after the last page
+    EXPECT_EQ(w.page(), 3);
+    w.previousButton->click();
+    EXPECT_EQ(f.xRange(), ChartPageRange(2, 120));
+    f.expectSeriesFollowsRange(120);
+
+    // A new graph of one page shows it whole.
+    f.plot(30);
+    EXPECT_EQ(w.page(), 1);
+    EXPECT_EQ(f.xRange(), ChartPageRange(1, 30));
+    f.expectSeriesFollowsRange(30);
+}
+
+TEST(GraphWindowFixture, DatesAreRepaintedWhenPagingOrZoomMovesTheAxis) {
+    GraphWindowFixture f;
+    f.plot(120);
+    GraphWindow& w = f.w();
+    w.resize(700, 420);
+    w.show();
+    QTest::qWait(20);
+    const QRect plot = w.chartView->plotRect();
+    ASSERT_TRUE(plot.isValid());
+    // The strip under the plot where the dates are written.
+    const QRect dates(plot.left(), plot.bottom() + 6, plot.width(), 10);
+    PaintedRegion painted;
+    w.chartView->viewport()->installEventFilter(&painted);
+    for (QToolButton* button : {w.nextButton, w.zoomInButton, w.zoomOutButton, w.previousButton}) {
+        painted.region = {};
+        button->click();
+        QTest::qWait(20);
+        EXPECT_TRUE((QRegion(dates) - painted.region).isEmpty())
+            << button->objectName().toStdString();
+    }
+    grabIfAsked(&w, "chart_page_one_after_paging");
+}
+
+TEST(GraphWindowFixture, ZoomInThenOutLeavesNinetyOnePerCentOfTheWidth) {
+    GraphWindowFixture f;
+    f.plot(30);
+    GraphWindow& w = f.w();
+    const AxisRange first = f.xRange();
+    const double height = w.axisY->max() - w.axisY->min();
+    w.zoomInButton->click();
+    EXPECT_NEAR(f.xRange().max - f.xRange().min, 0.7 * (first.max - first.min), 1e-9);
+    w.zoomOutButton->click();
+    EXPECT_NEAR(f.xRange().max - f.xRange().min, 0.91 * (first.max - first.min), 1e-9);
+    EXPECT_NEAR(w.axisY->max() - w.axisY->min(), 0.91 * height, 1e-9);
+}
+
+TEST(GraphWindow, ZoomAndASecondGraphWhileTheEventLoopRuns) {
+    GraphWindowFixture f;
+    f.w().show();
+    f.plot(30);
+    for (QToolButton* zoom :
+         {f.w().zoomInButton, f.w().zoomInButton, f.w().zoomOutButton, f.w().zoomInButton}) {
+        zoom->click();
+        QTest::qWait(50);
+    }
+    f.plot(120);
+    QTest::qWait(300);
+    f.w().zoomInButton->click();
+    QTest::qWait(300);
+    f.expectSeriesFollowsRange(120);
+    // Zoomed out past both ends, every point is there.
+    for (int i = 0; i < 8; ++i)
+        f.w().zoomOutButton->click();
+    EXPECT_LT(f.xRange().min, 0);
+    f.expectSeriesFollowsRange(120);
+    EXPECT_EQ(f.w().series->count(), 120);
+}
+
+TEST(GraphWindow, CrossFollowsTheMouseInsideThePlot) {
+    GraphWindowFixture f;
+    f.plot(30);
+    GraphWindow& w = f.w();
+    w.resize(700, 420);
+    w.show();
+    QCoreApplication::processEvents();
+    const QRect plot = w.chartView->plotRect();
+    ASSERT_TRUE(plot.isValid());
+    const QPoint inside = plot.center();
+
+    // Unchecked: the mouse draws nothing.
+    moveMouse(w.chartView->viewport(), inside);
+    EXPECT_FALSE(w.chartView->cross.shown());
+
+    w.crossCheck->click();
+    moveMouse(w.chartView->viewport(), inside);
+    EXPECT_EQ(QPoint(w.chartView->cross.X, w.chartView->cross.Y), inside);
+    // The cross shows in the mask's colour over the silver background.
+    const QImage picture = w.chartView->grab().toImage();
+    const QPoint onLine(inside.x(), plot.top() + 3);
+    EXPECT_EQ(picture.pixelColor(onLine * picture.devicePixelRatio()), QColor(255, 255, 0));
+    grabIfAsked(&w, "chart_cross");
+
+    moveMouse(w.chartView->viewport(), QPoint(2, 2)); // outside the plot
+    EXPECT_FALSE(w.chartView->cross.shown());
+    moveMouse(w.chartView->viewport(), inside + QPoint(5, 5));
+    EXPECT_EQ(QPoint(w.chartView->cross.X, w.chartView->cross.Y), inside + QPoint(5, 5));
+
+    w.crossCheck->click();
+    EXPECT_FALSE(w.chartView->cross.shown());
+    moveMouse(w.chartView->viewport(), inside);
+    EXPECT_FALSE(w.chartView->cross.shown());
+}
+
+TEST(GraphWindow, PictureIsSavedAsABitmapWithTheExtensionRule) {
+    GraphWindowFixture f;
+    f.plot(30);
+    GraphWindow& w = f.w();
+    w.resize(640, 400);
+    const std::string chosen = f.folder.dir() + "graph.BMP";
+    f.ui.fileAnswers = {QString::fromStdString(chosen)};
+    w.saveButton->click();
+    EXPECT_EQ(f.ui.fileAsks.back().filter, "Bitmaps (*.bmp)|*.bmp");
+    const QString written = QString::fromStdString(chosen + ".bmp");
+    QImage picture;
+    ASSERT_TRUE(picture.load(written, "BMP"));
+    EXPECT_EQ(picture.size(), w.chartView->size());
+
+    // An existing file is replaced only on Yes.
+    QFile::remove(written);
+    f.folder.writeBytes("graph.BMP.bmp", "keep");
+    f.ui.fileAnswers = {QString::fromStdString(chosen)};
+    w.saveButton->click();
+    EXPECT_EQ(f.ui.questions(), QStringList{"File exists replace it? "});
+    EXPECT_EQ(f.ui.shown.back().caption, "Replace?");
+    EXPECT_EQ(f.ui.shown.back().icon, Platform::Icon::Warning);
+    EXPECT_EQ(f.folder.bytes("graph.BMP.bmp"), "keep");
+    f.ui.fileAnswers = {QString::fromStdString(chosen)};
+    f.ui.yesNoAnswers = {true};
+    w.saveButton->click();
+    EXPECT_TRUE(picture.load(written, "BMP"));
+
+    // A cancelled dialog saves nothing.
+    w.saveButton->click();
+    EXPECT_TRUE(f.ui.errors().isEmpty());
+}
+
+TEST(GraphWindow, PrintingDrawsTheChartOnThePage) {
+    GraphWindowFixture f;
+    f.plot(30);
+    const QString pdf = QString::fromStdString(f.folder.dir() + "graph.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    f.w().printChart(printer);
+    QFile out(pdf);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.readAll().startsWith("%PDF"));
+}
+
+TEST(GraphWindow, HideAndShowTheTableAndCloseOnlyHides) {
+    GraphWindowFixture f;
+    GraphWindow& w = f.w();
+    w.show();
+    w.hideTableButton->click();
+    EXPECT_TRUE(w.tablePanel->isHidden());
+    EXPECT_TRUE(w.hideTableButton->isHidden());
+    EXPECT_FALSE(w.showTableButton->isHidden());
+    w.showTableButton->click();
+    EXPECT_FALSE(w.tablePanel->isHidden());
+    EXPECT_FALSE(w.hideTableButton->isHidden());
+    EXPECT_TRUE(w.showTableButton->isHidden());
+    w.closeButton->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.testAttribute(Qt::WA_DeleteOnClose)); // kept for the next graph
+}

@@ -1,0 +1,368 @@
+#include "ui/stats/statistics_window_fixture.h"
+
+#include "logic/stats/analyses.h"
+#include "logic/stats/analyze_refresh.h"
+#include "ui/stats/grid_dressing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSqlQueryModel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor backgroundOf(ResultGrid* grid, int column) {
+    return static_cast<ColumnColours*>(grid->itemDelegate())->look(column).background;
+}
+QColor textOf(ResultGrid* grid, int column) {
+    return static_cast<ColumnColours*>(grid->itemDelegate())->look(column).text;
+}
+
+QString date(const Lines& lines, size_t line) {
+    return QString::fromStdString(lines[line - 1].substr(0, lines[line - 1].find(' ')));
+}
+
+} // namespace
+
+TEST(StatisticsWindow, ShowChoosesTheLastThirtyDrawingsAndDistributesTheirDigits) {
+    for (int digits : {3, 4}) {
+        StatisticsWindowFixture f(digits);
+        f.setNumbers(numbersOf(100, digits));
+        StatisticsWindow& w = f.open();
+        grabIfAsked(&w, QString("analyze_distribution_pick%1").arg(digits));
+        const Lines lines = f.folder.read(f.folder.historyRelative());
+        EXPECT_EQ(w.fromList->count(), 100);
+        EXPECT_EQ(w.toList->count(), 100);
+        EXPECT_EQ(w.fromList->maxVisibleItems(), 20);
+        EXPECT_EQ(w.fromList->currentText(), date(lines, 71));
+        EXPECT_EQ(w.toList->currentText(), date(lines, 100));
+        EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 30");
+        EXPECT_EQ(w.pages->currentIndex(), 0);
+        EXPECT_EQ(w.analyzeQuery()->table(), digits == 3 ? "disp3" : "disp4");
+
+        // Date, then a block of ten digit columns per position.
+        ResultGrid* grid = w.distributionGrid;
+        ASSERT_EQ(grid->model()->columnCount(), 1 + 10 * digits);
+        EXPECT_EQ(grid->allRows(), 30);
+        EXPECT_EQ(StatisticsWindowFixture::cell(grid, 0, 0), date(lines, 71));
+        EXPECT_EQ(StatisticsWindowFixture::title(grid, 0), "Date");
+        // The designed width, or what a date needs in the grid's font.
+        EXPECT_GE(grid->columnWidth(0), 55);
+        EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance("12/31/2024"));
+        EXPECT_EQ(backgroundOf(grid, 0), tooltipColour());
+        const QColor blocks[] = {kMoneyGreen, kSkyBlue, kCream, desktopColour()};
+        for (int c = 1; c <= 10 * digits; ++c) {
+            EXPECT_EQ(StatisticsWindowFixture::title(grid, c), QString::number((c - 1) % 10)) << c;
+            EXPECT_EQ(grid->columnWidth(c), 13) << c;
+            EXPECT_EQ(backgroundOf(grid, c), blocks[(c - 1) / 10]) << c;
+            EXPECT_EQ(textOf(grid, c), kDigitRed) << c;
+        }
+        EXPECT_TRUE(f.ui.errors().isEmpty());
+    }
+}
+
+TEST(StatisticsWindow, AShortHistoryStartsWithNoFromDateAndAnEmptyRange) {
+    StatisticsWindowFixture f(3);
+    f.setNumbers(numbersOf(12, 3));
+    StatisticsWindow& w = f.open();
+    EXPECT_EQ(w.fromList->currentIndex(), -1);
+    EXPECT_EQ(w.fromList->currentText(), "");
+    EXPECT_EQ(w.toList->currentIndex(), 11);
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 0");
+    EXPECT_EQ(w.distributionGrid->allRows(), 0);
+    // Without drawings the digit columns are not dressed.
+    EXPECT_EQ(StatisticsWindowFixture::title(w.distributionGrid, 1), "Hu0");
+
+    // Picking a From date refreshes the page over the new range.
+    f.choose(w.fromList, 2);
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 10");
+    EXPECT_EQ(w.distributionGrid->allRows(), 10);
+    EXPECT_EQ(StatisticsWindowFixture::title(w.distributionGrid, 1), "0");
+    // The To list has the same handler: To before From runs to the end.
+    f.choose(w.toList, 0);
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 10");
+    f.choose(w.toList, 4);
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 3");
+    EXPECT_EQ(w.range().DateTexts.back(), "1/5/2024");
+}
+
+TEST(StatisticsWindow, WithoutAHistoryNothingIsComputed) {
+    StatisticsWindowFixture f(3);
+    {
+        TableFill fill = ResetTable(f.store.tmpChartQuery, "disp3");
+        fill.AppendRow(std::vector<QVariant>{"old"});
+    }
+    f.folder.remove(f.folder.historyRelative());
+    StatisticsWindow& w = f.open();
+    EXPECT_EQ(w.fromList->count(), 0);
+    EXPECT_EQ(w.totalLabel->text(), "Total");
+    EXPECT_EQ(tableText(f.store, "disp3").size(), 1u);
+    f.page(kBasePage);
+    EXPECT_EQ(w.totalLabel->text(), "Total");
+    EXPECT_TRUE(f.ui.errors().isEmpty());
+}
+
+TEST(StatisticsWindow, EachPageShowsItsFreshlyFilledTable) {
+    for (int digits : {3, 4}) {
+        StatisticsWindowFixture f(digits);
+        f.setNumbers(numbersOf(100, digits));
+        StatisticsWindow& w = f.open();
+
+        f.page(kBasePage);
+        grabIfAsked(&w, QString("analyze_base_pick%1").arg(digits));
+        EXPECT_EQ(w.analyzeQuery()->table(), "BaseAnalyze");
+        EXPECT_EQ(w.baseGrid->allRows(), 30);
+        EXPECT_EQ(StatisticsWindowFixture::title(w.baseGrid, 6), "Numbers Sum");
+        EXPECT_EQ(w.baseGrid->columnWidth(0), w.distributionGrid->columnWidth(0));
+        EXPECT_GE(w.baseGrid->columnWidth(1), 40);
+        EXPECT_GE(w.baseGrid->columnWidth(1),
+                  w.baseGrid->fontMetrics().horizontalAdvance(" 0 0 0 0"));
+        EXPECT_EQ(backgroundOf(w.baseGrid, 0), tooltipColour());
+        for (int c = 1; c < 12; ++c)
+            EXPECT_EQ(backgroundOf(w.baseGrid, c), kCream) << c;
+
+        // Scrolled to the right, the dates stay in view.
+        w.resize(600, 400);
+        QCoreApplication::processEvents();
+        w.baseGrid->horizontalScrollBar()->setValue(w.baseGrid->horizontalScrollBar()->maximum());
+        auto* frozen = w.baseGrid->findChild<FrozenColumn*>();
+        ASSERT_TRUE(frozen);
+        EXPECT_TRUE(frozen->isVisible());
+        EXPECT_EQ(frozen->width(), w.baseGrid->columnWidth(0));
+        EXPECT_EQ(frozen->model()->index(0, 0).data(), w.baseGrid->model()->index(0, 0).data());
+        EXPECT_GT(w.baseGrid->horizontalScrollBar()->value(), 0);
+        grabIfAsked(&w, QString("analyze_base_scrolled_pick%1").arg(digits));
+        w.resize(900, 560);
+
+        f.page(kACPage);
+        grabIfAsked(&w, QString("analyze_ac_pick%1").arg(digits));
+        EXPECT_EQ(w.analyzeQuery()->table(), "AC");
+        EXPECT_EQ(w.acGrid->allRows(), 30);
+        EXPECT_EQ(StatisticsWindowFixture::title(w.acGrid, 2), "AC Value");
+        // The Base Analyze rows of the last refresh stay.
+        EXPECT_EQ(ReadTable(f.store, "BaseAnalyze").size(), 30u);
+
+        f.page(kFrequencyPage);
+        grabIfAsked(&w, QString("analyze_frequency_pick%1").arg(digits));
+        EXPECT_EQ(w.analyzeQuery()->table(), "NumbersFrequency");
+        EXPECT_EQ(w.frequencyGrid->allRows(), 10);
+        // Pick-3 has no Thousand position to show.
+        EXPECT_EQ(w.frequencyGrid->isColumnHidden(1), digits == 3);
+        EXPECT_EQ(w.frequencyGrid->isColumnHidden(2), digits == 3);
+        EXPECT_FALSE(w.frequencyGrid->isColumnHidden(3));
+        EXPECT_TRUE(f.ui.errors().isEmpty());
+    }
+}
+
+TEST(StatisticsWindow, FrequencyPageShowsSkipsMarksTheLongestAndGraphsThem) {
+    for (int digits : {3, 4}) {
+        StatisticsWindowFixture f(digits);
+        f.setNumbers(numbersOf(100, digits));
+        StatisticsWindow& w = f.open();
+        f.page(kFrequencyPage);
+        ResultGrid* grid = w.frequencyGrid;
+        ASSERT_EQ(grid->allRows(), 10);
+        const std::vector<FrequencyRow> rows = NumberFrequencies(w.range(), digits);
+        const auto* colours = static_cast<ColumnColours*>(grid->itemDelegate());
+        int marks = 0;
+        for (int c = 1; c < grid->model()->columnCount(); ++c) {
+            const QString title = StatisticsWindowFixture::title(grid, c);
+            EXPECT_EQ(grid->isColumnHidden(c), digits == 3 && title.startsWith("Thousand"))
+                << title.toStdString();
+            for (int p = 4 - digits; p < 4; ++p) {
+                if (title != QString(kPositionNames[p]) + " Skip")
+                    continue;
+                const std::vector<int> longest = LongestCurrentSkipDigits(rows, p);
+                ASSERT_FALSE(longest.empty());
+                for (int d = 0; d < 10; ++d) {
+                    EXPECT_EQ(StatisticsWindowFixture::cell(grid, d, c).toInt(),
+                              rows[size_t(d)].Skips[p].Current);
+                    const bool marked =
+                        std::find(longest.begin(), longest.end(), d) != longest.end();
+                    EXPECT_EQ(colours->isMarked(d, c), marked) << title.toStdString() << d;
+                    marks += marked;
+                }
+            }
+        }
+        EXPECT_GE(marks, digits);
+        grabIfAsked(&w, QString("analyze_frequency_skips_pick%1").arg(digits));
+
+        // The graph of the chosen position's current skips, one point per digit.
+        ASSERT_EQ(w.skipPositionList->count(), digits);
+        EXPECT_EQ(w.skipPositionList->currentText(), "Units");
+        w.skipPositionList->setCurrentIndex(digits - 2); // Ten
+        w.skipGraphButton->click();
+        GraphWindow& chart = f.graph;
+        EXPECT_TRUE(chart.isVisible());
+        EXPECT_EQ(chart.chart()->title(), "Number Frequency Graph(Ten Skip)");
+        ASSERT_EQ(chart.series->count(), 10);
+        for (int d = 0; d < 10; ++d)
+            EXPECT_EQ(chart.series->at(d).y(), rows[size_t(d)].Skips[2].Current) << d;
+        grabIfAsked(&chart, QString("skip_graph_pick%1").arg(digits));
+        EXPECT_TRUE(f.ui.errors().isEmpty());
+    }
+}
+
+TEST(StatisticsWindow, ARoutedPageChangeRefreshesOnce) {
+    StatisticsWindowFixture f(3);
+    f.setNumbers(numbersOf(100, 3));
+    StatisticsWindow& w = f.open();
+    QSignalSpy resets(w.analyzeQuery()->model(), &QAbstractItemModel::modelReset);
+    w.rangeChanged();
+    const qsizetype perRefresh = resets.count();
+    ASSERT_GT(perRefresh, 0);
+
+    // As the main window routes "Base Analyze....": select the page, then the
+    // "To" change.
+    resets.clear();
+    w.pages->setCurrentIndex(kBasePage);
+    w.refreshSelectedPage();
+    EXPECT_EQ(resets.count(), perRefresh);
+    EXPECT_EQ(w.analyzeQuery()->table(), "BaseAnalyze");
+
+    // A later command refreshes again, also on the same page.
+    StatisticsWindowFixture::settle();
+    resets.clear();
+    w.refreshSelectedPage();
+    EXPECT_EQ(resets.count(), perRefresh);
+}
+
+TEST(StatisticsWindow, ALineOfTheRangeThatIsNotADrawingIsNamed) {
+    StatisticsWindowFixture f(3);
+    Lines lines = historyOf(numbersOf(40, 3));
+    lines[4] = "out of the range";
+    lines[35] = "2/5/2024 1 x 3";
+    f.folder.setHistory(lines);
+    StatisticsWindow& w = f.open();
+    const QString named = QString::fromStdString(f.folder.path(f.folder.historyRelative())) +
+                          ", line 36: \"2/5/2024 1 x 3\": the date is not followed by 3 digits "
+                          "0-9, each after one blank.";
+    EXPECT_EQ(f.ui.errors(), QStringList{named});
+    EXPECT_EQ(w.distributionGrid->allRows(), 0);
+    f.page(kBasePage);
+    EXPECT_EQ(f.ui.errors(), (QStringList{named, named}));
+    EXPECT_EQ(w.baseGrid->allRows(), 0);
+
+    // A range without the broken line is analysed.
+    lines[35] = "2/5/2024 1 2 3";
+    f.folder.setHistory(lines);
+    StatisticsWindowFixture::settle();
+    w.refreshSelectedPage();
+    EXPECT_EQ(f.ui.errors().size(), 2);
+    EXPECT_EQ(w.baseGrid->allRows(), 30);
+}
+
+TEST(StatisticsWindow, DoubleClickPlotsTheSelectedColumn) {
+    StatisticsWindowFixture f(3);
+    f.setNumbers(numbersOf(100, 3));
+    StatisticsWindow& w = f.open();
+    f.page(kBasePage);
+
+    // "Date" and "Drawings" have no graph.
+    for (int column : {0, 1}) {
+        w.selectFirstRow(w.baseGrid, column);
+        w.graphBaseColumn();
+        EXPECT_FALSE(f.graph.isVisible()) << column;
+    }
+    w.selectFirstRow(w.baseGrid, 6);
+    w.graphBaseColumn();
+    ASSERT_TRUE(f.graph.isVisible()) << f.ui.errors().join("; ").toStdString();
+    EXPECT_EQ(f.graph.windowTitle(), "Base Analyze Graph");
+    EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
+    ASSERT_EQ(f.graph.series->count(), 30);
+    // Points in table order: the sum of the first drawing of the range.
+    EXPECT_EQ(f.graph.series->at(0).y(), StatisticsWindowFixture::cell(w.baseGrid, 0, 6).toInt());
+    EXPECT_EQ(StatisticsWindowFixture::title(f.graph.totalsGrid, 0), "Numbers Sum");
+    EXPECT_EQ(f.store.tmpChartQuery.table(), "graphtotal");
+
+    // The selected column survives a refresh.
+    w.rangeChanged();
+    f.page(kACPage);
+    w.selectFirstRow(w.acGrid, 2);
+    w.graphACColumn();
+    EXPECT_EQ(f.graph.windowTitle(), "AC Value Graph");
+    EXPECT_EQ(f.graph.chart()->title(), "AC Value Graph(AC Value)");
+    f.page(kBasePage);
+    w.graphBaseColumn();
+    EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
+    EXPECT_TRUE(f.ui.errors().isEmpty());
+}
+
+TEST(StatisticsWindow, FilterGraphButtonsSelectThePageAndColumnAndPlot) {
+    StatisticsWindowFixture f(4);
+    f.setNumbers(numbersOf(100, 4));
+    StatisticsWindow& w = f.open();
+
+    EXPECT_TRUE(w.showFilterGraph(8)); // "Number Sum"
+    EXPECT_EQ(w.pages->currentIndex(), kBasePage);
+    EXPECT_EQ(w.baseGrid->currentIndex(), w.baseGrid->model()->index(0, 6));
+    ASSERT_TRUE(f.graph.isVisible());
+    EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
+    EXPECT_EQ(f.graph.series->count(), 30);
+
+    // Odd and Even plot the columns that hold the counts.
+    EXPECT_TRUE(w.showFilterGraph(11));
+    EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Odd Numbers Sum)");
+    EXPECT_TRUE(w.showFilterGraph(14));
+    EXPECT_EQ(w.pages->currentIndex(), kACPage);
+    EXPECT_EQ(f.graph.chart()->title(), "AC Value Graph(AC Value)");
+
+    // The position filters, Thousand included, open the frequency page.
+    f.graph.hide();
+    for (int position : {0, 2}) {
+        EXPECT_TRUE(w.showFilterGraph(position));
+        EXPECT_EQ(w.pages->currentIndex(), kFrequencyPage);
+        EXPECT_EQ(w.frequencyGrid->currentRowNumber(), 1);
+        EXPECT_FALSE(f.graph.isVisible());
+    }
+    EXPECT_TRUE(f.ui.errors().isEmpty());
+    EXPECT_FALSE(w.showFilterGraph(15));
+}
+
+TEST(StatisticsWindow, PopupMenuCopiesAndExportsTheActiveGrid) {
+    StatisticsWindowFixture f(3);
+    f.setNumbers(numbersOf(30, 3));
+    StatisticsWindow& w = f.open();
+    EXPECT_EQ(w.gridMenu->actions(), (QList<QAction*>{w.copyItem, w.toExcelItem, w.toTextItem}));
+    EXPECT_EQ(w.copyItem->text(), "Copy Selected ");
+
+    f.page(kACPage);
+    ResultGrid* grid = w.acGrid;
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(0, 1), grid->model()->index(1, 2)),
+        QItemSelectionModel::ClearAndSelect);
+    w.copyItem->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              StatisticsWindowFixture::cell(grid, 0, 1) + "\t" +
+                  StatisticsWindowFixture::cell(grid, 0, 2) + "\r\n" +
+                  StatisticsWindowFixture::cell(grid, 1, 1) + "\t" +
+                  StatisticsWindowFixture::cell(grid, 1, 2) + "\r\n");
+
+    // The frequency grid exports what it shows: no Thousand columns in Pick-3.
+    f.page(kFrequencyPage);
+    const std::string target = f.folder.dir() + "frequency";
+    f.ui.fileAnswers = {QString::fromStdString(target)};
+    w.toTextItem->trigger();
+    const Lines saved = readLines(target + ".txt");
+    ASSERT_EQ(saved.size(), 11u);
+    EXPECT_EQ(saved[0].find("Thousand"), std::string::npos);
+    EXPECT_NE(saved[0].find("Hundred Count"), std::string::npos);
+    EXPECT_TRUE(f.ui.errors().isEmpty());
+}
+
+TEST(StatisticsWindow, ClosingClearsTheFlag) {
+    StatisticsWindowFixture f(3);
+    f.open();
+    EXPECT_TRUE(f.host.isOpen(ChildWindow::Statistics));
+    f.close();
+    EXPECT_FALSE(f.host.isOpen(ChildWindow::Statistics));
+}

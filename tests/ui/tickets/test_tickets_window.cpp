@@ -1,0 +1,394 @@
+#include "logic/tickets/digit_selection.h"
+#include "ui/tickets/tickets_window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+TEST(TicketsWindow, DigitBoxesCarryTagsCaptionsAndThePick3Restriction) {
+    for (int digits : {3, 4}) {
+        TicketsWindowFixture f(digits);
+        TicketsWindow& w = f.open();
+        grabIfAsked(&w, QString("tickets_pick%1").arg(digits));
+        for (int tag = 1; tag <= kDigitBoxes; ++tag) {
+            QCheckBox* b = w.digitGrid->box(tag);
+            EXPECT_EQ(b->property("Tag").toInt(), tag);
+            EXPECT_EQ(b->text(), QString::number(tagDigit(tag)));
+            EXPECT_EQ(b->isEnabled(), digits == 4 || tag <= 30) << tag;
+        }
+        // Rows 2 to 4 are named from the right.
+        EXPECT_EQ(w.findChild<QCheckBox*>("CheckBox11"), f.box(2, 9));
+        EXPECT_EQ(w.findChild<QCheckBox*>("CheckBox40"), f.box(4, 0));
+        EXPECT_EQ(w.findChild<QCheckBox*>("CheckBox10"), f.box(1, 9));
+        // Digits run left to right in every row.
+        EXPECT_LT(f.box(3, 0)->mapTo(&w, QPoint()).x(), f.box(3, 9)->mapTo(&w, QPoint()).x());
+        EXPECT_LT(f.box(1, 5)->mapTo(&w, QPoint()).y(), f.box(2, 5)->mapTo(&w, QPoint()).y());
+        EXPECT_EQ(w.ticketCountLabel->text(), "Total: 0 Tickets.");
+        EXPECT_EQ(w.checkCountLabel->text(), "Total: 0 Tickets.");
+        EXPECT_FALSE(w.progressPanel->isVisible());
+    }
+}
+
+TEST(TicketsWindow, SelectAllSkipsDisabledBoxesAndClearTakesThemAll) {
+    TicketsWindowFixture f(3);
+    TicketsWindow& w = f.open();
+    w.selectAllButton->click();
+    EXPECT_EQ(f.ticked(3).size(), 10u);
+    EXPECT_TRUE(f.ticked(4).empty());
+    f.box(4, 2)->setChecked(true); // a tick left in the disabled row
+    w.clearButton->click();
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_TRUE(f.ticked(row).empty()) << row;
+}
+
+TEST(TicketsWindow, SelectionFilesSaveAndLoadThroughTheDialogs) {
+    TicketsWindowFixture f(3);
+    TicketsWindow& w = f.open();
+    f.tick(1, {1, 2});
+    f.tick(3, {5});
+    f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "choice")};
+    w.saveSelectionButton->click();
+    EXPECT_EQ(f.ui.fileAsks.back().title, "Save To File");
+    EXPECT_EQ(f.ui.fileAsks.back().filter, "Select Number File(*.Sn)|*.Sn");
+    const Lines saved = readLines(f.gameDir() + "choice.sn");
+    ASSERT_EQ(saved.size(), 30u);
+    EXPECT_EQ(saved[1], "1");
+    EXPECT_EQ(saved[25], "1");
+
+    // A Pick-4 file in a Pick-3 game changes nothing.
+    writeLines(f.gameDir() + "four.Sn", Lines(40, "1"));
+    f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "four.Sn")};
+    w.loadSelectionButton->click();
+    EXPECT_EQ(f.ui.fileAsks.back().title, "Load  From File");
+    EXPECT_EQ(f.ui.messages(), QStringList{"Format Error!"});
+    EXPECT_EQ(f.ticked(1), (std::vector<int>{1, 2}));
+
+    w.clearButton->click();
+    f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "choice.sn")};
+    w.loadSelectionButton->click();
+    EXPECT_EQ(f.ticked(1), (std::vector<int>{1, 2}));
+    EXPECT_EQ(f.ticked(3), (std::vector<int>{5}));
+}
+
+TEST(TicketsWindow, ShowRestoresTicksAndTicketsAndCloseSavesTheTicks) {
+    TicketsWindowFixture f(4);
+    f.writeList(TicketTable::Tickets, {"1 2 3 4", "5 6 7 8"});
+    f.open();
+    f.tick(2, {0, 9});
+    f.tick(4, {3});
+    f.close();
+    const Lines saved = readLines(selectionAutoPath(f.gameDir()));
+    ASSERT_EQ(saved.size(), 40u);
+    EXPECT_EQ(saved[10], "1");
+    EXPECT_EQ(saved[33], "1");
+
+    TicketsWindow& w = f.open();
+    EXPECT_EQ(f.ticked(2), (std::vector<int>{0, 9}));
+    EXPECT_EQ(f.ticked(4), (std::vector<int>{3}));
+    EXPECT_EQ(f.shown(w.ticketGrid), (std::vector<std::string>{"1:1 2 3 4", "2:5 6 7 8"}));
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 2 Tickets.");
+    EXPECT_EQ(w.ticketGrid->currentRowNumber(), 1);
+    EXPECT_EQ(w.ticketGrid->columnWidth(0), 50);
+    EXPECT_EQ(w.ticketGrid->columnWidth(1), 140);
+    // The check list is not restored.
+    EXPECT_TRUE(f.shown(w.checkGrid).empty());
+}
+
+TEST(TicketsWindow, ARefusedSelectionDoesNotStopTheShow) {
+    TicketsWindowFixture f(3);
+    writeLines(selectionAutoPath(f.gameDir()), Lines(31, "1"));
+    f.writeList(TicketTable::Tickets, {"1 2 3"});
+    TicketsWindow& w = f.open();
+    EXPECT_EQ(f.ui.messages(), QStringList{"Format Error!"});
+    EXPECT_TRUE(f.ticked(1).empty());
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 1 Tickets.");
+}
+
+TEST(TicketsWindow, BuildFillsFileGridAndLabelOrNamesTheEmptyPosition) {
+    TicketsWindowFixture f(3);
+    TicketsWindow& w = f.open();
+    f.tick(1, {7, 1});
+    f.tick(2, {0});
+    f.tick(3, {9, 3});
+    w.buildButton->click();
+    EXPECT_EQ(f.shown(w.ticketGrid),
+              (std::vector<std::string>{"1:1 0 3", "2:1 0 9", "3:7 0 3", "4:7 0 9"}));
+    EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 0 3", "1 0 9", "7 0 3", "7 0 9"}));
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 4 Tickets.");
+    EXPECT_EQ(w.ticketGrid->currentRowNumber(), 1);
+    EXPECT_FALSE(w.progressPanel->isVisible());
+
+    f.box(2, 0)->setChecked(false);
+    w.buildButton->click();
+    EXPECT_EQ(f.ui.messages(), QStringList{"Ten NULL!"});
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 4 Tickets.");
+    EXPECT_EQ(f.shown(w.ticketGrid).size(), 4u);
+    EXPECT_FALSE(w.progressPanel->isVisible());
+}
+
+TEST(TicketsWindow, Pick4BuildRunsTheProgressBarToTheLastRow) {
+    TicketsWindowFixture f(4);
+    TicketsWindow& w = f.open();
+    w.selectAllButton->click();
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int* count;
+        explicit PaintCounter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            *count += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(&paints);
+    w.ticketGrid->viewport()->installEventFilter(&counter);
+    w.buildButton->click();
+    EXPECT_EQ(w.progressBar->maximum(), 10000);
+    EXPECT_EQ(w.progressBar->value(), 10000);
+    EXPECT_EQ(w.progressCaption->text(), "Building Tickets...");
+    EXPECT_EQ(paints, 0); // the grid is not repainted during the build
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 10000 Tickets.");
+    EXPECT_EQ(f.shown(w.ticketGrid).back(), "10000:9 9 9 9");
+    grabIfAsked(&w, "tickets_built_pick4");
+
+    // The panel as the long loops show it, over the window.
+    w.resetProgress("Building Tickets...");
+    w.showProgress(100);
+    w.advanceProgress(20);
+    EXPECT_FALSE(w.progressPanel->isVisible()); // work that may be over at once
+    QTest::qWait(50);
+    w.advanceProgress(40);
+    EXPECT_TRUE(w.progressPanel->isVisible());
+    EXPECT_EQ(w.progressBar->value(), 40);
+    grabIfAsked(&w, "progress_panel");
+    w.hideProgress();
+}
+
+TEST(TicketsWindow, CtrlEndAndPageDownReachTheLastOfAThousandTickets) {
+    TicketsWindowFixture f(3);
+    TicketsWindow& w = f.open();
+    w.selectAllButton->click();
+    w.buildButton->click();
+    ResultGrid* grid = w.ticketGrid;
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid->currentIndex().row(), 999);
+    EXPECT_EQ(grid->model()->index(999, 1).data().toString(), "9 9 9");
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 200 && grid->currentIndex().row() < 999; ++i)
+        QTest::keyClick(grid, Qt::Key_PageDown);
+    EXPECT_EQ(grid->currentIndex().row(), 999);
+    // The scroll bar spans every row from the start, not the first 256.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->model()->rowCount(), 1000);
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), 900);
+}
+
+TEST(TicketsWindow, TicketMenuUnlocksOnceTheListHasARow) {
+    TicketsWindowFixture f(3);
+    TicketsWindow& w = f.open();
+    const std::vector<QAction*> locked{w.saveTicketsItem, w.loadTicketsItem, w.deleteTicketItem,
+                                       w.addToCheckItem};
+    emit w.ticketMenu->aboutToShow();
+    for (QAction* item : locked)
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    for (QAction* item : {w.copyTicketsItem, w.ticketsToExcelItem, w.ticketsToTextItem, w.printItem,
+                          w.addTicketItem})
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+    QStringList captions;
+    for (QAction* item : w.ticketMenu->actions())
+        captions << (item->isSeparator() ? "-" : item->text());
+    EXPECT_EQ(captions, (QStringList{"Copy Selected ", "Save To Excel", "Save To Txt", "-",
+                                     "Save Tickets", "Load Tickets", "-", "Delete", "-", "Print",
+                                     "-", "Add a Ticket", "-", "Add to Check Winning"}));
+
+    f.writeList(TicketTable::Tickets, {"1 2 3"});
+    w.fillTicketTable({"1 2 3"});
+    emit w.ticketMenu->aboutToShow();
+    w.fillTicketTable({});
+    emit w.ticketMenu->aboutToShow();
+    for (QAction* item : locked)
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+
+    // The check menu follows the check table every time.
+    emit w.checkMenu->aboutToShow();
+    EXPECT_FALSE(w.saveCheckListItem->isEnabled());
+    EXPECT_FALSE(w.deleteCheckLineItem->isEnabled());
+    EXPECT_TRUE(w.loadCheckListItem->isEnabled());
+    w.fillCheckTable({"1 2 3"});
+    emit w.checkMenu->aboutToShow();
+    EXPECT_TRUE(w.saveCheckListItem->isEnabled());
+    EXPECT_TRUE(w.deleteCheckLineItem->isEnabled());
+    w.fillCheckTable({});
+    emit w.checkMenu->aboutToShow();
+    EXPECT_FALSE(w.deleteCheckLineItem->isEnabled());
+}
+
+TEST(TicketsWindow, DeleteAsksAndRemovesOnlyTheCurrentRow) {
+    TicketsWindowFixture f(3);
+    const Lines five{"1 1 1", "2 2 2", "3 3 3", "4 4 4", "5 5 5"};
+    f.writeList(TicketTable::Tickets, five);
+    TicketsWindow& w = f.open();
+    w.ticketGrid->setCurrentRowNumber(3);
+    w.ticketGrid->selectAll();     // several rows selected: still only the current one goes
+    w.deleteTicketItem->trigger(); // disabled until the menu has opened on a row
+    EXPECT_TRUE(f.ui.shown.empty());
+
+    emit w.ticketMenu->aboutToShow();
+    w.deleteTicketItem->trigger(); // No
+    ASSERT_EQ(f.ui.shown.size(), 1u);
+    EXPECT_EQ(f.ui.shown[0].text, "Delete Current Line Now?");
+    EXPECT_EQ(f.ui.shown[0].caption, "Information");
+    EXPECT_EQ(f.ui.shown[0].icon, Platform::Icon::Information);
+    EXPECT_EQ(f.readList(TicketTable::Tickets), five);
+
+    f.ui.yesNoAnswers = {true};
+    w.deleteTicketItem->trigger();
+    EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 1 1", "2 2 2", "4 4 4", "5 5 5"}));
+    EXPECT_EQ(f.shown(w.ticketGrid)[2], "3:4 4 4");
+    EXPECT_EQ(w.ticketGrid->currentRowNumber(), 3);
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 4 Tickets.");
+
+    // The check page's delete leaves the ticket list alone.
+    f.writeList(TicketTable::CheckWinning, {"7 7 7"});
+    f.ui.fileAnswers = {QString::fromStdString(f.list(TicketTable::CheckWinning))};
+    w.loadCheckListButton->click();
+    f.ui.yesNoAnswers = {true};
+    w.deleteCheckLineItem->trigger();
+    EXPECT_EQ(f.bytes(f.list(TicketTable::CheckWinning)), "");
+    EXPECT_EQ(w.checkCountLabel->text(), "Total: 0 Tickets.");
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 4 Tickets.");
+
+    // An empty table asks nothing.
+    const size_t asked = f.ui.shown.size();
+    w.deleteCheckLineItem->trigger();
+    EXPECT_EQ(f.ui.shown.size(), asked);
+}
+
+TEST(TicketsWindow, ListCommandsMoveTicketsBetweenFilesAndPages) {
+    TicketsWindowFixture f(3);
+    f.writeList(TicketTable::Tickets, {"9 9 9"});
+    TicketsWindow& w = f.open();
+    const std::string mine = f.gameDir() + "mine.Tkt";
+    writeLines(mine, {"1 2 3", "", "4 5 6"});
+
+    emit w.ticketMenu->aboutToShow();
+    f.ui.fileAnswers = {QString::fromStdString(mine)};
+    w.loadTicketsItem->trigger();
+    ASSERT_EQ(f.ui.fileAsks.size(), 1u);
+    EXPECT_EQ(f.ui.fileAsks.back().filter, "Tickets File(*.Tkt)|*.Tkt");
+    EXPECT_EQ(f.shown(w.ticketGrid), (std::vector<std::string>{"1:1 2 3", "2:", "3:4 5 6"}));
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 3 Tickets.");
+
+    f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "copy")};
+    w.saveTicketsItem->trigger();
+    EXPECT_EQ(readLines(f.gameDir() + "copy.Tkt"), (Lines{"1 2 3", "", "4 5 6"}));
+
+    w.addToCheckButton->click();
+    EXPECT_EQ(w.pages->currentWidget(), w.checkPage);
+    EXPECT_EQ(f.readList(TicketTable::CheckWinning), (Lines{"1 2 3", "", "4 5 6"}));
+    EXPECT_EQ(f.shown(w.checkGrid).size(), 3u);
+    EXPECT_EQ(w.checkCountLabel->text(), "Total: 3 Tickets.");
+    EXPECT_TRUE(f.ui.errors().isEmpty());
+    grabIfAsked(&w, "check_page");
+}
+
+TEST(TicketsWindow, ExportAndCopyWorkOnTheGrids) {
+    TicketsWindowFixture f(3);
+    f.writeList(TicketTable::Tickets, {"1 2 3", "4 5 6", "7 8 9", "0 0 0"});
+    TicketsWindow& w = f.open();
+    f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "out")};
+    w.ticketsToTextItem->trigger();
+    EXPECT_EQ(f.ui.fileAsks.back().title, "Save As");
+    EXPECT_EQ(f.bytes(f.gameDir() + "out.txt"),
+              "ID\tTickets\r\n1\t1 2 3\r\n2\t4 5 6\r\n3\t7 8 9\r\n4\t0 0 0\r\n");
+
+    w.ticketGrid->selectRow(1);
+    w.ticketGrid->selectionModel()->select(w.ticketGrid->model()->index(3, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    w.copyTicketsItem->trigger();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->text(), "2\t4 5 6\r\n4\t0 0 0\r\n");
+    EXPECT_EQ(copied->data("text/csv"), "2,4 5 6\r\n4,0 0 0\r\n");
+    EXPECT_TRUE(copied->html().contains("<td>0 0 0</td>"));
+}
+
+namespace {
+
+// A small tmpfs that the program folder is made in (root only; skipped where
+// mounting is not allowed).
+struct SmallDisk {
+    QString dir;
+    QByteArray oldTemp = qgetenv("TMPDIR");
+    bool mounted = false;
+
+    SmallDisk() {
+        char name[] = "/tmp/zv-small-disk-XXXXXX";
+        if (::getuid() != 0 || !::mkdtemp(name))
+            return;
+        dir = name;
+        mounted = ::mount("tmpfs", name, "tmpfs", 0, "size=1m") == 0;
+        if (mounted)
+            qputenv("TMPDIR", name);
+    }
+    ~SmallDisk() {
+        qputenv("TMPDIR", oldTemp);
+        if (mounted)
+            ::umount2(dir.toLocal8Bit().constData(), MNT_DETACH);
+        if (!dir.isEmpty())
+            ::rmdir(dir.toLocal8Bit().constData());
+    }
+    // Takes every free byte.
+    void fill() const {
+        QFile filler(dir + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    void free() const { QFile::remove(dir + "/filler"); }
+};
+
+} // namespace
+
+TEST(TicketsWindow, BuildOnAFullDiskSaysSoAndKeepsTheOldList) {
+    const SmallDisk disk;
+    if (!disk.mounted)
+        GTEST_SKIP() << "needs root and a tmpfs mount";
+    TicketsWindowFixture f(4);
+    f.writeList(TicketTable::Tickets, {"1 2 3 4", "5 6 7 8"});
+    const std::string before = f.bytes(f.list(TicketTable::Tickets));
+    TicketsWindow& w = f.open();
+    w.selectAllButton->click();
+
+    disk.fill();
+    w.buildButton->click(); // 10,000 tickets, 90,000 bytes
+    ASSERT_EQ(f.ui.errors().size(), 1);
+    EXPECT_TRUE(f.ui.errors()[0].contains("No space left on device"))
+        << f.ui.errors()[0].toStdString();
+    EXPECT_TRUE(f.ui.errors()[0].contains("Tickets.Tkt"));
+    EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), before);
+    EXPECT_EQ(QDir(QString::fromStdString(f.gameDir())).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Tickets.Tkt"}));
+    EXPECT_FALSE(w.progressPanel->isVisible());
+
+    // With room again the same click builds them.
+    disk.free();
+    w.buildButton->click();
+    EXPECT_EQ(f.ui.errors().size(), 1);
+    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 10000 Tickets.");
+    EXPECT_EQ(f.readList(TicketTable::Tickets).size(), 10000u);
+}

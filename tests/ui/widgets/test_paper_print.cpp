@@ -1,0 +1,145 @@
+#include "logic/core/errors.h"
+#include "logic/tickets/print_layout.h"
+#include "logic/tickets/ticket_fixture.h"
+#include "support/modal_answer.h"
+#include "ui/widgets/paper_print.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Lines tickets(int n) {
+    Lines out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(std::to_string(i / 100 % 10) + " " + std::to_string(i / 10 % 10) + " " +
+                      std::to_string(i % 10));
+    return out;
+}
+
+struct PdfPrinter {
+    explicit PdfPrinter(const std::string& file) : printer(QPrinter::HighResolution) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(file));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
+    QPrinter printer;
+};
+
+// The pages of a PDF that Qt wrote (its page objects are not compressed).
+int pdfPages(const std::string& file) {
+    QFile f(QString::fromStdString(file));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = f.readAll();
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page/") +
+               pdf.count("/Type /Page "));
+}
+
+} // namespace
+
+TEST(PaperPrint, WidestLineFitsThePrintableWidthAndWideListsTurnThePaper) {
+    TicketFolder f;
+    struct Case {
+        int perLine;
+        bool landscape;
+    } cases[] = {{1, false}, {5, false}, {16, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.perLine);
+        PrintOptions o;
+        o.perLine = c.perLine;
+        o.dateTime = true;
+        const Lines file = printLines(tickets(1000), o, "12/12/26 9:30:05");
+        PdfPrinter pdf(f.gameDir() + "fit.pdf");
+        const PrintPlan plan = planPrintFile(pdf.printer, file, printHeadingLines(o));
+        EXPECT_EQ(pdf.printer.pageLayout().orientation() == QPageLayout::Landscape, c.landscape);
+        const QFontMetricsF metrics(plan.font, &pdf.printer);
+        double widest = 0;
+        for (const QStringList& page : plan.pages)
+            for (const QString& line : page)
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        EXPECT_LE(widest, pdf.printer.width());
+        // As large as the width allows, up to 12 points.
+        if (plan.font.pointSizeF() < 11.9) {
+            EXPECT_GT(widest, 0.95 * pdf.printer.width());
+        }
+        // The lines of a page fit its height too.
+        const size_t longest =
+            std::max_element(plan.pages.begin(), plan.pages.end(), [](auto& a, auto& b) {
+                return a.size() < b.size();
+            })->size();
+        EXPECT_LE(longest * metrics.lineSpacing(), pdf.printer.height() + metrics.descent());
+        // Every page is headed by the date line; no ticket line is lost.
+        int ticketLines = 0;
+        for (const QStringList& page : plan.pages) {
+            EXPECT_TRUE(page[0].startsWith(QString(24, ' ') + "Print datetime" + QChar(0xFF1A)));
+            for (int i = 2; i < page.size(); ++i)
+                ticketLines += page[i].isEmpty() ? 0 : 1;
+        }
+        EXPECT_EQ(ticketLines, (1000 + c.perLine - 1) / c.perLine);
+    }
+}
+
+TEST(PaperPrint, PagesReachThePrinter) {
+    TicketFolder f;
+    PrintOptions o;
+    o.perLine = 16;
+    const Lines file = printLines(tickets(1000), o, "");
+    const std::string out = f.gameDir() + "sixteen.pdf";
+    PdfPrinter pdf(out);
+    paintPrintFile(pdf.printer, file, printHeadingLines(o));
+    PdfPrinter again(f.gameDir() + "plan.pdf");
+    EXPECT_EQ(pdfPages(out),
+              int(planPrintFile(again.printer, file, printHeadingLines(o)).pages.size()));
+    EXPECT_GE(pdfPages(out), 1);
+}
+
+TEST(PaperPrint, PrintNeedsAnInstalledPrinterThatIsStillThere) {
+    TicketFolder f;
+    f.writeList(TicketTable::Tickets, {"1 2 3"});
+    const std::string printFile = printFilePath(f.gameDir());
+
+    f.ui.printerList.clear();
+    EXPECT_FALSE(printTicketsOnPaper(f.gameDir(), PrintOptions{}));
+    ASSERT_EQ(f.ui.shown.size(), 1u);
+    EXPECT_EQ(f.ui.shown[0].text, kNoPrinter);
+    EXPECT_EQ(f.ui.shown[0].caption, "Error!");
+    EXPECT_EQ(f.ui.shown[0].icon, Platform::Icon::Error);
+    EXPECT_FALSE(fileExists(printFile));
+
+    // Listed a moment ago, gone now.
+    f.ui.printerList = {"Printer That Left"};
+    try {
+        printTicketsOnPaper(f.gameDir(), PrintOptions{});
+        ADD_FAILURE() << "printed on a printer that is not there";
+    } catch (const AppError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Printer That Left\" is no longer available"),
+                  std::string::npos);
+    }
+    EXPECT_FALSE(fileExists(printFile));
+}
+
+TEST(PaperPrint, PreviewWritesThePrintFileAndShowsItsPages) {
+    TicketFolder f;
+    f.writeList(TicketTable::Tickets, {"1 2 3", "4 5 6", "7 8 9"});
+    f.ui.printerList.clear(); // the preview needs no printer
+    const bool opened = answerModal<QPrintPreviewDialog>(
+        [&] { previewTicketsOnPaper(nullptr, f.gameDir(), PrintOptions{}); },
+        [](QPrintPreviewDialog* preview) { EXPECT_EQ(preview->windowTitle(), "Print to paper"); });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(f.bytes(printFilePath(f.gameDir())),
+              "\r\n    1. 1 2 3       2. 4 5 6   \r\n    3. 7 8 9   \r\n");
+    EXPECT_TRUE(f.ui.errors().isEmpty());
+    EXPECT_TRUE(f.ui.shown.empty());
+
+    // A missing ticket list writes nothing and shows no preview.
+    QFile::remove(displayPath(f.list(TicketTable::Tickets)));
+    QFile::remove(displayPath(printFilePath(f.gameDir())));
+    EXPECT_THROW(previewTicketsOnPaper(nullptr, f.gameDir(), PrintOptions{}), FileError);
+    EXPECT_FALSE(fileExists(printFilePath(f.gameDir())));
+}
