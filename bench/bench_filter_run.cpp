@@ -6,6 +6,7 @@
 #include "logic/filters/filter_engine.h"
 #include "logic/games/drawing_history.h"
 #include "logic/store/result_store.h"
+#include "logic/store/table_fill.h"
 #include "support/program_folder.h"
 
 #include <benchmark/benchmark.h>

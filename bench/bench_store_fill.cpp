@@ -10,6 +10,7 @@
 #include "logic/games/drawing_range.h"
 #include "logic/stats/analyses.h"
 #include "logic/store/result_store.h"
+#include "logic/store/table_fill.h"
 #include "logic/tickets/ticket_list.h"
 #include "support/program_folder.h"
 

@@ -4,6 +4,7 @@
 #include "logic/core/line_file.h"
 #include "logic/core/text_util.h"
 #include "logic/store/result_store.h"
+#include "logic/store/store_schema.h"
 
 #include <QCoreApplication>
 

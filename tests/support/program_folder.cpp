@@ -1,4 +1,5 @@
 #include "support/program_folder.h"
+#include "logic/store/store_schema.h"
 
 #include "logic/core/file_names.h"
 #include "logic/games/game_names.h"

@@ -3,6 +3,7 @@
 #include "logic/core/number_metrics.h"
 #include "logic/core/text_util.h"
 #include "logic/store/result_store.h"
+#include "logic/store/table_fill.h"
 
 #include <algorithm>
 #include <array>

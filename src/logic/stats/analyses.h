@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/games/drawing_range.h"
+#include "logic/store/table_fill.h"
 
 #include <QString>
 #include <QVariant>

@@ -4,6 +4,7 @@
 #include "logic/games/drawing_check.h"
 #include "logic/stats/analyses.h"
 #include "logic/store/result_store.h"
+#include "logic/store/table_fill.h"
 
 QString AnalyzeTable(int page, int digitCount) {
     switch (page) {

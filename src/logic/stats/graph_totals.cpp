@@ -4,6 +4,7 @@
 #include "logic/core/text_util.h"
 #include "logic/stats/analyses.h"
 #include "logic/store/result_store.h"
+#include "logic/store/table_fill.h"
 
 #include <algorithm>
 #include <map>

@@ -17,7 +17,7 @@ struct KindInfo {
     const char* appended;
 };
 
-const KindInfo& info(ExportKind kind) {
+const KindInfo& kindInfo(ExportKind kind) {
     static const KindInfo text{"Txt File(*.txt)|*.txt", {".Txt", ".txt", ".TXT"}, ".txt"};
     static const KindInfo excel{"Excel File(*.xls)|*.xls", {".Xls", ".xls", ".XLS"}, ".xls"};
     static const KindInfo html{"Html File(*.html)|*.html", {".Html", ".html", ".HTML"}, ".html"};
@@ -67,16 +67,16 @@ QString htmlTable(const QStringList* titles, const std::vector<QStringList>& row
 } // namespace
 
 QString exportFilter(ExportKind kind) {
-    return info(kind).filter;
+    return kindInfo(kind).filter;
 }
 
 QString exportTarget(const QString& chosen, ExportKind kind) {
     const qsizetype dot = chosen.indexOf('.');
     const QString candidate = dot < 0 ? QString() : chosen.mid(dot, 5);
-    for (const char* accepted : info(kind).accepted)
+    for (const char* accepted : kindInfo(kind).accepted)
         if (candidate == QLatin1String(accepted))
             return chosen;
-    return chosen + info(kind).appended;
+    return chosen + kindInfo(kind).appended;
 }
 
 QString replaceQuestion(const QString& target) {

@@ -3,6 +3,7 @@
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/store/result_store.h"
+#include "logic/store/table_fill.h"
 
 std::string ticketLine(const std::vector<int>& digits) {
     std::string line;

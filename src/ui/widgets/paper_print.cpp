@@ -118,11 +118,12 @@ void previewTicketsOnPaper(QWidget* owner, const std::string& gameDir,
     const Lines printFile = readLines(path);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("print.txt");
-    QPrintPreviewDialog preview(&printer, owner);
-    preview.setWindowTitle("Print to paper");
+    QPrintPreviewDialog previewDialog(&printer, owner);
+    previewDialog.setWindowTitle("Print to paper");
     QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        &previewDialog, &QPrintPreviewDialog::paintRequested, &previewDialog,
+        [&](QPrinter* target) {
             guarded([&] { paintPrintFile(*target, printFile, printHeadingLines(options)); });
         });
-    preview.exec();
+    previewDialog.exec();
 }

@@ -1,4 +1,5 @@
 #include "logic/stats/analyses.h"
+#include "logic/store/table_fill.h"
 
 #include "logic/core/errors.h"
 #include "logic/stats/analyze_refresh.h"

@@ -1,5 +1,7 @@
 #include "logic/core/errors.h"
 #include "logic/store/result_store.h"
+#include "logic/store/store_schema.h"
+#include "logic/store/table_fill.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "logic/store/table_fill.h"
 #include "ui/stats/statistics_window_fixture.h"
 
 #include "logic/stats/analyses.h"
