@@ -4,6 +4,7 @@
 #include "ui/games/game_switch.h"
 
 #include "logic/core/app_state.h"
+#include "logic/core/file_names.h"
 #include "logic/core/platform.h"
 #include "logic/games/lottery_set.h"
 #include "ui/filters/filter_area.h"

@@ -20,9 +20,10 @@ class HelpDesk;
 class MainStatusBar;
 class StatisticsWindow;
 class TicketsWindow;
+enum class StatisticsPage;
 
 // The frame: menu, tool bar, status bar and the MDI area holding the statistics
-// and tickets windows. Routes menu commands to the child windows' controls.
+// and tickets windows. Routes menu commands to the child windows' commands.
 //
 // The public commands throw on failure; the menu items and buttons run them
 // inside guarded(). Other windows reach them through WindowHost from inside
@@ -67,7 +68,7 @@ public:
     void showAbout();
 
     // Routed to the tickets window; each brings it to the front unless the
-    // routed action failed. Nothing happens while the window is closed.
+    // routed command failed. Nothing happens while the window is closed.
     void buildTickets();
     void runFilters();
     void showCheckWinning();
@@ -92,6 +93,7 @@ public:
     void windowClosing(QWidget* window) override;
     QPoint frameCentre() const override;
     FilterPane* createFilterPane(FilterRunHost& window) override;
+    void showFilterGraph(Filter filter) override;
 
     // The open child windows; none while closed.
     TicketsWindow* ticketsWindow() const;
@@ -159,13 +161,14 @@ private:
                            const QIcon& icon, void (MainWindow::*command)());
     QMdiSubWindow* addChild(QWidget* child);
 
-    // Routing helpers (main_window_routing.cpp). A route runs `action` on the open
-    // child window; the action answers whether it found its target. The window
-    // comes to the front when the target was found and nothing failed.
-    void routeTo(QWidget* child, const std::function<bool(QWidget&)>& action);
-    void routeToTickets(const std::function<bool(QWidget&)>& action);
-    void routeToStatistics(const std::function<bool(QWidget&)>& action);
-    void showStatisticsPage(int index);
+    // Routing helpers (main_window_routing.cpp). A route runs `command` on the
+    // open child window; the command answers whether it ran. The window comes
+    // to the front when it ran and nothing failed.
+    void routeTo(QWidget* child, const std::function<bool()>& command);
+    void routeToTickets(const std::function<bool(TicketsWindow&)>& command);
+    void routeToTickets(void (TicketsWindow::*command)());
+    void routeToStatistics(const std::function<void(StatisticsWindow&)>& command);
+    void showStatisticsPage(StatisticsPage page);
 
     QMdiArea* mdiArea_ = nullptr;
     MainStatusBar* statusPanel_ = nullptr;

@@ -234,7 +234,7 @@ void GraphWindow::buildTable() {
     tablePanel->setMinimumWidth(120);
     if (resultStore) {
         totalsGrid->bind(resultStore->tmpChartQuery);
-        totalsGrid->findChild<FrozenColumn*>()->attach();
+        attachFrozenColumn(totalsGrid);
     }
     setFocusProxy(totalsGrid);
 }

@@ -105,7 +105,7 @@ void StatisticsWindow::buildPages() {
         // All four grids show the one query: whichever table it was filled with last.
         if (analyzeQuery_) {
             view->bind(*analyzeQuery_);
-            view->findChild<FrozenColumn*>()->attach();
+            attachFrozenColumn(view);
         }
         if (view->selectionModel())
             connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,

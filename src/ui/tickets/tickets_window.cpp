@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -92,7 +91,7 @@ void TicketsWindow::buildTicketsPage() {
     filterPane = host_.createFilterPane(*this);
     filterPane->setObjectName("FilterArea");
     connect(filterPane, &FilterPane::graphRequested, this,
-            [this](int filter) { guarded([&] { showFilterGraph(filter); }); });
+            [this](Filter filter) { guarded([&] { showFilterGraph(filter); }); });
 
     addTicketButton = makeButton("LMDTextButton13", "Add a Ticket");
     ticketGrid = new ResultGrid("tkDBGridEh", "Tickets");
@@ -435,14 +434,38 @@ void TicketsWindow::closeEvent(QCloseEvent* event) {
         frame->close();
 }
 
-void TicketsWindow::showFilterGraph(int filter) {
+void TicketsWindow::showFilterGraph(Filter filter) {
     // Open the statistics window (or bring it to the front) as its tool button does;
     // a graph leaves the tickets window in front, the frequency page does not.
-    QWidget* statistics = host_.openWindow(ChildWindow::Statistics);
-    if (filter >= 4)
+    host_.openWindow(ChildWindow::Statistics);
+    if (filter > Filter::Units)
         host_.bringToFront(this);
-    // The statistics window is known here only as a window with this slot.
-    if (statistics)
-        QMetaObject::invokeMethod(statistics, "showFilterGraph", Qt::DirectConnection,
-                                  Q_ARG(int, filter));
+    host_.showFilterGraph(filter);
+}
+
+void TicketsWindow::buildTickets() {
+    buildButton->click();
+}
+
+void TicketsWindow::runFilters() {
+    filterPane->clickRunFilters();
+}
+
+void TicketsWindow::loadFilters() {
+    filterPane->clickLoadFilters();
+}
+
+void TicketsWindow::saveFilters() {
+    filterPane->clickSaveFilters();
+}
+
+void TicketsWindow::printTickets() {
+    printItem->trigger();
+}
+
+bool TicketsWindow::showCheckWinning() {
+    if (pages->indexOf(checkPage) < 0)
+        return false;
+    pages->setCurrentWidget(checkPage);
+    return true;
 }

@@ -1,4 +1,4 @@
-#include "logic/filters/filter_set.h"
+#include "logic/filters/filter.h"
 #include "support/grab.h"
 #include "support/modal_answer.h"
 #include "support/program_folder.h"
@@ -71,11 +71,13 @@ TEST(Manual, EveryLinkPictureAndWindowPageIsThere) {
     }
     // Each of the sixteen filters has its own section.
     const QString filters = pageText("filter-list.html");
-    for (const FilterDef& filter : kFilters)
-        EXPECT_TRUE(filters.contains(QRegularExpression(
-            "<h2[^>]*>(<a [^>]*></a>)?\\d+\\. " +
-            QRegularExpression::escape(QString(filter.caption).trimmed()) + "</h2>")))
-            << filter.caption;
+    for (int f = 0; f < kFilterCount; ++f) {
+        const char* caption = filterInfo(Filter(f)).caption;
+        EXPECT_TRUE(filters.contains(
+            QRegularExpression("<h2[^>]*>(<a [^>]*></a>)?\\d+\\. " +
+                               QRegularExpression::escape(QString(caption).trimmed()) + "</h2>")))
+            << caption;
+    }
 }
 
 TEST(Manual, F1FindsThePageOfTheInnermostKnownWindow) {
