@@ -10,6 +10,7 @@
 #include "logic/games/drawing_history.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 #include "ui/widgets/text_list.h"
 
 #include <QCheckBox>
@@ -91,6 +92,7 @@ QIcon graphIcon() {
 FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent), host_(host) {
     pages = new QTabWidget(this);
     pages->setObjectName("LMDPageControl2");
+    setHelpTopic(pages, HelpTopic::Filters);
     setHint(pages, "Filters");
     basePage = new QWidget;
     basePage->setObjectName("LMDTabSheet2");
@@ -190,6 +192,7 @@ void FilterArea::buildBasePage() {
 void FilterArea::buildAdvancedPage() {
     deleteDrawingsBox = new QGroupBox("Delete Drawings Bound:");
     deleteDrawingsBox->setObjectName("GroupBox2");
+    setHelpTopic(deleteDrawingsBox, HelpTopic::DeleteDrawings);
     auto combo = [](QComboBox*& c, const char* name) {
         c = new QComboBox;
         c->setObjectName(name);

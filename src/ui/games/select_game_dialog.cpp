@@ -5,6 +5,7 @@
 #include "ui/games/game_switch.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 SelectGameDialog::SelectGameDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmSelectGame");
+    setHelpTopic(this, HelpTopic::Games);
     setWindowTitle("Select a Lottery");
 
     gameLabel = new QLabel(this);

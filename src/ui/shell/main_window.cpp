@@ -17,6 +17,7 @@
 #include "ui/stats/graph_window.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/tickets/tickets_window.h"
+#include "ui/widgets/help_topic.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMaim");
+    setHelpTopic(this, HelpTopic::GettingStarted);
     setWindowTitle(kDesignedCaption);
     setStatusTip(kAppTitle);
     setWindowIcon(QIcon(productEmblem(64)));

@@ -7,6 +7,7 @@
 #include "ui/tickets/digit_grid.h"
 #include "ui/tickets/winning_result_dialog.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
 #include "ui/widgets/window_host.h"
 
@@ -53,6 +54,7 @@ QLabel* makeCountLabel(const char* name) {
 
 TicketsWindow::TicketsWindow(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName("frmTickets");
+    setHelpTopic(this, HelpTopic::Tickets);
     setWindowTitle("Tickets and Filters");
 
     pages = new QTabWidget(this);
@@ -61,6 +63,7 @@ TicketsWindow::TicketsWindow(WindowHost& host, QWidget* parent) : QWidget(parent
     ticketsPage->setObjectName("TicketsSheet");
     checkPage = new QWidget;
     checkPage->setObjectName("CheckWinng");
+    setHelpTopic(checkPage, HelpTopic::CheckWinning);
     checkPage->setToolTip("Check Winning");
     checkPage->setStatusTip("Check Winning");
     pages->addTab(ticketsPage, "Tickets and Filters");
