@@ -1,8 +1,5 @@
 #include "ui/shell/main_window.h"
 
-#include "logic/core/file_names.h"
-#include "ui/games/game_switch.h"
-
 #include "logic/core/app_state.h"
 #include "logic/core/file_names.h"
 #include "logic/core/platform.h"
@@ -60,9 +57,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         },
         this);
     updateMenus();
-    // "Select a Lottery" switches the game through this window's commands.
-    gameSwitchCommands() = {[this] { closeAllWindows(); }, [this] { loadLotterySet(); },
-                            [this] { openTickets(); }};
 
     resize(780, 566);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -74,7 +68,6 @@ MainWindow::~MainWindow() {
     // their end to it.
     delete mdiArea_;
     mdiArea_ = nullptr;
-    gameSwitchCommands() = withoutMainWindow();
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
@@ -345,7 +338,7 @@ void MainWindow::closeAllWindows() {
 
 void MainWindow::chooseLottery() {
     closeAllWindows();
-    SelectGameDialog dlg(this);
+    SelectGameDialog dlg(this, this);
     dlg.exec();
 }
 

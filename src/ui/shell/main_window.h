@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/games/game_switch.h"
 #include "ui/widgets/window_host.h"
 
 #include <QMainWindow>
@@ -31,7 +32,7 @@ enum class StatisticsPage;
 //
 // A child window counts as open from the moment it is built until it tells
 // that it is closing.
-class MainWindow : public QMainWindow, public WindowHost {
+class MainWindow : public QMainWindow, public WindowHost, public GameSwitch {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -40,11 +41,11 @@ public:
     QMdiArea* mdiArea() const { return mdiArea_; }
 
     // Each opens its window or brings it to the front.
-    void openTickets();
+    void openTickets() override;
     void openStatistics();
-    void closeAllWindows();
+    void closeAllWindows() override;
     // Reads LotterySet.ini into appState() and sets the caption; throws on a short file.
-    void loadLotterySet();
+    void loadLotterySet() override;
 
     // The show sequence of the first show: AppDir, loadLotterySet, Tickets,
     // Statistics, tickets window to the front. A failing step is shown in the
@@ -56,7 +57,8 @@ public:
 
     // The other commands of the tool bar and the menu.
     // Both close the child windows before their dialog: the windows save and
-    // show the game that the dialog changes.
+    // show the game that the dialog changes. "Select a Lottery" switches the
+    // game through this window (GameSwitch).
     void chooseLottery();
     void editDrawings();
     void nextWindow();
