@@ -51,5 +51,5 @@ const std::array<FilterInfo, kFilterCount> kFilters{{
 } // namespace
 
 const FilterInfo& filterInfo(Filter filter) {
-    return kFilters[slot(filter)];
+    return kFilters[runIndex(filter)];
 }

@@ -34,7 +34,7 @@ inline constexpr int kMetricFilterCount = 15;
 inline constexpr int kDeleteDrawingsFilter = int(Filter::DeleteDrawings);
 
 // The position of a filter in run order, for the arrays that hold one entry a filter.
-constexpr std::size_t slot(Filter filter) {
+constexpr std::size_t runIndex(Filter filter) {
     return std::size_t(filter);
 }
 

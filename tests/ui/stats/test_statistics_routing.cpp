@@ -95,7 +95,7 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     // A metric button: "Number Sum".
     window->ticketsWindow()
         ->findChild<FilterArea*>()
-        ->graphButtons[slot(Filter::NumberSum)]
+        ->graphButtons[runIndex(Filter::NumberSum)]
         ->click();
     ASSERT_TRUE(window->statisticsWindow());
     EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kBasePage);
@@ -106,7 +106,10 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Numbers Sum)");
 
     // A position button: the statistics window comes to the front.
-    window->ticketsWindow()->findChild<FilterArea*>()->graphButtons[slot(Filter::Units)]->click();
+    window->ticketsWindow()
+        ->findChild<FilterArea*>()
+        ->graphButtons[runIndex(Filter::Units)]
+        ->click();
     EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kFrequencyPage);
     EXPECT_EQ(window->statisticsWindow()->frequencyGrid->currentRowNumber(), 1);
     EXPECT_EQ(front(), frameOf(window->statisticsWindow()));
