@@ -30,6 +30,8 @@ public:
         return screen ? screen->availableGeometry().center() : QPoint();
     }
     FilterPane* createFilterPane(FilterRunHost& window) override { return new FilterArea(window); }
+    // A window shown on its own: no statistics window shows the graph.
+    void showFilterGraph(Filter) override {}
 
 private:
     std::map<ChildWindow, QWidget*> windows_;

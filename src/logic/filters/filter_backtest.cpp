@@ -80,7 +80,7 @@ bool BackTestRemovesMuch(size_t kept, size_t drawings) {
 namespace {
 
 std::string caption(int filter) {
-    return trimmed(kFilters[size_t(filter)].caption);
+    return trimmed(filterInfo(Filter(filter)).caption);
 }
 
 std::string padded(std::string text, size_t width) {

@@ -47,7 +47,7 @@ MetricTests::MetricTests(const FilterSet& set, int digitCount) : digitCount_(dig
 MetricTests::~MetricTests() = default;
 
 bool MetricTests::passes(size_t i, const std::vector<int>& values) const {
-    return allowed_[i].contains(FilterMeasure(filters_[i], values, digitCount_));
+    return allowed_[i].contains(filterInfo(Filter(filters_[i])).measure(values, digitCount_));
 }
 
 namespace {
@@ -69,8 +69,8 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
         auto values = ParseRangeExpression(trimmed(controls.texts[size_t(f)]), &fault);
         if (!values) {
             result.formatError = fault == RangeFault::TooManyValues
-                                     ? TooManyValuesMessage(kFilters[size_t(f)])
-                                     : kFilters[size_t(f)].message;
+                                     ? TooManyValuesMessage(Filter(f))
+                                     : filterInfo(Filter(f)).message;
             return result;
         }
         set.allowed[size_t(f)] = std::move(*values);

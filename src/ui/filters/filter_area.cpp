@@ -10,6 +10,7 @@
 #include "logic/games/drawing_history.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 #include "ui/widgets/text_list.h"
 
 #include <QCheckBox>
@@ -29,6 +30,32 @@
 namespace {
 
 const char* kTag = "Tag";
+
+// The object names of a filter's controls, which the styles and the tests go by.
+struct FilterWidgetNames {
+    const char* checkBox;    // CheckBox41 .. CheckBox56
+    const char* edit;        // LMDEdit1 .. LMDEdit15; none for "Delete Drawings:"
+    const char* graphButton; // BitBtn1 .. BitBtn15; none for "Delete Drawings:"
+};
+
+const std::array<FilterWidgetNames, kFilterCount> kWidgetNames{{
+    {"CheckBox41", "LMDEdit1", "BitBtn1"},
+    {"CheckBox42", "LMDEdit2", "BitBtn2"},
+    {"CheckBox43", "LMDEdit3", "BitBtn3"},
+    {"CheckBox44", "LMDEdit4", "BitBtn4"},
+    {"CheckBox45", "LMDEdit5", "BitBtn5"},
+    {"CheckBox46", "LMDEdit6", "BitBtn6"},
+    {"CheckBox47", "LMDEdit7", "BitBtn7"},
+    {"CheckBox48", "LMDEdit8", "BitBtn8"},
+    {"CheckBox49", "LMDEdit9", "BitBtn9"},
+    {"CheckBox50", "LMDEdit10", "BitBtn10"},
+    {"CheckBox51", "LMDEdit11", "BitBtn11"},
+    {"CheckBox52", "LMDEdit12", "BitBtn12"},
+    {"CheckBox53", "LMDEdit13", "BitBtn13"},
+    {"CheckBox54", "LMDEdit14", "BitBtn14"},
+    {"CheckBox55", "LMDEdit15", "BitBtn15"},
+    {"CheckBox56", "", ""},
+}};
 
 // The designer's Tags of the filter boxes and edits: 100 to 115 in run order,
 // except that Odd Number Count carries 110 like Big Number Sum.
@@ -65,6 +92,7 @@ QIcon graphIcon() {
 FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent), host_(host) {
     pages = new QTabWidget(this);
     pages->setObjectName("LMDPageControl2");
+    setHelpTopic(pages, HelpTopic::Filters);
     setHint(pages, "Filters");
     basePage = new QWidget;
     basePage->setObjectName("LMDTabSheet2");
@@ -74,26 +102,26 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent
     pages->addTab(advancedPage, "Advanced Filters");
 
     for (int f = 0; f < kFilterCount; ++f) {
-        auto* box = new QCheckBox(QString::fromLatin1(kFilters[size_t(f)].caption));
-        box->setObjectName(kFilters[size_t(f)].checkBox);
+        auto* box = new QCheckBox(QString::fromLatin1(filterInfo(Filter(f)).caption));
+        box->setObjectName(kWidgetNames[size_t(f)].checkBox);
         box->setProperty(kTag, f == kDeleteDrawingsFilter ? 115 : filterTag(f));
         checkBoxes[size_t(f)] = box;
         connect(box, &QCheckBox::toggled, this, [this, f] { checkBoxChanged(f); });
         if (f == kDeleteDrawingsFilter)
             continue;
         auto* edit = new QLineEdit;
-        edit->setObjectName(kFilters[size_t(f)].edit);
+        edit->setObjectName(kWidgetNames[size_t(f)].edit);
         edit->setProperty(kTag, filterTag(f));
         edit->setMinimumWidth(48);
         setHint(edit, f == 14 ? "Format: N1 N2-N3" : "Format: n1 n2-n3");
         edits[size_t(f)] = edit;
         auto* graph = new QToolButton;
-        graph->setObjectName(kFilters[size_t(f)].graphButton);
+        graph->setObjectName(kWidgetNames[size_t(f)].graphButton);
         graph->setIcon(graphIcon());
         graph->setAutoRaise(true);
         setHint(graph, "Show Graph");
         graphButtons[size_t(f)] = graph;
-        connect(graph, &QToolButton::clicked, this, [this, f] { emit graphRequested(f); });
+        connect(graph, &QToolButton::clicked, this, [this, f] { emit graphRequested(Filter(f)); });
         auto* figure = new QLabel;
         figure->setObjectName(QString("BackTestLabel%1").arg(f + 1));
         figure->hide();
@@ -164,6 +192,7 @@ void FilterArea::buildBasePage() {
 void FilterArea::buildAdvancedPage() {
     deleteDrawingsBox = new QGroupBox("Delete Drawings Bound:");
     deleteDrawingsBox->setObjectName("GroupBox2");
+    setHelpTopic(deleteDrawingsBox, HelpTopic::DeleteDrawings);
     auto combo = [](QComboBox*& c, const char* name) {
         c = new QComboBox;
         c->setObjectName(name);
@@ -219,6 +248,20 @@ void FilterArea::applyDigitCount(int digitCount) {
     }
 }
 
+// The buttons' own click, so that the menu and the button never differ: the
+// handler runs inside the guard, and not while the button is disabled.
+void FilterArea::clickRunFilters() {
+    runButton->click();
+}
+
+void FilterArea::clickLoadFilters() {
+    loadButton->click();
+}
+
+void FilterArea::clickSaveFilters() {
+    saveButton->click();
+}
+
 FilterControls FilterArea::controls() const {
     FilterControls c;
     for (int f = 0; f < kFilterCount; ++f)
@@ -239,7 +282,7 @@ void FilterArea::checkBoxChanged(int f) {
         return;
     }
     QLineEdit* edit = edits[size_t(f)];
-    const QWidget* page = kFilters[size_t(f)].advanced ? advancedPage : basePage;
+    const QWidget* page = filterInfo(Filter(f)).advanced ? advancedPage : basePage;
     if (edit->isEnabled() && pages->currentWidget() == page)
         edit->setFocus();
 }
@@ -306,18 +349,19 @@ void FilterArea::saveFiltersOnClose() {
     writeLines(filtersPath(), FilterFileLines(controls()));
 }
 
+// Every filter's box and edit carries a Tag of 100 or more, in run order.
 void FilterArea::selectAll() {
-    for (QCheckBox* box : findChildren<QCheckBox*>())
-        if (box->property(kTag).toInt() >= 100 && box->isEnabled())
+    for (QCheckBox* box : checkBoxes)
+        if (box->isEnabled())
             box->setChecked(true);
 }
 
 void FilterArea::clearAll() {
-    for (QCheckBox* box : findChildren<QCheckBox*>())
-        if (box->property(kTag).toInt() >= 100 && box->isEnabled())
+    for (QCheckBox* box : checkBoxes)
+        if (box->isEnabled())
             box->setChecked(false);
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        if (edit->property(kTag).toInt() >= 100 && edit->isEnabled())
+    for (QLineEdit* edit : edits)
+        if (edit->isEnabled())
             edit->clear();
 }
 

@@ -31,6 +31,9 @@ public:
     void restoreFilters() override;
     void saveFiltersOnClose() override;
     QStringList spanDates() const override;
+    void clickRunFilters() override;
+    void clickLoadFilters() override;
+    void clickSaveFilters() override;
 
     FilterControls controls() const;
 

@@ -5,6 +5,7 @@
 #include "logic/games/game_catalog.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,6 +24,7 @@ std::string bytesOf(const QString& text) {
 
 AddGameDialog::AddGameDialog(GameList& list, QWidget* parent) : QDialog(parent), list_(list) {
     setObjectName("frmAddGame");
+    setHelpTopic(this, HelpTopic::AddGame);
     setWindowTitle("Add Game");
 
     stateEdit = new QLineEdit(this);

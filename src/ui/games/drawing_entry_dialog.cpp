@@ -7,6 +7,7 @@
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 DrawingEntryDialog::DrawingEntryDialog(DrawingEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
     setObjectName("FrmAddEdit");
+    setHelpTopic(this, HelpTopic::OneDrawing);
 
     dateEdit = new DateField(this);
     dateEdit->setObjectName("DateTimePicker");

@@ -12,6 +12,7 @@
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/drawing_list_model.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -29,6 +30,7 @@ const QString kDrawingsFilter = "Drawings File(*.Txt)|*.Txt";
 
 DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmDrawings");
+    setHelpTopic(this, HelpTopic::History);
     setWindowTitle("Edit Drawings");
 
     countLabel = new QLabel(this);

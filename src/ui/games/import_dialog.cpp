@@ -4,6 +4,7 @@
 #include "logic/games/drawing_history.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,6 +19,7 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
     : QDialog(parent), file_(ReadResultFile(readLines(resultPath), digitCount)),
       historyPath_(std::move(historyPath)), gameName_(gameName) {
     setObjectName("ImportResults");
+    setHelpTopic(this, HelpTopic::Import);
     setWindowTitle("Import Results");
 
     auto* fileLabel = new QLabel(displayPath(resultPath), this);

@@ -2,9 +2,11 @@
 
 #include "logic/core/app_state.h"
 #include "logic/core/platform.h"
+#include "logic/games/lottery_set.h"
 #include "ui/games/game_switch.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,8 +15,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-SelectGameDialog::SelectGameDialog(QWidget* parent) : QDialog(parent) {
+SelectGameDialog::SelectGameDialog(GameSwitch* frame, QWidget* parent)
+    : QDialog(parent), frame_(frame) {
     setObjectName("frmSelectGame");
+    setHelpTopic(this, HelpTopic::Games);
     setWindowTitle("Select a Lottery");
 
     gameLabel = new QLabel(this);
@@ -89,10 +93,13 @@ void SelectGameDialog::chooseGame() {
     if (row < 0 || size_t(row) >= rows_.size())
         return;
     writeLines(appState().settingsPath(), LotterySetLines(rows_[size_t(row)]));
-    const GameSwitchCommands commands = gameSwitchCommands();
-    commands.closeAllWindows();
-    commands.loadLotterySet();
-    commands.openTickets();
+    if (frame_) {
+        frame_->closeAllWindows();
+        frame_->loadLotterySet();
+        frame_->openTickets();
+    } else {
+        LoadLotterySet(appState(), nullptr);
+    }
     accept();
 }
 

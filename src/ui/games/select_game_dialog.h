@@ -10,12 +10,14 @@
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class GameSwitch;
 
 // "Select a Lottery": lists the game catalogue; OK makes the chosen game current.
 class SelectGameDialog : public QDialog, public GameList {
     Q_OBJECT
 public:
-    explicit SelectGameDialog(QWidget* parent = nullptr);
+    // `frame` switches to the chosen game; without one OK only reloads appState().
+    explicit SelectGameDialog(GameSwitch* frame = nullptr, QWidget* parent = nullptr);
 
     QLabel* gameLabel;
     QTreeWidget* gameList;
@@ -42,5 +44,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    GameSwitch* frame_;
     std::vector<CatalogRow> rows_;
 };

@@ -2,6 +2,7 @@
 
 #include "logic/core/platform.h"
 #include "ui/shell/product_art.h"
+#include "ui/widgets/help_topic.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
+    setHelpTopic(this, HelpTopic::GettingStarted);
     setWindowTitle("About Zarvento For R3O4");
     setModal(true);
 

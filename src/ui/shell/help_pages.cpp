@@ -1,6 +1,6 @@
 #include "ui/shell/help_pages.h"
 
-#include <utility>
+#include <iterator>
 
 std::string manualFolder(const std::string& appDir) {
     return appDir + "manual/";
@@ -8,48 +8,38 @@ std::string manualFolder(const std::string& appDir) {
 
 namespace {
 
-// Object names of windows and of the areas inside them that have a page of
-// their own. Areas come before their windows in the focus chain, so they win.
-const std::pair<const char*, const char*> kPages[] = {
-    {"frmHelp", "index.html"},
-    {"frmMaim", "getting-started.html"},
-    {"frmflash", "getting-started.html"},
-    {"frmAbout", "getting-started.html"},
-    {"frmSelectGame", "games.html"},
-    {"frmAddGame", "games.html#add-game"},
-    {"frmDrawings", "history.html"},
-    {"FrmAddEdit", "history.html#one-drawing"},
-    {"ImportResults", "history.html#import"},
-    {"frmAnalyze", "statistics.html"},
-    {"zsLMDTabSheet", "statistics.html#number-distribute"},
-    {"baLMDTabSheet", "statistics.html#base-analyze"},
-    {"acLMDTabSheet", "statistics.html#ac-analyze"},
-    {"nfLMDTabSheet", "statistics.html#number-frequency"},
-    {"frmChart", "graph.html"},
-    {"frmTickets", "tickets.html"},
-    {"LMDPageControl2", "filters.html"},
-    {"GroupBox2", "delete-drawings.html"},
-    {"CheckWinng", "winning.html"},
-    {"frmWinningResult", "winning.html#result"},
-    {"frmATicket", "tickets.html#add-a-ticket"},
-    {"F_preset", "printing.html"},
+// The page of each topic, in the order of HelpTopic.
+const char* const kPages[kHelpTopicCount] = {
+    "index.html",                        // Contents
+    "getting-started.html",              // GettingStarted
+    "games.html",                        // Games
+    "games.html#add-game",               // AddGame
+    "history.html",                      // History
+    "history.html#one-drawing",          // OneDrawing
+    "history.html#import",               // Import
+    "statistics.html",                   // Statistics
+    "statistics.html#number-distribute", // NumberDistribution
+    "statistics.html#base-analyze",      // BaseAnalysis
+    "statistics.html#ac-analyze",        // ACAnalysis
+    "statistics.html#number-frequency",  // NumberFrequency
+    "graph.html",                        // Graph
+    "tickets.html",                      // Tickets
+    "filters.html",                      // Filters
+    "delete-drawings.html",              // DeleteDrawings
+    "winning.html",                      // CheckWinning
+    "winning.html#result",               // WinningResult
+    "tickets.html#add-a-ticket",         // AddTicket
+    "printing.html",                     // Printing
 };
 
 } // namespace
 
-std::string HelpPageFor(const std::vector<std::string>& objectNames) {
-    for (const std::string& name : objectNames)
-        for (const auto& [object, page] : kPages)
-            if (name == object)
-                return page;
-    return kContentsPage;
+std::string HelpPageFor(std::optional<HelpTopic> topic) {
+    return topic ? kPages[int(*topic)] : kContentsPage;
 }
 
 std::vector<std::string> HelpPagesOfWindows() {
-    std::vector<std::string> pages;
-    for (const auto& entry : kPages)
-        pages.push_back(entry.second);
-    return pages;
+    return {std::begin(kPages), std::end(kPages)};
 }
 
 std::string helpPageFile(const std::string& page) {

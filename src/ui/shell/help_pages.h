@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/widgets/help_topic.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +13,9 @@ std::string manualFolder(const std::string& appDir);
 
 inline constexpr const char* kContentsPage = "index.html";
 
-// The page that explains the window or control the user is in. `objectNames`
-// are the object names from the focused widget outwards, through its window
-// to the windows that own it; the first name the manual has a page for wins,
-// and the contents answer when none has. A page may carry an anchor
-// ("tickets.html#add-a-ticket").
-std::string HelpPageFor(const std::vector<std::string>& objectNames);
+// The page that explains a topic, the contents for none. A page may carry an
+// anchor ("tickets.html#add-a-ticket").
+std::string HelpPageFor(std::optional<HelpTopic> topic);
 
 // Every page the windows open with F1.
 std::vector<std::string> HelpPagesOfWindows();

@@ -42,6 +42,7 @@ QToolButton* toolButton(const char* name, const QString& text, const QString& hi
 HelpWindow::HelpWindow(const QString& folder, QWidget* owner)
     : QWidget(owner, Qt::Window), folder_(folder) {
     setObjectName("frmHelp");
+    setHelpTopic(this, HelpTopic::Contents);
     setWindowTitle(kHelpTitle);
     setWindowIcon(QIcon(productEmblem(64)));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -170,13 +171,8 @@ void HelpDesk::showContents() {
 }
 
 void HelpDesk::showHelpFor(QWidget* focus) {
-    std::vector<std::string> names;
-    // From the focused control outwards, through its window to the windows
-    // that own it: a dialog without a page of its own gets its owner's.
-    for (QObject* o = focus; o; o = o->parent())
-        if (!o->objectName().isEmpty())
-            names.push_back(o->objectName().toStdString());
-    showPage(HelpPageFor(names), focus);
+    // A dialog without a page of its own gets its owner's.
+    showPage(HelpPageFor(nearestHelpTopic(focus)), focus);
 }
 
 void HelpDesk::showPage(const std::string& page, QWidget* from) {

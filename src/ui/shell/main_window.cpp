@@ -1,9 +1,7 @@
 #include "ui/shell/main_window.h"
 
-#include "logic/core/file_names.h"
-#include "ui/games/game_switch.h"
-
 #include "logic/core/app_state.h"
+#include "logic/core/file_names.h"
 #include "logic/core/platform.h"
 #include "logic/games/lottery_set.h"
 #include "ui/filters/filter_area.h"
@@ -16,6 +14,7 @@
 #include "ui/stats/graph_window.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/tickets/tickets_window.h"
+#include "ui/widgets/help_topic.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,6 +32,7 @@
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMaim");
+    setHelpTopic(this, HelpTopic::GettingStarted);
     setWindowTitle(kDesignedCaption);
     setStatusTip(kAppTitle);
     setWindowIcon(QIcon(productEmblem(64)));
@@ -57,9 +57,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         },
         this);
     updateMenus();
-    // "Select a Lottery" switches the game through this window's commands.
-    gameSwitchCommands() = {[this] { closeAllWindows(); }, [this] { loadLotterySet(); },
-                            [this] { openTickets(); }};
 
     resize(780, 566);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -71,7 +68,6 @@ MainWindow::~MainWindow() {
     // their end to it.
     delete mdiArea_;
     mdiArea_ = nullptr;
-    gameSwitchCommands() = withoutMainWindow();
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
@@ -342,7 +338,7 @@ void MainWindow::closeAllWindows() {
 
 void MainWindow::chooseLottery() {
     closeAllWindows();
-    SelectGameDialog dlg(this);
+    SelectGameDialog dlg(this, this);
     dlg.exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/games/game_switch.h"
 #include "ui/widgets/window_host.h"
 
 #include <QMainWindow>
@@ -20,9 +21,10 @@ class HelpDesk;
 class MainStatusBar;
 class StatisticsWindow;
 class TicketsWindow;
+enum class StatisticsPage;
 
 // The frame: menu, tool bar, status bar and the MDI area holding the statistics
-// and tickets windows. Routes menu commands to the child windows' controls.
+// and tickets windows. Routes menu commands to the child windows' commands.
 //
 // The public commands throw on failure; the menu items and buttons run them
 // inside guarded(). Other windows reach them through WindowHost from inside
@@ -30,7 +32,7 @@ class TicketsWindow;
 //
 // A child window counts as open from the moment it is built until it tells
 // that it is closing.
-class MainWindow : public QMainWindow, public WindowHost {
+class MainWindow : public QMainWindow, public WindowHost, public GameSwitch {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -39,11 +41,11 @@ public:
     QMdiArea* mdiArea() const { return mdiArea_; }
 
     // Each opens its window or brings it to the front.
-    void openTickets();
+    void openTickets() override;
     void openStatistics();
-    void closeAllWindows();
+    void closeAllWindows() override;
     // Reads LotterySet.ini into appState() and sets the caption; throws on a short file.
-    void loadLotterySet();
+    void loadLotterySet() override;
 
     // The show sequence of the first show: AppDir, loadLotterySet, Tickets,
     // Statistics, tickets window to the front. A failing step is shown in the
@@ -55,7 +57,8 @@ public:
 
     // The other commands of the tool bar and the menu.
     // Both close the child windows before their dialog: the windows save and
-    // show the game that the dialog changes.
+    // show the game that the dialog changes. "Select a Lottery" switches the
+    // game through this window (GameSwitch).
     void chooseLottery();
     void editDrawings();
     void nextWindow();
@@ -67,7 +70,7 @@ public:
     void showAbout();
 
     // Routed to the tickets window; each brings it to the front unless the
-    // routed action failed. Nothing happens while the window is closed.
+    // routed command failed. Nothing happens while the window is closed.
     void buildTickets();
     void runFilters();
     void showCheckWinning();
@@ -92,6 +95,7 @@ public:
     void windowClosing(QWidget* window) override;
     QPoint frameCentre() const override;
     FilterPane* createFilterPane(FilterRunHost& window) override;
+    void showFilterGraph(Filter filter) override;
 
     // The open child windows; none while closed.
     TicketsWindow* ticketsWindow() const;
@@ -159,13 +163,14 @@ private:
                            const QIcon& icon, void (MainWindow::*command)());
     QMdiSubWindow* addChild(QWidget* child);
 
-    // Routing helpers (main_window_routing.cpp). A route runs `action` on the open
-    // child window; the action answers whether it found its target. The window
-    // comes to the front when the target was found and nothing failed.
-    void routeTo(QWidget* child, const std::function<bool(QWidget&)>& action);
-    void routeToTickets(const std::function<bool(QWidget&)>& action);
-    void routeToStatistics(const std::function<bool(QWidget&)>& action);
-    void showStatisticsPage(int index);
+    // Routing helpers (main_window_routing.cpp). A route runs `command` on the
+    // open child window; the command answers whether it ran. The window comes
+    // to the front when it ran and nothing failed.
+    void routeTo(QWidget* child, const std::function<bool()>& command);
+    void routeToTickets(const std::function<bool(TicketsWindow&)>& command);
+    void routeToTickets(void (TicketsWindow::*command)());
+    void routeToStatistics(const std::function<void(StatisticsWindow&)>& command);
+    void showStatisticsPage(StatisticsPage page);
 
     QMdiArea* mdiArea_ = nullptr;
     MainStatusBar* statusPanel_ = nullptr;

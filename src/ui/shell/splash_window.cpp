@@ -3,6 +3,7 @@
 #include "logic/core/app_state.h"
 #include "logic/core/platform.h"
 #include "ui/shell/product_art.h"
+#include "ui/widgets/help_topic.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +15,7 @@
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("frmflash");
+    setHelpTopic(this, HelpTopic::GettingStarted);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(442, 296);
 

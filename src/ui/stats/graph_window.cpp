@@ -4,6 +4,7 @@
 #include "logic/store/result_store.h"
 #include "ui/stats/grid_dressing.h"
 #include "ui/widgets/chart_view.h"
+#include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
 
 #include <QCheckBox>
@@ -88,6 +89,7 @@ double tickStep(double width) {
 
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName("frmChart");
+    setHelpTopic(this, HelpTopic::Graph);
     setWindowTitle("Graph");
 
     auto* area = new QWidget;
@@ -234,7 +236,7 @@ void GraphWindow::buildTable() {
     tablePanel->setMinimumWidth(120);
     if (resultStore) {
         totalsGrid->bind(resultStore->tmpChartQuery);
-        totalsGrid->findChild<FrozenColumn*>()->attach();
+        attachFrozenColumn(totalsGrid);
     }
     setFocusProxy(totalsGrid);
 }

@@ -190,8 +190,12 @@ ColumnColours* dressStatisticsGrid(ResultGrid* grid) {
     titles->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment::fromInt(Qt::TextWordWrap));
     auto* colours = new ColumnColours(grid);
     grid->setItemDelegate(colours);
-    new FrozenColumn(grid);
+    colours->frozenColumn = new FrozenColumn(grid);
     return colours;
+}
+
+void attachFrozenColumn(ResultGrid* grid) {
+    coloursOf(grid)->frozenColumn->attach();
 }
 
 void dressDistributionGrid(ResultGrid* grid) {

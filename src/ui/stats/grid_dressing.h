@@ -21,6 +21,8 @@ QColor tooltipColour();
 // Stands for the desktop's colour behind the fourth block of digits.
 QColor desktopColour();
 
+class FrozenColumn;
+
 // Per-column background and text colours of a grid; columns without a look of
 // their own keep the grid's.
 class ColumnColours : public QStyledItemDelegate {
@@ -38,6 +40,9 @@ public:
     void setMarked(std::set<std::pair<int, int>> cells) { marked_ = std::move(cells); }
     bool isMarked(int row, int column) const { return marked_.count({row, column}) > 0; }
     const std::vector<Look>& looks() const { return looks_; }
+    // The grid's first column kept in view, which the dressing lays over it
+    // with these colours.
+    FrozenColumn* frozenColumn = nullptr;
     // The look of a column (invalid colours where it has none).
     Look look(int column) const;
 
@@ -71,6 +76,8 @@ private:
 // resizable columns, several cells selectable, read-only; the columns' colours
 // come from the returned delegate, the first column stays in view.
 ColumnColours* dressStatisticsGrid(ResultGrid* grid);
+// The first column of a dressed grid follows the model the grid has just been bound to.
+void attachFrozenColumn(ResultGrid* grid);
 
 // Per-page dressing after a refill; titles go on the grid's model.
 // "Number Distribute": the date column, then blocks of ten digit columns.

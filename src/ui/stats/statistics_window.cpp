@@ -4,6 +4,7 @@
 #include "logic/store/result_store.h"
 #include "ui/stats/grid_dressing.h"
 #include "ui/widgets/dialog_style.h"
+#include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
 #include "ui/widgets/window_host.h"
 
@@ -67,6 +68,7 @@ QAction* makeItem(QMenu* menu, const char* name, const QString& text) {
 StatisticsWindow::StatisticsWindow(WindowHost& host, GraphWindow& graph, QWidget* parent)
     : QWidget(parent), host_(host), graph_(graph) {
     setObjectName("frmAnalyze");
+    setHelpTopic(this, HelpTopic::Statistics);
     setWindowTitle("Drawings Analyze Statistics");
     if (resultStore)
         analyzeQuery_ = std::make_unique<StoreQuery>(*resultStore, "analyzeQuery");
@@ -91,9 +93,13 @@ void StatisticsWindow::buildPages() {
     // At its smallest the window still shows a page of rows.
     pages->setMinimumHeight(240);
     distributionPage = addPage(pages, "zsLMDTabSheet", "Number Distribute");
+    setHelpTopic(distributionPage, HelpTopic::NumberDistribution);
     basePage = addPage(pages, "baLMDTabSheet", "Base Analyze");
+    setHelpTopic(basePage, HelpTopic::BaseAnalysis);
     acPage = addPage(pages, "acLMDTabSheet", "AC Analyze");
+    setHelpTopic(acPage, HelpTopic::ACAnalysis);
     frequencyPage = addPage(pages, "nfLMDTabSheet", "Number Frequency");
+    setHelpTopic(frequencyPage, HelpTopic::NumberFrequency);
     pages->setCurrentIndex(0);
 
     distributionGrid = addGrid(distributionPage, "zsDBGridEh", "Number Distribute");
@@ -105,7 +111,7 @@ void StatisticsWindow::buildPages() {
         // All four grids show the one query: whichever table it was filled with last.
         if (analyzeQuery_) {
             view->bind(*analyzeQuery_);
-            view->findChild<FrozenColumn*>()->attach();
+            attachFrozenColumn(view);
         }
         if (view->selectionModel())
             connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "logic/filters/filter.h"
 #include "logic/games/drawing_range.h"
+#include "logic/stats/analyze_refresh.h"
 
 #include <QWidget>
 
@@ -19,6 +21,14 @@ class StoreQuery;
 class ResultGrid;
 class GraphWindow;
 class WindowHost;
+
+// The window's four pages, in tab order.
+enum class StatisticsPage {
+    NumberDistribution = kDistributionPage,
+    BaseAnalysis = kBasePage,
+    ACAnalysis = kACPage,
+    NumberFrequency = kFrequencyPage,
+};
 
 // "Drawings Analyze Statistics": the child window with the four analysis
 // pages. It lives in the frame's MDI area; the frame that creates it runs the
@@ -69,15 +79,21 @@ public:
     // keeps the column).
     void selectFirstRow(ResultGrid* grid, int column = -1);
 
-public slots:
-    // What a filter's "Show Graph" button does once the window is open: filter
-    // index 0 to 14 (BitBtn1 to BitBtn15). The position filters (0 to 3) select
-    // "Number Frequency", refresh it and move to its first row; the others
-    // select "Base Analyze" or "AC Analyze", refresh it, select the measure's
-    // column on the first row and plot it in the graph window. A failure is
-    // shown in the error box; the answer tells whether all went through.
-    bool showFilterGraph(int filterIndex);
+    // The frame's "Statistics" menu: selects the page, which refreshes it when
+    // it changes, and refreshes it (once in all).
+    void showPage(StatisticsPage page);
+    // "Show Graph...": the graph of the selected column of "Base Analyze" or
+    // "AC Analyze"; nothing on the pages without a graph.
+    void showGraphOfPage();
+    // What a filter's "Show Graph" button does once the window is open. The
+    // position filters select "Number Frequency", refresh it and move to its
+    // first row; the others select "Base Analyze" or "AC Analyze", refresh it,
+    // select the measure's column on the first row and plot it in the graph
+    // window. A failure is shown in the error box; the answer tells whether all
+    // went through.
+    bool showFilterGraph(Filter filter);
 
+public slots:
     // Show sequence: the From and To lists from the history, then one refresh.
     void runShowSequence();
     void runCloseHandling();

@@ -9,7 +9,6 @@
 #include "logic/games/drawing_history.h"
 #include "logic/stats/analyses.h"
 #include "logic/stats/analyze_refresh.h"
-#include "logic/stats/filter_graph.h"
 #include "logic/store/result_store.h"
 #include "ui/stats/graph_window.h"
 #include "ui/stats/grid_dressing.h"
@@ -228,11 +227,29 @@ void StatisticsWindow::graphSkips() {
     });
 }
 
-bool StatisticsWindow::showFilterGraph(int filterIndex) {
+void StatisticsWindow::showPage(StatisticsPage page) {
+    pages->setCurrentIndex(int(page));
+    refreshSelectedPage();
+}
+
+void StatisticsWindow::showGraphOfPage() {
+    switch (pages->currentIndex()) {
+    case kBasePage:
+        graphBaseColumn();
+        break;
+    case kACPage:
+        graphACColumn();
+        break;
+    default:
+        break; // the distribution and frequency pages have no graph
+    }
+}
+
+bool StatisticsWindow::showFilterGraph(Filter filter) {
     return guarded([&] {
-        const auto target = FilterGraph(filterIndex);
+        const auto target = FilterGraph(filter);
         if (!target)
-            throw AppError("No graph for filter " + std::to_string(filterIndex));
+            throw AppError("No graph for filter " + std::to_string(int(filter)));
         selectPage(target->page);
         ResultGrid* view = grid(target->page);
         selectFirstRow(view, target->column);

@@ -5,6 +5,7 @@
 #include "logic/tickets/manual_entry.h"
 #include "ui/tickets/digit_grid.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 #include "ui/widgets/window_host.h"
 
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@ int gameDigits() {
 AddTicketDialog::AddTicketDialog(TicketListView& list, const WindowHost& host, QWidget* parent)
     : QDialog(parent), list_(list), host_(host) {
     setObjectName("frmATicket");
+    setHelpTopic(this, HelpTopic::AddTicket);
     setWindowTitle("Add a Ticket");
     digitGrid = new DigitGrid;
     digitGrid->setRadioRows(true);

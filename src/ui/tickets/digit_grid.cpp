@@ -38,6 +38,7 @@ DigitGrid::DigitGrid(QWidget* parent) : QGroupBox("Select Numbers:", parent) {
     rows->setSpacing(2);
     for (int row = 1; row <= kDigitRows; ++row) {
         auto* strip = new QWidget(this);
+        rows_[size_t(row - 1)] = strip;
         strip->setObjectName(QString("DigitRow%1").arg(row));
         strip->setAutoFillBackground(true);
         QPalette palette = strip->palette();
@@ -71,8 +72,7 @@ DigitGrid::DigitGrid(QWidget* parent) : QGroupBox("Select Numbers:", parent) {
 void DigitGrid::applyDigitCount(int digitCount) {
     for (int tag = 1; tag <= kDigitBoxes; ++tag)
         box(tag)->setEnabled(digitCount != 3 || tag <= 30);
-    if (auto* row4 = findChild<QWidget*>("DigitRow4"))
-        row4->setEnabled(digitCount != 3);
+    rows_[kDigitRows - 1]->setEnabled(digitCount != 3);
 }
 
 DigitSelection DigitGrid::selection(int digitCount) const {

@@ -40,6 +40,7 @@ public:
 private:
     void boxClicked(int tag);
     std::array<QCheckBox*, kDigitBoxes> boxes_{};
+    std::array<QWidget*, kDigitRows> rows_{}; // the coloured strip of each row
     bool radioRows_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "logic/core/app_state.h"
 #include "logic/core/platform.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 #include "ui/widgets/paper_print.h"
 #include "ui/widgets/window_host.h"
 
@@ -36,6 +37,7 @@ template <class W> W* named(W* widget, const char* name) {
 
 PrintDialog::PrintDialog(const WindowHost& host, QWidget* owner) : QDialog(owner), host_(host) {
     setObjectName("F_preset");
+    setHelpTopic(this, HelpTopic::Printing);
     setWindowTitle("Print to paper");
     setToolTip("Print to paper");
 

@@ -7,6 +7,7 @@
 #include "ui/tickets/digit_grid.h"
 #include "ui/tickets/winning_result_dialog.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
 #include "ui/widgets/window_host.h"
 
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -54,6 +54,7 @@ QLabel* makeCountLabel(const char* name) {
 
 TicketsWindow::TicketsWindow(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName("frmTickets");
+    setHelpTopic(this, HelpTopic::Tickets);
     setWindowTitle("Tickets and Filters");
 
     pages = new QTabWidget(this);
@@ -62,6 +63,7 @@ TicketsWindow::TicketsWindow(WindowHost& host, QWidget* parent) : QWidget(parent
     ticketsPage->setObjectName("TicketsSheet");
     checkPage = new QWidget;
     checkPage->setObjectName("CheckWinng");
+    setHelpTopic(checkPage, HelpTopic::CheckWinning);
     checkPage->setToolTip("Check Winning");
     checkPage->setStatusTip("Check Winning");
     pages->addTab(ticketsPage, "Tickets and Filters");
@@ -92,7 +94,7 @@ void TicketsWindow::buildTicketsPage() {
     filterPane = host_.createFilterPane(*this);
     filterPane->setObjectName("FilterArea");
     connect(filterPane, &FilterPane::graphRequested, this,
-            [this](int filter) { guarded([&] { showFilterGraph(filter); }); });
+            [this](Filter filter) { guarded([&] { showFilterGraph(filter); }); });
 
     addTicketButton = makeButton("LMDTextButton13", "Add a Ticket");
     ticketGrid = new ResultGrid("tkDBGridEh", "Tickets");
@@ -435,14 +437,38 @@ void TicketsWindow::closeEvent(QCloseEvent* event) {
         frame->close();
 }
 
-void TicketsWindow::showFilterGraph(int filter) {
+void TicketsWindow::showFilterGraph(Filter filter) {
     // Open the statistics window (or bring it to the front) as its tool button does;
     // a graph leaves the tickets window in front, the frequency page does not.
-    QWidget* statistics = host_.openWindow(ChildWindow::Statistics);
-    if (filter >= 4)
+    host_.openWindow(ChildWindow::Statistics);
+    if (filter > Filter::Units)
         host_.bringToFront(this);
-    // The statistics window is known here only as a window with this slot.
-    if (statistics)
-        QMetaObject::invokeMethod(statistics, "showFilterGraph", Qt::DirectConnection,
-                                  Q_ARG(int, filter));
+    host_.showFilterGraph(filter);
+}
+
+void TicketsWindow::buildTickets() {
+    buildButton->click();
+}
+
+void TicketsWindow::runFilters() {
+    filterPane->clickRunFilters();
+}
+
+void TicketsWindow::loadFilters() {
+    filterPane->clickLoadFilters();
+}
+
+void TicketsWindow::saveFilters() {
+    filterPane->clickSaveFilters();
+}
+
+void TicketsWindow::printTickets() {
+    printItem->trigger();
+}
+
+bool TicketsWindow::showCheckWinning() {
+    if (pages->indexOf(checkPage) < 0)
+        return false;
+    pages->setCurrentWidget(checkPage);
+    return true;
 }

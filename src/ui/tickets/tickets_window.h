@@ -94,6 +94,18 @@ public:
     void showTicketList(const Lines& lines) override;
     void showReport(const QString& title, const QString& text) override;
 
+    // The frame's "Tickets" menu. Each runs as a click of the window's own
+    // control does: inside the guard, and not while the control is disabled.
+    void buildTickets();
+    void runFilters();
+    void loadFilters();
+    void saveFilters();
+    void printTickets();
+    // Selects the "Check Winning" page; false when the window has none.
+    bool showCheckWinning();
+    // A filter's "Show Graph": the statistics window's page or graph of its measure.
+    void showFilterGraph(Filter filter);
+
 public slots:
     // Show sequence: restores the game's selection, tickets and filters.
     void runShowSequence();
@@ -128,9 +140,6 @@ public slots:
     void saveCheckList();
     void loadCheckList();
     void deleteCheckLine();
-
-    // A filter's "Show Graph": the statistics window's page or graph of its measure.
-    void showFilterGraph(int filter);
 
     // The check page became active: its list and the drawings to choose from.
     void showCheckPage();

@@ -1,4 +1,5 @@
 #include "ui/tickets/winning_result_dialog.h"
+#include "ui/widgets/help_topic.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +11,7 @@
 
 WinningResultDialog::WinningResultDialog(const QString& report, QWidget* parent) : QDialog(parent) {
     setObjectName("frmWinningResult");
+    setHelpTopic(this, HelpTopic::WinningResult);
     setWindowTitle("Check Winning");
     setAttribute(Qt::WA_DeleteOnClose);
     reportText = new QPlainTextEdit(report);

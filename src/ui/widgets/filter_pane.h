@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/core/line_file.h"
+#include "logic/filters/filter.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -39,9 +40,14 @@ public:
     // The entries of the span's From list: every drawing's date as the lists
     // were last filled.
     virtual QStringList spanDates() const = 0;
+    // The frame's "Tickets" menu items "Filters Now!", "Load Filters" and "Save
+    // Filters": each runs as a click of the area's own button does.
+    virtual void clickRunFilters() = 0;
+    virtual void clickLoadFilters() = 0;
+    virtual void clickSaveFilters() = 0;
 
 signals:
     // A "Show Graph" button was pressed: the window around the area shows the
-    // statistics of filter `filter` (0 for BitBtn1 .. 14 for BitBtn15).
-    void graphRequested(int filter);
+    // statistics of `filter`.
+    void graphRequested(Filter filter);
 };

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+enum class Filter;
 class FilterPane;
 class FilterRunHost;
 class QWidget;
@@ -28,4 +29,7 @@ public:
     // Builds the filter area of the tickets window `window`, which runs the
     // filters' long work; the window takes it as its child.
     virtual FilterPane* createFilterPane(FilterRunHost& window) = 0;
+    // A filter's "Show Graph": the statistics window, when open, shows the
+    // filter's page or graph.
+    virtual void showFilterGraph(Filter filter) = 0;
 };

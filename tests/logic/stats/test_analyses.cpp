@@ -2,8 +2,8 @@
 #include "logic/store/table_fill.h"
 
 #include "logic/core/errors.h"
+#include "logic/filters/filter.h"
 #include "logic/stats/analyze_refresh.h"
-#include "logic/stats/filter_graph.h"
 #include "logic/stats/stats_fixture.h"
 
 #include <QSqlRecord>
@@ -258,22 +258,27 @@ TEST(AnalyzeRefresh, TwelveLinesGiveAnEmptyFirstRange) {
 
 TEST(FilterGraph, EachButtonPlotsItsMeasuresColumn) {
     // The column titles of the tables, as the buttons address them by index.
-    const std::pair<int, const char*> metricButtons[] = {
-        {4, "Small Number Count"},  {5, "Big Number Count"}, {6, "Max Number"},
-        {7, "Min Number"},          {8, "Numbers Sum"},      {9, "Small Numbers Sum"},
-        {10, "Big Numbers Sum"},    {11, "Odd Numbers Sum"}, {12, "Even Numbers Sum"},
-        {13, "Different Num Count"}};
+    const std::pair<Filter, const char*> metricButtons[] = {
+        {Filter::SmallNumberCount, "Small Number Count"},
+        {Filter::BigNumberCount, "Big Number Count"},
+        {Filter::MaxNumber, "Max Number"},
+        {Filter::MinNumber, "Min Number"},
+        {Filter::NumberSum, "Numbers Sum"},
+        {Filter::SmallNumberSum, "Small Numbers Sum"},
+        {Filter::BigNumberSum, "Big Numbers Sum"},
+        {Filter::OddNumberCount, "Odd Numbers Sum"},
+        {Filter::EvenNumberCount, "Even Numbers Sum"},
+        {Filter::DifferentNumCount, "Different Num Count"}};
     for (const auto& [filter, title] : metricButtons) {
         const auto target = FilterGraph(filter);
-        ASSERT_TRUE(target && target->page == kBasePage) << filter;
+        ASSERT_TRUE(target && target->page == kBasePage) << int(filter);
         EXPECT_EQ(BaseAnalyzeColumns()[size_t(target->column)], title);
     }
-    EXPECT_EQ(FilterGraph(14), (FilterGraphTarget{kACPage, 2}));
+    EXPECT_EQ(FilterGraph(Filter::ACValue), (FilterGraphTarget{kACPage, 2}));
     EXPECT_EQ(ACColumns()[2], "AC Value");
-    for (int position = 0; position < 4; ++position)
+    for (Filter position : {Filter::Thousand, Filter::Hundred, Filter::Ten, Filter::Units})
         EXPECT_EQ(FilterGraph(position), (FilterGraphTarget{kFrequencyPage, -1}));
-    EXPECT_FALSE(FilterGraph(-1));
-    EXPECT_FALSE(FilterGraph(15));
+    EXPECT_FALSE(FilterGraph(Filter::DeleteDrawings));
 }
 
 TEST(FilterGraph, TheStoreKeepsTheColumnOrderTheButtonsAddress) {

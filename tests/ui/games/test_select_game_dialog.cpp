@@ -22,25 +22,29 @@ namespace {
 
 const char* kCatalog = "R3O4 Lottery USA.ini";
 
+// The frame's side of the switch, as calls.
+struct RecordingSwitch : GameSwitch {
+    std::vector<std::string> calls;
+    void closeAllWindows() override { calls.push_back("close all"); }
+    void loadLotterySet() override {
+        calls.push_back("load");
+        LoadLotterySet(appState(), nullptr);
+    }
+    void openTickets() override { calls.push_back("tickets"); }
+};
+
 // A program folder with a catalogue that mixes games and other lines.
 struct SelectGameTest : ::testing::Test {
     ScriptedPlatform ui;
     ProgramFolder folder;
-    std::vector<std::string> calls;
-    GameSwitchCommands saved = gameSwitchCommands();
+    RecordingSwitch frame;
+    std::vector<std::string>& calls = frame.calls;
 
     SelectGameTest() {
         folder.writeBytes(kCatalog, "R3O4 Lottery USA\r\n \r\nOhio Pick 3 |P3\r\n"
                                     "New York Numbers |P3\r\nnot a game\r\nTexas Daily 4 |P4\r\n");
         folder.makeCurrent();
-        gameSwitchCommands() = {[this] { calls.push_back("close all"); },
-                                [this] {
-                                    calls.push_back("load");
-                                    LoadLotterySet(appState(), nullptr);
-                                },
-                                [this] { calls.push_back("tickets"); }};
     }
-    ~SelectGameTest() override { gameSwitchCommands() = saved; }
 
     QTreeWidget* list(QWidget& w) { return w.findChild<QTreeWidget*>("LMDListBox"); }
     QString label(QWidget& w) { return w.findChild<QLabel*>("Label")->text(); }
@@ -54,7 +58,7 @@ struct SelectGameTest : ::testing::Test {
 } // namespace
 
 TEST_F(SelectGameTest, ControlsCarryTheirTexts) {
-    SelectGameDialog dlg;
+    SelectGameDialog dlg(&frame);
     EXPECT_EQ(dlg.windowTitle(), "Select a Lottery");
     const std::pair<const char*, QString> buttons[] = {
         {"LMDButton5", "Ok(&O)"}, {"LMDButton1", "Close(&C)"}, {"LMDButton3", "Create Game(&A)"}};
@@ -70,7 +74,7 @@ TEST_F(SelectGameTest, ControlsCarryTheirTexts) {
 }
 
 TEST_F(SelectGameTest, ListsTheGamesAndShowsTheSelectedRowInTheLabel) {
-    SelectGameDialog dlg;
+    SelectGameDialog dlg(&frame);
     dlg.show();
     ASSERT_EQ(list(dlg)->topLevelItemCount(), 3);
     EXPECT_EQ(row(dlg, 0), (QStringList{"Ohio ", "Ohio Pick 3 ", "P3"}));
@@ -84,7 +88,7 @@ TEST_F(SelectGameTest, ListsTheGamesAndShowsTheSelectedRowInTheLabel) {
 }
 
 TEST_F(SelectGameTest, OkWritesTheGameThenSwitchesToItAndCloses) {
-    SelectGameDialog dlg;
+    SelectGameDialog dlg(&frame);
     dlg.show();
     list(dlg)->setCurrentItem(list(dlg)->topLevelItem(1));
     click(dlg, "LMDButton5");
@@ -100,8 +104,7 @@ TEST_F(SelectGameTest, OkWritesTheGameThenSwitchesToItAndCloses) {
 }
 
 TEST_F(SelectGameTest, WithoutAMainWindowOkStillLoadsTheNewGame) {
-    gameSwitchCommands() = withoutMainWindow();
-    SelectGameDialog dlg;
+    SelectGameDialog dlg(nullptr);
     dlg.show();
     list(dlg)->setCurrentItem(list(dlg)->topLevelItem(2));
     click(dlg, "LMDButton5");
@@ -113,7 +116,7 @@ TEST_F(SelectGameTest, WithoutAMainWindowOkStillLoadsTheNewGame) {
 TEST_F(SelectGameTest, FailedWriteStopsBeforeTheSwitch) {
     folder.remove("LotterySet.ini");
     QDir().mkdir(QString::fromStdString(folder.path("LotterySet.ini"))); // cannot be replaced
-    SelectGameDialog dlg;
+    SelectGameDialog dlg(&frame);
     dlg.show();
     click(dlg, "LMDButton5");
     ASSERT_EQ(ui.errors().size(), 1);
@@ -125,14 +128,14 @@ TEST_F(SelectGameTest, FailedWriteStopsBeforeTheSwitch) {
 TEST_F(SelectGameTest, CloseAndOkWithoutRowsChangeNothing) {
     const std::string before = folder.bytes("LotterySet.ini");
     {
-        SelectGameDialog dlg;
+        SelectGameDialog dlg(&frame);
         dlg.show();
         click(dlg, "LMDButton1");
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
         EXPECT_FALSE(dlg.isVisible());
     }
     folder.remove(kCatalog);
-    SelectGameDialog dlg;
+    SelectGameDialog dlg(&frame);
     dlg.show();
     EXPECT_EQ(list(dlg)->topLevelItemCount(), 0);
     EXPECT_EQ(label(dlg), "");
@@ -144,7 +147,7 @@ TEST_F(SelectGameTest, CloseAndOkWithoutRowsChangeNothing) {
 }
 
 TEST_F(SelectGameTest, CreateGameAppendsTheEntryAndRefillsTheList) {
-    SelectGameDialog dlg;
+    SelectGameDialog dlg(&frame);
     dlg.show();
     list(dlg)->setCurrentItem(list(dlg)->topLevelItem(2));
     const bool opened = answerModal<AddGameDialog>(
@@ -171,7 +174,7 @@ TEST_F(SelectGameTest, CreateGameAppendsTheEntryAndRefillsTheList) {
 }
 
 TEST_F(SelectGameTest, AddGameRefusesEmptyTextsUnsafeNamesAndAMissingCatalogue) {
-    SelectGameDialog dlg;
+    SelectGameDialog dlg(&frame);
     dlg.show();
     const std::string before = folder.bytes(kCatalog);
     struct Case {

@@ -1,4 +1,4 @@
-#include "logic/filters/filter_set.h"
+#include "logic/filters/filter.h"
 #include "support/grab.h"
 #include "support/modal_answer.h"
 #include "support/program_folder.h"
@@ -21,6 +21,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -71,30 +74,47 @@ TEST(Manual, EveryLinkPictureAndWindowPageIsThere) {
     }
     // Each of the sixteen filters has its own section.
     const QString filters = pageText("filter-list.html");
-    for (const FilterDef& filter : kFilters)
-        EXPECT_TRUE(filters.contains(QRegularExpression(
-            "<h2[^>]*>(<a [^>]*></a>)?\\d+\\. " +
-            QRegularExpression::escape(QString(filter.caption).trimmed()) + "</h2>")))
-            << filter.caption;
+    for (int f = 0; f < kFilterCount; ++f) {
+        const char* caption = filterInfo(Filter(f)).caption;
+        EXPECT_TRUE(filters.contains(
+            QRegularExpression("<h2[^>]*>(<a [^>]*></a>)?\\d+\\. " +
+                               QRegularExpression::escape(QString(caption).trimmed()) + "</h2>")))
+            << caption;
+    }
 }
 
 TEST(Manual, F1FindsThePageOfTheInnermostKnownWindow) {
+    // Each case is a chain of widgets from the outermost window to the focused
+    // control, with the topic each carries (none for most controls).
+    using T = std::optional<HelpTopic>;
+    const T none;
     struct Case {
-        std::vector<std::string> names;
+        std::vector<T> chain;
         std::string page;
     } cases[] = {
-        {{"LMDEdit9", "LMDTabSheet2", "LMDPageControl2", "TicketsSheet", "frmTickets", "frmMaim"},
+        {{HelpTopic::GettingStarted, HelpTopic::Tickets, none, HelpTopic::Filters, none, none},
          "filters.html"},
-        {{"tkDBGridEh", "TicketsSheet", "frmTickets", "frmMaim"}, "tickets.html"},
-        {{"ComboBox3", "CheckWinng", "frmTickets"}, "winning.html"},
-        {{"BitBtn1", "F_preset", "frmTickets"}, "printing.html"},
-        {{"", "qt_msgbox_label", "frmDrawings"}, "history.html"},
-        {{"Chart", "frmChart"}, "graph.html"},
-        {{"someDialogWithoutPage"}, "index.html"},
-        {{}, "index.html"},
+        {{HelpTopic::GettingStarted, HelpTopic::Tickets, none, none}, "tickets.html"},
+        {{HelpTopic::Tickets, HelpTopic::CheckWinning, none}, "winning.html"},
+        {{HelpTopic::Tickets, HelpTopic::Printing, none}, "printing.html"},
+        {{HelpTopic::History, none, none}, "history.html"},
+        {{HelpTopic::Graph, none}, "graph.html"},
+        {{none}, "index.html"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(HelpPageFor(c.names), c.page) << c.page;
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> outermost;
+        QWidget* focus = nullptr;
+        for (const T& topic : c.chain) {
+            auto* widget = new QWidget(focus);
+            if (!outermost)
+                outermost.reset(widget);
+            if (topic)
+                setHelpTopic(widget, *topic);
+            focus = widget;
+        }
+        EXPECT_EQ(HelpPageFor(nearestHelpTopic(focus)), c.page) << c.page;
+    }
+    EXPECT_EQ(HelpPageFor(nearestHelpTopic(nullptr)), "index.html");
     EXPECT_EQ(helpPageFile("tickets.html#add-a-ticket"), "tickets.html");
 }
 
@@ -174,11 +194,11 @@ TEST(HelpWindow, F1OpensThePageOfTheFocusedWindowAlsoOverADialog) {
     QApplication::setQuitOnLastWindowClosed(false);
     const std::string appDir = std::string(ZV_SOURCE_DIR) + "/data/";
     QWidget main;
-    main.setObjectName("frmMaim");
+    setHelpTopic(&main, HelpTopic::GettingStarted);
     HelpDesk desk([&] { return appDir; }, &main);
 
     QDialog dialog(&main);
-    dialog.setObjectName("F_preset");
+    setHelpTopic(&dialog, HelpTopic::Printing);
     auto* edit = new QLineEdit(&dialog);
     (new QVBoxLayout(&dialog))->addWidget(edit);
     bool shown = answerModal<QDialog>(

@@ -44,16 +44,22 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A button of the tickets window, as its own code wires it: the handler runs
-// inside the guard.
-QPushButton* addTicketsButton(TicketsWindow* tickets, const char* name,
-                              std::function<void()> handler) {
-    // A stand-in replaces the window's own control of that name.
-    delete tickets->findChild<QAbstractButton*>(name);
-    auto* button = new QPushButton(name, tickets->ticketsPage);
-    button->setObjectName(name);
-    QObject::connect(button, &QPushButton::clicked, [handler] { guarded(handler); });
+// A control of the tickets window with a stand-in handler in place of the
+// window's own, wired as the window wires its handlers: inside the guard.
+QAbstractButton* addTicketsButton(TicketsWindow* tickets, const char* name,
+                                  std::function<void()> handler) {
+    auto* button = tickets->findChild<QAbstractButton*>(name);
+    QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(button, &QAbstractButton::clicked, [handler] { guarded(handler); });
     return button;
+}
+
+QAction* addPrintItem(TicketsWindow* tickets, std::function<void()> handler) {
+    QAction* print = tickets->printItem;
+    print->setEnabled(true); // as once the ticket list has held a row
+    QObject::disconnect(print, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(print, &QAction::triggered, [handler] { guarded(handler); });
+    return print;
 }
 
 // Counts the close events a window receives.
@@ -249,10 +255,7 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
     for (const char* name :
          {"LMDTextButton19", "LMDTextButton9", "LMDTextButton8", "LMDTextButton7"})
         addTicketsButton(w.ticketsWindow(), name, [&ran, name] { ran << name; });
-    auto* print = new QAction("Print", w.ticketsWindow());
-    print->setObjectName("Print1");
-    w.ticketsWindow()->addAction(print);
-    QObject::connect(print, &QAction::triggered, [&] { ran << "Print1"; });
+    addPrintItem(w.ticketsWindow(), [&] { ran << "Print1"; });
 
     const std::pair<QAction*, QString> routes[] = {
         {w.buildItem, "LMDTextButton19"},
@@ -276,17 +279,22 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
     EXPECT_TRUE(platform_.errors().isEmpty());
 }
 
-TEST_F(MainWindowTest, RoutingToAMissingControlDoesNothing) {
+TEST_F(MainWindowTest, ItemsReachTheirControlsWhateverTheirNames) {
     MainWindow& w = start();
+    QStringList ran;
     for (const char* name :
          {"LMDTextButton19", "LMDTextButton9", "LMDTextButton8", "LMDTextButton7"})
-        delete w.ticketsWindow()->findChild<QAbstractButton*>(name);
-    delete w.ticketsWindow()->findChild<QAction*>("Print1");
+        addTicketsButton(w.ticketsWindow(), name, [&ran, name] {
+            ran << name;
+        })->setObjectName(QString(name) + "Renamed");
+    addPrintItem(w.ticketsWindow(), [&] { ran << "Print1"; })->setObjectName("Print1Renamed");
     w.bringToFront(w.statisticsWindow());
     for (QAction* item :
          {w.buildItem, w.filtersItem, w.loadFiltersItem, w.saveFiltersItem, w.printItem})
         item->trigger();
-    EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
+    EXPECT_EQ(ran, (QStringList{"LMDTextButton19", "LMDTextButton9", "LMDTextButton8",
+                                "LMDTextButton7", "Print1"}));
+    EXPECT_EQ(front(), frameOf(w.ticketsWindow()));
     EXPECT_TRUE(platform_.errors().isEmpty());
 }
 

@@ -93,7 +93,10 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     ASSERT_FALSE(window->isOpen(ChildWindow::Statistics));
 
     // A metric button: "Number Sum".
-    window->ticketsWindow()->findChild<FilterArea*>()->graphButtons[8]->click();
+    window->ticketsWindow()
+        ->findChild<FilterArea*>()
+        ->graphButtons[runIndex(Filter::NumberSum)]
+        ->click();
     ASSERT_TRUE(window->statisticsWindow());
     EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kBasePage);
     EXPECT_EQ(window->statisticsWindow()->totalLabel->text(), "Total Drawings: 30");
@@ -103,7 +106,10 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Numbers Sum)");
 
     // A position button: the statistics window comes to the front.
-    window->ticketsWindow()->findChild<FilterArea*>()->graphButtons[3]->click();
+    window->ticketsWindow()
+        ->findChild<FilterArea*>()
+        ->graphButtons[runIndex(Filter::Units)]
+        ->click();
     EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kFrequencyPage);
     EXPECT_EQ(window->statisticsWindow()->frequencyGrid->currentRowNumber(), 1);
     EXPECT_EQ(front(), frameOf(window->statisticsWindow()));

@@ -1,6 +1,7 @@
 #include "logic/store/table_fill.h"
 #include "ui/stats/statistics_window_fixture.h"
 
+#include "logic/filters/filter.h"
 #include "logic/stats/analyses.h"
 #include "logic/stats/analyze_refresh.h"
 #include "ui/stats/grid_dressing.h"
@@ -303,7 +304,7 @@ TEST(StatisticsWindow, FilterGraphButtonsSelectThePageAndColumnAndPlot) {
     f.setNumbers(numbersOf(100, 4));
     StatisticsWindow& w = f.open();
 
-    EXPECT_TRUE(w.showFilterGraph(8)); // "Number Sum"
+    EXPECT_TRUE(w.showFilterGraph(Filter::NumberSum));
     EXPECT_EQ(w.pages->currentIndex(), kBasePage);
     EXPECT_EQ(w.baseGrid->currentIndex(), w.baseGrid->model()->index(0, 6));
     ASSERT_TRUE(f.graph.isVisible());
@@ -311,22 +312,22 @@ TEST(StatisticsWindow, FilterGraphButtonsSelectThePageAndColumnAndPlot) {
     EXPECT_EQ(f.graph.series->count(), 30);
 
     // Odd and Even plot the columns that hold the counts.
-    EXPECT_TRUE(w.showFilterGraph(11));
+    EXPECT_TRUE(w.showFilterGraph(Filter::OddNumberCount));
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Odd Numbers Sum)");
-    EXPECT_TRUE(w.showFilterGraph(14));
+    EXPECT_TRUE(w.showFilterGraph(Filter::ACValue));
     EXPECT_EQ(w.pages->currentIndex(), kACPage);
     EXPECT_EQ(f.graph.chart()->title(), "AC Value Graph(AC Value)");
 
     // The position filters, Thousand included, open the frequency page.
     f.graph.hide();
-    for (int position : {0, 2}) {
+    for (Filter position : {Filter::Thousand, Filter::Ten}) {
         EXPECT_TRUE(w.showFilterGraph(position));
         EXPECT_EQ(w.pages->currentIndex(), kFrequencyPage);
         EXPECT_EQ(w.frequencyGrid->currentRowNumber(), 1);
         EXPECT_FALSE(f.graph.isVisible());
     }
     EXPECT_TRUE(f.ui.errors().isEmpty());
-    EXPECT_FALSE(w.showFilterGraph(15));
+    EXPECT_FALSE(w.showFilterGraph(Filter::DeleteDrawings));
 }
 
 TEST(StatisticsWindow, PopupMenuCopiesAndExportsTheActiveGrid) {

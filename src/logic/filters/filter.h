@@ -1,0 +1,67 @@
+#pragma once
+
+#include "logic/core/number_metrics.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+// The sixteen filters of the tickets window, in run order: the order of the
+// controls, of the lines of a filter file and of a run.
+enum class Filter {
+    Thousand,
+    Hundred,
+    Ten,
+    Units,
+    SmallNumberCount,
+    BigNumberCount,
+    MaxNumber,
+    MinNumber,
+    NumberSum,
+    SmallNumberSum,
+    BigNumberSum,
+    OddNumberCount,
+    EvenNumberCount,
+    DifferentNumCount,
+    ACValue,
+    DeleteDrawings,
+};
+
+inline constexpr int kFilterCount = 16;
+// The filters before "Delete Drawings:" test a measure of the ticket against an
+// edit's values.
+inline constexpr int kMetricFilterCount = 15;
+inline constexpr int kDeleteDrawingsFilter = int(Filter::DeleteDrawings);
+
+// The position of a filter in run order, for the arrays that hold one entry a filter.
+constexpr std::size_t runIndex(Filter filter) {
+    return std::size_t(filter);
+}
+
+// What a filter's "Show Graph" shows in the statistics window: the page, as
+// the window numbers its tabs (1 Base Analyze, 2 AC Analyze, 3 Number
+// Frequency; the filters cannot name the statistics' own constants), and the
+// column of the page's table to plot, -1 for none.
+struct FilterGraphTarget {
+    int page = 0;
+    int column = -1;
+    bool operator==(const FilterGraphTarget&) const = default;
+};
+
+// Everything the program knows of a filter beyond its widgets.
+struct FilterInfo {
+    const char* caption; // "Thousand " .. "Delete Drawings:"
+    const char* message; // shown when the edit is not a valid expression
+    bool advanced;       // on the page "Advanced Filters"
+    // The value of a ticket's digits the filter tests; none for "Delete Drawings:".
+    long long (*measure)(Digits digits, int digitCount);
+    // None for "Delete Drawings:", which has no graph.
+    std::optional<FilterGraphTarget> graph;
+};
+
+const FilterInfo& filterInfo(Filter filter);
+
+// The target of a filter's "Show Graph"; none for "Delete Drawings:".
+inline std::optional<FilterGraphTarget> FilterGraph(Filter filter) {
+    return filterInfo(filter).graph;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+class QWidget;
+
+// The page of the player's manual a window, or an area inside one, is
+// explained on. F1 opens the topic nearest to the focused control.
+enum class HelpTopic {
+    Contents,
+    GettingStarted,
+    Games,
+    AddGame,
+    History,
+    OneDrawing,
+    Import,
+    Statistics,
+    NumberDistribution,
+    BaseAnalysis,
+    ACAnalysis,
+    NumberFrequency,
+    Graph,
+    Tickets,
+    Filters,
+    DeleteDrawings,
+    CheckWinning,
+    WinningResult,
+    AddTicket,
+    Printing,
+};
+
+inline constexpr int kHelpTopicCount = int(HelpTopic::Printing) + 1;
+
+void setHelpTopic(QWidget* widget, HelpTopic topic);
+
+// The topic of `widget` or of the nearest widget it lies in: areas inside a
+// window before the window, a dialog before the window that owns it. None
+// when no widget on the way has one.
+std::optional<HelpTopic> nearestHelpTopic(const QWidget* widget);
