@@ -9,6 +9,7 @@
 #include "bench_fixture.h"
 #include "logic/core/app_state.h"
 #include "logic/games/drawing_history.h"
+#include "logic/games/game_folder.h"
 #include "logic/stats/analyses.h"
 #include "logic/stats/analyze_refresh.h"
 #include "logic/store/result_store.h"
@@ -50,7 +51,7 @@ struct Fixture {
             lines.push_back(line);
         }
         folder.setHistory(lines);
-        historyPath = appState().historyPath();
+        historyPath = GameFolderOf(appState()).history();
         everything.from = lines.front().substr(0, lines.front().find(' '));
         everything.to = lines.back().substr(0, lines.back().find(' '));
         range =

@@ -6,6 +6,7 @@
 #include "bench_support.h"
 #include "logic/core/app_state.h"
 #include "logic/core/line_file.h"
+#include "logic/games/game_folder.h"
 #include "logic/store/result_store.h"
 #include "logic/tickets/digit_selection.h"
 #include "logic/tickets/ticket_builder.h"
@@ -21,11 +22,10 @@ struct Fixture {
     ResultStore& store = folder.openStore();
     DigitSelection all{4};
     Lines lines;
-    std::string gameDir;
+    GameFolder game{folder.dir(), "Bench Pick-4"};
 
     Fixture() {
         folder.makeCurrent();
-        gameDir = appState().GameDir;
         for (int tag = 1; tag <= all.size(); ++tag)
             all.setTicked(tag, true);
         lines = combineTickets(digitLists(all), 4);
@@ -39,7 +39,7 @@ Fixture& fixture() {
 void BuildPick4(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        const BuildOutcome out = BuildTickets(f.all, f.gameDir);
+        const BuildOutcome out = BuildTickets(f.all, f.game);
         benchmark::DoNotOptimize(out.count);
     }
     if (f.store.ticketsQuery.rowCount() != 10000)
@@ -49,7 +49,7 @@ void BuildPick4(benchmark::State& state) {
 // The bare cost: the same file, and the same rows in one prepared transaction.
 void Floor_FilePlusOneTransaction(benchmark::State& state) {
     Fixture& f = fixture();
-    const std::string path = listPath(TicketTable::Tickets, f.gameDir);
+    const std::string path = listPath(TicketTable::Tickets, f.game);
     for (auto _ : state) {
         writeLines(path, f.lines);
         bareTicketInsert(f.store.connection(), f.lines, true);
@@ -59,7 +59,7 @@ void Floor_FilePlusOneTransaction(benchmark::State& state) {
 // The same file and rows, each row its own transaction.
 void Baseline_RowByRowCommits(benchmark::State& state) {
     Fixture& f = fixture();
-    const std::string path = listPath(TicketTable::Tickets, f.gameDir);
+    const std::string path = listPath(TicketTable::Tickets, f.game);
     for (auto _ : state) {
         writeLines(path, f.lines);
         bareTicketInsert(f.store.connection(), f.lines, false);
@@ -69,10 +69,10 @@ void Baseline_RowByRowCommits(benchmark::State& state) {
 // Show steps 1 and 4: empty the ticket table, then restore Tickets.Tkt into it.
 void RestoreTicketsOnShow(benchmark::State& state) {
     Fixture& f = fixture();
-    writeLines(listPath(TicketTable::Tickets, f.gameDir), f.lines);
+    writeLines(listPath(TicketTable::Tickets, f.game), f.lines);
     for (auto _ : state) {
         ResetTicketRows(TicketTable::Tickets);
-        const ListChange out = restoreTicketList(f.gameDir);
+        const ListChange out = restoreTicketList(f.game);
         benchmark::DoNotOptimize(out.count);
     }
     if (f.store.ticketsQuery.rowCount() != 10000)

@@ -4,10 +4,10 @@
 #include "logic/core/file_names.h"
 #include "logic/core/line_file.h"
 #include "logic/core/text_util.h"
-#include "logic/games/drawing_history.h"
 #include "logic/games/game_catalog.h"
-#include "logic/games/game_names.h"
-#include "logic/games/result_import.h"
+#include "logic/games/game_folder.h"
+#include "logic/games/import_session.h"
+#include "logic/games/lottery_set.h"
 
 #include <QCoreApplication>
 
@@ -121,16 +121,14 @@ Target target(const std::string& appDir, const std::optional<std::string>& name)
             throw AppError("The catalogue \"" + state.catalogPath() + "\" holds no game \"" +
                            *name + "\".");
     } else {
-        const Lines lines =
-            fileExists(state.settingsPath()) ? readLines(state.settingsPath()) : Lines{};
-        if (lines.size() < 2)
+        const LotterySetting setting = ReadLotterySetting(state.settingsPath());
+        if (!setting.name || !setting.digits)
             throw AppError("\"" + state.settingsPath() +
                            "\" names no current game and digit count; name a game with --game.");
-        gameName = lines[0];
-        state.DigitCount = parseInt(lines[1]).value_or(3);
+        gameName = *setting.name;
+        state.DigitCount = parseInt(*setting.digits).value_or(3);
     }
-    state.GameFileName = GameFileNameOf(gameName);
-    state.GameDir = state.AppDir + state.GameFileName + "/";
+    state.GameName = gameName;
     return t;
 }
 
@@ -177,17 +175,16 @@ int RunCommandLine(const QStringList& arguments, const std::string& appDir, std:
     try {
         const Target game = target(appDir, o.game);
         const AppState& state = game.state;
-        const std::string historyPath = state.historyPath();
-        const ResultFile file = ReadResultFile(readLines(*o.file), state.DigitCount);
-        const ImportChoice choice = ResolveImportChoice(file, {o.fileGame, o.draw, game.gameName});
-        const Lines history = fileExists(historyPath) ? readLines(historyPath) : Lines{};
-        const ImportPlan plan = PlanImport(file, history, choice, historyPath);
+        const ImportSession session(*o.file, GameFolderOf(state).history(), state.DigitCount,
+                                    game.gameName);
+        const ImportPlan plan = session.plan(session.choose(o.fileGame, o.draw));
         out << ImportSummary(plan) << "\n";
         if (o.dryRun) {
             out << "Dry run: nothing written.\n";
         } else if (plan.added > 0) {
-            WriteDrawingHistory(historyPath, plan.lines);
-            out << "Written to " << displayPath(historyPath).toLocal8Bit().toStdString() << "\n";
+            session.write(plan);
+            out << "Written to " << displayPath(session.historyPath()).toLocal8Bit().toStdString()
+                << "\n";
         }
         return kImportDone;
     } catch (const ImportChoiceError& e) {

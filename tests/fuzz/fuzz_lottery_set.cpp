@@ -5,6 +5,7 @@
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/core/line_file.h"
+#include "logic/games/game_folder.h"
 #include "logic/games/lottery_set.h"
 
 #include <QTemporaryDir>
@@ -37,13 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const FileError&) {
         return 0; // a line is missing
     }
-    if (state.GameDir.empty())
+    const GameFolder game = GameFolderOf(state);
+    if (!game.isGame())
         return 0;
     FUZZ_CHECK(state.DigitCount == 3 || state.DigitCount == 4);
-    FUZZ_CHECK(state.GameDir == folder.appDir + state.GameFileName + "/");
-    const std::string& file = state.GameFileName;
+    FUZZ_CHECK(game.folder() == folder.appDir + game.fileName() + "/");
+    const std::string& file = game.fileName();
     FUZZ_CHECK(!file.empty() && file != "." && file != "..");
     FUZZ_CHECK(file.find('/') == std::string::npos && file.find('\0') == std::string::npos);
-    ::rmdir(state.GameDir.c_str());
+    ::rmdir(game.folder().c_str());
     return 0;
 }

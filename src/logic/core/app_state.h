@@ -5,15 +5,13 @@
 // The process-wide state: where the program lives and which game is current.
 // Only loadLotterySet writes the game fields.
 struct AppState {
-    std::string AppDir;       // folder of the executable, ending with '/'
-    std::string GameFileName; // the game name's file name (GameFileNameOf)
-    int DigitCount = 0;       // 3 for Pick-3, 4 for Pick-4
-    std::string GameDir;      // AppDir + GameFileName + '/'
+    std::string AppDir;   // folder of the executable, ending with '/'
+    std::string GameName; // the current game's name, empty when none: its files are GameFolderOf
+    int DigitCount = 0;   // 3 for Pick-3, 4 for Pick-4
 
     std::string settingsPath() const { return AppDir + "LotterySet.ini"; }
     std::string catalogPath() const { return AppDir + "R3O4 Lottery USA.ini"; }
     std::string storePath() const { return AppDir + "r3o4data.mdb"; }
-    std::string historyPath() const { return AppDir + "DATA/" + GameFileName + ".dat"; }
     std::string updaterPath() const { return AppDir + "data update.exe"; }
 };
 

@@ -14,5 +14,14 @@ int strToInt(std::string_view text);
 // Removes leading and trailing blanks and control characters.
 std::string trimmed(std::string_view text);
 
+// Removes leading and trailing blanks and tabs only: the fields of a line keep
+// any other byte, which may make them unreadable.
+std::string trimmedBlanks(std::string_view text);
+
+// A byte as the C library classifies and lowers it (letters of the locale).
+bool isLetter(char c);
+bool isDecimalDigit(char c);
+std::string lowered(std::string text);
+
 // Replaces every occurrence of `from` by `to`.
 std::string replaceAll(std::string text, char from, char to);

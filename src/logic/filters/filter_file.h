@@ -5,11 +5,6 @@
 
 #include <string>
 
-// The filters of the tickets window, kept in the game folder between runs.
-inline std::string filtersFilePath(const std::string& gameDir) {
-    return gameDir + "Filters.Flt";
-}
-
 // The sixteen lines of a filter file: "1" or "0", a blank and the trimmed edit
 // text for filters 1 to 15; line 16 is the box state, a blank, the From date, a
 // blank and the To date.

@@ -77,11 +77,12 @@ int ChangeHistoryFile(const std::string& path, const std::function<DrawingEdit(L
     return edit.selected;
 }
 
-std::string LoadHistoryFrom(const std::string& sourcePath, const std::string& historyPath) {
+std::string LoadHistoryFrom(const std::string& sourcePath, const GameFolder& game) {
     const Lines lines = readLines(sourcePath);
+    const std::string historyPath = game.history();
     std::string backup;
     if (fileExists(historyPath)) {
-        backup = historyPath + ".bak";
+        backup = game.historyBackup();
         writeFileBytes(backup, readFileBytes(historyPath));
     }
     WriteDrawingHistory(historyPath, lines);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/core/line_file.h"
+#include "logic/games/game_folder.h"
 
 #include <QDate>
 
@@ -48,10 +49,11 @@ std::string DrawingsSaveName(const std::string& chosen);
 int ChangeHistoryFile(const std::string& path, const std::function<DrawingEdit(Lines)>& change,
                       bool startWhenMissing = false);
 
-// "Load": the history becomes the lines of the source file, unchecked. The
-// replaced history, when there was one, is kept first as <history>.bak (one level:
-// an older copy is replaced). Returns the copy's path, empty when there was none.
-std::string LoadHistoryFrom(const std::string& sourcePath, const std::string& historyPath);
+// "Load": the game's history becomes the lines of the source file, unchecked.
+// The replaced history, when there was one, is kept first as the game's history
+// backup (one level: an older copy is replaced). Returns the copy's path, empty
+// when there was none.
+std::string LoadHistoryFrom(const std::string& sourcePath, const GameFolder& game);
 
 // What the editor says after a load that kept the replaced history.
 std::string LoadBackupMessage(const std::string& backupPath);

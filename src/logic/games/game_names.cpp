@@ -3,6 +3,7 @@
 #include "logic/core/file_names.h"
 #include "logic/core/line_file.h"
 #include "logic/core/text_util.h"
+#include "logic/games/game_folder.h"
 
 #include <QString>
 
@@ -105,11 +106,11 @@ std::vector<std::string> OldGameFileNames(const std::string& name) {
 }
 
 std::string AdoptOldGameFiles(const std::string& appDir, const std::string& name) {
-    const std::string file = GameFileNameOf(name);
+    const GameFolder game(appDir, name);
     std::string said;
-    for (const std::string& old : OldGameFileNames(name)) {
-        said += adopt(appDir + "DATA/" + old + ".dat", appDir + "DATA/" + file + ".dat");
-        said += adopt(appDir + old, appDir + file);
+    for (const GameFolder& old : GameFolder::OldFoldersOf(appDir, name)) {
+        said += adopt(old.history(), game.history());
+        said += adopt(old.folderPath(), game.folderPath());
     }
     if (!said.empty())
         said.pop_back();

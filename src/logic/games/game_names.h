@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-// Every game's files are named from its name, here and nowhere else. A name is
-// single-byte (Latin-1) text; its files are "<AppDir><file name>/" and
-// "<AppDir>DATA/<file name>.dat".
+// A game's name and the file name its files are kept under (GameFolder names
+// the files). A name is single-byte (Latin-1) text.
 
 inline constexpr size_t kMaxGameNameLength = 100;
 

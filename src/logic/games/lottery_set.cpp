@@ -5,23 +5,43 @@
 #include "logic/core/line_file.h"
 #include "logic/core/text_util.h"
 #include "logic/games/game_catalog.h"
+#include "logic/games/game_folder.h"
 #include "logic/games/game_names.h"
 
 #include <sys/stat.h>
 
+namespace {
+
+const std::string& requiredLine(const std::optional<std::string>& line, const std::string& path,
+                                int lineNumber) {
+    if (!line)
+        throw FileError("\"" + path + "\": line " + std::to_string(lineNumber) +
+                        " is missing (list index out of bounds)");
+    return *line;
+}
+
+} // namespace
+
+LotterySetting ReadLotterySetting(const std::string& path) {
+    LotterySetting setting;
+    if (!fileExists(path))
+        return setting;
+    setting.exists = true;
+    const Lines lines = readLines(path);
+    if (lines.size() > 0)
+        setting.name = lines[0];
+    if (lines.size() > 1)
+        setting.digits = lines[1];
+    return setting;
+}
+
 std::string LoadLotterySet(AppState& state,
                            const std::function<void(const std::string&)>& setCaption) {
     const std::string path = state.settingsPath();
-    if (!fileExists(path))
+    const LotterySetting setting = ReadLotterySetting(path);
+    if (!setting.exists)
         return {};
-    const Lines lines = readLines(path);
-    auto line = [&](size_t index) -> const std::string& {
-        if (index >= lines.size())
-            throw FileError("\"" + path + "\": line " + std::to_string(index + 1) +
-                            " is missing (list index out of bounds)");
-        return lines[index];
-    };
-    std::string name = line(0);
+    std::string name = requiredLine(setting.name, path, 1);
     std::string said;
     int digits = 0;
     if (const std::string problem = GameNameProblem(name); !problem.empty()) {
@@ -30,8 +50,8 @@ std::string LoadLotterySet(AppState& state,
     } else {
         if (setCaption)
             setCaption(kLoadedCaptionPrefix + name);
-        state.GameFileName = GameFileNameOf(name);
-        const std::string& digitLine = line(1);
+        state.GameName = name;
+        const std::string& digitLine = requiredLine(setting.digits, path, 2);
         digits = parseInt(digitLine).value_or(3);
         if (digits != 3 && digits != 4)
             said = "\"" + path + "\": line 2 \"" + nameText(digitLine) +
@@ -40,9 +60,8 @@ std::string LoadLotterySet(AppState& state,
     if (!said.empty()) {
         const std::vector<CatalogRow> games = ReadCatalog(state.catalogPath());
         if (games.empty()) {
-            state.GameFileName.clear();
+            state.GameName.clear();
             state.DigitCount = 0;
-            state.GameDir.clear();
             return said + " The catalogue names no game to use instead.";
         }
         name = GameNameOf(games.front());
@@ -50,19 +69,16 @@ std::string LoadLotterySet(AppState& state,
         said += " The game \"" + nameText(name) + "\" is used instead.";
         if (setCaption)
             setCaption(kLoadedCaptionPrefix + name);
-        state.GameFileName = GameFileNameOf(name);
+        state.GameName = name;
     }
     state.DigitCount = digits;
-    state.GameDir = state.AppDir + state.GameFileName + "/";
     const std::string adopted = AdoptOldGameFiles(state.AppDir, name);
     if (!adopted.empty())
         said += (said.empty() ? "" : "\n") + adopted;
-    ::mkdir(state.GameDir.c_str(), 0777);
+    ::mkdir(GameFolderOf(state).folder().c_str(), 0777);
     return said;
 }
 
 std::string CurrentGameName(const AppState& state) {
-    const Lines lines =
-        fileExists(state.settingsPath()) ? readLines(state.settingsPath()) : Lines{};
-    return lines.empty() ? std::string() : lines[0];
+    return ReadLotterySetting(state.settingsPath()).name.value_or(std::string());
 }

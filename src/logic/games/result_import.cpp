@@ -1,407 +1,14 @@
 #include "logic/games/result_import.h"
 
 #include "logic/core/file_names.h"
+#include "logic/core/text_util.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"
 
-#include <QRegularExpression>
-#include <QString>
-
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <map>
-#include <set>
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isLetter(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
-std::string lowerLetters(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (isLetter(c))
-            out += char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string lower(std::string text) {
-    for (char& c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string trimBlanks(const std::string& text) {
-    size_t b = 0, e = text.size();
-    while (b < e && (text[b] == ' ' || text[b] == '\t'))
-        ++b;
-    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
-        --e;
-    return text.substr(b, e - b);
-}
-
-// "Dec 11, 2026" and "December 11 2026" become "2026-12-11", so that no
-// separator splits them.
-std::string withIsoMonthNames(const std::string& line) {
-    static const QRegularExpression monthDate("\\b(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)"
-                                              "[a-z]*\\.?\\s+(\\d{1,2}),?\\s+(\\d{4})\\b",
-                                              QRegularExpression::CaseInsensitiveOption);
-    static const char* const months[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                         "jul", "aug", "sep", "oct", "nov", "dec"};
-    // Cheap test first: most files have no month names at all.
-    bool letters = false;
-    for (char c : line)
-        if (isLetter(c)) {
-            letters = true;
-            break;
-        }
-    if (!letters)
-        return line;
-    QString text = QString::fromLatin1(line);
-    QString out;
-    qsizetype at = 0;
-    auto it = monthDate.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const std::string month = m.captured(1).toLower().toStdString();
-        int number = 1;
-        for (int i = 0; i < 12; ++i)
-            if (month == months[i])
-                number = i + 1;
-        out += text.mid(at, m.capturedStart() - at);
-        out += QString("%1-%2-%3")
-                   .arg(m.captured(3))
-                   .arg(number, 2, 10, QChar('0'))
-                   .arg(m.captured(2).toInt(), 2, 10, QChar('0'));
-        at = m.capturedEnd();
-    }
-    if (at == 0)
-        return line;
-    out += text.mid(at);
-    return out.toLatin1().toStdString();
-}
-
-enum class Separator { Tab, Semicolon, Comma, Blank };
-
-std::vector<std::string> splitFields(const std::string& line, Separator sep) {
-    std::vector<std::string> fields;
-    if (sep == Separator::Blank) {
-        std::string current;
-        for (char c : line) {
-            if (c == ' ' || c == '\t' || c == '"') {
-                if (!current.empty())
-                    fields.push_back(std::move(current));
-                current.clear();
-            } else {
-                current += c;
-            }
-        }
-        if (!current.empty())
-            fields.push_back(std::move(current));
-        return fields;
-    }
-    const char sepChar = sep == Separator::Tab ? '\t' : sep == Separator::Semicolon ? ';' : ',';
-    std::string current;
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"') {
-            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
-                current += '"';
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-        } else if (c == sepChar && !quoted) {
-            fields.push_back(trimBlanks(current));
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    fields.push_back(trimBlanks(current));
-    return fields;
-}
-
-int twoOrFourDigitYear(int year, size_t length) {
-    if (length == 4)
-        return year;
-    return year < 70 ? 2000 + year : 1900 + year;
-}
-
-// Reads a run of digits at `at`; returns its value and length.
-std::pair<int, size_t> digitsAt(const std::string& text, size_t at) {
-    size_t n = 0;
-    int value = 0;
-    while (at + n < text.size() && isDigit(text[at + n]) && n < 5) {
-        value = value * 10 + (text[at + n] - '0');
-        ++n;
-    }
-    return {value, n};
-}
-
-// A date at the start of the field (M/D/YYYY, MM/DD/YY, M-D-YYYY, YYYY-MM-DD,
-// YYYY/MM/DD), followed by nothing, a blank or "T" and a time of day.
-QDate parseFieldDate(const std::string& field) {
-    auto [a, la] = digitsAt(field, 0);
-    if (la == 0 || la > 4 || la >= field.size())
-        return {};
-    const char sep = field[la];
-    if (sep != '/' && sep != '-' && sep != '.')
-        return {};
-    auto [b, lb] = digitsAt(field, la + 1);
-    if (lb == 0 || lb > 2 || la + 1 + lb >= field.size() || field[la + 1 + lb] != sep)
-        return {};
-    const size_t cAt = la + 2 + lb;
-    auto [c, lc] = digitsAt(field, cAt);
-    const size_t end = cAt + lc;
-    if (end < field.size() && field[end] != ' ' && field[end] != 'T')
-        return {};
-    QDate date;
-    if (la == 4 && lc >= 1 && lc <= 2)
-        date = QDate(a, b, c);
-    else if (la <= 2 && (lc == 4 || (lc == 2 && sep == '/')))
-        date = QDate(twoOrFourDigitYear(c, lc), a, b);
-    if (!date.isValid() || date.year() < 1900 || date.year() > 2199)
-        return {};
-    return date;
-}
-
-// The digits of a field that holds a whole number: "123", "1-2-3", "1,2,3",
-// "1 2 3"; empty otherwise. Fields of one digit are left to the caller.
-std::string numberDigits(const std::string& field) {
-    std::string digits;
-    bool separated = false;
-    size_t groupLength = 0;
-    size_t longest = 0;
-    for (char c : field) {
-        if (isDigit(c)) {
-            digits += c;
-            longest = std::max(longest, ++groupLength);
-        } else if (c == '-' || c == ',' || c == ' ') {
-            separated = true;
-            groupLength = 0;
-        } else {
-            return {};
-        }
-    }
-    if (digits.size() < 2 || (separated && longest != 1))
-        return {};
-    return digits;
-}
-
-bool isTimeOfDay(const std::string& field) {
-    // "12:00:00", "7:30", "AM", "PM"
-    const std::string l = lower(field);
-    if (l == "am" || l == "pm" || l == "a.m." || l == "p.m.")
-        return true;
-    if (field.find(':') == std::string::npos)
-        return false;
-    for (char c : field)
-        if (!isDigit(c) && c != ':' && c != '.')
-            return false;
-    return true;
-}
-
-bool isWeekday(const std::string& field) {
-    static const std::set<std::string> days = {
-        "mon", "tue",    "tues",    "wed",       "thu",      "thur",   "thurs",    "fri",   "sat",
-        "sun", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
-    std::string l = lower(field);
-    while (!l.empty() && (l.back() == ',' || l.back() == '.'))
-        l.pop_back();
-    return days.count(l) > 0;
-}
-
-bool hasLetter(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), isLetter);
-}
-
-// What a header names a column for.
-enum class Column { Unknown, Ignored, Game };
-
-Column columnOf(const std::string& name) {
-    const std::string l = lowerLetters(name);
-    static const std::set<std::string> games = {"game", "gamename", "lottery", "product"};
-    static const std::set<std::string> ids = {"id",         "no",     "drawno",        "drawnum",
-                                              "drawnumber", "drawid", "drawingnumber", "drawingno",
-                                              "sequence"};
-    static const char* const extras[] = {"fire", "bonus",   "prize",   "payout", "sum",
-                                         "wild", "multipl", "jackpot", "winner", "amount",
-                                         "plus", "booster", "extra",   "sales",  "odds"};
-    if (games.count(l))
-        return Column::Game;
-    if (ids.count(l) || name.find('#') != std::string::npos)
-        return Column::Ignored;
-    for (const char* e : extras)
-        if (l.find(e) != std::string::npos)
-            return Column::Ignored;
-    return Column::Unknown;
-}
-
-// One line read with one separator.
-struct LineReading {
-    enum Kind { NoDate, Drawing, NoDigits } kind = NoDate;
-    ResultRow row;
-    size_t digitCount = 0;
-};
-
-LineReading readLine(const std::string& line, Separator sep, const std::vector<Column>& columns) {
-    LineReading reading;
-    const std::vector<std::string> fields = splitFields(line, sep);
-    auto column = [&](size_t i) { return i < columns.size() ? columns[i] : Column::Unknown; };
-
-    size_t dateAt = fields.size();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (column(i) == Column::Ignored)
-            continue;
-        const QDate date = parseFieldDate(fields[i]);
-        if (date.isValid()) {
-            reading.row.date = date;
-            dateAt = i;
-            break;
-        }
-    }
-    if (dateAt == fields.size())
-        return reading;
-
-    // The digits: the first whole number or run of one-digit fields after the
-    // date; before it when there is none after it.
-    auto findDigits = [&](size_t from, size_t to, size_t& start, size_t& end) -> std::string {
-        for (size_t i = from; i < to; ++i) {
-            if (i == dateAt || column(i) != Column::Unknown)
-                continue;
-            const std::string& f = fields[i];
-            if (f.size() == 1 && isDigit(f[0])) {
-                std::string run;
-                size_t j = i;
-                while (j < to && j != dateAt && column(j) == Column::Unknown &&
-                       fields[j].size() == 1 && isDigit(fields[j][0]))
-                    run += fields[j++][0];
-                start = i;
-                end = j;
-                return run;
-            }
-            std::string digits = numberDigits(f);
-            if (!digits.empty()) {
-                start = i;
-                end = i + 1;
-                return digits;
-            }
-        }
-        return {};
-    };
-    size_t start = 0, end = 0;
-    std::string digits = findDigits(dateAt + 1, fields.size(), start, end);
-    if (digits.empty())
-        digits = findDigits(0, dateAt, start, end);
-    if (digits.empty()) {
-        reading.kind = LineReading::NoDigits;
-        return reading;
-    }
-    reading.kind = LineReading::Drawing;
-    reading.digitCount = digits.size();
-    for (char d : digits) {
-        if (!reading.row.number.empty())
-            reading.row.number += ' ';
-        reading.row.number += d;
-    }
-
-    // Draw time and game: a field that is a draw word, and the words of the
-    // game column (or of the text fields before the digits).
-    const bool hasGameColumn =
-        std::find(columns.begin(), columns.end(), Column::Game) != columns.end();
-    std::vector<std::string> gameWords;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i == dateAt || (i >= start && i < end) || column(i) == Column::Ignored)
-            continue;
-        const std::string& f = fields[i];
-        if (!reading.row.draw && column(i) != Column::Game)
-            if (auto draw = ParseDrawTime(f)) {
-                reading.row.draw = draw;
-                continue;
-            }
-        const bool gameField = hasGameColumn ? column(i) == Column::Game : i < start;
-        if (!gameField || !hasLetter(f) || isWeekday(f) || isTimeOfDay(f))
-            continue;
-        for (const auto& word : splitFields(f, Separator::Blank))
-            gameWords.push_back(word);
-    }
-    // A game text that names the draw ("Pick 3 Midday") gives the draw time.
-    std::string game;
-    for (const auto& word : gameWords) {
-        if (auto draw = ParseDrawTime(word)) {
-            if (!reading.row.draw) {
-                reading.row.draw = draw;
-                continue;
-            }
-            if (*draw == *reading.row.draw)
-                continue;
-        }
-        game += (game.empty() ? "" : " ") + word;
-    }
-    reading.row.game = game;
-    return reading;
-}
-
-// `texts` are the lines with their month names made dates.
-ResultFile readWith(const Lines& lines, const Lines& texts, int digitCount, Separator sep,
-                    int& readable) {
-    ResultFile file;
-    file.digitCount = digitCount;
-    readable = 0;
-    std::vector<Column> columns;
-    bool started = false;
-    std::set<std::string> seenGames;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string& text = texts[i];
-        if (trimBlanks(text).empty())
-            continue;
-        LineReading reading = readLine(text, sep, columns);
-        if (reading.kind == LineReading::NoDate && !started) {
-            // Title and header lines before the first drawing; the last one
-            // names the columns.
-            if (sep != Separator::Blank) {
-                const auto names = splitFields(text, sep);
-                columns.clear();
-                if (names.size() >= 2)
-                    for (const auto& n : names)
-                        columns.push_back(columnOf(n));
-            }
-            continue;
-        }
-        started = true;
-        const int lineNumber = int(i + 1);
-        switch (reading.kind) {
-        case LineReading::NoDate:
-            file.refused.push_back({lineNumber, lines[i], "no date"});
-            break;
-        case LineReading::NoDigits:
-            file.refused.push_back({lineNumber, lines[i], "no digits"});
-            break;
-        case LineReading::Drawing:
-            ++readable;
-            if (reading.digitCount != size_t(digitCount)) {
-                ++file.otherGameRows;
-                break;
-            }
-            reading.row.lineNumber = lineNumber;
-            if (seenGames.insert(reading.row.game).second)
-                file.games.push_back(reading.row.game);
-            file.rows.push_back(std::move(reading.row));
-            break;
-        }
-    }
-    if (file.rows.size() >= 2)
-        file.newestFirst = file.rows.front().date > file.rows.back().date;
-    return file;
-}
 
 std::string plural(size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -421,85 +28,162 @@ std::vector<std::string> drawNames(const std::vector<DrawTime>& draws) {
     return names;
 }
 
-} // namespace
+// The history's dates, line by line, and the lines of each date.
+struct HistoryDates {
+    std::vector<QDate> ofLine;
+    std::map<QDate, std::vector<size_t>> linesOfDate;
+};
 
-const char* DrawTimeName(DrawTime draw) {
-    switch (draw) {
-    case DrawTime::Morning:
-        return "Morning";
-    case DrawTime::Midday:
-        return "Midday";
-    case DrawTime::Evening:
-        return "Evening";
-    case DrawTime::Night:
-        return "Night";
+// Throws AppError at the first line that is not a drawing with a date.
+HistoryDates datesOf(const Lines& history, int digitCount, const std::string& historyPath) {
+    if (auto broken = FirstBrokenLine(historyPath, history, digitCount))
+        throw AppError(*broken + " Mend the drawings before importing.");
+    HistoryDates dates;
+    dates.ofLine.resize(history.size());
+    for (size_t i = 0; i < history.size(); ++i) {
+        const std::string date = history[i].substr(0, history[i].find(' '));
+        dates.ofLine[i] = ParseDrawingDate(date);
+        if (!dates.ofLine[i].isValid())
+            throw AppError(displayPath(historyPath).toStdString() + ", line " +
+                           std::to_string(i + 1) + ": \"" + history[i] +
+                           "\": the date is not M/D/YYYY. Mend the drawings before importing.");
+        dates.linesOfDate[dates.ofLine[i]].push_back(i);
     }
-    return "";
+    return dates;
 }
 
-std::optional<DrawTime> ParseDrawTime(const std::string& word) {
-    static const std::map<std::string, DrawTime> words = {
-        {"morning", DrawTime::Morning},  {"morn", DrawTime::Morning},
-        {"mid", DrawTime::Midday},       {"midday", DrawTime::Midday},
-        {"md", DrawTime::Midday},        {"noon", DrawTime::Midday},
-        {"day", DrawTime::Midday},       {"daytime", DrawTime::Midday},
-        {"afternoon", DrawTime::Midday}, {"eve", DrawTime::Evening},
-        {"evening", DrawTime::Evening},  {"ev", DrawTime::Evening},
-        {"evn", DrawTime::Evening},      {"night", DrawTime::Night},
-        {"nite", DrawTime::Night},       {"nighttime", DrawTime::Night}};
-    const auto it = words.find(lowerLetters(word));
-    if (it == words.end() || hasLetter(word) == false)
-        return std::nullopt;
-    // Only words: "Day 2" or "EVE1" are not draw times.
-    for (char c : word)
-        if (!isLetter(c) && c != '-' && c != '.' && c != ' ')
-            return std::nullopt;
-    return it->second;
-}
+using Rows = std::vector<const ResultRow*>;
 
-std::optional<DrawTime> ProposedDrawTime(const std::string& gameName) {
-    for (const auto& word : splitFields(gameName, Separator::Blank))
-        if (auto draw = ParseDrawTime(word))
-            return draw;
-    return std::nullopt;
-}
-
-ResultFile ReadResultFile(const Lines& lines, int digitCount) {
-    Lines texts;
-    texts.reserve(lines.size());
-    for (const auto& line : lines)
-        texts.push_back(withIsoMonthNames(line));
-    if (!texts.empty() && texts[0].compare(0, 3, "\xEF\xBB\xBF") == 0)
-        texts[0].erase(0, 3);
-    ResultFile best;
-    int bestReadable = -1;
-    for (Separator sep :
-         {Separator::Tab, Separator::Semicolon, Separator::Comma, Separator::Blank}) {
-        int readable = 0;
-        ResultFile file = readWith(lines, texts, digitCount, sep, readable);
-        if (readable > bestReadable ||
-            (readable == bestReadable && file.rows.size() > best.rows.size())) {
-            best = std::move(file);
-            bestReadable = readable;
+// The chosen rows by date; the others are counted in `leftOut`. Throws
+// AppError when the file or the choice leaves no drawing to take.
+std::map<QDate, Rows> chosenRows(const ResultFile& file, const ImportChoice& choice, int& leftOut) {
+    std::map<QDate, Rows> rowsOfDate;
+    for (const auto& row : file.rows) {
+        if ((!choice.game.empty() && row.game != choice.game) ||
+            (choice.draw && row.draw != choice.draw)) {
+            ++leftOut;
+            continue;
         }
+        rowsOfDate[row.date].push_back(&row);
     }
-    return best;
+    if (file.rows.empty())
+        throw AppError("The file holds no drawing of " + std::to_string(file.digitCount) +
+                       " digits.");
+    if (rowsOfDate.empty()) {
+        std::string chosen = choice.game;
+        if (choice.draw)
+            chosen += (chosen.empty() ? "" : " ") + std::string(DrawTimeName(*choice.draw));
+        throw AppError("The file holds no drawings of " + chosen + ".");
+    }
+    return rowsOfDate;
 }
 
-std::vector<DrawTime> DrawTimesOf(const ResultFile& file, const std::string& game) {
-    std::set<DrawTime> draws;
-    for (const auto& row : file.rows)
-        if (row.draw && (game.empty() || row.game == game))
-            draws.insert(*row.draw);
-    return {draws.begin(), draws.end()};
+// One date's rows in draw order. A row whose draw time the file does not give
+// keeps its place in the day as the file lists it; the same drawing listed
+// twice counts once.
+void putInDrawOrder(Rows& rows, bool newestFirst) {
+    if (newestFirst)
+        std::reverse(rows.begin(), rows.end());
+    std::stable_sort(rows.begin(), rows.end(), [](const ResultRow* a, const ResultRow* b) {
+        const int ra = a->draw ? int(*a->draw) : -1, rb = b->draw ? int(*b->draw) : -1;
+        return ra < rb;
+    });
+    rows.erase(std::unique(rows.begin(), rows.end(),
+                           [](const ResultRow* a, const ResultRow* b) {
+                               return a->draw && a->draw == b->draw && a->number == b->number;
+                           }),
+               rows.end());
 }
+
+std::string lineOf(const ResultRow& row) {
+    return DrawingDateText(row.date) + " " + row.number;
+}
+
+// New lines by where they go: before history line i (at the end for the
+// history's size), either as later draws of the date before (first) or as new
+// dates.
+struct Anchor {
+    Lines laterDraws, newDates, earlierDraws;
+};
+using Anchors = std::vector<Anchor>;
+
+// A date the history does not hold goes before the first line of a later date.
+void placeNewDate(const Rows& rows, const QDate& date, const std::vector<QDate>& historyDates,
+                  Anchors& anchors) {
+    size_t before = 0;
+    while (before < historyDates.size() && historyDates[before] <= date)
+        ++before;
+    for (const ResultRow* r : rows)
+        anchors[before].newDates.push_back(lineOf(*r));
+}
+
+// Which of the rows the history's lines `held` of their date hold: matched by
+// number in draw order, or else the first ones by place. -1: not held.
+std::vector<int> heldRows(const Rows& rows, const std::vector<size_t>& held, const Lines& history) {
+    std::vector<int> matchOf(rows.size(), -1);
+    size_t h = 0;
+    for (size_t k = 0; k < rows.size() && h < held.size(); ++k)
+        if (trimmedBlanks(history[held[h]].substr(history[held[h]].find(' ') + 1)) ==
+            rows[k]->number)
+            matchOf[k] = int(h++);
+    if (h < held.size()) {
+        std::fill(matchOf.begin(), matchOf.end(), -1);
+        for (size_t k = 0; k < rows.size() && k < held.size(); ++k)
+            matchOf[k] = int(k);
+    }
+    return matchOf;
+}
+
+// The rows of a date the history holds: those it holds are present, each other
+// goes after the held draw before it, or before the date's first line.
+void placeDrawsOfHeldDate(const Rows& rows, const std::vector<size_t>& held, const Lines& history,
+                          Anchors& anchors, ImportPlan& plan) {
+    const std::vector<int> matchOf = heldRows(rows, held, history);
+    int lastMatched = -1;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        if (matchOf[k] >= 0) {
+            lastMatched = matchOf[k];
+            ++plan.present;
+            continue;
+        }
+        const std::string line = lineOf(*rows[k]);
+        if (lastMatched < 0)
+            anchors[held.front()].earlierDraws.push_back(line);
+        else if (size_t(lastMatched) + 1 < held.size())
+            anchors[held[size_t(lastMatched) + 1]].earlierDraws.push_back(line);
+        else
+            anchors[held.back() + 1].laterDraws.push_back(line);
+        ++plan.added;
+    }
+}
+
+// The merged lines into the plan, with the dates of the added drawings.
+void mergeLines(const Lines& history, const Anchors& anchors, ImportPlan& plan) {
+    plan.lines.reserve(history.size() + size_t(plan.added));
+    for (size_t i = 0; i <= history.size(); ++i) {
+        const Anchor& a = anchors[i];
+        for (const Lines* part : {&a.laterDraws, &a.newDates, &a.earlierDraws})
+            for (const auto& line : *part) {
+                plan.lines.push_back(line);
+                const QDate d = ParseDrawingDate(line.substr(0, line.find(' ')));
+                if (!plan.first.isValid() || d < plan.first)
+                    plan.first = d;
+                if (!plan.last.isValid() || d > plan.last)
+                    plan.last = d;
+            }
+        if (i < history.size())
+            plan.lines.push_back(history[i]);
+    }
+}
+
+} // namespace
 
 ImportChoice ResolveImportChoice(const ResultFile& file, const ImportRequest& request) {
     ImportChoice choice;
     if (request.fileGame) {
-        const std::string wanted = lower(trimBlanks(*request.fileGame));
+        const std::string wanted = lowered(trimmedBlanks(*request.fileGame));
         auto it = std::find_if(file.games.begin(), file.games.end(),
-                               [&](const std::string& g) { return lower(g) == wanted; });
+                               [&](const std::string& g) { return lowered(g) == wanted; });
         if (it == file.games.end())
             throw ImportChoiceError("The file holds no drawings of the game \"" +
                                     *request.fileGame + "\"; its games are: " + joined(file.games) +
@@ -514,9 +198,9 @@ ImportChoice ResolveImportChoice(const ResultFile& file, const ImportRequest& re
     std::optional<DrawTime> wanted;
     bool asked = false;
     if (request.draw) {
-        if (lower(trimBlanks(*request.draw)) == "all")
+        if (lowered(trimmedBlanks(*request.draw)) == "all")
             return choice;
-        wanted = ParseDrawTime(trimBlanks(*request.draw));
+        wanted = ParseDrawTime(trimmedBlanks(*request.draw));
         if (!wanted)
             throw ImportChoiceError("\"" + *request.draw +
                                     "\" is no draw time (Midday, Day, Evening, Night, all, ...).");
@@ -554,123 +238,22 @@ ImportPlan PlanImport(const ResultFile& file, const Lines& history, const Import
                       const std::string& historyPath) {
     ImportPlan plan;
     plan.refused = file.refused;
-
-    if (auto broken = FirstBrokenLine(historyPath, history, file.digitCount))
-        throw AppError(*broken + " Mend the drawings before importing.");
-    std::vector<QDate> historyDates(history.size());
-    std::map<QDate, std::vector<size_t>> linesOfDate;
-    for (size_t i = 0; i < history.size(); ++i) {
-        const std::string date = history[i].substr(0, history[i].find(' '));
-        historyDates[i] = ParseDrawingDate(date);
-        if (!historyDates[i].isValid())
-            throw AppError(displayPath(historyPath).toStdString() + ", line " +
-                           std::to_string(i + 1) + ": \"" + history[i] +
-                           "\": the date is not M/D/YYYY. Mend the drawings before importing.");
-        linesOfDate[historyDates[i]].push_back(i);
-    }
-
-    // The chosen rows by date, each date's in draw order. A row whose draw time
-    // the file does not give keeps its place in the day as the file lists it.
-    std::map<QDate, std::vector<const ResultRow*>> rowsOfDate;
-    for (const auto& row : file.rows) {
-        if ((!choice.game.empty() && row.game != choice.game) ||
-            (choice.draw && row.draw != choice.draw)) {
-            ++plan.leftOut;
-            continue;
-        }
-        rowsOfDate[row.date].push_back(&row);
-    }
-    if (file.rows.empty())
-        throw AppError("The file holds no drawing of " + std::to_string(file.digitCount) +
-                       " digits.");
-    if (rowsOfDate.empty()) {
-        std::string chosen = choice.game;
-        if (choice.draw)
-            chosen += (chosen.empty() ? "" : " ") + std::string(DrawTimeName(*choice.draw));
-        throw AppError("The file holds no drawings of " + chosen + ".");
-    }
+    const HistoryDates dates = datesOf(history, file.digitCount, historyPath);
+    std::map<QDate, Rows> rowsOfDate = chosenRows(file, choice, plan.leftOut);
     plan.leftOut += file.otherGameRows;
 
-    // New lines by where they go: before history line i (index size: at the end),
-    // either as later draws of the date before (first) or as new dates.
-    struct Anchor {
-        Lines laterDraws, newDates, earlierDraws;
-    };
-    std::vector<Anchor> anchors(history.size() + 1);
-    auto lineOf = [](const ResultRow& r) { return DrawingDateText(r.date) + " " + r.number; };
-
+    Anchors anchors(history.size() + 1);
     for (auto& [date, rows] : rowsOfDate) {
-        if (file.newestFirst)
-            std::reverse(rows.begin(), rows.end());
-        std::stable_sort(rows.begin(), rows.end(), [](const ResultRow* a, const ResultRow* b) {
-            const int ra = a->draw ? int(*a->draw) : -1, rb = b->draw ? int(*b->draw) : -1;
-            return ra < rb;
-        });
-        // The same drawing listed twice in the file counts once.
-        rows.erase(std::unique(rows.begin(), rows.end(),
-                               [](const ResultRow* a, const ResultRow* b) {
-                                   return a->draw && a->draw == b->draw && a->number == b->number;
-                               }),
-                   rows.end());
-
-        const auto found = linesOfDate.find(date);
-        if (found == linesOfDate.end()) {
-            size_t before = 0;
-            while (before < history.size() && historyDates[before] <= date)
-                ++before;
-            for (const ResultRow* r : rows)
-                anchors[before].newDates.push_back(lineOf(*r));
+        putInDrawOrder(rows, file.newestFirst);
+        const auto found = dates.linesOfDate.find(date);
+        if (found == dates.linesOfDate.end()) {
+            placeNewDate(rows, date, dates.ofLine, anchors);
             plan.added += int(rows.size());
         } else {
-            const std::vector<size_t>& held = found->second;
-            // Which of the file's draws the history holds: matched by number in
-            // draw order, or else the first ones by place.
-            std::vector<int> matchOf(rows.size(), -1);
-            size_t h = 0;
-            for (size_t k = 0; k < rows.size() && h < held.size(); ++k)
-                if (trimBlanks(history[held[h]].substr(history[held[h]].find(' ') + 1)) ==
-                    rows[k]->number)
-                    matchOf[k] = int(h++);
-            if (h < held.size()) {
-                std::fill(matchOf.begin(), matchOf.end(), -1);
-                for (size_t k = 0; k < rows.size() && k < held.size(); ++k)
-                    matchOf[k] = int(k);
-            }
-            int lastMatched = -1;
-            for (size_t k = 0; k < rows.size(); ++k) {
-                if (matchOf[k] >= 0) {
-                    lastMatched = matchOf[k];
-                    ++plan.present;
-                    continue;
-                }
-                const std::string line = lineOf(*rows[k]);
-                if (lastMatched < 0)
-                    anchors[held.front()].earlierDraws.push_back(line);
-                else if (size_t(lastMatched) + 1 < held.size())
-                    anchors[held[size_t(lastMatched) + 1]].earlierDraws.push_back(line);
-                else
-                    anchors[held.back() + 1].laterDraws.push_back(line);
-                ++plan.added;
-            }
+            placeDrawsOfHeldDate(rows, found->second, history, anchors, plan);
         }
     }
-
-    // Dates of the added drawings, and the merged lines.
-    plan.lines.reserve(history.size() + size_t(plan.added));
-    for (size_t i = 0; i <= history.size(); ++i) {
-        const Anchor& a = anchors[i];
-        for (const Lines* part : {&a.laterDraws, &a.newDates, &a.earlierDraws})
-            for (const auto& line : *part) {
-                plan.lines.push_back(line);
-                const QDate d = ParseDrawingDate(line.substr(0, line.find(' ')));
-                if (!plan.first.isValid() || d < plan.first)
-                    plan.first = d;
-                if (!plan.last.isValid() || d > plan.last)
-                    plan.last = d;
-            }
-        if (i < history.size())
-            plan.lines.push_back(history[i]);
-    }
+    mergeLines(history, anchors, plan);
     return plan;
 }
 

@@ -60,11 +60,6 @@ inline const char* const kFormatError = "Format Error!";
 // The file dialogs' filter for selection files.
 inline const char* const kSelectionFilter = "Select Number File(*.Sn)|*.Sn";
 
-// The selection the tickets window saves on close and restores on show.
-inline std::string selectionAutoPath(const std::string& gameDir) {
-    return gameDir + "Sel_Number.ini";
-}
-
 // The target of "Save": the chosen path, with ".sn" appended when it holds no ".".
 QString selectionSavePath(const QString& chosen);
 

@@ -56,11 +56,11 @@ Lines printLines(const Lines& tickets, const PrintOptions& options, const std::s
     return lines;
 }
 
-std::string BuildPrintFile(const std::string& gameDir, const PrintOptions& options,
+std::string BuildPrintFile(const GameFolder& game, const PrintOptions& options,
                            const QDateTime& when) {
-    const Lines tickets = readLines(listPath(TicketTable::Tickets, gameDir));
+    const Lines tickets = readLines(listPath(TicketTable::Tickets, game));
     const std::string dateTime = options.dateTime ? printDateTimeText(when) : std::string();
-    const std::string path = printFilePath(gameDir);
+    const std::string path = game.printFile();
     writeLines(path, printLines(tickets, options, dateTime));
     return path;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/core/line_file.h"
+#include "logic/games/game_folder.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -29,14 +30,9 @@ std::string printDateTimeText(const QDateTime& when, const QLocale& locale = QLo
 // line after every G-th ticket line when grouping.
 Lines printLines(const Lines& tickets, const PrintOptions& options, const std::string& dateTime);
 
-// GameDir + "print.txt".
-inline std::string printFilePath(const std::string& gameDir) {
-    return gameDir + "print.txt";
-}
-
 // Reads Tickets.Tkt afresh and replaces print.txt with its layout, dated `when`.
 // Throws FileError (print.txt is then not written). Returns print.txt's path.
-std::string BuildPrintFile(const std::string& gameDir, const PrintOptions& options,
+std::string BuildPrintFile(const GameFolder& game, const PrintOptions& options,
                            const QDateTime& when);
 
 // Shown when the system has no printer.

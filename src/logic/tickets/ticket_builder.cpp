@@ -49,14 +49,14 @@ Lines combineTickets(const DigitLists& lists, int digitCount) {
     return lines;
 }
 
-BuildOutcome BuildTickets(const DigitSelection& selection, const std::string& gameDir,
+BuildOutcome BuildTickets(const DigitSelection& selection, const GameFolder& game,
                           const FillProgress& progress) {
     const int digitCount = selection.digitCount();
     const DigitLists lists = digitLists(selection);
     if (QString message = firstEmptyPosition(lists, digitCount); !message.isEmpty())
         return {message, 0};
     const Lines lines = combineTickets(lists, digitCount);
-    writeLines(listPath(TicketTable::Tickets, gameDir), lines);
+    writeLines(listPath(TicketTable::Tickets, game), lines);
     FillTicketRows(TicketTable::Tickets, lines, progress);
     return {{}, int(lines.size())};
 }

@@ -37,5 +37,5 @@ struct BuildOutcome {
 // Build: the combinations of the selection replace Tickets.Tkt and the ticket
 // table. `progress` follows the fill of the table (the window passes it in
 // Pick-4 only). An empty position changes nothing and returns its message.
-BuildOutcome BuildTickets(const DigitSelection& selection, const std::string& gameDir,
+BuildOutcome BuildTickets(const DigitSelection& selection, const GameFolder& game,
                           const FillProgress& progress = {});

@@ -27,8 +27,8 @@ StoreQuery& tableQuery(TicketTable which) {
     return which == TicketTable::Tickets ? resultStore->ticketsQuery : resultStore->winningQuery;
 }
 
-std::string listPath(TicketTable which, const std::string& gameDir) {
-    return gameDir + (which == TicketTable::Tickets ? "Tickets.Tkt" : "CheckWinningTickets.Tkt");
+std::string listPath(TicketTable which, const GameFolder& game) {
+    return which == TicketTable::Tickets ? game.tickets() : game.checkWinningTickets();
 }
 
 QString ticketSavePath(const QString& chosen) {
@@ -67,8 +67,8 @@ int currentRowAfterDelete(int deleted, int count) {
     return count >= deleted ? deleted : 1;
 }
 
-ListChange deleteListLine(TicketTable which, const std::string& gameDir, int row) {
-    const std::string path = listPath(which, gameDir);
+ListChange deleteListLine(TicketTable which, const GameFolder& game, int row) {
+    const std::string path = listPath(which, game);
     Lines lines = readLines(path);
     if (row >= 1 && row <= int(lines.size()))
         lines.erase(lines.begin() + (row - 1));
@@ -79,34 +79,33 @@ ListChange deleteListLine(TicketTable which, const std::string& gameDir, int row
     return {count, currentRowAfterDelete(row, count)};
 }
 
-ListChange loadTicketList(TicketTable which, const std::string& gameDir,
-                          const std::string& source) {
+ListChange loadTicketList(TicketTable which, const GameFolder& game, const std::string& source) {
     const Lines lines = readLines(source);
-    writeLines(listPath(which, gameDir), lines);
+    writeLines(listPath(which, game), lines);
     FillTicketRows(which, lines);
     return {int(lines.size()), lines.empty() ? 0 : 1};
 }
 
-void saveTicketList(TicketTable which, const std::string& gameDir, const std::string& target) {
-    writeLines(target, readLines(listPath(which, gameDir)));
+void saveTicketList(TicketTable which, const GameFolder& game, const std::string& target) {
+    writeLines(target, readLines(listPath(which, game)));
 }
 
-ListChange addToCheckWinning(const std::string& gameDir) {
-    const Lines lines = readLines(listPath(TicketTable::Tickets, gameDir));
-    writeLines(listPath(TicketTable::CheckWinning, gameDir), lines);
+ListChange addToCheckWinning(const GameFolder& game) {
+    const Lines lines = readLines(listPath(TicketTable::Tickets, game));
+    writeLines(listPath(TicketTable::CheckWinning, game), lines);
     FillTicketRows(TicketTable::CheckWinning, lines);
     return {int(lines.size()), lines.empty() ? 0 : 1};
 }
 
-ListChange restoreTicketList(const std::string& gameDir, const FillProgress& progress) {
-    const std::string path = listPath(TicketTable::Tickets, gameDir);
+ListChange restoreTicketList(const GameFolder& game, const FillProgress& progress) {
+    const std::string path = listPath(TicketTable::Tickets, game);
     const Lines lines = fileExists(path) ? readLines(path) : Lines{};
     FillTicketRows(TicketTable::Tickets, lines, progress);
     return {int(lines.size()), lines.empty() ? 0 : 1};
 }
 
-ListChange appendTicket(const std::string& gameDir, const std::string& line) {
-    const std::string path = listPath(TicketTable::Tickets, gameDir);
+ListChange appendTicket(const GameFolder& game, const std::string& line) {
+    const std::string path = listPath(TicketTable::Tickets, game);
     // A missing list starts empty. A list that exists but cannot be read is not
     // replaced by the one new ticket: the read error stops the command.
     Lines lines = pathExists(path) ? readLines(path) : Lines{};

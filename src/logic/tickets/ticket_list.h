@@ -2,6 +2,7 @@
 
 #include "logic/core/line_file.h"
 #include "logic/core/number_metrics.h"
+#include "logic/games/game_folder.h"
 
 #include <QString>
 
@@ -26,8 +27,8 @@ enum class TicketTable { Tickets, CheckWinning };
 QString tableName(TicketTable which);
 // resultStore's ticketsQuery or winningQuery; throws StoreError without a store.
 StoreQuery& tableQuery(TicketTable which);
-// GameDir + "Tickets.Tkt" or GameDir + "CheckWinningTickets.Tkt".
-std::string listPath(TicketTable which, const std::string& gameDir);
+// The game's Tickets.Tkt or CheckWinningTickets.Tkt.
+std::string listPath(TicketTable which, const GameFolder& game);
 
 // The file dialogs' filter for ticket files.
 inline const char* const kTicketFilter = "Tickets File(*.Tkt)|*.Tkt";
@@ -62,23 +63,23 @@ int currentRowAfterDelete(int deleted, int count);
 
 // Delete: removes line `row` (1-based) of the list's file, writes the file back,
 // reads it again and refills the table. A row outside the file removes nothing.
-ListChange deleteListLine(TicketTable which, const std::string& gameDir, int row);
+ListChange deleteListLine(TicketTable which, const GameFolder& game, int row);
 
 // Load Tickets: the lines of `source` replace the list's file and table.
-ListChange loadTicketList(TicketTable which, const std::string& gameDir, const std::string& source);
+ListChange loadTicketList(TicketTable which, const GameFolder& game, const std::string& source);
 
 // Save Tickets: the lines of the list's file are written to `target`.
-void saveTicketList(TicketTable which, const std::string& gameDir, const std::string& target);
+void saveTicketList(TicketTable which, const GameFolder& game, const std::string& target);
 
 // Add to Check Winning: the whole ticket list replaces the check list's file and
 // table.
-ListChange addToCheckWinning(const std::string& gameDir);
+ListChange addToCheckWinning(const GameFolder& game);
 
 // The show of the tickets window: the ticket table holds the lines of
 // Tickets.Tkt, none when there is no such file (the count is 0).
-ListChange restoreTicketList(const std::string& gameDir, const FillProgress& progress = {});
+ListChange restoreTicketList(const GameFolder& game, const FillProgress& progress = {});
 
 // Appends one ticket line to Tickets.Tkt (a missing file counts as an empty
 // list; one that exists but cannot be read throws FileError), writes it back, reads it again and
 // refills the ticket table; the new last row becomes current.
-ListChange appendTicket(const std::string& gameDir, const std::string& line);
+ListChange appendTicket(const GameFolder& game, const std::string& line);

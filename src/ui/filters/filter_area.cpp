@@ -8,6 +8,7 @@
 #include "logic/filters/filter_engine.h"
 #include "logic/filters/filter_file.h"
 #include "logic/games/drawing_history.h"
+#include "logic/games/game_folder.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
@@ -69,7 +70,7 @@ void setHint(QWidget* w, const QString& hint) {
 }
 
 std::string filtersPath() {
-    return filtersFilePath(appState().GameDir);
+    return GameFolderOf(appState()).filters();
 }
 
 // A small line graph for the "Show Graph" buttons.
@@ -288,7 +289,8 @@ void FilterArea::checkBoxChanged(int f) {
 }
 
 void FilterArea::fillDrawingLists() {
-    const auto history = ReadDrawingHistory(appState().historyPath(), appState().DigitCount);
+    const auto history =
+        ReadDrawingHistory(GameFolderOf(appState()).history(), appState().DigitCount);
     if (!history)
         return;
     QStringList dates;
@@ -310,7 +312,8 @@ QStringList FilterArea::spanDates() const {
 }
 
 void FilterArea::recountSpan() {
-    if (const auto history = ReadDrawingHistory(appState().historyPath(), appState().DigitCount))
+    if (const auto history =
+            ReadDrawingHistory(GameFolderOf(appState()).history(), appState().DigitCount))
         showSpanCount(*history);
 }
 
@@ -338,13 +341,13 @@ void FilterArea::selectDates(const std::string& from, const std::string& to) {
 
 void FilterArea::restoreFilters() {
     const std::string path = filtersPath();
-    if (appState().GameDir.empty() || !fileExists(path))
+    if (!GameFolderOf(appState()).isGame() || !fileExists(path))
         return;
     ApplyFilterFile(readLines(path), FilterFileMode::Restore, *this);
 }
 
 void FilterArea::saveFiltersOnClose() {
-    if (appState().GameDir.empty())
+    if (!GameFolderOf(appState()).isGame())
         return; // no game chosen: there is no game folder to keep filters in
     writeLines(filtersPath(), FilterFileLines(controls()));
 }
@@ -382,7 +385,8 @@ void FilterArea::loadFilters() {
 void FilterArea::runFilters() {
     const AppState& state = appState();
     host_.resetProgress("Filtering...");
-    const FilterSetResult built = BuildFilterSet(controls(), state.historyPath(), state.DigitCount);
+    const FilterSetResult built =
+        BuildFilterSet(controls(), GameFolderOf(state).history(), state.DigitCount);
     if (!built.formatError.empty()) {
         platform().showMessage(QString::fromLatin1(built.formatError));
         return;
@@ -393,7 +397,7 @@ void FilterArea::runFilters() {
     } hide{host_};
     host_.showProgress(0);
     const Lines kept = FilterTicketFile(
-        built.set, state.GameDir + "Tickets.Tkt", state.DigitCount,
+        built.set, GameFolderOf(state).tickets(), state.DigitCount,
         [&](int total) { host_.showProgress(total); },
         [&](int done) { host_.advanceProgress(done); });
     host_.showTicketList(kept);
@@ -402,7 +406,7 @@ void FilterArea::runFilters() {
 void FilterArea::testFilters() {
     const AppState& state = appState();
     const BackTestResult result =
-        BackTestFilters(controls(), state.historyPath(), state.DigitCount);
+        BackTestFilters(controls(), GameFolderOf(state).history(), state.DigitCount);
     if (!result.formatError.empty()) {
         platform().showMessage(QString::fromLatin1(result.formatError));
         return;

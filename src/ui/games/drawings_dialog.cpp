@@ -7,6 +7,7 @@
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"
 #include "logic/games/drawing_history.h"
+#include "logic/games/game_folder.h"
 #include "logic/games/lottery_set.h"
 #include "ui/games/import_dialog.h"
 #include "ui/widgets/dialog_style.h"
@@ -105,7 +106,7 @@ void DrawingsDialog::runShowSequence() {
 }
 
 std::string DrawingsDialog::historyPath() const {
-    return appState().historyPath();
+    return GameFolderOf(appState()).history();
 }
 
 void DrawingsDialog::rebuildList() {
@@ -173,7 +174,7 @@ void DrawingsDialog::loadDrawings() {
     const QString file = platform().openFileName("Load Drawings", kDrawingsFilter);
     if (file.isEmpty())
         return;
-    const std::string backup = LoadHistoryFrom(localPath(file), historyPath());
+    const std::string backup = LoadHistoryFrom(localPath(file), GameFolderOf(appState()));
     rebuildList();
     if (!backup.empty())
         platform().showMessage(QString::fromLocal8Bit(LoadBackupMessage(backup)));

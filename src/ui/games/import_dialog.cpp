@@ -1,7 +1,6 @@
 #include "ui/games/import_dialog.h"
 
 #include "logic/core/file_names.h"
-#include "logic/games/drawing_history.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
@@ -16,8 +15,8 @@
 ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& resultPath,
                                          std::string historyPath, int digitCount,
                                          const std::string& gameName)
-    : QDialog(parent), file_(ReadResultFile(readLines(resultPath), digitCount)),
-      historyPath_(std::move(historyPath)), gameName_(gameName) {
+    : QDialog(parent), session_(resultPath, std::move(historyPath), digitCount, gameName) {
+    const ResultFile& file = session_.file();
     setObjectName("ImportResults");
     setHelpTopic(this, HelpTopic::Import);
     setWindowTitle("Import Results");
@@ -26,7 +25,7 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
     fileLabel->setTextFormat(Qt::PlainText);
     gameList = new QComboBox(this);
     gameList->setObjectName("GameList");
-    for (const auto& game : file_.games)
+    for (const auto& game : file.games)
         gameList->addItem(QString::fromLatin1(game));
     drawList = new QComboBox(this);
     drawList->setObjectName("DrawList");
@@ -58,7 +57,7 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
     layout->addLayout(buttons);
 
     // A game is chosen only where the file holds several.
-    form->setRowVisible(gameList, file_.games.size() > 1);
+    form->setRowVisible(gameList, file.games.size() > 1);
     fillDraws();
 
     connect(gameList, &QComboBox::currentIndexChanged, this, [this] {
@@ -79,38 +78,26 @@ void ImportResultsDialog::fillDraws() {
     const std::string game = choice().game;
     drawList->clear();
     drawList->addItem("All draws");
-    for (DrawTime draw : DrawTimesOf(file_, game))
+    for (DrawTime draw : session_.drawTimes(game))
         drawList->addItem(DrawTimeName(draw), int(draw));
     // The draw time the game's name proposes, when the file has it.
-    try {
-        ImportRequest request{std::nullopt, std::nullopt, gameName_};
-        if (!game.empty())
-            request.fileGame = game;
-        const ImportChoice proposed = ResolveImportChoice(file_, request);
-        if (proposed.draw)
-            drawList->setCurrentIndex(drawList->findData(int(*proposed.draw)));
-    } catch (const ImportChoiceError&) {
-    }
+    if (const std::optional<DrawTime> proposed = session_.proposedDraw(game))
+        drawList->setCurrentIndex(drawList->findData(int(*proposed)));
     form_->setRowVisible(drawList, drawList->count() > 1);
 }
 
 ImportChoice ImportResultsDialog::choice() const {
     ImportChoice c;
-    if (file_.games.size() > 1)
+    if (session_.file().games.size() > 1)
         c.game = gameList->currentText().toLatin1().toStdString();
     if (drawList->currentIndex() > 0)
         c.draw = DrawTime(drawList->currentData().toInt());
     return c;
 }
 
-ImportPlan ImportResultsDialog::plan() const {
-    const Lines history = fileExists(historyPath_) ? readLines(historyPath_) : Lines{};
-    return PlanImport(file_, history, choice(), historyPath_);
-}
-
 void ImportResultsDialog::refreshPreview() {
     try {
-        const ImportPlan p = plan();
+        const ImportPlan p = session_.plan(choice());
         summaryLabel->setText(QString::fromLocal8Bit(ImportSummary(p)));
         importButton->setEnabled(p.added > 0);
     } catch (const AppError& e) {
@@ -120,6 +107,6 @@ void ImportResultsDialog::refreshPreview() {
 }
 
 void ImportResultsDialog::importResults() {
-    WriteDrawingHistory(historyPath_, plan().lines);
+    session_.write(session_.plan(choice()));
     accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/games/result_import.h"
+#include "logic/games/import_session.h"
 
 #include <QDialog>
 
@@ -36,10 +36,7 @@ public:
 private:
     ImportChoice choice() const;
     void fillDraws();
-    ImportPlan plan() const;
 
     QFormLayout* form_;
-    ResultFile file_;
-    std::string historyPath_;
-    std::string gameName_;
+    ImportSession session_;
 };

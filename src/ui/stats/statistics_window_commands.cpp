@@ -7,6 +7,7 @@
 #include "logic/core/errors.h"
 #include "logic/core/platform.h"
 #include "logic/games/drawing_history.h"
+#include "logic/games/game_folder.h"
 #include "logic/stats/analyses.h"
 #include "logic/stats/analyze_refresh.h"
 #include "logic/store/result_store.h"
@@ -55,7 +56,8 @@ GridData shownData(ResultGrid* grid) {
 
 void StatisticsWindow::fillRangeLists() {
     const AppState& state = appState();
-    const SharedHistory history = ReadDrawingHistory(state.historyPath(), analysisDigits());
+    const SharedHistory history =
+        ReadDrawingHistory(GameFolderOf(state).history(), analysisDigits());
     if (!history)
         return;
     QStringList dates;
@@ -84,7 +86,7 @@ void StatisticsWindow::refresh() {
     bool refreshed = false;
     try {
         const int page = pages->currentIndex();
-        const std::string path = appState().historyPath();
+        const std::string path = GameFolderOf(appState()).history();
         const auto showCount = [this](size_t count) {
             totalLabel->setText(text(DrawingCountText(count)));
         };

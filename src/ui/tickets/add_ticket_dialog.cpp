@@ -2,6 +2,7 @@
 
 #include "logic/core/app_state.h"
 #include "logic/core/platform.h"
+#include "logic/games/game_folder.h"
 #include "logic/tickets/manual_entry.h"
 #include "ui/tickets/digit_grid.h"
 #include "ui/widgets/guarded_click.h"
@@ -84,7 +85,7 @@ void AddTicketDialog::addTicket() {
         platform().showMessage(ticket.message);
         return;
     }
-    const ListChange change = appendTicket(appState().GameDir, ticket.line);
+    const ListChange change = appendTicket(GameFolderOf(appState()), ticket.line);
     list_.showFilled(TicketTable::Tickets, change);
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "logic/core/app_state.h"
 #include "logic/core/platform.h"
+#include "logic/games/game_folder.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/paper_print.h"
@@ -112,11 +113,11 @@ void PrintDialog::enableTitle() {
 }
 
 void PrintDialog::print() {
-    printTicketsOnPaper(appState().GameDir, options());
+    printTicketsOnPaper(GameFolderOf(appState()), options());
 }
 
 void PrintDialog::preview() {
-    previewTicketsOnPaper(this, appState().GameDir, options());
+    previewTicketsOnPaper(this, GameFolderOf(appState()), options());
 }
 
 void PrintDialog::cancel() {

@@ -2,6 +2,7 @@
 
 #include "logic/core/app_state.h"
 #include "logic/core/platform.h"
+#include "logic/games/game_folder.h"
 #include "logic/store/result_store.h"
 #include "logic/tickets/digit_selection.h"
 #include "ui/tickets/digit_grid.h"
@@ -290,7 +291,8 @@ QLabel* TicketsWindow::countLabel(TicketTable which) const {
 
 int TicketsWindow::digitCount() const {
     const AppState& state = appState();
-    const bool game = !state.GameDir.empty() && (state.DigitCount == 3 || state.DigitCount == 4);
+    const bool game =
+        GameFolderOf(state).isGame() && (state.DigitCount == 3 || state.DigitCount == 4);
     return game ? state.DigitCount : 0;
 }
 
@@ -387,9 +389,9 @@ void TicketsWindow::runShowSequence() {
         filterPane->applyDigitCount(digits);
         if (!digits)
             return;
-        const std::string& gameDir = appState().GameDir;
+        const GameFolder game = GameFolderOf(appState());
         // 3. The game's last digit selection.
-        const std::string selectionPath = selectionAutoPath(gameDir);
+        const std::string selectionPath = game.selection();
         if (fileExists(selectionPath)) {
             if (const auto selection = readSelectionFile(selectionPath, digits))
                 digitGrid->setSelection(*selection);
@@ -399,7 +401,7 @@ void TicketsWindow::runShowSequence() {
         selectionRestored_ = true;
         // 4. The game's ticket list, in a table filled once.
         if (store)
-            guarded([&] { showFilled(TicketTable::Tickets, restoreTicketList(gameDir)); });
+            guarded([&] { showFilled(TicketTable::Tickets, restoreTicketList(game)); });
         // 5. The drawing lists of the delete-drawings filter.
         filterPane->fillDrawingLists();
         // 6. The game's filters.
@@ -417,7 +419,7 @@ void TicketsWindow::runCloseHandling() {
     // read a file must not replace it with its empty controls.
     if (selectionRestored_)
         guarded([&] {
-            writeSelectionFile(selectionAutoPath(appState().GameDir), digitGrid->selection(digits));
+            writeSelectionFile(GameFolderOf(appState()).selection(), digitGrid->selection(digits));
         });
     if (filtersRestored_)
         guarded([&] { filterPane->saveFiltersOnClose(); });

@@ -5,6 +5,7 @@
 #include "logic/core/platform.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_history.h"
+#include "logic/games/game_folder.h"
 #include "logic/tickets/winning_check.h"
 #include "ui/tickets/winning_result_dialog.h"
 #include "ui/widgets/dialog_style.h"
@@ -61,7 +62,7 @@ void TicketsWindow::showCheckPage() {
     if (!checkListShown_) {
         checkListShown_ = true;
         guarded([&] {
-            const std::string path = listPath(TicketTable::CheckWinning, appState().GameDir);
+            const std::string path = listPath(TicketTable::CheckWinning, GameFolderOf(appState()));
             if (digitCount() && fileExists(path))
                 fillCheckTable(readLines(path));
             else
@@ -72,7 +73,7 @@ void TicketsWindow::showCheckPage() {
     // opened, each with its number; the check takes the chosen line by position.
     const QStringList dates = filterPane->spanDates();
     const AppState& state = appState();
-    const auto history = ReadDrawingHistory(state.historyPath(), state.DigitCount);
+    const auto history = ReadDrawingHistory(GameFolderOf(state).history(), state.DigitCount);
     QStringList items;
     items.reserve(dates.size());
     for (qsizetype i = 0; i < dates.size(); ++i)
@@ -90,7 +91,7 @@ void TicketsWindow::showCheckPage() {
 
 void TicketsWindow::showDrawingNumber() {
     const AppState& state = appState();
-    const auto history = ReadDrawingHistory(state.historyPath(), state.DigitCount);
+    const auto history = ReadDrawingHistory(GameFolderOf(state).history(), state.DigitCount);
     const int index = drawingList->currentIndex();
     if (!history || index < 0 || size_t(index) >= history->size())
         return;
@@ -104,15 +105,15 @@ void TicketsWindow::checkWinning() {
         platform().showMessage("Select a drawing to check the tickets against.");
         return;
     }
-    const auto history = ReadDrawingHistory(state.historyPath(), state.DigitCount);
+    const auto history = ReadDrawingHistory(GameFolderOf(state).history(), state.DigitCount);
     if (!history || size_t(index) >= history->size()) {
         platform().showMessage("The selected drawing is no longer in the drawing history.");
         return;
     }
-    RequireDrawings(state.historyPath(), *history, size_t(index), size_t(index) + 1,
+    RequireDrawings(GameFolderOf(state).history(), *history, size_t(index), size_t(index) + 1,
                     state.DigitCount);
     const DrawingRecord& drawing = (*history)[size_t(index)];
-    const std::string checkPath = listPath(TicketTable::CheckWinning, state.GameDir);
+    const std::string checkPath = listPath(TicketTable::CheckWinning, GameFolderOf(state));
     const Lines tickets = fileExists(checkPath) ? readLines(checkPath) : Lines{};
     const WinningCheckResult result =
         CheckWinningTickets(tickets, drawing.DateText, drawing.NumberText, state.DigitCount);

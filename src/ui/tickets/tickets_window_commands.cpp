@@ -3,6 +3,7 @@
 #include "logic/core/app_state.h"
 #include "logic/core/file_names.h"
 #include "logic/core/platform.h"
+#include "logic/games/game_folder.h"
 #include "logic/store/result_store.h"
 #include "logic/tickets/digit_selection.h"
 #include "logic/tickets/ticket_builder.h"
@@ -72,7 +73,7 @@ void TicketsWindow::build() {
                 advanceProgress(done);
         };
     const BuildOutcome out =
-        BuildTickets(digitGrid->selection(digits), appState().GameDir, progress);
+        BuildTickets(digitGrid->selection(digits), GameFolderOf(appState()), progress);
     if (!out.built()) {
         platform().showMessage(out.message);
         return;
@@ -118,14 +119,14 @@ void TicketsWindow::saveList(TicketTable which) {
     const QString chosen = platform().saveFileName(kSaveTitle, kTicketFilter);
     if (chosen.isEmpty())
         return;
-    saveTicketList(which, appState().GameDir, localPath(ticketSavePath(chosen)));
+    saveTicketList(which, GameFolderOf(appState()), localPath(ticketSavePath(chosen)));
 }
 
 void TicketsWindow::loadList(TicketTable which) {
     const QString chosen = platform().openFileName(kOpenTitle, kTicketFilter);
     if (chosen.isEmpty())
         return;
-    showFilled(which, loadTicketList(which, appState().GameDir, localPath(chosen)));
+    showFilled(which, loadTicketList(which, GameFolderOf(appState()), localPath(chosen)));
 }
 
 void TicketsWindow::deleteCurrentLine(TicketTable which) {
@@ -137,7 +138,7 @@ void TicketsWindow::deleteCurrentLine(TicketTable which) {
         return;
     // Only the current row goes, however many rows are selected.
     const int row = grid(which)->currentRowNumber();
-    showFilled(which, deleteListLine(which, appState().GameDir, row));
+    showFilled(which, deleteListLine(which, GameFolderOf(appState()), row));
 }
 
 void TicketsWindow::saveTickets() {
@@ -160,7 +161,7 @@ void TicketsWindow::deleteCheckLine() {
 }
 
 void TicketsWindow::addToCheckList() {
-    showFilled(TicketTable::CheckWinning, addToCheckWinning(appState().GameDir));
+    showFilled(TicketTable::CheckWinning, addToCheckWinning(GameFolderOf(appState())));
     pages->setCurrentWidget(checkPage);
 }
 

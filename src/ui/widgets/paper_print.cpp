@@ -98,7 +98,7 @@ void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines)
         throw AppError(kPrintFailed);
 }
 
-bool printTicketsOnPaper(const std::string& gameDir, const PrintOptions& options) {
+bool printTicketsOnPaper(const GameFolder& game, const PrintOptions& options) {
     const QString name = chooseInstalledPrinter();
     if (name.isEmpty()) {
         platform().showBox(kNoPrinter, "Error!", Platform::Icon::Error);
@@ -107,14 +107,13 @@ bool printTicketsOnPaper(const std::string& gameDir, const PrintOptions& options
     QPrinter printer(QPrinter::HighResolution);
     openInstalledPrinter(printer, name);
     printer.setDocName("print.txt");
-    const std::string path = BuildPrintFile(gameDir, options, platform().now());
+    const std::string path = BuildPrintFile(game, options, platform().now());
     paintPrintFile(printer, readLines(path), printHeadingLines(options));
     return true;
 }
 
-void previewTicketsOnPaper(QWidget* owner, const std::string& gameDir,
-                           const PrintOptions& options) {
-    const std::string path = BuildPrintFile(gameDir, options, platform().now());
+void previewTicketsOnPaper(QWidget* owner, const GameFolder& game, const PrintOptions& options) {
+    const std::string path = BuildPrintFile(game, options, platform().now());
     const Lines printFile = readLines(path);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("print.txt");

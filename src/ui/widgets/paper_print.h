@@ -38,7 +38,7 @@ void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines)
 
 // "Print(&W)": with no printer installed, shows kNoPrinter and writes nothing;
 // otherwise writes print.txt and prints it. True when the pages were sent.
-bool printTicketsOnPaper(const std::string& gameDir, const PrintOptions& options);
+bool printTicketsOnPaper(const GameFolder& game, const PrintOptions& options);
 // "Preview(&P)": writes print.txt and shows its pages in the print preview
 // window, from which they can also be printed.
-void previewTicketsOnPaper(QWidget* owner, const std::string& gameDir, const PrintOptions& options);
+void previewTicketsOnPaper(QWidget* owner, const GameFolder& game, const PrintOptions& options);

@@ -1,5 +1,6 @@
 #include "logic/core/errors.h"
 #include "logic/games/drawing_edits.h"
+#include "logic/games/game_folder.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>
@@ -116,9 +117,10 @@ TEST(HistoryFile, FailedChangeWritesNothing) {
 TEST(HistoryFile, LoadReplacesTheHistoryAndKeepsTheReplacedOne) {
     ProgramFolder folder;
     const std::string history = folder.path(folder.historyRelative());
+    const GameFolder game(folder.dir(), "Test Pick-3");
     folder.writeBytes(folder.historyRelative(), "7/1/2006 1 2 3\n");
     folder.writeBytes("import.txt", "a\rb b\r\n\r\nlast");
-    EXPECT_EQ(LoadHistoryFrom(folder.path("import.txt"), history), history + ".bak");
+    EXPECT_EQ(LoadHistoryFrom(folder.path("import.txt"), game), history + ".bak");
     EXPECT_EQ(folder.bytes(folder.historyRelative()), "a\r\nb b\r\n\r\nlast\r\n");
     EXPECT_EQ(folder.bytes(folder.historyRelative() + ".bak"), "7/1/2006 1 2 3\n");
     EXPECT_EQ(LoadBackupMessage(history + ".bak"),
@@ -127,18 +129,17 @@ TEST(HistoryFile, LoadReplacesTheHistoryAndKeepsTheReplacedOne) {
 
     // One level: the next load keeps the history it replaces, not the older one.
     folder.writeBytes("second.txt", "7/2/2006 4 5 6\r\n");
-    LoadHistoryFrom(folder.path("second.txt"), history);
+    LoadHistoryFrom(folder.path("second.txt"), game);
     EXPECT_EQ(folder.bytes(folder.historyRelative() + ".bak"), "a\r\nb b\r\n\r\nlast\r\n");
 
     // Nothing to keep when there was no history.
     folder.remove(folder.historyRelative());
     folder.remove(folder.historyRelative() + ".bak");
-    EXPECT_EQ(LoadHistoryFrom(folder.path("second.txt"), history), "");
+    EXPECT_EQ(LoadHistoryFrom(folder.path("second.txt"), game), "");
     EXPECT_FALSE(folder.exists(folder.historyRelative() + ".bak"));
 
     // No DATA folder: the file error, nothing created.
     folder.remove("DATA");
-    EXPECT_THROW(LoadHistoryFrom(folder.path("import.txt"), folder.path(folder.historyRelative())),
-                 FileError);
+    EXPECT_THROW(LoadHistoryFrom(folder.path("import.txt"), game), FileError);
     EXPECT_FALSE(folder.exists("DATA"));
 }

@@ -3,6 +3,7 @@
 #include "logic/filters/filter_file.h"
 #include "logic/games/drawing_history.h"
 #include "logic/games/game_catalog.h"
+#include "logic/games/game_folder.h"
 #include "logic/games/game_names.h"
 #include "logic/games/lottery_set.h"
 #include "logic/tickets/digit_selection.h"
@@ -73,11 +74,11 @@ struct Sandbox {
 
 // Writes every file a game has, as the windows name them.
 void writeEveryGameFile(const AppState& state) {
-    WriteDrawingHistory(state.historyPath(), {"1/1/2024 1 2 3"});
+    WriteDrawingHistory(GameFolderOf(state).history(), {"1/1/2024 1 2 3"});
     for (const std::string& path :
-         {listPath(TicketTable::Tickets, state.GameDir),
-          listPath(TicketTable::CheckWinning, state.GameDir), selectionAutoPath(state.GameDir),
-          filtersFilePath(state.GameDir), printFilePath(state.GameDir)})
+         {listPath(TicketTable::Tickets, GameFolderOf(state)),
+          listPath(TicketTable::CheckWinning, GameFolderOf(state)), GameFolderOf(state).selection(),
+          GameFolderOf(state).filters(), GameFolderOf(state).printFile()})
         writeLines(path, {"1 2 3"});
 }
 
@@ -96,7 +97,7 @@ TEST(GameNames, HostileNamesNeverReachOutsideTheProgramFolder) {
         if (hostile.find_first_of("\r\n") == std::string::npos) { // else line 1 is its first part
             EXPECT_NE(said.find("LotterySet.ini\": line 1"), std::string::npos) << said;
             EXPECT_NE(said.find("The game \"Demo Pick-3\" is used instead."), std::string::npos);
-            EXPECT_EQ(state.GameDir, box.appDir + "Demo_Pick-3/");
+            EXPECT_EQ(GameFolderOf(state).folder(), box.appDir + "Demo_Pick-3/");
             EXPECT_EQ(state.DigitCount, 3);
         }
         writeEveryGameFile(state);
@@ -179,9 +180,9 @@ TEST(GameNames, AccentedNamesAreTheFileNamesAUserSees) {
     std::string said;
     const AppState state = box.load(&said);
     EXPECT_EQ(said, "");
-    EXPECT_EQ(state.historyPath(), box.appDir + "DATA/Pega_3_D\xc3\xad"
-                                                "a.dat");
-    EXPECT_EQ(readLines(state.historyPath()), Lines{"1/1/2024 1 2 3"});
+    EXPECT_EQ(GameFolderOf(state).history(), box.appDir + "DATA/Pega_3_D\xc3\xad"
+                                                          "a.dat");
+    EXPECT_EQ(readLines(GameFolderOf(state).history()), Lines{"1/1/2024 1 2 3"});
     EXPECT_TRUE(QDir(QString::fromUtf8(box.appDir.c_str()) + QString::fromUtf8("Pega_3_D\u00eda"))
                     .exists());
 }
@@ -206,8 +207,8 @@ TEST(GameNames, FilesUnderTheOldNameAreAdoptedOnceAndNoneIsLost) {
               std::string::npos)
         << said;
     EXPECT_NE(said.find("Renamed \"" + box.appDir + oldName + "\""), std::string::npos) << said;
-    EXPECT_EQ(readLines(state.historyPath()), Lines{"1/1/2024 1 2 3"});
-    EXPECT_EQ(readLines(listPath(TicketTable::Tickets, state.GameDir)), Lines{"4 5 6"});
+    EXPECT_EQ(readLines(GameFolderOf(state).history()), Lines{"1/1/2024 1 2 3"});
+    EXPECT_EQ(readLines(listPath(TicketTable::Tickets, GameFolderOf(state))), Lines{"4 5 6"});
     EXPECT_FALSE(fileExists(box.appDir + "DATA/" + oldName + ".dat"));
     // Once: the next start has nothing to say.
     box.load(&said);
@@ -224,8 +225,8 @@ TEST(GameNames, FilesUnderTheOldNameAreAdoptedOnceAndNoneIsLost) {
     EXPECT_NE(said.find("were kept in"), std::string::npos) << said;
     EXPECT_NE(said.find("Kept \"" + box.appDir + "DATA/" + oldName + ".dat\""), std::string::npos)
         << said;
-    EXPECT_EQ(readLines(listPath(TicketTable::Tickets, state.GameDir)), Lines{"4 5 6"});
-    EXPECT_EQ(readLines(selectionAutoPath(state.GameDir)), Lines{"sel"});
+    EXPECT_EQ(readLines(listPath(TicketTable::Tickets, GameFolderOf(state))), Lines{"4 5 6"});
+    EXPECT_EQ(readLines(GameFolderOf(state).selection()), Lines{"sel"});
     EXPECT_EQ(readLines(box.appDir + oldName + "/Tickets.Tkt"), Lines{"7 7 7"});
     EXPECT_EQ(readLines(box.appDir + "DATA/" + oldName + ".dat"), Lines{"old"});
 }

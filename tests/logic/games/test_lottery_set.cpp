@@ -1,5 +1,6 @@
 #include "logic/core/app_state.h"
 #include "logic/core/errors.h"
+#include "logic/games/game_folder.h"
 #include "logic/games/lottery_set.h"
 #include "support/program_folder.h"
 
@@ -26,9 +27,9 @@ TEST(LoadLotterySet, FillsTheGameFieldsAndCaption) {
     folder.write("LotterySet.ini", {"NJ  Pick-3 Evening", "4", "ignored"});
     const Loaded l = load(folder);
     EXPECT_EQ(l.caption, "Zarvento For R3O4 V5.0 --NJ  Pick-3 Evening");
-    EXPECT_EQ(l.state.GameFileName, "NJ__Pick-3_Evening");
+    EXPECT_EQ(GameFolderOf(l.state).fileName(), "NJ__Pick-3_Evening");
     EXPECT_EQ(l.state.DigitCount, 4);
-    EXPECT_EQ(l.state.GameDir, folder.dir() + "NJ__Pick-3_Evening/");
+    EXPECT_EQ(GameFolderOf(l.state).folder(), folder.dir() + "NJ__Pick-3_Evening/");
     EXPECT_TRUE(folder.exists("NJ__Pick-3_Evening"));
 }
 
@@ -57,20 +58,20 @@ TEST(LoadLotterySet, DigitCountOtherThanThreeOrFourIsReportedAndNeverUsed) {
             "\"" + folder.path("LotterySet.ini") + "\": line 2 \"" + line +
                 "\" is not a digit count (3 or 4). The game \"Demo Pick-3\" is used instead.");
         EXPECT_EQ(l.state.DigitCount, 3) << line;
-        EXPECT_EQ(l.state.GameFileName, "Demo_Pick-3");
+        EXPECT_EQ(GameFolderOf(l.state).fileName(), "Demo_Pick-3");
         EXPECT_EQ(l.caption, "Zarvento For R3O4 V5.0 --Demo Pick-3");
     }
     // Without a game in the catalogue nothing is current, as without the file.
     folder.write("R3O4 Lottery USA.ini", {"Nine |P9"});
     const Loaded none = load(folder);
     EXPECT_EQ(none.state.DigitCount, 0);
-    EXPECT_EQ(none.state.GameDir, "");
+    EXPECT_EQ(GameFolderOf(none.state).folder(), "");
 }
 
 TEST(LoadLotterySet, KeepsLeadingAndTrailingBlanks) {
     ProgramFolder folder;
     folder.write("LotterySet.ini", {" A  B ", "3"});
-    EXPECT_EQ(load(folder).state.GameFileName, "_A__B_");
+    EXPECT_EQ(GameFolderOf(load(folder).state).fileName(), "_A__B_");
 }
 
 TEST(LoadLotterySet, MissingFileChangesNothing) {
@@ -78,31 +79,31 @@ TEST(LoadLotterySet, MissingFileChangesNothing) {
     folder.remove("LotterySet.ini");
     const Loaded l = load(folder);
     EXPECT_EQ(l.caption, kDesignedCaption);
-    EXPECT_EQ(l.state.GameFileName, "");
+    EXPECT_EQ(GameFolderOf(l.state).fileName(), "");
     EXPECT_EQ(l.state.DigitCount, 0);
-    EXPECT_EQ(l.state.GameDir, "");
+    EXPECT_EQ(GameFolderOf(l.state).folder(), "");
 }
 
 TEST(LoadLotterySet, ShortFileStopsAtTheMissingLine) {
     ProgramFolder folder;
     AppState before;
-    before.GameFileName = "Old";
+    before.GameName = "Old";
     before.DigitCount = 4;
-    before.GameDir = "old/";
 
     folder.write("LotterySet.ini", {});
     Loaded l{before};
     l.state.AppDir = folder.dir();
     EXPECT_THROW(LoadLotterySet(l.state, [&](const std::string& c) { l.caption = c; }), FileError);
     EXPECT_EQ(l.caption, kDesignedCaption);
-    EXPECT_EQ(l.state.GameFileName, "Old");
+    EXPECT_EQ(GameFolderOf(l.state).fileName(), "Old");
 
     folder.write("LotterySet.ini", {"New Game"});
     EXPECT_THROW(LoadLotterySet(l.state, [&](const std::string& c) { l.caption = c; }), FileError);
     EXPECT_EQ(l.caption, "Zarvento For R3O4 V5.0 --New Game");
-    EXPECT_EQ(l.state.GameFileName, "New_Game");
+    EXPECT_EQ(GameFolderOf(l.state).fileName(), "New_Game");
     EXPECT_EQ(l.state.DigitCount, 4);
-    EXPECT_EQ(l.state.GameDir, "old/");
+    // The game's folder goes with its name: one game's files, never two games' mixed.
+    EXPECT_EQ(GameFolderOf(l.state).folder(), folder.dir() + "New_Game/");
 }
 
 TEST(LoadLotterySet, ExistingGameFolderIsLeftAlone) {
@@ -114,6 +115,6 @@ TEST(LoadLotterySet, ExistingGameFolderIsLeftAlone) {
     folder.write("LotterySet.ini", {"Other", "4"});
     Loaded again = load(folder);
     EXPECT_EQ(again.state.AppDir, folder.dir());
-    EXPECT_EQ(again.state.GameFileName, "Other");
+    EXPECT_EQ(GameFolderOf(again.state).fileName(), "Other");
     EXPECT_EQ(again.state.DigitCount, 4);
 }

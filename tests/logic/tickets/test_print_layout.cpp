@@ -74,15 +74,15 @@ TEST(PrintLayout, NumbersBeyondFiveDigitsTakeTheirOwnWidth) {
 
 TEST(PrintLayout, ThePrintFileIsReadAfreshAndWrittenWhole) {
     TicketFolder f(3);
-    const std::string printFile = printFilePath(f.gameDir());
-    EXPECT_THROW(BuildPrintFile(f.gameDir(), PrintOptions{}, QDateTime()), FileError);
+    const std::string printFile = f.game().printFile();
+    EXPECT_THROW(BuildPrintFile(f.game(), PrintOptions{}, QDateTime()), FileError);
     EXPECT_FALSE(fileExists(printFile));
 
     f.writeList(TicketTable::Tickets, {"4 5 6"});
     PrintOptions dated;
     dated.dateTime = true;
     const QDateTime when(QDate(2026, 12, 12), QTime(9, 30, 5));
-    EXPECT_EQ(BuildPrintFile(f.gameDir(), dated, when), printFile);
+    EXPECT_EQ(BuildPrintFile(f.game(), dated, when), printFile);
     EXPECT_EQ(f.bytes(printFile), std::string(24, ' ') + "Print datetime\xA3\xBA" +
                                       printDateTimeText(when) + "\r\n\r\n    1. 4 5 6   \r\n");
     EXPECT_EQ(printHeadingLines(dated), 2);

@@ -42,7 +42,7 @@ TEST(TicketList, DeleteRemovesTheCurrentLineAndRenumbers) {
             f.writeList(TicketTable::Tickets, {"0 0 0"});
             f.writeList(TicketTable::CheckWinning, {"0 0 0"});
             f.writeList(which, c.before);
-            const ListChange out = deleteListLine(which, f.gameDir(), c.row);
+            const ListChange out = deleteListLine(which, f.game(), c.row);
             EXPECT_EQ(out.count, int(c.after.size()));
             EXPECT_EQ(out.currentRow, c.current);
             EXPECT_EQ(f.readList(which), c.after);
@@ -57,7 +57,7 @@ TEST(TicketList, DeleteRemovesTheCurrentLineAndRenumbers) {
         }
     }
     f.writeList(TicketTable::Tickets, {"7 7 7"});
-    deleteListLine(TicketTable::Tickets, f.gameDir(), 1);
+    deleteListLine(TicketTable::Tickets, f.game(), 1);
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), ""); // an empty list is an empty file
 }
 
@@ -65,7 +65,7 @@ TEST(TicketList, LoadTakesLinesAsTheyStand) {
     TicketFolder f(3);
     const std::string source = f.gameDir() + "mine.Tkt";
     f.put(source, "1 2 3\n\n4 5 6\rjunk\r\n");
-    const ListChange out = loadTicketList(TicketTable::Tickets, f.gameDir(), source);
+    const ListChange out = loadTicketList(TicketTable::Tickets, f.game(), source);
     EXPECT_EQ(out.count, 4);
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), "1 2 3\r\n\r\n4 5 6\r\njunk\r\n");
     EXPECT_EQ(f.rows(TicketTable::Tickets),
@@ -73,12 +73,12 @@ TEST(TicketList, LoadTakesLinesAsTheyStand) {
     EXPECT_FALSE(fileExists(f.list(TicketTable::CheckWinning)));
 
     f.put(source, "");
-    EXPECT_EQ(loadTicketList(TicketTable::Tickets, f.gameDir(), source).count, 0);
+    EXPECT_EQ(loadTicketList(TicketTable::Tickets, f.game(), source).count, 0);
     EXPECT_TRUE(f.rows(TicketTable::Tickets).empty());
 
     // A file that cannot be read changes nothing.
     f.writeList(TicketTable::CheckWinning, {"9 9 9"});
-    EXPECT_THROW(loadTicketList(TicketTable::CheckWinning, f.gameDir(), f.gameDir() + "none.Tkt"),
+    EXPECT_THROW(loadTicketList(TicketTable::CheckWinning, f.game(), f.gameDir() + "none.Tkt"),
                  FileError);
     EXPECT_EQ(f.readList(TicketTable::CheckWinning), (Lines{"9 9 9"}));
 }
@@ -86,11 +86,11 @@ TEST(TicketList, LoadTakesLinesAsTheyStand) {
 TEST(TicketList, SaveCopiesTheListFile) {
     TicketFolder f(3);
     const std::string target = f.gameDir() + "copy.Tkt";
-    EXPECT_THROW(saveTicketList(TicketTable::Tickets, f.gameDir(), target), FileError);
+    EXPECT_THROW(saveTicketList(TicketTable::Tickets, f.game(), target), FileError);
     EXPECT_FALSE(fileExists(target));
     f.writeList(TicketTable::Tickets, {"1 2 3", "3 2 1"});
     f.put(target, "old\r\n");
-    saveTicketList(TicketTable::Tickets, f.gameDir(), target);
+    saveTicketList(TicketTable::Tickets, f.game(), target);
     EXPECT_EQ(f.bytes(target), "1 2 3\r\n3 2 1\r\n");
 }
 
@@ -101,7 +101,7 @@ TEST(TicketList, AddToCheckWinningReplacesTheCheckList) {
     for (int n = 0; n < 1000; ++n)
         thousand.push_back(ticketLine({n / 100, n / 10 % 10, n % 10}));
     f.writeList(TicketTable::Tickets, thousand);
-    const ListChange out = addToCheckWinning(f.gameDir());
+    const ListChange out = addToCheckWinning(f.game());
     EXPECT_EQ(out.count, 1000);
     EXPECT_EQ(f.readList(TicketTable::CheckWinning), thousand);
     EXPECT_EQ(resultStore->winningQuery.rowCount(), 1000);
@@ -112,22 +112,22 @@ TEST(TicketList, AddToCheckWinningReplacesTheCheckList) {
 TEST(TicketList, RestoreFillsTheTableFromTheFileOrEmptiesIt) {
     TicketFolder f(3);
     FillTicketRows(TicketTable::Tickets, {"7 7 7"}); // another game's list
-    EXPECT_EQ(restoreTicketList(f.gameDir()).count, 0);
+    EXPECT_EQ(restoreTicketList(f.game()).count, 0);
     EXPECT_TRUE(resultStore->ticketsQuery.isOpen());
     EXPECT_TRUE(f.rows(TicketTable::Tickets).empty());
     f.writeList(TicketTable::Tickets, {"1 2 3", "4 5 6"});
-    EXPECT_EQ(restoreTicketList(f.gameDir()).count, 2);
+    EXPECT_EQ(restoreTicketList(f.game()).count, 2);
     EXPECT_EQ(f.rows(TicketTable::Tickets), (std::vector<std::string>{"1:1 2 3", "2:4 5 6"}));
     EXPECT_EQ(resultStore->ticketsQuery.model()->index(1, 1).data().toString(), "4 5 6");
 }
 
 TEST(TicketList, AppendAddsAtTheEndAndMakesItCurrent) {
     TicketFolder f(3);
-    ListChange out = appendTicket(f.gameDir(), "4 0 7");
+    ListChange out = appendTicket(f.game(), "4 0 7");
     EXPECT_EQ(out.count, 1);
     EXPECT_EQ(out.currentRow, 1);
     EXPECT_EQ(f.rows(TicketTable::Tickets), (std::vector<std::string>{"1:4 0 7"}));
-    out = appendTicket(f.gameDir(), "4 0 7"); // a ticket already in the list is added again
+    out = appendTicket(f.game(), "4 0 7"); // a ticket already in the list is added again
     EXPECT_EQ(out.currentRow, 2);
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), "4 0 7\r\n4 0 7\r\n");
 }
@@ -138,7 +138,7 @@ TEST(TicketList, AppendNeverReplacesAListItCannotRead) {
     // A folder in the list's place cannot be read by anyone, root included.
     ASSERT_TRUE(QDir().mkpath(displayPath(list)));
     writeLines(list + "/kept.txt", {"x"});
-    EXPECT_THROW(appendTicket(f.gameDir(), "4 0 7"), FileError);
+    EXPECT_THROW(appendTicket(f.game(), "4 0 7"), FileError);
     EXPECT_EQ(readLines(list + "/kept.txt"), Lines{"x"});
     QDir(displayPath(list)).removeRecursively();
 
@@ -147,7 +147,7 @@ TEST(TicketList, AppendNeverReplacesAListItCannotRead) {
         return;
     f.writeList(TicketTable::Tickets, kFive);
     QFile::setPermissions(displayPath(list), QFile::WriteOwner);
-    EXPECT_THROW(appendTicket(f.gameDir(), "4 0 7"), FileError);
+    EXPECT_THROW(appendTicket(f.game(), "4 0 7"), FileError);
     QFile::setPermissions(displayPath(list), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(f.readList(TicketTable::Tickets), kFive);
 }

@@ -22,8 +22,9 @@ struct TicketFolder {
         folder.makeCurrent();
     }
 
-    std::string gameDir() const { return appState().GameDir; }
-    std::string list(TicketTable which) const { return listPath(which, gameDir()); }
+    GameFolder game() const { return GameFolderOf(appState()); }
+    std::string gameDir() const { return game().folder(); }
+    std::string list(TicketTable which) const { return listPath(which, game()); }
 
     void writeList(TicketTable which, const Lines& lines) const { writeLines(list(which), lines); }
     Lines readList(TicketTable which) const { return readLines(list(which)); }

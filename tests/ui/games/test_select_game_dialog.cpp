@@ -1,4 +1,5 @@
 #include "logic/core/app_state.h"
+#include "logic/games/game_folder.h"
 #include "logic/games/lottery_set.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
@@ -95,7 +96,7 @@ TEST_F(SelectGameTest, OkWritesTheGameThenSwitchesToItAndCloses) {
 
     EXPECT_EQ(folder.bytes("LotterySet.ini"), "New York Numbers\r\n3\r\n");
     EXPECT_EQ(calls, (std::vector<std::string>{"close all", "load", "tickets"}));
-    EXPECT_EQ(appState().GameFileName, "New_York_Numbers");
+    EXPECT_EQ(GameFolderOf(appState()).fileName(), "New_York_Numbers");
     EXPECT_EQ(appState().DigitCount, 3);
     EXPECT_TRUE(QDir(QString::fromStdString(folder.path("New_York_Numbers"))).exists());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -109,7 +110,7 @@ TEST_F(SelectGameTest, WithoutAMainWindowOkStillLoadsTheNewGame) {
     list(dlg)->setCurrentItem(list(dlg)->topLevelItem(2));
     click(dlg, "LMDButton5");
     EXPECT_EQ(folder.bytes("LotterySet.ini"), "Texas Daily 4\r\n4\r\n");
-    EXPECT_EQ(appState().GameFileName, "Texas_Daily_4");
+    EXPECT_EQ(GameFolderOf(appState()).fileName(), "Texas_Daily_4");
     EXPECT_EQ(appState().DigitCount, 4);
 }
 

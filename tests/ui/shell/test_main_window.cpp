@@ -1,6 +1,7 @@
 #include "ui/shell/main_window.h"
 
 #include "logic/core/errors.h"
+#include "logic/games/game_folder.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
 #include "ui/shell/about_box.h"
@@ -102,7 +103,7 @@ TEST_F(MainWindowTest, FirstShowLoadsTheGameAndOpensBothWindowsWithTicketsInFron
     EXPECT_EQ(w.windowTitle(),
               "Zarvento For R3O4 V5.0 --New York  Numbers - [Tickets and Filters]");
     EXPECT_EQ(appState().AppDir, folder.dir());
-    EXPECT_EQ(appState().GameDir, folder.dir() + "New_York__Numbers/");
+    EXPECT_EQ(GameFolderOf(appState()).folder(), folder.dir() + "New_York__Numbers/");
     ASSERT_TRUE(w.isOpen(ChildWindow::Tickets) && w.ticketsWindow());
     ASSERT_TRUE(w.isOpen(ChildWindow::Statistics) && w.statisticsWindow());
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
@@ -139,7 +140,7 @@ TEST_F(MainWindowTest, SettingsNamingNoGameAreReportedAndTheFirstGameOpens) {
     EXPECT_TRUE(platform_.messages()[0].contains("cannot be a game name"))
         << platform_.messages()[0].toStdString();
     EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V5.0 --Demo Pick-3 - [Tickets and Filters]");
-    EXPECT_EQ(appState().GameDir, folder.dir() + "Demo_Pick-3/");
+    EXPECT_EQ(GameFolderOf(appState()).folder(), folder.dir() + "Demo_Pick-3/");
     EXPECT_TRUE(w.isOpen(ChildWindow::Tickets) && w.isOpen(ChildWindow::Statistics));
 }
 

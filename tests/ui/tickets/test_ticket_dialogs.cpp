@@ -136,7 +136,7 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
 TEST(TicketsRouting, MainWindowCommandsReachTheRealControls) {
     QApplication::setQuitOnLastWindowClosed(false);
     TicketFolder f(3);
-    writeLines(selectionAutoPath(f.gameDir()), Lines(30, "1"));
+    writeLines(f.game().selection(), Lines(30, "1"));
     {
         MainWindow main;
         main.setExecutableFolder(f.folder.dir());
@@ -159,10 +159,10 @@ TEST(TicketsRouting, MainWindowCommandsReachTheRealControls) {
         grabIfAsked(&main, "main_with_tickets");
 
         // Closing the window saves its ticks.
-        writeLines(selectionAutoPath(f.gameDir()), Lines(30, "0"));
+        writeLines(f.game().selection(), Lines(30, "0"));
         main.closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(readLines(selectionAutoPath(f.gameDir())), Lines(30, "1"));
+        EXPECT_EQ(readLines(f.game().selection()), Lines(30, "1"));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

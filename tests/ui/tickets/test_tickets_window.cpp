@@ -91,7 +91,7 @@ TEST(TicketsWindow, ShowRestoresTicksAndTicketsAndCloseSavesTheTicks) {
     f.tick(2, {0, 9});
     f.tick(4, {3});
     f.close();
-    const Lines saved = readLines(selectionAutoPath(f.gameDir()));
+    const Lines saved = readLines(f.game().selection());
     ASSERT_EQ(saved.size(), 40u);
     EXPECT_EQ(saved[10], "1");
     EXPECT_EQ(saved[33], "1");
@@ -110,7 +110,7 @@ TEST(TicketsWindow, ShowRestoresTicksAndTicketsAndCloseSavesTheTicks) {
 
 TEST(TicketsWindow, ARefusedSelectionDoesNotStopTheShow) {
     TicketsWindowFixture f(3);
-    writeLines(selectionAutoPath(f.gameDir()), Lines(31, "1"));
+    writeLines(f.game().selection(), Lines(31, "1"));
     f.writeList(TicketTable::Tickets, {"1 2 3"});
     TicketsWindow& w = f.open();
     EXPECT_EQ(f.ui.messages(), QStringList{"Format Error!"});

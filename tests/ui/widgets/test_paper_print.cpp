@@ -102,10 +102,10 @@ TEST(PaperPrint, PagesReachThePrinter) {
 TEST(PaperPrint, PrintNeedsAnInstalledPrinterThatIsStillThere) {
     TicketFolder f;
     f.writeList(TicketTable::Tickets, {"1 2 3"});
-    const std::string printFile = printFilePath(f.gameDir());
+    const std::string printFile = f.game().printFile();
 
     f.ui.printerList.clear();
-    EXPECT_FALSE(printTicketsOnPaper(f.gameDir(), PrintOptions{}));
+    EXPECT_FALSE(printTicketsOnPaper(f.game(), PrintOptions{}));
     ASSERT_EQ(f.ui.shown.size(), 1u);
     EXPECT_EQ(f.ui.shown[0].text, kNoPrinter);
     EXPECT_EQ(f.ui.shown[0].caption, "Error!");
@@ -115,7 +115,7 @@ TEST(PaperPrint, PrintNeedsAnInstalledPrinterThatIsStillThere) {
     // Listed a moment ago, gone now.
     f.ui.printerList = {"Printer That Left"};
     try {
-        printTicketsOnPaper(f.gameDir(), PrintOptions{});
+        printTicketsOnPaper(f.game(), PrintOptions{});
         ADD_FAILURE() << "printed on a printer that is not there";
     } catch (const AppError& e) {
         EXPECT_NE(std::string(e.what()).find("\"Printer That Left\" is no longer available"),
@@ -129,17 +129,17 @@ TEST(PaperPrint, PreviewWritesThePrintFileAndShowsItsPages) {
     f.writeList(TicketTable::Tickets, {"1 2 3", "4 5 6", "7 8 9"});
     f.ui.printerList.clear(); // the preview needs no printer
     const bool opened = answerModal<QPrintPreviewDialog>(
-        [&] { previewTicketsOnPaper(nullptr, f.gameDir(), PrintOptions{}); },
+        [&] { previewTicketsOnPaper(nullptr, f.game(), PrintOptions{}); },
         [](QPrintPreviewDialog* preview) { EXPECT_EQ(preview->windowTitle(), "Print to paper"); });
     EXPECT_TRUE(opened);
-    EXPECT_EQ(f.bytes(printFilePath(f.gameDir())),
+    EXPECT_EQ(f.bytes(f.game().printFile()),
               "\r\n    1. 1 2 3       2. 4 5 6   \r\n    3. 7 8 9   \r\n");
     EXPECT_TRUE(f.ui.errors().isEmpty());
     EXPECT_TRUE(f.ui.shown.empty());
 
     // A missing ticket list writes nothing and shows no preview.
     QFile::remove(displayPath(f.list(TicketTable::Tickets)));
-    QFile::remove(displayPath(printFilePath(f.gameDir())));
-    EXPECT_THROW(previewTicketsOnPaper(nullptr, f.gameDir(), PrintOptions{}), FileError);
-    EXPECT_FALSE(fileExists(printFilePath(f.gameDir())));
+    QFile::remove(displayPath(f.game().printFile()));
+    EXPECT_THROW(previewTicketsOnPaper(nullptr, f.game(), PrintOptions{}), FileError);
+    EXPECT_FALSE(fileExists(f.game().printFile()));
 }

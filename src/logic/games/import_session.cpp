@@ -1,0 +1,34 @@
+#include "logic/games/import_session.h"
+
+#include "logic/games/drawing_history.h"
+
+ImportSession::ImportSession(const std::string& resultPath, std::string historyPath, int digitCount,
+                             std::string gameName)
+    : file_(ReadResultFile(readLines(resultPath), digitCount)),
+      historyPath_(std::move(historyPath)), gameName_(std::move(gameName)) {}
+
+ImportChoice ImportSession::choose(const std::optional<std::string>& fileGame,
+                                   const std::optional<std::string>& draw) const {
+    return ResolveImportChoice(file_, {fileGame, draw, gameName_});
+}
+
+std::vector<DrawTime> ImportSession::drawTimes(const std::string& fileGame) const {
+    return DrawTimesOf(file_, fileGame);
+}
+
+std::optional<DrawTime> ImportSession::proposedDraw(const std::string& fileGame) const {
+    try {
+        return choose(fileGame.empty() ? std::nullopt : std::optional(fileGame), std::nullopt).draw;
+    } catch (const ImportChoiceError&) {
+        return std::nullopt; // nothing to propose where the file leaves the choice open
+    }
+}
+
+ImportPlan ImportSession::plan(const ImportChoice& choice) const {
+    const Lines history = fileExists(historyPath_) ? readLines(historyPath_) : Lines{};
+    return PlanImport(file_, history, choice, historyPath_);
+}
+
+void ImportSession::write(const ImportPlan& plan) const {
+    WriteDrawingHistory(historyPath_, plan.lines);
+}

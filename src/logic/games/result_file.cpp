@@ -1,0 +1,505 @@
+#include "logic/games/result_file.h"
+
+#include "logic/core/text_util.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+// Reading a result file: each line is split into fields with each separator in
+// turn; in a line, the first date field, then the number after it (or before
+// it), then the draw time and the game from the fields left. The separator
+// that reads the most lines wins.
+
+namespace {
+
+// Only the letters, lowered: "Mid-day" and "MIDDAY" name one draw.
+std::string lowerLetters(const std::string& text) {
+    std::string letters;
+    for (char c : text)
+        if (isLetter(c))
+            letters += c;
+    return lowered(std::move(letters));
+}
+
+bool hasLetter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), isLetter);
+}
+
+// "Dec 11, 2026" and "December 11 2026" become "2026-12-11", so that no
+// separator splits them.
+std::string withIsoMonthNames(const std::string& line) {
+    static const QRegularExpression monthDate("\\b(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)"
+                                              "[a-z]*\\.?\\s+(\\d{1,2}),?\\s+(\\d{4})\\b",
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const char* const months[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                         "jul", "aug", "sep", "oct", "nov", "dec"};
+    // Cheap test first: most files have no month names at all.
+    if (!hasLetter(line))
+        return line;
+    QString text = QString::fromLatin1(line);
+    QString out;
+    qsizetype at = 0;
+    auto it = monthDate.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const std::string month = m.captured(1).toLower().toStdString();
+        int number = 1;
+        for (int i = 0; i < 12; ++i)
+            if (month == months[i])
+                number = i + 1;
+        out += text.mid(at, m.capturedStart() - at);
+        out += QString("%1-%2-%3")
+                   .arg(m.captured(3))
+                   .arg(number, 2, 10, QChar('0'))
+                   .arg(m.captured(2).toInt(), 2, 10, QChar('0'));
+        at = m.capturedEnd();
+    }
+    if (at == 0)
+        return line;
+    out += text.mid(at);
+    return out.toLatin1().toStdString();
+}
+
+enum class Separator { Tab, Semicolon, Comma, Blank };
+
+std::vector<std::string> splitFields(const std::string& line, Separator sep) {
+    std::vector<std::string> fields;
+    if (sep == Separator::Blank) {
+        std::string current;
+        for (char c : line) {
+            if (c == ' ' || c == '\t' || c == '"') {
+                if (!current.empty())
+                    fields.push_back(std::move(current));
+                current.clear();
+            } else {
+                current += c;
+            }
+        }
+        if (!current.empty())
+            fields.push_back(std::move(current));
+        return fields;
+    }
+    const char sepChar = sep == Separator::Tab ? '\t' : sep == Separator::Semicolon ? ';' : ',';
+    std::string current;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                current += '"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == sepChar && !quoted) {
+            fields.push_back(trimmedBlanks(current));
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    fields.push_back(trimmedBlanks(current));
+    return fields;
+}
+
+int twoOrFourDigitYear(int year, size_t length) {
+    if (length == 4)
+        return year;
+    return year < 70 ? 2000 + year : 1900 + year;
+}
+
+// Reads a run of digits at `at`; returns its value and length.
+std::pair<int, size_t> digitsAt(const std::string& text, size_t at) {
+    size_t n = 0;
+    int value = 0;
+    while (at + n < text.size() && isDecimalDigit(text[at + n]) && n < 5) {
+        value = value * 10 + (text[at + n] - '0');
+        ++n;
+    }
+    return {value, n};
+}
+
+// A date at the start of the field (M/D/YYYY, MM/DD/YY, M-D-YYYY, YYYY-MM-DD,
+// YYYY/MM/DD), followed by nothing, a blank or "T" and a time of day.
+QDate parseFieldDate(const std::string& field) {
+    auto [a, la] = digitsAt(field, 0);
+    if (la == 0 || la > 4 || la >= field.size())
+        return {};
+    const char sep = field[la];
+    if (sep != '/' && sep != '-' && sep != '.')
+        return {};
+    auto [b, lb] = digitsAt(field, la + 1);
+    if (lb == 0 || lb > 2 || la + 1 + lb >= field.size() || field[la + 1 + lb] != sep)
+        return {};
+    const size_t cAt = la + 2 + lb;
+    auto [c, lc] = digitsAt(field, cAt);
+    const size_t end = cAt + lc;
+    if (end < field.size() && field[end] != ' ' && field[end] != 'T')
+        return {};
+    QDate date;
+    if (la == 4 && lc >= 1 && lc <= 2)
+        date = QDate(a, b, c);
+    else if (la <= 2 && (lc == 4 || (lc == 2 && sep == '/')))
+        date = QDate(twoOrFourDigitYear(c, lc), a, b);
+    if (!date.isValid() || date.year() < 1900 || date.year() > 2199)
+        return {};
+    return date;
+}
+
+// The digits of a field that holds a whole number: "123", "1-2-3", "1,2,3",
+// "1 2 3"; empty otherwise. Fields of one digit are left to the caller.
+std::string numberDigits(const std::string& field) {
+    std::string digits;
+    bool separated = false;
+    size_t groupLength = 0;
+    size_t longest = 0;
+    for (char c : field) {
+        if (isDecimalDigit(c)) {
+            digits += c;
+            longest = std::max(longest, ++groupLength);
+        } else if (c == '-' || c == ',' || c == ' ') {
+            separated = true;
+            groupLength = 0;
+        } else {
+            return {};
+        }
+    }
+    if (digits.size() < 2 || (separated && longest != 1))
+        return {};
+    return digits;
+}
+
+bool isTimeOfDay(const std::string& field) {
+    // "12:00:00", "7:30", "AM", "PM"
+    const std::string l = lowered(field);
+    if (l == "am" || l == "pm" || l == "a.m." || l == "p.m.")
+        return true;
+    if (field.find(':') == std::string::npos)
+        return false;
+    for (char c : field)
+        if (!isDecimalDigit(c) && c != ':' && c != '.')
+            return false;
+    return true;
+}
+
+bool isWeekday(const std::string& field) {
+    static const std::set<std::string> days = {
+        "mon", "tue",    "tues",    "wed",       "thu",      "thur",   "thurs",    "fri",   "sat",
+        "sun", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+    std::string l = lowered(field);
+    while (!l.empty() && (l.back() == ',' || l.back() == '.'))
+        l.pop_back();
+    return days.count(l) > 0;
+}
+
+// What a header names a column for.
+enum class Column { Unknown, Ignored, Game };
+
+Column columnOf(const std::string& name) {
+    const std::string l = lowerLetters(name);
+    static const std::set<std::string> games = {"game", "gamename", "lottery", "product"};
+    static const std::set<std::string> ids = {"id",         "no",     "drawno",        "drawnum",
+                                              "drawnumber", "drawid", "drawingnumber", "drawingno",
+                                              "sequence"};
+    static const char* const extras[] = {"fire", "bonus",   "prize",   "payout", "sum",
+                                         "wild", "multipl", "jackpot", "winner", "amount",
+                                         "plus", "booster", "extra",   "sales",  "odds"};
+    if (games.count(l))
+        return Column::Game;
+    if (ids.count(l) || name.find('#') != std::string::npos)
+        return Column::Ignored;
+    for (const char* e : extras)
+        if (l.find(e) != std::string::npos)
+            return Column::Ignored;
+    return Column::Unknown;
+}
+
+// A line split with one separator, with what the header names each column for.
+struct LineFields {
+    std::vector<std::string> fields;
+    const std::vector<Column>& columns;
+
+    size_t size() const { return fields.size(); }
+    const std::string& operator[](size_t i) const { return fields[i]; }
+    Column column(size_t i) const { return i < columns.size() ? columns[i] : Column::Unknown; }
+};
+
+// The first field outside the ignored columns that is a date, and the date.
+std::optional<size_t> findDate(const LineFields& line, QDate& date) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line.column(i) == Column::Ignored)
+            continue;
+        date = parseFieldDate(line[i]);
+        if (date.isValid())
+            return i;
+    }
+    return std::nullopt;
+}
+
+// The fields [start, end) that hold a drawing's number, and its digits.
+struct NumberFields {
+    size_t start = 0, end = 0;
+    std::string digits;
+};
+
+bool isOneDigit(const std::string& field) {
+    return field.size() == 1 && isDecimalDigit(field[0]);
+}
+
+// The first number in the fields [from, to) of unnamed columns other than the
+// date's: a field that holds a whole number, or a run of one-digit fields.
+std::optional<NumberFields> findNumber(const LineFields& line, size_t dateAt, size_t from,
+                                       size_t to) {
+    auto free = [&](size_t i) { return i != dateAt && line.column(i) == Column::Unknown; };
+    for (size_t i = from; i < to; ++i) {
+        if (!free(i))
+            continue;
+        if (isOneDigit(line[i])) {
+            NumberFields run{i, i, {}};
+            while (run.end < to && free(run.end) && isOneDigit(line[run.end]))
+                run.digits += line[run.end++][0];
+            return run;
+        }
+        if (std::string digits = numberDigits(line[i]); !digits.empty())
+            return NumberFields{i, i + 1, std::move(digits)};
+    }
+    return std::nullopt;
+}
+
+// The number as the history writes it: "1 2 3".
+std::string spacedDigits(const std::string& digits) {
+    std::string number;
+    for (char d : digits) {
+        if (!number.empty())
+            number += ' ';
+        number += d;
+    }
+    return number;
+}
+
+// The fields left after the date and the number give the draw time (a field
+// that is a draw word) and the words of the game: those of the game column, or
+// of the text fields before the number when there is none.
+std::vector<std::string> drawAndGameWords(const LineFields& line, size_t dateAt,
+                                          const NumberFields& number,
+                                          std::optional<DrawTime>& draw) {
+    const bool hasGameColumn =
+        std::find(line.columns.begin(), line.columns.end(), Column::Game) != line.columns.end();
+    std::vector<std::string> gameWords;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (i == dateAt || (i >= number.start && i < number.end) ||
+            line.column(i) == Column::Ignored)
+            continue;
+        const std::string& f = line[i];
+        if (!draw && line.column(i) != Column::Game) {
+            draw = ParseDrawTime(f);
+            if (draw)
+                continue;
+        }
+        const bool gameField = hasGameColumn ? line.column(i) == Column::Game : i < number.start;
+        if (!gameField || !hasLetter(f) || isWeekday(f) || isTimeOfDay(f))
+            continue;
+        for (const auto& word : splitFields(f, Separator::Blank))
+            gameWords.push_back(word);
+    }
+    return gameWords;
+}
+
+// The game's text from its words. A game text that names the draw ("Pick 3
+// Midday") gives the draw time when no field did; the draw words that agree
+// with the draw time are left out of the text.
+std::string gameText(const std::vector<std::string>& words, std::optional<DrawTime>& draw) {
+    std::string game;
+    for (const auto& word : words) {
+        if (auto named = ParseDrawTime(word)) {
+            if (!draw) {
+                draw = named;
+                continue;
+            }
+            if (*named == *draw)
+                continue;
+        }
+        game += (game.empty() ? "" : " ") + word;
+    }
+    return game;
+}
+
+// One line read with one separator.
+struct LineReading {
+    enum Kind { NoDate, Drawing, NoDigits } kind = NoDate;
+    ResultRow row;
+    size_t digitCount = 0;
+};
+
+LineReading readLine(const std::string& text, Separator sep, const std::vector<Column>& columns) {
+    LineReading reading;
+    const LineFields line{splitFields(text, sep), columns};
+    const std::optional<size_t> dateAt = findDate(line, reading.row.date);
+    if (!dateAt)
+        return reading;
+    // The number after the date; before it when there is none after it.
+    std::optional<NumberFields> number = findNumber(line, *dateAt, *dateAt + 1, line.size());
+    if (!number)
+        number = findNumber(line, *dateAt, 0, *dateAt);
+    if (!number) {
+        reading.kind = LineReading::NoDigits;
+        return reading;
+    }
+    reading.kind = LineReading::Drawing;
+    reading.digitCount = number->digits.size();
+    reading.row.number = spacedDigits(number->digits);
+    const std::vector<std::string> words =
+        drawAndGameWords(line, *dateAt, *number, reading.row.draw);
+    reading.row.game = gameText(words, reading.row.draw);
+    return reading;
+}
+
+// The columns a header line names; none with blanks as separator, where a
+// header's names cannot be told from its words.
+std::vector<Column> headerColumns(const std::string& text, Separator sep) {
+    std::vector<Column> columns;
+    if (sep == Separator::Blank)
+        return columns;
+    const auto names = splitFields(text, sep);
+    if (names.size() >= 2)
+        for (const auto& n : names)
+            columns.push_back(columnOf(n));
+    return columns;
+}
+
+// A file as read with one separator.
+struct FileReading {
+    ResultFile file;
+    int readable = 0; // lines that hold a drawing, of any digit count
+    std::set<std::string> seenGames;
+
+    void add(LineReading reading, int lineNumber, const std::string& line) {
+        switch (reading.kind) {
+        case LineReading::NoDate:
+            file.refused.push_back({lineNumber, line, "no date"});
+            break;
+        case LineReading::NoDigits:
+            file.refused.push_back({lineNumber, line, "no digits"});
+            break;
+        case LineReading::Drawing:
+            ++readable;
+            if (reading.digitCount != size_t(file.digitCount)) {
+                ++file.otherGameRows;
+                break;
+            }
+            reading.row.lineNumber = lineNumber;
+            if (seenGames.insert(reading.row.game).second)
+                file.games.push_back(reading.row.game);
+            file.rows.push_back(std::move(reading.row));
+            break;
+        }
+    }
+};
+
+// The lines as they are split: month names made dates, without the UTF-8 mark
+// that may open the file.
+Lines textsToSplit(const Lines& lines) {
+    Lines texts;
+    texts.reserve(lines.size());
+    for (const auto& line : lines)
+        texts.push_back(withIsoMonthNames(line));
+    if (!texts.empty() && texts[0].compare(0, 3, "\xEF\xBB\xBF") == 0)
+        texts[0].erase(0, 3);
+    return texts;
+}
+
+// `texts` are the lines as they are split (textsToSplit). Title and header
+// lines before the first drawing are skipped; the last of them names the
+// columns.
+FileReading readWith(const Lines& lines, const Lines& texts, int digitCount, Separator sep) {
+    FileReading reading;
+    reading.file.digitCount = digitCount;
+    std::vector<Column> columns;
+    bool started = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& text = texts[i];
+        if (trimmedBlanks(text).empty())
+            continue;
+        LineReading line = readLine(text, sep, columns);
+        if (line.kind == LineReading::NoDate && !started) {
+            columns = headerColumns(text, sep);
+            continue;
+        }
+        started = true;
+        reading.add(std::move(line), int(i + 1), lines[i]);
+    }
+    ResultFile& file = reading.file;
+    if (file.rows.size() >= 2)
+        file.newestFirst = file.rows.front().date > file.rows.back().date;
+    return reading;
+}
+} // namespace
+
+const char* DrawTimeName(DrawTime draw) {
+    switch (draw) {
+    case DrawTime::Morning:
+        return "Morning";
+    case DrawTime::Midday:
+        return "Midday";
+    case DrawTime::Evening:
+        return "Evening";
+    case DrawTime::Night:
+        return "Night";
+    }
+    return "";
+}
+
+std::optional<DrawTime> ParseDrawTime(const std::string& word) {
+    static const std::map<std::string, DrawTime> words = {
+        {"morning", DrawTime::Morning},  {"morn", DrawTime::Morning},
+        {"mid", DrawTime::Midday},       {"midday", DrawTime::Midday},
+        {"md", DrawTime::Midday},        {"noon", DrawTime::Midday},
+        {"day", DrawTime::Midday},       {"daytime", DrawTime::Midday},
+        {"afternoon", DrawTime::Midday}, {"eve", DrawTime::Evening},
+        {"evening", DrawTime::Evening},  {"ev", DrawTime::Evening},
+        {"evn", DrawTime::Evening},      {"night", DrawTime::Night},
+        {"nite", DrawTime::Night},       {"nighttime", DrawTime::Night}};
+    const auto it = words.find(lowerLetters(word));
+    if (it == words.end() || hasLetter(word) == false)
+        return std::nullopt;
+    // Only words: "Day 2" or "EVE1" are not draw times.
+    for (char c : word)
+        if (!isLetter(c) && c != '-' && c != '.' && c != ' ')
+            return std::nullopt;
+    return it->second;
+}
+
+std::optional<DrawTime> ProposedDrawTime(const std::string& gameName) {
+    for (const auto& word : splitFields(gameName, Separator::Blank))
+        if (auto draw = ParseDrawTime(word))
+            return draw;
+    return std::nullopt;
+}
+
+ResultFile ReadResultFile(const Lines& lines, int digitCount) {
+    const Lines texts = textsToSplit(lines);
+    ResultFile best;
+    int bestReadable = -1;
+    for (Separator sep :
+         {Separator::Tab, Separator::Semicolon, Separator::Comma, Separator::Blank}) {
+        FileReading reading = readWith(lines, texts, digitCount, sep);
+        if (reading.readable > bestReadable ||
+            (reading.readable == bestReadable && reading.file.rows.size() > best.rows.size())) {
+            best = std::move(reading.file);
+            bestReadable = reading.readable;
+        }
+    }
+    return best;
+}
+
+std::vector<DrawTime> DrawTimesOf(const ResultFile& file, const std::string& game) {
+    std::set<DrawTime> draws;
+    for (const auto& row : file.rows)
+        if (row.draw && (game.empty() || row.game == game))
+            draws.insert(*row.draw);
+    return {draws.begin(), draws.end()};
+}
