@@ -8,9 +8,9 @@
 #include "logic/filters/filter_engine.h"
 #include "logic/filters/filter_file.h"
 #include "logic/games/drawing_history.h"
-#include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/text_list.h"
+#include "ui/widgets/widget_kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,21 +164,12 @@ void FilterArea::buildBasePage() {
 void FilterArea::buildAdvancedPage() {
     deleteDrawingsBox = new QGroupBox("Delete Drawings Bound:");
     deleteDrawingsBox->setObjectName("GroupBox2");
-    auto combo = [](QComboBox*& c, const char* name) {
-        c = new QComboBox;
-        c->setObjectName(name);
-        c->setEditable(false);
-        setPopupRows(c, 20);
+    const DateSpanControls span = makeDateSpan();
+    fromList = span.from;
+    toLabel = span.toLabel;
+    toList = span.to;
+    for (QComboBox* c : {fromList, toList})
         c->setProperty(kTag, 115);
-        c->setMinimumContentsLength(10);
-        // A date is at most ten characters: the width need not be measured
-        // over thousands of dates when the window first shows.
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    };
-    combo(fromList, "ComboBox1");
-    combo(toList, "ComboBox2");
-    toLabel = new QLabel("To");
-    toLabel->setObjectName("Label1");
     totalLabel = new QLabel("0");
     totalLabel->setObjectName("Label2");
     spanLabel = new QLabel("0");

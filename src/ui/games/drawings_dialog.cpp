@@ -12,6 +12,7 @@
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/drawing_list_model.h"
 #include "ui/widgets/guarded_click.h"
+#include "ui/widgets/widget_kit.h"
 
 #include <QFile>
 #include <QHBoxLayout>
