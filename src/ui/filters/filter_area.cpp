@@ -339,11 +339,12 @@ void FilterArea::runFilters() {
         ~HidePanel() { host.hideProgress(); }
     } hide{host_};
     host_.showProgress(0);
-    const Lines kept = FilterTicketFile(
-        built.set, state.GameDir + "Tickets.Tkt", state.DigitCount,
-        [&](int total) { host_.showProgress(total); },
-        [&](int done) { host_.advanceProgress(done); });
-    host_.showTicketList(kept);
+    // Any failure throws before the list file is replaced: the list stays as it was.
+    host_.ticketList().rewrite(state.GameDir, [&](const Lines& tickets) {
+        host_.showProgress(int(tickets.size()));
+        return FilterTickets(built.set, tickets, state.DigitCount,
+                             [&](int done) { host_.advanceProgress(done); });
+    });
 }
 
 void FilterArea::testFilters() {

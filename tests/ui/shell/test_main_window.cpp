@@ -50,7 +50,7 @@ QPushButton* addTicketsButton(TicketsWindow* tickets, const char* name,
                               std::function<void()> handler) {
     // A stand-in replaces the window's own control of that name.
     delete tickets->findChild<QAbstractButton*>(name);
-    auto* button = new QPushButton(name, tickets->ticketsPage);
+    auto* button = new QPushButton(name, tickets->findChild<QWidget*>("TicketsSheet"));
     button->setObjectName(name);
     QObject::connect(button, &QPushButton::clicked, [handler] { guarded(handler); });
     return button;
@@ -271,7 +271,9 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
 
     w.bringToFront(w.statisticsWindow());
     w.checkWinningItem->trigger();
-    EXPECT_EQ(w.ticketsWindow()->pages->currentWidget(), w.ticketsWindow()->checkPage);
+    TicketsWindow* tickets = w.ticketsWindow();
+    EXPECT_EQ(tickets->findChild<QTabWidget*>("LMDPageControl")->currentWidget(),
+              tickets->findChild<QWidget*>("CheckWinng"));
     EXPECT_EQ(front(), frameOf(w.ticketsWindow()));
     EXPECT_TRUE(platform_.errors().isEmpty());
 }
