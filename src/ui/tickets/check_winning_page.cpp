@@ -24,20 +24,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// Wide enough for the ID (50) and Tickets (140) columns, the frame and a scroll bar.
-constexpr int kListWidth = 50 + 140 + 30;
-
-// The current game's digit count, or 0 when no game is loaded.
-int gameDigits() {
-    const AppState& state = appState();
-    const bool game = !state.GameDir.empty() && (state.DigitCount == 3 || state.DigitCount == 4);
-    return game ? state.DigitCount : 0;
-}
-
-} // namespace
-
 CheckWinningPage::CheckWinningPage(TicketListKeeper& list, std::function<QStringList()> spanDates,
                                    QWidget* parent)
     : QWidget(parent), list_(list), spanDates_(std::move(spanDates)) {
@@ -47,7 +33,7 @@ CheckWinningPage::CheckWinningPage(TicketListKeeper& list, std::function<QString
 
     grid_ = new ResultGrid("checkDBGridEh", "Check Tickets");
     grid_->setColumnWidths({50, 140});
-    grid_->setMinimumWidth(kListWidth);
+    grid_->setMinimumWidth(kTicketListWidth);
     countLabel_ = makeLabel("Label6", countText(0));
     loadButton_ = makeButton(nullptr, "LMDTextButton10", "Load From File", "Select numbers");
     auto* left = new QVBoxLayout;
@@ -175,7 +161,7 @@ void CheckWinningPage::showPage() {
         listShown_ = true;
         guarded([&] {
             const std::string path = listPath(TicketTable::CheckWinning, appState().GameDir);
-            if (gameDigits() && fileExists(path)) {
+            if (currentGameDigits() && fileExists(path)) {
                 list_.show(readLines(path));
             } else {
                 list_.clearTable();

@@ -15,6 +15,12 @@ const char* const kOpenTitle = "Load  From File";
 
 } // namespace
 
+int currentGameDigits() {
+    const AppState& state = appState();
+    const bool game = !state.GameDir.empty() && (state.DigitCount == 3 || state.DigitCount == 4);
+    return game ? state.DigitCount : 0;
+}
+
 void showListChange(ResultGrid* grid, QLabel* countLabel, TicketTable which,
                     const ListChange& change) {
     grid->bind(tableQuery(which));

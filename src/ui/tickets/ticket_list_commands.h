@@ -6,8 +6,14 @@ class QLabel;
 class ResultGrid;
 class TicketListKeeper;
 
-// The commands the ticket list and the check list share, each on the list's
-// keeper and the grid that shows it.
+// What the ticket list and the check list share: their width, and their
+// commands, each on the list's keeper and the grid that shows it.
+
+// Wide enough for the ID (50) and Tickets (140) columns, the frame and a scroll bar.
+inline constexpr int kTicketListWidth = 50 + 140 + 30;
+
+// The current game's digit count, or 0 when no game is loaded.
+int currentGameDigits();
 
 // The grid shows the list's table again, the label its count, and the row that
 // the change made current.

@@ -12,13 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// Wide enough for the ID (50) and Tickets (140) columns, the frame and a scroll bar.
-constexpr int kListWidth = 50 + 140 + 30;
-
-} // namespace
-
 TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
     : QWidget(parent), list_(list) {
     addTicketButton_ = makeButton(nullptr, "LMDTextButton13", "Add a Ticket");
@@ -32,7 +25,7 @@ TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
     // the window, as the selection and the filters do.
     for (QWidget* w :
          std::initializer_list<QWidget*>{addTicketButton_, grid_, countLabel_, addToCheckButton_})
-        w->setMinimumWidth(kListWidth);
+        w->setMinimumWidth(kTicketListWidth);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(addTicketButton_);

@@ -6,6 +6,7 @@
 #include "ui/tickets/check_winning_page.h"
 #include "ui/tickets/digit_grid.h"
 #include "ui/tickets/progress_panel.h"
+#include "ui/tickets/ticket_list_commands.h"
 #include "ui/tickets/ticket_list_pane.h"
 #include "ui/tickets/winning_result_dialog.h"
 #include "ui/widgets/guarded_click.h"
@@ -99,12 +100,6 @@ void TicketsWindow::resizeEvent(QResizeEvent* event) {
     progress_->place();
 }
 
-int TicketsWindow::digitCount() const {
-    const AppState& state = appState();
-    const bool game = !state.GameDir.empty() && (state.DigitCount == 3 || state.DigitCount == 4);
-    return game ? state.DigitCount : 0;
-}
-
 void TicketsWindow::showReport(const QString& title, const QString& text) {
     auto* dialog = new WinningResultDialog(text, this);
     dialog->setObjectName("frmBackTestResult");
@@ -135,7 +130,7 @@ void TicketsWindow::runShowSequence() {
     const bool store = guarded([&] { ticketPane_->bindTable(); });
     guarded([&] {
         // 2. Pick-3 has no fourth digit row.
-        const int digits = digitCount();
+        const int digits = currentGameDigits();
         digitGrid_->applyDigitCount(digits);
         filterPane_->applyDigitCount(digits);
         if (!digits)
@@ -162,7 +157,7 @@ void TicketsWindow::runShowSequence() {
 }
 
 void TicketsWindow::runCloseHandling() {
-    const int digits = digitCount();
+    const int digits = currentGameDigits();
     if (!digits)
         return; // no game: no game folder to keep the ticks and filters in
     // Each file is saved on its own, so a failure of one does not lose the

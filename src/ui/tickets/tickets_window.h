@@ -86,8 +86,6 @@ protected:
 
 private:
     void buildTicketsPage();
-    // The current game's digit count, or 0 when no game is loaded.
-    int digitCount() const;
     void forget();
 
     WindowHost& host_;

@@ -10,6 +10,7 @@
 #include "ui/tickets/digit_grid.h"
 #include "ui/tickets/print_dialog.h"
 #include "ui/tickets/progress_panel.h"
+#include "ui/tickets/ticket_list_commands.h"
 #include "ui/tickets/ticket_list_pane.h"
 #include "ui/tickets/tickets_window.h"
 
@@ -31,7 +32,7 @@ void TicketsWindow::clearDigits() {
 }
 
 void TicketsWindow::saveSelection() {
-    const int digits = digitCount();
+    const int digits = currentGameDigits();
     const QString chosen = platform().saveFileName(kSaveTitle, kSelectionFilter);
     if (chosen.isEmpty() || !digits)
         return;
@@ -39,7 +40,7 @@ void TicketsWindow::saveSelection() {
 }
 
 void TicketsWindow::loadSelection() {
-    const int digits = digitCount();
+    const int digits = currentGameDigits();
     const QString chosen = platform().openFileName(kOpenTitle, kSelectionFilter);
     if (chosen.isEmpty() || !digits)
         return;
@@ -50,7 +51,7 @@ void TicketsWindow::loadSelection() {
 }
 
 void TicketsWindow::build() {
-    const int digits = digitCount();
+    const int digits = currentGameDigits();
     if (!digits)
         return;
     resetProgress("Building Tickets...");
