@@ -1,12 +1,16 @@
 // One filter run over 10,000 Pick-4 tickets with all sixteen filters checked
 // (ranges wide enough to keep every ticket) and the delete-drawings span over a
-// 13,788-drawing history, beside the floor: reading the ticket file, writing it
-// and filling the table with the same lines.
+// 13,788-drawing history, through the keeper of the ticket list as Filters Now!
+// runs it, beside the floor: reading the ticket file, writing it and filling the
+// table with the same lines.
 #include "bench_support.h"
+#include "logic/core/app_state.h"
 #include "logic/filters/filter_engine.h"
+#include "logic/games/game_folder.h"
 #include "logic/games/drawing_history.h"
 #include "logic/store/result_store.h"
 #include "logic/store/table_fill.h"
+#include "logic/tickets/ticket_list_keeper.h"
 #include "support/program_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +23,8 @@ struct Fixture {
     ProgramFolder folder{"Bench Pick-4", 4};
     ResultStore& store = folder.openStore();
     Lines tickets = allPick4Lines();
-    std::string ticketPath = folder.path("Bench_Pick-4/Tickets.Tkt");
+    GameFolder game = GameFolderOf(appState());
+    std::string ticketPath = game.tickets();
     FilterControls controls;
     std::string firstDate, lastDate;
 
@@ -55,6 +60,7 @@ void FilterRun(benchmark::State& state) {
     Fixture& f = fixture();
     f.controls.from = state.range(0) ? f.firstDate : f.lastDate;
     f.controls.to = f.lastDate;
+    TicketListKeeper list(TicketTable::Tickets);
     size_t kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -62,9 +68,11 @@ void FilterRun(benchmark::State& state) {
         state.ResumeTiming();
         const FilterSetResult built =
             BuildFilterSet(f.controls, f.folder.path(f.folder.historyRelative()), 4);
-        const Lines lines = FilterTicketFile(built.set, f.ticketPath, 4);
-        fillTable(f.store, lines);
-        kept = lines.size();
+        list.rewrite(f.game, [&](const Lines& tickets) {
+            const Lines lines = FilterTickets(built.set, tickets, 4);
+            kept = lines.size();
+            return lines;
+        });
     }
     state.counters["kept"] = double(kept);
 }

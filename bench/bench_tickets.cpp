@@ -11,6 +11,7 @@
 #include "logic/tickets/digit_selection.h"
 #include "logic/tickets/ticket_builder.h"
 #include "logic/tickets/ticket_list.h"
+#include "logic/tickets/ticket_list_keeper.h"
 #include "support/program_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -38,8 +39,9 @@ Fixture& fixture() {
 
 void BuildPick4(benchmark::State& state) {
     Fixture& f = fixture();
+    TicketListKeeper list(TicketTable::Tickets);
     for (auto _ : state) {
-        const BuildOutcome out = BuildTickets(f.all, f.game);
+        const BuildOutcome out = BuildTickets(f.all, f.game, list);
         benchmark::DoNotOptimize(out.count);
     }
     if (f.store.ticketsQuery.rowCount() != 10000)

@@ -122,6 +122,10 @@ void storeFloor(benchmark::State& state, const QString& table, QWidget* window) 
 
 // ---------------------------------------------------------------- tickets
 
+QTabWidget* pages(TicketsWindow& w) {
+    return w.findChild<QTabWidget*>("LMDPageControl");
+}
+
 void tickAll(TicketsWindow& w) {
     w.selectAllDigits(); // Select All
 }
@@ -201,7 +205,7 @@ void AddToCheck(benchmark::State& state) {
     Session s;
     for (auto _ : state) {
         state.PauseTiming();
-        s.tickets().pages->setCurrentWidget(s.tickets().ticketsPage);
+        pages(s.tickets())->setCurrentWidget(s.tickets().findChild<QWidget*>("TicketsSheet"));
         settle(s.main.get());
         state.ResumeTiming();
         s.tickets().addToCheckList();
@@ -253,7 +257,7 @@ void FiltersNow_Floor(benchmark::State& state) {
 
 void CheckWinning(benchmark::State& state) {
     Session s;
-    s.tickets().pages->setCurrentWidget(s.tickets().checkPage);
+    pages(s.tickets())->setCurrentWidget(s.tickets().findChild<QWidget*>("CheckWinng"));
     settle(s.main.get());
     for (auto _ : state) {
         s.tickets().checkWinning();
@@ -267,7 +271,7 @@ void CheckWinning(benchmark::State& state) {
 
 void CheckWinning_Floor(benchmark::State& state) {
     Session s;
-    s.tickets().pages->setCurrentWidget(s.tickets().checkPage);
+    pages(s.tickets())->setCurrentWidget(s.tickets().findChild<QWidget*>("CheckWinng"));
     s.tickets().checkWinning();
     auto* result = s.tickets().findChild<WinningResultDialog*>();
     const std::string path = program().folder.path("Bench_Pick-4/CheckWinningTickets.Tkt");

@@ -116,14 +116,3 @@ Lines FilterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
     }
     return kept;
 }
-
-Lines FilterTicketFile(const FilterSet& set, const std::string& ticketPath, int digitCount,
-                       const std::function<void(int total)>& started,
-                       const std::function<void(int done)>& progress) {
-    const Lines tickets = readLines(ticketPath);
-    if (started)
-        started(int(tickets.size()));
-    const Lines kept = FilterTickets(set, tickets, digitCount, progress);
-    writeLines(ticketPath, kept);
-    return readLines(ticketPath);
-}

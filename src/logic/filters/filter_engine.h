@@ -48,9 +48,3 @@ private:
 // is told each ticket done.
 Lines FilterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
                     const std::function<void(int done)>& progress = {});
-
-// One run over the ticket file: read it, filter it, replace it and read it back.
-// Any failure throws before the file is replaced, so the list stays as it was.
-Lines FilterTicketFile(const FilterSet& set, const std::string& ticketPath, int digitCount,
-                       const std::function<void(int total)>& started = {},
-                       const std::function<void(int done)>& progress = {});

@@ -1,6 +1,7 @@
 #include "logic/tickets/ticket_builder.h"
 
 #include "logic/tickets/digit_selection.h"
+#include "logic/tickets/ticket_list_keeper.h"
 
 QString emptyPositionMessage(int digitCount, int row) {
     static const char* const pick3[] = {"Hundred is NULL!", "Ten NULL!", "Units is NULL!"};
@@ -50,13 +51,12 @@ Lines combineTickets(const DigitLists& lists, int digitCount) {
 }
 
 BuildOutcome BuildTickets(const DigitSelection& selection, const GameFolder& game,
-                          const FillProgress& progress) {
+                          TicketListKeeper& list, const FillProgress& progress) {
     const int digitCount = selection.digitCount();
     const DigitLists lists = digitLists(selection);
     if (QString message = firstEmptyPosition(lists, digitCount); !message.isEmpty())
         return {message, 0};
     const Lines lines = combineTickets(lists, digitCount);
-    writeLines(listPath(TicketTable::Tickets, game), lines);
-    FillTicketRows(TicketTable::Tickets, lines, progress);
+    list.replace(game, lines, progress);
     return {{}, int(lines.size())};
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class DigitSelection;
+class TicketListKeeper;
 
 // The message for a position without a digit, row 1 being the most significant:
 // Pick-3 "Hundred is NULL!", "Ten NULL!", "Units is NULL!"; Pick-4
@@ -34,8 +35,8 @@ struct BuildOutcome {
     bool built() const { return message.isEmpty(); }
 };
 
-// Build: the combinations of the selection replace Tickets.Tkt and the ticket
-// table. `progress` follows the fill of the table (the window passes it in
+// Build: the combinations of the selection replace the ticket list through its
+// keeper. `progress` follows the fill of the table (the window passes it in
 // Pick-4 only). An empty position changes nothing and returns its message.
 BuildOutcome BuildTickets(const DigitSelection& selection, const GameFolder& game,
-                          const FillProgress& progress = {});
+                          TicketListKeeper& list, const FillProgress& progress = {});

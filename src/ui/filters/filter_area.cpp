@@ -13,6 +13,7 @@
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/text_list.h"
+#include "ui/widgets/widget_kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -194,21 +195,12 @@ void FilterArea::buildAdvancedPage() {
     deleteDrawingsBox = new QGroupBox("Delete Drawings Bound:");
     deleteDrawingsBox->setObjectName("GroupBox2");
     setHelpTopic(deleteDrawingsBox, HelpTopic::DeleteDrawings);
-    auto combo = [](QComboBox*& c, const char* name) {
-        c = new QComboBox;
-        c->setObjectName(name);
-        c->setEditable(false);
-        setPopupRows(c, 20);
+    const DateSpanControls span = makeDateSpan();
+    fromList = span.from;
+    toLabel = span.toLabel;
+    toList = span.to;
+    for (QComboBox* c : {fromList, toList})
         c->setProperty(kTag, 115);
-        c->setMinimumContentsLength(10);
-        // A date is at most ten characters: the width need not be measured
-        // over thousands of dates when the window first shows.
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    };
-    combo(fromList, "ComboBox1");
-    combo(toList, "ComboBox2");
-    toLabel = new QLabel("To");
-    toLabel->setObjectName("Label1");
     totalLabel = new QLabel("0");
     totalLabel->setObjectName("Label2");
     spanLabel = new QLabel("0");
@@ -396,11 +388,12 @@ void FilterArea::runFilters() {
         ~HidePanel() { host.hideProgress(); }
     } hide{host_};
     host_.showProgress(0);
-    const Lines kept = FilterTicketFile(
-        built.set, GameFolderOf(state).tickets(), state.DigitCount,
-        [&](int total) { host_.showProgress(total); },
-        [&](int done) { host_.advanceProgress(done); });
-    host_.showTicketList(kept);
+    // Any failure throws before the list file is replaced: the list stays as it was.
+    host_.ticketList().rewrite(GameFolderOf(state), [&](const Lines& tickets) {
+        host_.showProgress(int(tickets.size()));
+        return FilterTickets(built.set, tickets, state.DigitCount,
+                             [&](int done) { host_.advanceProgress(done); });
+    });
 }
 
 void FilterArea::testFilters() {

@@ -6,6 +6,7 @@
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
+#include "ui/widgets/widget_kit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -39,7 +40,6 @@ AddGameDialog::AddGameDialog(GameList& list, QWidget* parent) : QDialog(parent),
 
     okButton = makeButton(this, "LMDButton5", "Ok(&O)");
     cancelButton = makeButton(this, "LMDButton1", "Cancel(&C)");
-    okButton->setDefault(true);
 
     auto* form = new QFormLayout;
     form->addRow("State:", stateEdit);
@@ -47,15 +47,10 @@ AddGameDialog::AddGameDialog(GameList& list, QWidget* parent) : QDialog(parent),
     form->addRow("P3/P4:", kindList);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(makeOkCancelRow(okButton, cancelButton));
     fixDialogSize(this);
     stateEdit->setFocus();
 

@@ -8,6 +8,7 @@
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
+#include "ui/widgets/widget_kit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -31,22 +32,16 @@ DrawingEntryDialog::DrawingEntryDialog(DrawingEditor& editor, QWidget* parent)
 
     okButton = makeButton(this, "LMDButton2", "Ok(O)", "Ok");
     cancelButton = makeButton(this, "LMDButton3", "Cancel(&C)", "Close");
-    okButton->setDefault(true);
 
     auto* form = new QFormLayout;
     form->addRow("Data:", dateEdit);
     form->addRow("Drawn:", numberEdit);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(makeOkCancelRow(okButton, cancelButton));
     fixDialogSize(this);
 
     onClick(okButton, this, &DrawingEntryDialog::applyChange);

@@ -14,6 +14,7 @@
 #include "ui/widgets/drawing_list_model.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
+#include "ui/widgets/widget_kit.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -4,6 +4,7 @@
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
+#include "ui/widgets/widget_kit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -40,21 +41,16 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
     importButton =
         makeButton(this, "ImportButton", "Import", "Merge the new drawings into the history");
     cancelButton = makeButton(this, "CancelButton", "Cancel", "Close without change");
-    importButton->setDefault(true);
 
     form_ = new QFormLayout;
     QFormLayout* form = form_;
     form->addRow("File:", fileLabel);
     form->addRow("Game:", gameList);
     form->addRow("Draws:", drawList);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(importButton);
-    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(summaryLabel, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(makeOkCancelRow(importButton, cancelButton));
 
     // A game is chosen only where the file holds several.
     form->setRowVisible(gameList, file.games.size() > 1);

@@ -7,6 +7,7 @@
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
+#include "ui/widgets/widget_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "ui/widgets/chart_view.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
+#include "ui/widgets/widget_kit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -66,17 +67,6 @@ QIcon printerIcon() {
     return QIcon(pixmap);
 }
 
-QToolButton* makeButton(const char* name, const QString& hint, const QIcon& icon) {
-    auto* button = new QToolButton;
-    button->setObjectName(name);
-    button->setToolTip(hint.trimmed());
-    button->setStatusTip(hint);
-    button->setIcon(icon);
-    button->setIconSize(QSize(22, 22));
-    button->setAutoRaise(true);
-    return button;
-}
-
 // A tick step that gives at most about ten ticks over `width`.
 double tickStep(double width) {
     for (double step : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0})
@@ -118,28 +108,30 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
 }
 
 void GraphWindow::buildToolBar(QWidget* area) {
-    zoomInButton = makeButton("BitBtn1", "Zoom in ", magnifier(true));
-    zoomOutButton = makeButton("BitBtn2", "Zoom out", magnifier(false));
-    previousButton =
-        makeButton("ButtonPrevious", "Last one page", style()->standardIcon(QStyle::SP_ArrowLeft));
+    zoomInButton = makeToolButton("BitBtn1", "Zoom in ", magnifier(true));
+    zoomOutButton = makeToolButton("BitBtn2", "Zoom out", magnifier(false));
+    previousButton = makeToolButton("ButtonPrevious", "Last one page",
+                                    style()->standardIcon(QStyle::SP_ArrowLeft));
     nextButton =
-        makeButton("ButtonNext", "Next page", style()->standardIcon(QStyle::SP_ArrowRight));
-    saveButton = makeButton("BitBtn4", "Save graph to file",
-                            style()->standardIcon(QStyle::SP_DialogSaveButton));
-    printButton = makeButton("BitBtn3", "Print graph", printerIcon());
+        makeToolButton("ButtonNext", "Next page", style()->standardIcon(QStyle::SP_ArrowRight));
+    saveButton = makeToolButton("BitBtn4", "Save graph to file",
+                                style()->standardIcon(QStyle::SP_DialogSaveButton));
+    printButton = makeToolButton("BitBtn3", "Print graph", printerIcon());
     crossCheck = new QCheckBox("Show Cross");
     crossCheck->setObjectName("scCheckBox");
     crossCheck->setToolTip("Show cross");
     crossCheck->setStatusTip("Show cross");
-    hideTableButton = makeButton("BitBtn7", "Hide", style()->standardIcon(QStyle::SP_ArrowRight));
+    hideTableButton =
+        makeToolButton("BitBtn7", "Hide", style()->standardIcon(QStyle::SP_ArrowRight));
     hideTableButton->setText("Hide");
-    showTableButton = makeButton("BitBtn6", "Show", style()->standardIcon(QStyle::SP_ArrowLeft));
+    showTableButton =
+        makeToolButton("BitBtn6", "Show", style()->standardIcon(QStyle::SP_ArrowLeft));
     showTableButton->setText("Show");
     for (QToolButton* b : {hideTableButton, showTableButton})
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     showTableButton->hide();
     closeButton =
-        makeButton("BitBtn5", "Close", style()->standardIcon(QStyle::SP_DialogCloseButton));
+        makeToolButton("BitBtn5", "Close", style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);

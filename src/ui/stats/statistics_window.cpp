@@ -6,6 +6,7 @@
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
+#include "ui/widgets/widget_kit.h"
 #include "ui/widgets/window_host.h"
 
 #include <QAction>
@@ -35,32 +36,6 @@ ResultGrid* addGrid(QWidget* page, const char* name, const char* hint) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid);
     return grid;
-}
-
-QLabel* makeLabel(const char* name, const QString& caption) {
-    auto* label = new QLabel(caption);
-    label->setObjectName(name);
-    return label;
-}
-
-QComboBox* makeDateList(const char* name, const QString& hint) {
-    auto* list = new QComboBox;
-    list->setObjectName(name);
-    list->setEditable(false);
-    setPopupRows(list, 20);
-    list->setMinimumContentsLength(10);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (!hint.isEmpty()) {
-        list->setToolTip(hint);
-        list->setStatusTip(hint);
-    }
-    return list;
-}
-
-QAction* makeItem(QMenu* menu, const char* name, const QString& text) {
-    QAction* item = menu->addAction(text);
-    item->setObjectName(name);
-    return item;
 }
 
 } // namespace
@@ -143,9 +118,12 @@ void StatisticsWindow::buildPages() {
 
 void StatisticsWindow::buildBottomBar() {
     fromLabel = makeLabel("Label3", "From");
-    fromList = makeDateList("ComboBox1", "From");
-    toLabel = makeLabel("Label1", "To");
-    toList = makeDateList("ComboBox2", {});
+    const DateSpanControls span = makeDateSpan();
+    fromList = span.from;
+    fromList->setToolTip("From");
+    fromList->setStatusTip("From");
+    toLabel = span.toLabel;
+    toList = span.to;
     totalLabel = makeLabel("Label2", "Total");
     QFont bold = totalLabel->font();
     bold.setBold(true);

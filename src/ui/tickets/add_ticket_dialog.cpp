@@ -7,6 +7,7 @@
 #include "ui/tickets/digit_grid.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
+#include "ui/widgets/widget_kit.h"
 #include "ui/widgets/window_host.h"
 
 #include <QHBoxLayout>
@@ -15,15 +16,6 @@
 
 namespace {
 
-QPushButton* makeButton(const char* name, const QString& text, const QString& hint) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    button->setStatusTip(hint);
-    button->setAutoDefault(false);
-    return button;
-}
-
 int gameDigits() {
     const int d = appState().DigitCount;
     return d == 3 || d == 4 ? d : 0;
@@ -31,16 +23,19 @@ int gameDigits() {
 
 } // namespace
 
-AddTicketDialog::AddTicketDialog(TicketListView& list, const WindowHost& host, QWidget* parent)
+AddTicketDialog::AddTicketDialog(TicketListKeeper& list, const WindowHost& host, QWidget* parent)
     : QDialog(parent), list_(list), host_(host) {
     setObjectName("frmATicket");
     setHelpTopic(this, HelpTopic::AddTicket);
     setWindowTitle("Add a Ticket");
     digitGrid = new DigitGrid;
     digitGrid->setRadioRows(true);
-    randomButton = makeButton("LMDTextButton5", "Random", "Random ");
-    okButton = makeButton("LMDTextButton6", "OK", "Add aTticket Now");
-    closeButton = makeButton("LMDTextButton7", "Close", "Close");
+    randomButton = makeButton(nullptr, "LMDTextButton5", "Random", "Random ");
+    okButton = makeButton(nullptr, "LMDTextButton6", "OK", "Add aTticket Now");
+    closeButton = makeButton(nullptr, "LMDTextButton7", "Close", "Close");
+    // Enter in the dialog adds nothing by itself.
+    for (QPushButton* b : {randomButton, okButton, closeButton})
+        b->setAutoDefault(false);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(randomButton);
@@ -85,8 +80,7 @@ void AddTicketDialog::addTicket() {
         platform().showMessage(ticket.message);
         return;
     }
-    const ListChange change = appendTicket(GameFolderOf(appState()), ticket.line);
-    list_.showFilled(TicketTable::Tickets, change);
+    list_.append(GameFolderOf(appState()), ticket.line);
     accept();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/tickets/ticket_list.h"
+#include "logic/tickets/ticket_list_keeper.h"
 
 #include <QDialog>
 
@@ -8,20 +8,12 @@ class QPushButton;
 class DigitGrid;
 class WindowHost;
 
-// The ticket list an added ticket shows in.
-class TicketListView {
-public:
-    virtual ~TicketListView() = default;
-    // Shows a list that a command has just filled: count label and current row.
-    virtual void showFilled(TicketTable which, const ListChange& change) = 0;
-};
-
 // "Add a Ticket": one digit per position, chosen or drawn at random, appended to
-// the ticket list of the window that opened the dialog.
+// the ticket list through its keeper.
 class AddTicketDialog : public QDialog {
     Q_OBJECT
 public:
-    AddTicketDialog(TicketListView& list, const WindowHost& host, QWidget* parent);
+    AddTicketDialog(TicketListKeeper& list, const WindowHost& host, QWidget* parent);
 
     DigitGrid* digitGrid = nullptr; // one tick per row
     QPushButton* randomButton = nullptr;
@@ -40,6 +32,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TicketListView& list_;
+    TicketListKeeper& list_;
     const WindowHost& host_;
 };

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLayout>
-#include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -52,17 +51,6 @@ QTreeView* makeListView(QWidget* parent, const char* name, QAbstractItemModel* m
     list->setModel(model);
     styleListBox(list, name, widths, hint);
     return list;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
-                        const QString& hint) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    if (!hint.isEmpty()) {
-        button->setToolTip(hint);
-        button->setStatusTip(hint);
-    }
-    return button;
 }
 
 void fixDialogSize(QDialog* dialog) {

@@ -5,7 +5,6 @@
 
 class QComboBox;
 class QDialog;
-class QPushButton;
 class QAbstractItemModel;
 class QTreeView;
 class QTreeWidget;
@@ -20,10 +19,6 @@ QTreeWidget* makeListBox(QWidget* parent, const char* name, const QStringList& t
 // The same list box over a model, for lists too long to hold an item per row.
 QTreeView* makeListView(QWidget* parent, const char* name, QAbstractItemModel* model,
                         const QList<int>& widths, const QString& hint);
-
-// A named push button with its caption and hint.
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
-                        const QString& hint = QString());
 
 // A fixed dialog border: the dialog keeps the size its layout gives it.
 void fixDialogSize(QDialog* dialog);

@@ -2,12 +2,13 @@
 
 #include "logic/core/line_file.h"
 #include "logic/filters/filter.h"
+#include "logic/tickets/ticket_list_keeper.h"
 
 #include <QStringList>
 #include <QWidget>
 
 // What the filter run needs from the window around it: the progress panel and
-// the ticket list's table and count label.
+// the ticket list.
 class FilterRunHost {
 public:
     virtual ~FilterRunHost() = default;
@@ -16,8 +17,8 @@ public:
     virtual void showProgress(int maximum) = 0;
     virtual void advanceProgress(int done) = 0;
     virtual void hideProgress() = 0;
-    // Refills the ticket table and the count label with the kept lines.
-    virtual void showTicketList(const Lines& lines) = 0;
+    // The keeper of the ticket list, which the kept lines replace.
+    virtual TicketListKeeper& ticketList() = 0;
     // Shows a finished report as copyable text, captioned `title`.
     virtual void showReport(const QString& title, const QString& text) = 0;
 };

@@ -1,6 +1,8 @@
+#include "logic/core/app_state.h"
 #include "logic/core/errors.h"
 #include "logic/filters/delete_drawings.h"
 #include "logic/filters/filter_engine.h"
+#include "logic/tickets/ticket_list_keeper.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,21 @@ Lines run(const FilterControls& c, const Lines& tickets, int digits = 3,
     const FilterSetResult built = BuildFilterSet(c, history, digits);
     EXPECT_EQ(built.formatError, "");
     return FilterTickets(built.set, tickets, digits);
+}
+
+// One run of Filters Now! over the game's ticket file, as the filter area makes
+// it: the keeper reads the list, the filters keep their lines, the keeper
+// writes them; answers the file as it is then.
+Lines FilterTicketFile(const FilterSet& set, const std::string& ticketPath, int digitCount,
+                       const std::function<void(int total)>& started = {},
+                       const std::function<void(int done)>& progress = {}) {
+    TicketListKeeper list(TicketTable::Tickets);
+    list.rewrite(GameFolderOf(appState()), [&](const Lines& tickets) {
+        if (started)
+            started(int(tickets.size()));
+        return FilterTickets(set, tickets, digitCount, progress);
+    });
+    return readLines(ticketPath);
 }
 
 } // namespace
@@ -93,6 +110,8 @@ TEST(FilterEngine, DeleteDrawingsRemovesTicketsEqualToDrawingsOfTheSpan) {
 
 TEST(FilterEngine, UnreadableTicketStopsTheRunAndLeavesTheFileAlone) {
     ProgramFolder folder;
+    folder.openStore();
+    folder.makeCurrent();
     const std::string path = folder.path("Test_Pick-3/Tickets.Tkt");
     folder.write("Test_Pick-3/Tickets.Tkt", {"1 2 3", "4 x 6", "7 8 9"});
     const std::string before = folder.bytes("Test_Pick-3/Tickets.Tkt");
@@ -113,11 +132,14 @@ TEST(FilterEngine, UnreadableTicketStopsTheRunAndLeavesTheFileAlone) {
         EXPECT_THROW(FilterTickets(FilterSet{}, {line}, 3), AppError) << '"' << line << '"';
     }
     EXPECT_THROW(FilterTickets(ac, {"1 2 3"}, 4), AppError);
-    EXPECT_THROW(FilterTicketFile(built.set, folder.path("Test_Pick-3/none.Tkt"), 3), FileError);
+    folder.remove("Test_Pick-3/Tickets.Tkt");
+    EXPECT_THROW(FilterTicketFile(built.set, path, 3), FileError);
 }
 
 TEST(FilterEngine, FileRunRewritesTheKeptLines) {
     ProgramFolder folder;
+    folder.openStore();
+    folder.makeCurrent();
     const std::string path = folder.path("Test_Pick-3/Tickets.Tkt");
     folder.writeBytes("Test_Pick-3/Tickets.Tkt", "0 0 0\n1 0 0\n2 5 5");
     int total = -1, done = 0;

@@ -2,6 +2,7 @@
 #include "logic/tickets/digit_selection.h"
 #include "logic/tickets/ticket_builder.h"
 #include "logic/tickets/ticket_fixture.h"
+#include "logic/tickets/ticket_list_keeper.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,18 @@ DigitSelection all(int digitCount) {
     return ticks(digitCount, std::vector<std::vector<int>>(size_t(digitCount), every));
 }
 
+// Build, as the window runs it: through the keeper of the ticket list.
+BuildOutcome build(const DigitSelection& selection, const TicketFolder& f,
+                   const FillProgress& progress = {}) {
+    TicketListKeeper list(TicketTable::Tickets);
+    return BuildTickets(selection, f.game(), list, progress);
+}
+
 } // namespace
 
 TEST(TicketBuilder, BuildsEveryCombinationInAscendingOrder) {
     TicketFolder f(3);
-    const BuildOutcome out = BuildTickets(ticks(3, {{7, 1}, {0}, {9, 3}}), f.game());
+    const BuildOutcome out = build(ticks(3, {{7, 1}, {0}, {9, 3}}), f);
     EXPECT_TRUE(out.built());
     EXPECT_EQ(out.count, 4);
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), "1 0 3\r\n1 0 9\r\n7 0 3\r\n7 0 9\r\n");
@@ -37,7 +45,7 @@ TEST(TicketBuilder, BuildsEveryCombinationInAscendingOrder) {
 TEST(TicketBuilder, AllBoxesGiveEveryNumberOnce) {
     for (int digits : {3, 4}) {
         TicketFolder f(digits);
-        const BuildOutcome out = BuildTickets(all(digits), f.game());
+        const BuildOutcome out = build(all(digits), f);
         const Lines lines = f.readList(TicketTable::Tickets);
         const size_t n = digits == 3 ? 1000 : 10000;
         EXPECT_EQ(out.count, int(n));
@@ -55,8 +63,8 @@ TEST(TicketBuilder, AllBoxesGiveEveryNumberOnce) {
 TEST(TicketBuilder, ReportsProgressOncePerRow) {
     TicketFolder f(4);
     std::vector<std::pair<int, int>> seen;
-    BuildTickets(ticks(4, {{1}, {2}, {3}, {4, 5, 6}}), f.game(),
-                 [&](int done, int total) { seen.emplace_back(done, total); });
+    build(ticks(4, {{1}, {2}, {3}, {4, 5, 6}}), f,
+          [&](int done, int total) { seen.emplace_back(done, total); });
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
 }
 
@@ -77,9 +85,9 @@ TEST(TicketBuilder, AnEmptyPositionNamesTheFirstAndChangesNothing) {
         for (const auto& c : cases) {
             if (c.digitCount != digitCount)
                 continue;
-            BuildTickets(all(c.digitCount), f.game());
+            build(all(c.digitCount), f);
             const std::string before = f.bytes(f.list(TicketTable::Tickets));
-            const BuildOutcome out = BuildTickets(ticks(c.digitCount, c.rows), f.game());
+            const BuildOutcome out = build(ticks(c.digitCount, c.rows), f);
             EXPECT_EQ(out.message, c.message);
             EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), before);
             EXPECT_EQ(resultStore->ticketsQuery.rowCount(), c.digitCount == 3 ? 1000 : 10000);
@@ -89,9 +97,9 @@ TEST(TicketBuilder, AnEmptyPositionNamesTheFirstAndChangesNothing) {
 
 TEST(TicketBuilder, RebuildingStartsAgainFromTheFullCombination) {
     TicketFolder f(3);
-    BuildTickets(ticks(3, {{1, 2}, {3}, {4}}), f.game());
+    build(ticks(3, {{1, 2}, {3}, {4}}), f);
     appendTicket(f.game(), "9 9 9");
-    BuildTickets(ticks(3, {{1, 2}, {3}, {4}}), f.game());
+    build(ticks(3, {{1, 2}, {3}, {4}}), f);
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 3 4", "2 3 4"}));
     EXPECT_EQ(f.rows(TicketTable::Tickets), (std::vector<std::string>{"1:1 3 4", "2:2 3 4"}));
 }

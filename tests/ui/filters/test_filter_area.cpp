@@ -1,3 +1,4 @@
+#include "logic/store/result_store.h"
 #include "support/grab.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
@@ -17,8 +18,17 @@ namespace {
 
 struct Host : FilterRunHost {
     std::vector<std::string> calls;
-    Lines shown;
+    Lines shown; // the ticket table's lines after the last change of the list
     bool visible = false;
+    TicketListKeeper list{TicketTable::Tickets};
+    Host() {
+        QObject::connect(&list, &TicketListKeeper::changed, [this] {
+            shown.clear();
+            for (const auto& row : ReadTable(*resultStore, tableName(TicketTable::Tickets)))
+                shown.push_back(row[1].toString().toStdString());
+            calls.push_back("list");
+        });
+    }
     void resetProgress(const QString& caption) override {
         calls.push_back("reset " + caption.toStdString());
     }
@@ -31,10 +41,7 @@ struct Host : FilterRunHost {
         visible = false;
         calls.push_back("hide");
     }
-    void showTicketList(const Lines& lines) override {
-        shown = lines;
-        calls.push_back("list");
-    }
+    TicketListKeeper& ticketList() override { return list; }
     // The reports shown, as title and text.
     std::vector<std::pair<QString, QString>> reports;
     void showReport(const QString& title, const QString& text) override {
@@ -48,6 +55,7 @@ protected:
         folder =
             std::make_unique<ProgramFolder>("Test Pick-" + std::to_string(digitCount), digitCount);
         folder->setHistory(history);
+        folder->openStore();
         folder->makeCurrent();
         reopen();
     }

@@ -56,7 +56,7 @@ QAbstractButton* addTicketsButton(TicketsWindow* tickets, const char* name,
 }
 
 QAction* addPrintItem(TicketsWindow* tickets, std::function<void()> handler) {
-    QAction* print = tickets->printItem;
+    auto* print = tickets->findChild<QAction*>("Print1");
     print->setEnabled(true); // as once the ticket list has held a row
     QObject::disconnect(print, &QAction::triggered, nullptr, nullptr);
     QObject::connect(print, &QAction::triggered, [handler] { guarded(handler); });
@@ -275,7 +275,9 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
 
     w.bringToFront(w.statisticsWindow());
     w.checkWinningItem->trigger();
-    EXPECT_EQ(w.ticketsWindow()->pages->currentWidget(), w.ticketsWindow()->checkPage);
+    TicketsWindow* tickets = w.ticketsWindow();
+    EXPECT_EQ(tickets->findChild<QTabWidget*>("LMDPageControl")->currentWidget(),
+              tickets->findChild<QWidget*>("CheckWinng"));
     EXPECT_EQ(front(), frameOf(w.ticketsWindow()));
     EXPECT_TRUE(platform_.errors().isEmpty());
 }

@@ -68,9 +68,9 @@ template <class Window> void atMinimumAndLarge(Window& w, const QString& name, Q
 TEST(WindowSizes, TicketsWindow) {
     TicketsWindowFixture f(4);
     TicketsWindow& w = f.open();
-    atMinimumAndLarge(w, "tickets", w.ticketGrid);
-    w.pages->setCurrentWidget(w.checkPage);
-    atMinimumAndLarge(w, "tickets_check", w.checkGrid);
+    atMinimumAndLarge(w, "tickets", w.ticketPane()->grid());
+    pages(w)->setCurrentWidget(w.checkPage());
+    atMinimumAndLarge(w, "tickets_check", w.checkPage()->grid());
 }
 
 TEST(WindowSizes, StatisticsWindow) {

@@ -32,7 +32,7 @@ TEST(AddATicket, RowsKeepOneTickAndOkAppendsTheTicketAsTheCurrentRow) {
     TicketsWindowFixture f(3);
     f.writeList(TicketTable::Tickets, {"1 1 1", "2 2 2"});
     TicketsWindow& w = f.open();
-    AddTicketDialog dialog(w, f.host, &w);
+    AddTicketDialog dialog(w.ticketList(), f.host, &w);
     dialog.show();
     grabIfAsked(&dialog, "add_a_ticket_pick3");
     DigitGrid* grid = dialog.digitGrid;
@@ -56,14 +56,14 @@ TEST(AddATicket, RowsKeepOneTickAndOkAppendsTheTicketAsTheCurrentRow) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 1 1", "2 2 2", "4 0 7"}));
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 3 Tickets.");
-    EXPECT_EQ(w.ticketGrid->currentRowNumber(), 3);
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 3 Tickets.");
+    EXPECT_EQ(w.ticketPane()->grid()->currentRowNumber(), 3);
 }
 
 TEST(AddATicket, RandomTicksOneDigitPerPositionAndOkStartsAMissingList) {
     TicketsWindowFixture f(4);
     TicketsWindow& w = f.open();
-    AddTicketDialog dialog(w, f.host, &w);
+    AddTicketDialog dialog(w.ticketList(), f.host, &w);
     dialog.show();
     grabIfAsked(&dialog, "add_a_ticket_pick4");
     EXPECT_TRUE(dialog.digitGrid->box(digitTag(4, 9))->isEnabled());
@@ -78,9 +78,9 @@ TEST(AddATicket, RandomTicksOneDigitPerPositionAndOkStartsAMissingList) {
 
     dialog.okButton->click();
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), "3 6 0 9\r\n");
-    EXPECT_EQ(f.shown(w.ticketGrid), (std::vector<std::string>{"1:3 6 0 9"}));
+    EXPECT_EQ(f.shown(w.ticketPane()->grid()), (std::vector<std::string>{"1:3 6 0 9"}));
 
-    AddTicketDialog again(w, f.host, &w); // every opening starts without ticks
+    AddTicketDialog again(w.ticketList(), f.host, &w); // every opening starts without ticks
     EXPECT_TRUE(rowTicks(again.digitGrid, 1).empty());
     again.show();
     again.closeButton->click();
@@ -147,11 +147,11 @@ TEST(TicketsRouting, MainWindowCommandsReachTheRealControls) {
         main.bringToFront(main.statisticsWindow());
         main.buildItem->trigger();
         EXPECT_EQ(f.readList(TicketTable::Tickets).size(), 1000u);
-        EXPECT_EQ(main.ticketsWindow()->ticketCountLabel->text(), "Total: 1000 Tickets.");
+        EXPECT_EQ(main.ticketsWindow()->ticketPane()->countLabel()->text(), "Total: 1000 Tickets.");
         EXPECT_EQ(main.mdiArea()->currentSubWindow()->widget(), main.ticketsWindow());
 
         main.checkWinningItem->trigger();
-        EXPECT_EQ(main.ticketsWindow()->pages->currentWidget(), main.ticketsWindow()->checkPage);
+        EXPECT_EQ(pages(*main.ticketsWindow())->currentWidget(), main.ticketsWindow()->checkPage());
 
         const bool opened = answerModal<PrintDialog>(
             [&] { main.printItem->trigger(); }, [](PrintDialog* d) { d->closeButton->click(); });

@@ -59,18 +59,19 @@ TEST(TicketsWithFilters, FiltersNowReplacesTheListTheTableAndTheCount) {
     w.findChild<FilterArea*>()->checkBoxes[kDeleteDrawingsFilter]->setChecked(true);
     w.findChild<FilterArea*>()->runButton->click();
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"0 0 0", "1 0 0", "2 5 5"}));
-    EXPECT_EQ(f.shown(w.ticketGrid), (std::vector<std::string>{"1:0 0 0", "2:1 0 0", "3:2 5 5"}));
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 3 Tickets.");
-    EXPECT_FALSE(w.progressPanel->isVisible());
+    EXPECT_EQ(f.shown(w.ticketPane()->grid()),
+              (std::vector<std::string>{"1:0 0 0", "2:1 0 0", "3:2 5 5"}));
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 3 Tickets.");
+    EXPECT_FALSE(w.progressPanel()->isVisible());
 
     // A list that cannot be filtered stays as it was, in the file, the grid and the label.
     f.writeList(TicketTable::Tickets, {"1 0 0", "1 x 0"});
     w.findChild<FilterArea*>()->runButton->click();
     EXPECT_EQ(f.ui.errors().size(), 1);
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 0 0", "1 x 0"}));
-    EXPECT_EQ(f.shown(w.ticketGrid).size(), 3u);
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 3 Tickets.");
-    EXPECT_FALSE(w.progressPanel->isVisible());
+    EXPECT_EQ(f.shown(w.ticketPane()->grid()).size(), 3u);
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 3 Tickets.");
+    EXPECT_FALSE(w.progressPanel()->isVisible());
 }
 
 TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
@@ -81,17 +82,17 @@ TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
     f.folder.setHistory({"3/1/2026 1 2 3", "3/2/2026 4 4 5", "3/3/2026 9 9 9", "3/4/2026 0 0 0"});
     f.writeList(TicketTable::Tickets, {"4 4 5", "5 4 4", "1 4 5", "4 4", "7 7 7"});
     w.addToCheckList();
-    EXPECT_EQ(w.pages->currentWidget(), w.checkPage);
-    EXPECT_EQ(w.drawingList->count(), 3);
-    EXPECT_EQ(w.drawingList->currentText(), "3/3/2026  9 9 9");
-    EXPECT_EQ(w.drawingList->itemText(1), "3/2/2026  4 4 5");
-    EXPECT_EQ(w.drawingNumberLabel->text(), "9 9 9");
+    EXPECT_EQ(pages(w)->currentWidget(), w.checkPage());
+    EXPECT_EQ(w.checkPage()->drawingList()->count(), 3);
+    EXPECT_EQ(w.checkPage()->drawingList()->currentText(), "3/3/2026  9 9 9");
+    EXPECT_EQ(w.checkPage()->drawingList()->itemText(1), "3/2/2026  4 4 5");
+    EXPECT_EQ(w.checkPage()->drawingNumberLabel()->text(), "9 9 9");
 
-    w.drawingList->setCurrentIndex(1);
+    w.checkPage()->drawingList()->setCurrentIndex(1);
     w.showDrawingNumber();
-    EXPECT_EQ(w.drawingNumberLabel->text(), "4 4 5");
+    EXPECT_EQ(w.checkPage()->drawingNumberLabel()->text(), "4 4 5");
     grabIfAsked(&w, "tickets_check_page");
-    w.checkWinningButton->click();
+    button(w, "LMDTextButton11")->click();
     auto* result = w.findChild<WinningResultDialog*>();
     ASSERT_NE(result, nullptr);
     const QString report = result->reportText->toPlainText();
@@ -111,10 +112,10 @@ TEST(TicketsWithFilters, CheckWinningWithoutADrawingSaysSo) {
     TicketsWindowFixture f(4);
     f.folder.remove(f.folder.historyRelative());
     TicketsWindow& w = f.open();
-    w.pages->setCurrentWidget(w.checkPage);
-    EXPECT_EQ(w.drawingList->count(), 0);
-    EXPECT_EQ(w.drawingNumberLabel->text(), "Select:");
-    w.checkWinningButton->click();
+    pages(w)->setCurrentWidget(w.checkPage());
+    EXPECT_EQ(w.checkPage()->drawingList()->count(), 0);
+    EXPECT_EQ(w.checkPage()->drawingNumberLabel()->text(), "Select:");
+    button(w, "LMDTextButton11")->click();
     EXPECT_EQ(f.ui.messages().size(), 1);
     EXPECT_EQ(w.findChild<WinningResultDialog*>(), nullptr);
 }
@@ -124,10 +125,10 @@ TEST(TicketsWithFilters, TheCheckPageShowsTheCheckListItChecks) {
     f.folder.setHistory({"3/1/2026 1 2 3"});
     f.writeList(TicketTable::CheckWinning, {"1 2 3", "3 2 1"});
     TicketsWindow& w = f.open();
-    EXPECT_EQ(w.checkCountLabel->text(), "Total: 0 Tickets.");
-    w.pages->setCurrentWidget(w.checkPage);
-    EXPECT_EQ(f.shown(w.checkGrid), (std::vector<std::string>{"1:1 2 3", "2:3 2 1"}));
-    EXPECT_EQ(w.checkCountLabel->text(), "Total: 2 Tickets.");
+    EXPECT_EQ(w.checkPage()->countLabel()->text(), "Total: 0 Tickets.");
+    pages(w)->setCurrentWidget(w.checkPage());
+    EXPECT_EQ(f.shown(w.checkPage()->grid()), (std::vector<std::string>{"1:1 2 3", "2:3 2 1"}));
+    EXPECT_EQ(w.checkPage()->countLabel()->text(), "Total: 2 Tickets.");
 }
 
 TEST(TicketsWithFilters, WithoutTheStoreTheFilesAreRestoredAndNeverEmptied) {

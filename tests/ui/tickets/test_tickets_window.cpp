@@ -25,7 +25,7 @@ TEST(TicketsWindow, DigitBoxesCarryTagsCaptionsAndThePick3Restriction) {
         TicketsWindow& w = f.open();
         grabIfAsked(&w, QString("tickets_pick%1").arg(digits));
         for (int tag = 1; tag <= kDigitBoxes; ++tag) {
-            QCheckBox* b = w.digitGrid->box(tag);
+            QCheckBox* b = f.grid()->box(tag);
             EXPECT_EQ(b->property("Tag").toInt(), tag);
             EXPECT_EQ(b->text(), QString::number(tagDigit(tag)));
             EXPECT_EQ(b->isEnabled(), digits == 4 || tag <= 30) << tag;
@@ -37,20 +37,20 @@ TEST(TicketsWindow, DigitBoxesCarryTagsCaptionsAndThePick3Restriction) {
         // Digits run left to right in every row.
         EXPECT_LT(f.box(3, 0)->mapTo(&w, QPoint()).x(), f.box(3, 9)->mapTo(&w, QPoint()).x());
         EXPECT_LT(f.box(1, 5)->mapTo(&w, QPoint()).y(), f.box(2, 5)->mapTo(&w, QPoint()).y());
-        EXPECT_EQ(w.ticketCountLabel->text(), "Total: 0 Tickets.");
-        EXPECT_EQ(w.checkCountLabel->text(), "Total: 0 Tickets.");
-        EXPECT_FALSE(w.progressPanel->isVisible());
+        EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 0 Tickets.");
+        EXPECT_EQ(w.checkPage()->countLabel()->text(), "Total: 0 Tickets.");
+        EXPECT_FALSE(w.progressPanel()->isVisible());
     }
 }
 
 TEST(TicketsWindow, SelectAllSkipsDisabledBoxesAndClearTakesThemAll) {
     TicketsWindowFixture f(3);
     TicketsWindow& w = f.open();
-    w.selectAllButton->click();
+    button(w, "LMDTextButton1")->click();
     EXPECT_EQ(f.ticked(3).size(), 10u);
     EXPECT_TRUE(f.ticked(4).empty());
     f.box(4, 2)->setChecked(true); // a tick left in the disabled row
-    w.clearButton->click();
+    button(w, "LMDTextButton2")->click();
     for (int row = 1; row <= 4; ++row)
         EXPECT_TRUE(f.ticked(row).empty()) << row;
 }
@@ -61,7 +61,7 @@ TEST(TicketsWindow, SelectionFilesSaveAndLoadThroughTheDialogs) {
     f.tick(1, {1, 2});
     f.tick(3, {5});
     f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "choice")};
-    w.saveSelectionButton->click();
+    button(w, "LMDTextButton3")->click();
     EXPECT_EQ(f.ui.fileAsks.back().title, "Save To File");
     EXPECT_EQ(f.ui.fileAsks.back().filter, "Select Number File(*.Sn)|*.Sn");
     const Lines saved = readLines(f.gameDir() + "choice.sn");
@@ -72,14 +72,14 @@ TEST(TicketsWindow, SelectionFilesSaveAndLoadThroughTheDialogs) {
     // A Pick-4 file in a Pick-3 game changes nothing.
     writeLines(f.gameDir() + "four.Sn", Lines(40, "1"));
     f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "four.Sn")};
-    w.loadSelectionButton->click();
+    button(w, "LMDTextButton4")->click();
     EXPECT_EQ(f.ui.fileAsks.back().title, "Load  From File");
     EXPECT_EQ(f.ui.messages(), QStringList{"Format Error!"});
     EXPECT_EQ(f.ticked(1), (std::vector<int>{1, 2}));
 
-    w.clearButton->click();
+    button(w, "LMDTextButton2")->click();
     f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "choice.sn")};
-    w.loadSelectionButton->click();
+    button(w, "LMDTextButton4")->click();
     EXPECT_EQ(f.ticked(1), (std::vector<int>{1, 2}));
     EXPECT_EQ(f.ticked(3), (std::vector<int>{5}));
 }
@@ -99,13 +99,14 @@ TEST(TicketsWindow, ShowRestoresTicksAndTicketsAndCloseSavesTheTicks) {
     TicketsWindow& w = f.open();
     EXPECT_EQ(f.ticked(2), (std::vector<int>{0, 9}));
     EXPECT_EQ(f.ticked(4), (std::vector<int>{3}));
-    EXPECT_EQ(f.shown(w.ticketGrid), (std::vector<std::string>{"1:1 2 3 4", "2:5 6 7 8"}));
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 2 Tickets.");
-    EXPECT_EQ(w.ticketGrid->currentRowNumber(), 1);
-    EXPECT_EQ(w.ticketGrid->columnWidth(0), 50);
-    EXPECT_EQ(w.ticketGrid->columnWidth(1), 140);
+    EXPECT_EQ(f.shown(w.ticketPane()->grid()),
+              (std::vector<std::string>{"1:1 2 3 4", "2:5 6 7 8"}));
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 2 Tickets.");
+    EXPECT_EQ(w.ticketPane()->grid()->currentRowNumber(), 1);
+    EXPECT_EQ(w.ticketPane()->grid()->columnWidth(0), 50);
+    EXPECT_EQ(w.ticketPane()->grid()->columnWidth(1), 140);
     // The check list is not restored.
-    EXPECT_TRUE(f.shown(w.checkGrid).empty());
+    EXPECT_TRUE(f.shown(w.checkPage()->grid()).empty());
 }
 
 TEST(TicketsWindow, ARefusedSelectionDoesNotStopTheShow) {
@@ -115,7 +116,7 @@ TEST(TicketsWindow, ARefusedSelectionDoesNotStopTheShow) {
     TicketsWindow& w = f.open();
     EXPECT_EQ(f.ui.messages(), QStringList{"Format Error!"});
     EXPECT_TRUE(f.ticked(1).empty());
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 1 Tickets.");
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 1 Tickets.");
 }
 
 TEST(TicketsWindow, BuildFillsFileGridAndLabelOrNamesTheEmptyPosition) {
@@ -124,26 +125,26 @@ TEST(TicketsWindow, BuildFillsFileGridAndLabelOrNamesTheEmptyPosition) {
     f.tick(1, {7, 1});
     f.tick(2, {0});
     f.tick(3, {9, 3});
-    w.buildButton->click();
-    EXPECT_EQ(f.shown(w.ticketGrid),
+    button(w, "LMDTextButton19")->click();
+    EXPECT_EQ(f.shown(w.ticketPane()->grid()),
               (std::vector<std::string>{"1:1 0 3", "2:1 0 9", "3:7 0 3", "4:7 0 9"}));
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 0 3", "1 0 9", "7 0 3", "7 0 9"}));
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 4 Tickets.");
-    EXPECT_EQ(w.ticketGrid->currentRowNumber(), 1);
-    EXPECT_FALSE(w.progressPanel->isVisible());
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 4 Tickets.");
+    EXPECT_EQ(w.ticketPane()->grid()->currentRowNumber(), 1);
+    EXPECT_FALSE(w.progressPanel()->isVisible());
 
     f.box(2, 0)->setChecked(false);
-    w.buildButton->click();
+    button(w, "LMDTextButton19")->click();
     EXPECT_EQ(f.ui.messages(), QStringList{"Ten NULL!"});
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 4 Tickets.");
-    EXPECT_EQ(f.shown(w.ticketGrid).size(), 4u);
-    EXPECT_FALSE(w.progressPanel->isVisible());
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 4 Tickets.");
+    EXPECT_EQ(f.shown(w.ticketPane()->grid()).size(), 4u);
+    EXPECT_FALSE(w.progressPanel()->isVisible());
 }
 
 TEST(TicketsWindow, Pick4BuildRunsTheProgressBarToTheLastRow) {
     TicketsWindowFixture f(4);
     TicketsWindow& w = f.open();
-    w.selectAllButton->click();
+    button(w, "LMDTextButton1")->click();
     int paints = 0;
     struct PaintCounter : QObject {
         int* count;
@@ -153,25 +154,25 @@ TEST(TicketsWindow, Pick4BuildRunsTheProgressBarToTheLastRow) {
             return false;
         }
     } counter(&paints);
-    w.ticketGrid->viewport()->installEventFilter(&counter);
-    w.buildButton->click();
-    EXPECT_EQ(w.progressBar->maximum(), 10000);
-    EXPECT_EQ(w.progressBar->value(), 10000);
-    EXPECT_EQ(w.progressCaption->text(), "Building Tickets...");
+    w.ticketPane()->grid()->viewport()->installEventFilter(&counter);
+    button(w, "LMDTextButton19")->click();
+    EXPECT_EQ(w.progressPanel()->bar()->maximum(), 10000);
+    EXPECT_EQ(w.progressPanel()->bar()->value(), 10000);
+    EXPECT_EQ(w.progressPanel()->caption()->text(), "Building Tickets...");
     EXPECT_EQ(paints, 0); // the grid is not repainted during the build
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 10000 Tickets.");
-    EXPECT_EQ(f.shown(w.ticketGrid).back(), "10000:9 9 9 9");
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 10000 Tickets.");
+    EXPECT_EQ(f.shown(w.ticketPane()->grid()).back(), "10000:9 9 9 9");
     grabIfAsked(&w, "tickets_built_pick4");
 
     // The panel as the long loops show it, over the window.
     w.resetProgress("Building Tickets...");
     w.showProgress(100);
     w.advanceProgress(20);
-    EXPECT_FALSE(w.progressPanel->isVisible()); // work that may be over at once
+    EXPECT_FALSE(w.progressPanel()->isVisible()); // work that may be over at once
     QTest::qWait(50);
     w.advanceProgress(40);
-    EXPECT_TRUE(w.progressPanel->isVisible());
-    EXPECT_EQ(w.progressBar->value(), 40);
+    EXPECT_TRUE(w.progressPanel()->isVisible());
+    EXPECT_EQ(w.progressPanel()->bar()->value(), 40);
     grabIfAsked(&w, "progress_panel");
     w.hideProgress();
 }
@@ -179,9 +180,9 @@ TEST(TicketsWindow, Pick4BuildRunsTheProgressBarToTheLastRow) {
 TEST(TicketsWindow, CtrlEndAndPageDownReachTheLastOfAThousandTickets) {
     TicketsWindowFixture f(3);
     TicketsWindow& w = f.open();
-    w.selectAllButton->click();
-    w.buildButton->click();
-    ResultGrid* grid = w.ticketGrid;
+    button(w, "LMDTextButton1")->click();
+    button(w, "LMDTextButton19")->click();
+    ResultGrid* grid = w.ticketPane()->grid();
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(grid->currentIndex().row(), 999);
@@ -199,41 +200,41 @@ TEST(TicketsWindow, CtrlEndAndPageDownReachTheLastOfAThousandTickets) {
 TEST(TicketsWindow, TicketMenuUnlocksOnceTheListHasARow) {
     TicketsWindowFixture f(3);
     TicketsWindow& w = f.open();
-    const std::vector<QAction*> locked{w.saveTicketsItem, w.loadTicketsItem, w.deleteTicketItem,
-                                       w.addToCheckItem};
-    emit w.ticketMenu->aboutToShow();
+    const std::vector<QAction*> locked{item(w, "SaveTickets1"), item(w, "Load1"),
+                                       item(w, "Delete1"), item(w, "AddToCheckWinning1")};
+    emit w.ticketPane()->menu()->aboutToShow();
     for (QAction* item : locked)
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-    for (QAction* item : {w.copyTicketsItem, w.ticketsToExcelItem, w.ticketsToTextItem, w.printItem,
-                          w.addTicketItem})
-        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+    for (QAction* always : {item(w, "CopySelected1"), item(w, "SaveToExcel1"),
+                            item(w, "SaveToTxt1"), item(w, "Print1"), item(w, "AddaTicket1")})
+        EXPECT_TRUE(always->isEnabled()) << always->objectName().toStdString();
     QStringList captions;
-    for (QAction* item : w.ticketMenu->actions())
+    for (QAction* item : w.ticketPane()->menu()->actions())
         captions << (item->isSeparator() ? "-" : item->text());
     EXPECT_EQ(captions, (QStringList{"Copy Selected ", "Save To Excel", "Save To Txt", "-",
                                      "Save Tickets", "Load Tickets", "-", "Delete", "-", "Print",
                                      "-", "Add a Ticket", "-", "Add to Check Winning"}));
 
     f.writeList(TicketTable::Tickets, {"1 2 3"});
-    w.fillTicketTable({"1 2 3"});
-    emit w.ticketMenu->aboutToShow();
-    w.fillTicketTable({});
-    emit w.ticketMenu->aboutToShow();
+    w.ticketList().show({"1 2 3"});
+    emit w.ticketPane()->menu()->aboutToShow();
+    w.ticketList().show({});
+    emit w.ticketPane()->menu()->aboutToShow();
     for (QAction* item : locked)
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
 
     // The check menu follows the check table every time.
-    emit w.checkMenu->aboutToShow();
-    EXPECT_FALSE(w.saveCheckListItem->isEnabled());
-    EXPECT_FALSE(w.deleteCheckLineItem->isEnabled());
-    EXPECT_TRUE(w.loadCheckListItem->isEnabled());
-    w.fillCheckTable({"1 2 3"});
-    emit w.checkMenu->aboutToShow();
-    EXPECT_TRUE(w.saveCheckListItem->isEnabled());
-    EXPECT_TRUE(w.deleteCheckLineItem->isEnabled());
-    w.fillCheckTable({});
-    emit w.checkMenu->aboutToShow();
-    EXPECT_FALSE(w.deleteCheckLineItem->isEnabled());
+    emit w.checkPage()->menu()->aboutToShow();
+    EXPECT_FALSE(item(w, "MenuItem1")->isEnabled());
+    EXPECT_FALSE(item(w, "MenuItem4")->isEnabled());
+    EXPECT_TRUE(item(w, "MenuItem2")->isEnabled());
+    w.checkList().show({"1 2 3"});
+    emit w.checkPage()->menu()->aboutToShow();
+    EXPECT_TRUE(item(w, "MenuItem1")->isEnabled());
+    EXPECT_TRUE(item(w, "MenuItem4")->isEnabled());
+    w.checkList().show({});
+    emit w.checkPage()->menu()->aboutToShow();
+    EXPECT_FALSE(item(w, "MenuItem4")->isEnabled());
 }
 
 TEST(TicketsWindow, DeleteAsksAndRemovesOnlyTheCurrentRow) {
@@ -241,13 +242,13 @@ TEST(TicketsWindow, DeleteAsksAndRemovesOnlyTheCurrentRow) {
     const Lines five{"1 1 1", "2 2 2", "3 3 3", "4 4 4", "5 5 5"};
     f.writeList(TicketTable::Tickets, five);
     TicketsWindow& w = f.open();
-    w.ticketGrid->setCurrentRowNumber(3);
-    w.ticketGrid->selectAll();     // several rows selected: still only the current one goes
-    w.deleteTicketItem->trigger(); // disabled until the menu has opened on a row
+    w.ticketPane()->grid()->setCurrentRowNumber(3);
+    w.ticketPane()->grid()->selectAll(); // several rows selected: still only the current one goes
+    item(w, "Delete1")->trigger();       // disabled until the menu has opened on a row
     EXPECT_TRUE(f.ui.shown.empty());
 
-    emit w.ticketMenu->aboutToShow();
-    w.deleteTicketItem->trigger(); // No
+    emit w.ticketPane()->menu()->aboutToShow();
+    item(w, "Delete1")->trigger(); // No
     ASSERT_EQ(f.ui.shown.size(), 1u);
     EXPECT_EQ(f.ui.shown[0].text, "Delete Current Line Now?");
     EXPECT_EQ(f.ui.shown[0].caption, "Information");
@@ -255,25 +256,25 @@ TEST(TicketsWindow, DeleteAsksAndRemovesOnlyTheCurrentRow) {
     EXPECT_EQ(f.readList(TicketTable::Tickets), five);
 
     f.ui.yesNoAnswers = {true};
-    w.deleteTicketItem->trigger();
+    item(w, "Delete1")->trigger();
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 1 1", "2 2 2", "4 4 4", "5 5 5"}));
-    EXPECT_EQ(f.shown(w.ticketGrid)[2], "3:4 4 4");
-    EXPECT_EQ(w.ticketGrid->currentRowNumber(), 3);
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 4 Tickets.");
+    EXPECT_EQ(f.shown(w.ticketPane()->grid())[2], "3:4 4 4");
+    EXPECT_EQ(w.ticketPane()->grid()->currentRowNumber(), 3);
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 4 Tickets.");
 
     // The check page's delete leaves the ticket list alone.
     f.writeList(TicketTable::CheckWinning, {"7 7 7"});
     f.ui.fileAnswers = {QString::fromStdString(f.list(TicketTable::CheckWinning))};
-    w.loadCheckListButton->click();
+    button(w, "LMDTextButton10")->click();
     f.ui.yesNoAnswers = {true};
-    w.deleteCheckLineItem->trigger();
+    item(w, "MenuItem4")->trigger();
     EXPECT_EQ(f.bytes(f.list(TicketTable::CheckWinning)), "");
-    EXPECT_EQ(w.checkCountLabel->text(), "Total: 0 Tickets.");
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 4 Tickets.");
+    EXPECT_EQ(w.checkPage()->countLabel()->text(), "Total: 0 Tickets.");
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 4 Tickets.");
 
     // An empty table asks nothing.
     const size_t asked = f.ui.shown.size();
-    w.deleteCheckLineItem->trigger();
+    item(w, "MenuItem4")->trigger();
     EXPECT_EQ(f.ui.shown.size(), asked);
 }
 
@@ -284,23 +285,24 @@ TEST(TicketsWindow, ListCommandsMoveTicketsBetweenFilesAndPages) {
     const std::string mine = f.gameDir() + "mine.Tkt";
     writeLines(mine, {"1 2 3", "", "4 5 6"});
 
-    emit w.ticketMenu->aboutToShow();
+    emit w.ticketPane()->menu()->aboutToShow();
     f.ui.fileAnswers = {QString::fromStdString(mine)};
-    w.loadTicketsItem->trigger();
+    item(w, "Load1")->trigger();
     ASSERT_EQ(f.ui.fileAsks.size(), 1u);
     EXPECT_EQ(f.ui.fileAsks.back().filter, "Tickets File(*.Tkt)|*.Tkt");
-    EXPECT_EQ(f.shown(w.ticketGrid), (std::vector<std::string>{"1:1 2 3", "2:", "3:4 5 6"}));
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 3 Tickets.");
+    EXPECT_EQ(f.shown(w.ticketPane()->grid()),
+              (std::vector<std::string>{"1:1 2 3", "2:", "3:4 5 6"}));
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 3 Tickets.");
 
     f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "copy")};
-    w.saveTicketsItem->trigger();
+    item(w, "SaveTickets1")->trigger();
     EXPECT_EQ(readLines(f.gameDir() + "copy.Tkt"), (Lines{"1 2 3", "", "4 5 6"}));
 
-    w.addToCheckButton->click();
-    EXPECT_EQ(w.pages->currentWidget(), w.checkPage);
+    button(w, "LMDTextButton12")->click();
+    EXPECT_EQ(pages(w)->currentWidget(), w.checkPage());
     EXPECT_EQ(f.readList(TicketTable::CheckWinning), (Lines{"1 2 3", "", "4 5 6"}));
-    EXPECT_EQ(f.shown(w.checkGrid).size(), 3u);
-    EXPECT_EQ(w.checkCountLabel->text(), "Total: 3 Tickets.");
+    EXPECT_EQ(f.shown(w.checkPage()->grid()).size(), 3u);
+    EXPECT_EQ(w.checkPage()->countLabel()->text(), "Total: 3 Tickets.");
     EXPECT_TRUE(f.ui.errors().isEmpty());
     grabIfAsked(&w, "check_page");
 }
@@ -310,15 +312,16 @@ TEST(TicketsWindow, ExportAndCopyWorkOnTheGrids) {
     f.writeList(TicketTable::Tickets, {"1 2 3", "4 5 6", "7 8 9", "0 0 0"});
     TicketsWindow& w = f.open();
     f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "out")};
-    w.ticketsToTextItem->trigger();
+    item(w, "SaveToTxt1")->trigger();
     EXPECT_EQ(f.ui.fileAsks.back().title, "Save As");
     EXPECT_EQ(f.bytes(f.gameDir() + "out.txt"),
               "ID\tTickets\r\n1\t1 2 3\r\n2\t4 5 6\r\n3\t7 8 9\r\n4\t0 0 0\r\n");
 
-    w.ticketGrid->selectRow(1);
-    w.ticketGrid->selectionModel()->select(w.ticketGrid->model()->index(3, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    w.copyTicketsItem->trigger();
+    w.ticketPane()->grid()->selectRow(1);
+    w.ticketPane()->grid()->selectionModel()->select(w.ticketPane()->grid()->model()->index(3, 0),
+                                                     QItemSelectionModel::Select |
+                                                         QItemSelectionModel::Rows);
+    item(w, "CopySelected1")->trigger();
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied);
     EXPECT_EQ(copied->text(), "2\t4 5 6\r\n4\t0 0 0\r\n");
@@ -372,10 +375,10 @@ TEST(TicketsWindow, BuildOnAFullDiskSaysSoAndKeepsTheOldList) {
     f.writeList(TicketTable::Tickets, {"1 2 3 4", "5 6 7 8"});
     const std::string before = f.bytes(f.list(TicketTable::Tickets));
     TicketsWindow& w = f.open();
-    w.selectAllButton->click();
+    button(w, "LMDTextButton1")->click();
 
     disk.fill();
-    w.buildButton->click(); // 10,000 tickets, 90,000 bytes
+    button(w, "LMDTextButton19")->click(); // 10,000 tickets, 90,000 bytes
     ASSERT_EQ(f.ui.errors().size(), 1);
     EXPECT_TRUE(f.ui.errors()[0].contains("No space left on device"))
         << f.ui.errors()[0].toStdString();
@@ -383,12 +386,12 @@ TEST(TicketsWindow, BuildOnAFullDiskSaysSoAndKeepsTheOldList) {
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), before);
     EXPECT_EQ(QDir(QString::fromStdString(f.gameDir())).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"Tickets.Tkt"}));
-    EXPECT_FALSE(w.progressPanel->isVisible());
+    EXPECT_FALSE(w.progressPanel()->isVisible());
 
     // With room again the same click builds them.
     disk.free();
-    w.buildButton->click();
+    button(w, "LMDTextButton19")->click();
     EXPECT_EQ(f.ui.errors().size(), 1);
-    EXPECT_EQ(w.ticketCountLabel->text(), "Total: 10000 Tickets.");
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 10000 Tickets.");
     EXPECT_EQ(f.readList(TicketTable::Tickets).size(), 10000u);
 }

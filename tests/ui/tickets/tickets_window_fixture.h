@@ -3,15 +3,32 @@
 #include "logic/tickets/ticket_fixture.h"
 #include "support/grab.h"
 #include "support/stub_window_host.h"
+#include "ui/tickets/check_winning_page.h"
 #include "ui/tickets/digit_grid.h"
+#include "ui/tickets/progress_panel.h"
+#include "ui/tickets/ticket_list_pane.h"
 #include "ui/tickets/tickets_window.h"
 #include "ui/widgets/result_grid.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <memory>
+
+// The window's controls by their names.
+inline QPushButton* button(QWidget& window, const char* name) {
+    return window.findChild<QPushButton*>(name);
+}
+inline QAction* item(QWidget& window, const char* name) {
+    return window.findChild<QAction*>(name);
+}
+inline QTabWidget* pages(QWidget& window) {
+    return window.findChild<QTabWidget*>("LMDPageControl");
+}
 
 // A tickets window on a fresh game folder, shown offscreen and through its show
 // sequence, as the main window opens it.
@@ -36,7 +53,8 @@ struct TicketsWindowFixture : TicketFolder {
     }
     TicketsWindow& w() { return *window; }
 
-    QCheckBox* box(int row, int digit) { return w().digitGrid->box(digitTag(row, digit)); }
+    DigitGrid* grid() { return w().findChild<DigitGrid*>("GroupBox1"); }
+    QCheckBox* box(int row, int digit) { return grid()->box(digitTag(row, digit)); }
     void tick(int row, const std::vector<int>& digits) {
         for (int d : digits)
             box(row, d)->setChecked(true);

@@ -1,0 +1,57 @@
+#include "logic/tickets/ticket_list_keeper.h"
+
+TicketListKeeper::TicketListKeeper(TicketTable which, QObject* parent)
+    : QObject(parent), which_(which) {}
+
+void TicketListKeeper::tell(const ListChange& change) {
+    emit changed(which_, change);
+}
+
+void TicketListKeeper::replace(const GameFolder& game, const Lines& lines,
+                               const FillProgress& progress) {
+    writeLines(listPath(which_, game), lines);
+    FillTicketRows(which_, lines, progress);
+    tell({int(lines.size()), lines.empty() ? 0 : 1});
+}
+
+void TicketListKeeper::rewrite(const GameFolder& game,
+                               const std::function<Lines(const Lines&)>& change) {
+    const std::string path = listPath(which_, game);
+    writeLines(path, change(readLines(path)));
+    const Lines lines = readLines(path);
+    FillTicketRows(which_, lines);
+    tell({int(lines.size()), lines.empty() ? 0 : 1});
+}
+
+void TicketListKeeper::takeTicketList(const GameFolder& game) {
+    tell(addToCheckWinning(game));
+}
+
+void TicketListKeeper::append(const GameFolder& game, const std::string& line) {
+    tell(appendTicket(game, line));
+}
+
+void TicketListKeeper::deleteLine(const GameFolder& game, int row) {
+    tell(deleteListLine(which_, game, row));
+}
+
+void TicketListKeeper::load(const GameFolder& game, const std::string& source) {
+    tell(loadTicketList(which_, game, source));
+}
+
+void TicketListKeeper::saveTo(const GameFolder& game, const std::string& target) const {
+    saveTicketList(which_, game, target);
+}
+
+void TicketListKeeper::restore(const GameFolder& game) {
+    tell(restoreTicketList(game));
+}
+
+void TicketListKeeper::show(const Lines& lines) {
+    FillTicketRows(which_, lines);
+    tell({int(lines.size()), lines.empty() ? 0 : 1});
+}
+
+void TicketListKeeper::clearTable() {
+    ResetTicketRows(which_);
+}

@@ -1,0 +1,225 @@
+#include "ui/tickets/check_winning_page.h"
+
+#include "logic/core/app_state.h"
+#include "logic/core/platform.h"
+#include "logic/games/drawing_check.h"
+#include "logic/games/drawing_history.h"
+#include "logic/games/game_folder.h"
+#include "logic/store/result_store.h"
+#include "logic/tickets/ticket_list_keeper.h"
+#include "logic/tickets/winning_check.h"
+#include "ui/tickets/ticket_list_commands.h"
+#include "ui/tickets/winning_result_dialog.h"
+#include "ui/widgets/dialog_style.h"
+#include "ui/widgets/guarded_click.h"
+#include "ui/widgets/result_grid.h"
+#include "ui/widgets/text_list.h"
+#include "ui/widgets/widget_kit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CheckWinningPage::CheckWinningPage(TicketListKeeper& list, std::function<QStringList()> spanDates,
+                                   QWidget* parent)
+    : QWidget(parent), list_(list), spanDates_(std::move(spanDates)) {
+    setObjectName("CheckWinng");
+    setToolTip("Check Winning");
+    setStatusTip("Check Winning");
+
+    grid_ = new ResultGrid("checkDBGridEh", "Check Tickets");
+    grid_->setColumnWidths({50, 140});
+    grid_->setMinimumWidth(kTicketListWidth);
+    countLabel_ = makeLabel("Label6", countText(0));
+    loadButton_ = makeButton(nullptr, "LMDTextButton10", "Load From File", "Select numbers");
+    auto* left = new QVBoxLayout;
+    left->addWidget(grid_, 1);
+    left->addWidget(countLabel_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(loadButton_);
+    buttons->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addLayout(buildDrawingSelector());
+    buttons->insertWidget(0, checkButton_);
+    right->addLayout(buttons);
+    right->addStretch(1);
+
+    auto* page = new QHBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addLayout(left, 1);
+    page->addLayout(right, 1);
+
+    onClick(loadButton_, this, &CheckWinningPage::load);
+    connect(&list_, &TicketListKeeper::changed, this, &CheckWinningPage::showChange);
+    // Until a command of the window fills it, the check grid shows no rows.
+    if (resultStore) {
+        resultStore->winningQuery.close();
+        grid_->bind(resultStore->winningQuery);
+    }
+    buildMenu();
+}
+
+// "Select:", the drawing list and its number; the check button joins the
+// page's buttons.
+QLayout* CheckWinningPage::buildDrawingSelector() {
+    QLabel* drawingLabel = makeLabel("Label5", "Select:");
+    drawingList_ = new QComboBox;
+    drawingList_->setObjectName("ComboBox3");
+    drawingList_->setEditable(false);
+    setPopupRows(drawingList_, 20);
+    drawingList_->setProperty("Tag", 115);
+    drawingList_->setToolTip("Select a drawn");
+    drawingList_->setStatusTip("Select a drawn");
+    drawingList_->setMinimumContentsLength(19); // "12/31/2026  1 2 3 4"
+    // Sized by that length, not by measuring thousands of drawings.
+    drawingList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    drawingNumberLabel_ = makeLabel("ckdLabel", "Select:");
+    drawingNumberLabel_->setStyleSheet("color: navy; font-weight: bold;");
+    drawingNumberLabel_->setMinimumWidth(90);
+    checkButton_ =
+        makeButton(nullptr, "LMDTextButton11", "Check Winning Now!", "Check Winning Now!");
+    QFont bold = checkButton_->font();
+    bold.setBold(true);
+    checkButton_->setFont(bold);
+
+    connect(drawingList_, &QComboBox::activated, this,
+            [this] { guarded([&] { showDrawingNumber(); }); });
+    onClick(checkButton_, this, &CheckWinningPage::checkWinning);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(drawingLabel, 0, 0);
+    grid->addWidget(drawingList_, 0, 1);
+    grid->addWidget(drawingNumberLabel_, 0, 2);
+    grid->setColumnStretch(3, 1);
+    return grid;
+}
+
+void CheckWinningPage::buildMenu() {
+    menu_ = new QMenu(this);
+    menu_->setObjectName("PopupMenu2");
+    QAction* copy = makeItem(menu_, "DtkDBGridEh1", "Copy Selected ");
+    QAction* toExcel = makeItem(menu_, "SaveToExcel2", "Save To Excel");
+    QAction* toText = makeItem(menu_, "SaveToTxt2", "Save To Txt");
+    menu_->addSeparator();
+    saveItem_ = makeItem(menu_, "MenuItem1", "Save Tickets");
+    QAction* load = makeItem(menu_, "MenuItem2", "Load Tickets");
+    menu_->addSeparator();
+    deleteItem_ = makeItem(menu_, "MenuItem4", "Delete");
+
+    const std::pair<QAction*, void (CheckWinningPage::*)()> handlers[] = {
+        {copy, &CheckWinningPage::copySelected},   {toExcel, &CheckWinningPage::exportToExcel},
+        {toText, &CheckWinningPage::exportToText}, {saveItem_, &CheckWinningPage::save},
+        {load, &CheckWinningPage::load},           {deleteItem_, &CheckWinningPage::deleteCurrent},
+    };
+    for (const auto& [item, handler] : handlers)
+        connect(item, &QAction::triggered, this,
+                [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
+    connect(menu_, &QMenu::aboutToShow, this, [this] { guarded([&] { enableMenu(); }); });
+    connect(grid_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->popup(grid_->viewport()->mapToGlobal(at)); });
+}
+
+void CheckWinningPage::showChange(TicketTable which, const ListChange& change) {
+    showListChange(grid_, countLabel_, which, change);
+}
+
+void CheckWinningPage::enableMenu() {
+    const bool rows = resultStore && resultStore->winningQuery.isOpen() && grid_->model() &&
+                      grid_->model()->rowCount() > 0;
+    saveItem_->setEnabled(rows);
+    deleteItem_->setEnabled(rows);
+}
+
+void CheckWinningPage::copySelected() {
+    grid_->copySelected();
+}
+void CheckWinningPage::exportToExcel() {
+    grid_->exportTo(ExportKind::Excel);
+}
+void CheckWinningPage::exportToText() {
+    grid_->exportTo(ExportKind::Text);
+}
+void CheckWinningPage::save() {
+    saveListAs(list_);
+}
+void CheckWinningPage::load() {
+    loadListFrom(list_);
+}
+void CheckWinningPage::deleteCurrent() {
+    deleteCurrentLine(list_, grid_);
+}
+
+void CheckWinningPage::showPage() {
+    // The first time the page shows, its grid shows the check list that
+    // "Check Winning Now!" compares, so the user sees what is checked.
+    if (!listShown_) {
+        listShown_ = true;
+        guarded([&] {
+            const std::string path = listPath(TicketTable::CheckWinning, GameFolderOf(appState()));
+            if (currentGameDigits() && fileExists(path)) {
+                list_.show(readLines(path));
+            } else {
+                list_.clearTable();
+                grid_->bind(tableQuery(TicketTable::CheckWinning));
+                grid_->setColumnWidths({50, 140});
+            }
+        });
+    }
+    // The drawings are those of the From list, as the window found them when it
+    // opened, each with its number; the check takes the chosen line by position.
+    const QStringList dates = spanDates_();
+    const AppState& state = appState();
+    const auto history = ReadDrawingHistory(GameFolderOf(state).history(), state.DigitCount);
+    QStringList items;
+    items.reserve(dates.size());
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        items << (history && size_t(i) < history->size()
+                      ? QString::fromLatin1(DrawingChoiceText((*history)[size_t(i)].DateText,
+                                                              (*history)[size_t(i)].NumberText))
+                      : dates[i]);
+    setListTexts(drawingList_, items);
+    {
+        const QSignalBlocker block(drawingList_);
+        drawingList_->setCurrentIndex(int(items.size()) - 1);
+    }
+    showDrawingNumber();
+}
+
+void CheckWinningPage::showDrawingNumber() {
+    const AppState& state = appState();
+    const auto history = ReadDrawingHistory(GameFolderOf(state).history(), state.DigitCount);
+    const int index = drawingList_->currentIndex();
+    if (!history || index < 0 || size_t(index) >= history->size())
+        return;
+    drawingNumberLabel_->setText(QString::fromLatin1((*history)[size_t(index)].NumberText));
+}
+
+void CheckWinningPage::checkWinning() {
+    const AppState& state = appState();
+    const int index = drawingList_->currentIndex();
+    if (index < 0) {
+        platform().showMessage("Select a drawing to check the tickets against.");
+        return;
+    }
+    const auto history = ReadDrawingHistory(GameFolderOf(state).history(), state.DigitCount);
+    if (!history || size_t(index) >= history->size()) {
+        platform().showMessage("The selected drawing is no longer in the drawing history.");
+        return;
+    }
+    RequireDrawings(GameFolderOf(state).history(), *history, size_t(index), size_t(index) + 1,
+                    state.DigitCount);
+    const DrawingRecord& drawing = (*history)[size_t(index)];
+    const std::string checkPath = listPath(TicketTable::CheckWinning, GameFolderOf(state));
+    const Lines tickets = fileExists(checkPath) ? readLines(checkPath) : Lines{};
+    const WinningCheckResult result =
+        CheckWinningTickets(tickets, drawing.DateText, drawing.NumberText, state.DigitCount);
+    auto* dialog = new WinningResultDialog(
+        QString::fromLatin1(WinningCheckReport(result, state.DigitCount)), this);
+    dialog->open();
+}

@@ -1,0 +1,120 @@
+#include "ui/tickets/ticket_list_pane.h"
+
+#include "logic/tickets/ticket_list_keeper.h"
+#include "ui/tickets/ticket_list_commands.h"
+#include "ui/widgets/guarded_click.h"
+#include "ui/widgets/result_grid.h"
+#include "ui/widgets/widget_kit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
+    : QWidget(parent), list_(list) {
+    addTicketButton_ = makeButton(nullptr, "LMDTextButton13", "Add a Ticket");
+    grid_ = new ResultGrid("tkDBGridEh", "Tickets");
+    grid_->setColumnWidths({50, 140});
+    countLabel_ = makeLabel("Labelcount", countText(0));
+    addToCheckButton_ =
+        makeButton(nullptr, "LMDTextButton12", "Add to Check Winning", "Select numbers");
+
+    // The ticket column is at least as wide as its two columns and grows with
+    // the window, as the selection and the filters do.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{addTicketButton_, grid_, countLabel_, addToCheckButton_})
+        w->setMinimumWidth(kTicketListWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(addTicketButton_);
+    layout->addWidget(grid_, 1);
+    layout->addWidget(countLabel_);
+    layout->addWidget(addToCheckButton_);
+
+    connect(addTicketButton_, &QPushButton::clicked, this, &TicketListPane::addTicketRequested);
+    connect(addToCheckButton_, &QPushButton::clicked, this, &TicketListPane::addToCheckRequested);
+    connect(&list_, &TicketListKeeper::changed, this, &TicketListPane::showChange);
+    buildMenu();
+}
+
+void TicketListPane::buildMenu() {
+    menu_ = new QMenu(this);
+    menu_->setObjectName("PopupMenu");
+    QAction* copy = makeItem(menu_, "CopySelected1", "Copy Selected ");
+    QAction* toExcel = makeItem(menu_, "SaveToExcel1", "Save To Excel");
+    QAction* toText = makeItem(menu_, "SaveToTxt1", "Save To Txt");
+    menu_->addSeparator();
+    QAction* save = makeItem(menu_, "SaveTickets1", "Save Tickets");
+    QAction* load = makeItem(menu_, "Load1", "Load Tickets");
+    menu_->addSeparator();
+    QAction* remove = makeItem(menu_, "Delete1", "Delete");
+    menu_->addSeparator();
+    QAction* print = makeItem(menu_, "Print1", "Print");
+    printItem_ = print;
+    menu_->addSeparator();
+    QAction* addTicket = makeItem(menu_, "AddaTicket1", "Add a Ticket");
+    menu_->addSeparator();
+    QAction* addToCheck = makeItem(menu_, "AddToCheckWinning1", "Add to Check Winning");
+    locked_ = {save, load, remove, addToCheck, print};
+    for (QAction* item : {save, load, remove, addToCheck})
+        item->setEnabled(false);
+
+    const std::pair<QAction*, void (TicketListPane::*)()> handlers[] = {
+        {copy, &TicketListPane::copySelected},
+        {toExcel, &TicketListPane::exportToExcel},
+        {toText, &TicketListPane::exportToText},
+        {save, &TicketListPane::save},
+        {load, &TicketListPane::load},
+        {remove, &TicketListPane::deleteCurrent},
+        {print, &TicketListPane::printRequested},
+        {addTicket, &TicketListPane::addTicketRequested},
+        {addToCheck, &TicketListPane::addToCheckRequested},
+    };
+    for (const auto& [item, handler] : handlers)
+        connect(item, &QAction::triggered, this,
+                [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
+    connect(menu_, &QMenu::aboutToShow, this, [this] { guarded([&] { enableMenu(); }); });
+    connect(grid_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->popup(grid_->viewport()->mapToGlobal(at)); });
+}
+
+void TicketListPane::bindTable() {
+    grid_->bind(tableQuery(TicketTable::Tickets));
+    grid_->setColumnWidths({50, 140});
+}
+
+void TicketListPane::showChange(TicketTable which, const ListChange& change) {
+    showListChange(grid_, countLabel_, which, change);
+}
+
+void TicketListPane::enableMenu() {
+    // Once the list has held a row, these stay enabled for the window's life.
+    if (grid_->model() && grid_->model()->rowCount() > 0)
+        for (QAction* item : locked_)
+            item->setEnabled(true);
+}
+
+void TicketListPane::copySelected() {
+    grid_->copySelected();
+}
+void TicketListPane::exportToExcel() {
+    grid_->exportTo(ExportKind::Excel);
+}
+void TicketListPane::exportToText() {
+    grid_->exportTo(ExportKind::Text);
+}
+void TicketListPane::save() {
+    saveListAs(list_);
+}
+void TicketListPane::load() {
+    loadListFrom(list_);
+}
+void TicketListPane::deleteCurrent() {
+    deleteCurrentLine(list_, grid_);
+}
+
+void TicketListPane::triggerPrint() {
+    printItem_->trigger();
+}
