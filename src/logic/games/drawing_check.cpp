@@ -36,6 +36,10 @@ std::optional<std::string> NormalizedDrawnNumber(const std::string& typed, int d
     }
     if (digitCount <= 0 || digits.size() != size_t(digitCount))
         return std::nullopt;
+    return SpacedDigits(digits);
+}
+
+std::string SpacedDigits(const std::string& digits) {
     std::string number;
     for (char d : digits) {
         if (!number.empty())

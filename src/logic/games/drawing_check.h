@@ -16,6 +16,10 @@
 // for anything else.
 std::optional<std::string> NormalizedDrawnNumber(const std::string& typed, int digitCount);
 
+// The digits as the history writes them, each after the first following one
+// blank: "123" gives "1 2 3".
+std::string SpacedDigits(const std::string& digits);
+
 // The message for a number that NormalizedDrawnNumber refuses.
 std::string DrawnNumberMessage(int digitCount);
 

@@ -1,5 +1,7 @@
 #include "logic/games/result_file.h"
 
+#include "logic/games/drawing_check.h"
+
 #include "logic/core/text_util.h"
 
 #include <QRegularExpression>
@@ -270,17 +272,6 @@ std::optional<NumberFields> findNumber(const LineFields& line, size_t dateAt, si
     return std::nullopt;
 }
 
-// The number as the history writes it: "1 2 3".
-std::string spacedDigits(const std::string& digits) {
-    std::string number;
-    for (char d : digits) {
-        if (!number.empty())
-            number += ' ';
-        number += d;
-    }
-    return number;
-}
-
 // The fields left after the date and the number give the draw time (a field
 // that is a draw word) and the words of the game: those of the game column, or
 // of the text fields before the number when there is none.
@@ -351,7 +342,7 @@ LineReading readLine(const std::string& text, Separator sep, const std::vector<C
     }
     reading.kind = LineReading::Drawing;
     reading.digitCount = number->digits.size();
-    reading.row.number = spacedDigits(number->digits);
+    reading.row.number = SpacedDigits(number->digits);
     const std::vector<std::string> words =
         drawAndGameWords(line, *dateAt, *number, reading.row.draw);
     reading.row.game = gameText(words, reading.row.draw);

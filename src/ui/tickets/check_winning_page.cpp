@@ -8,7 +8,7 @@
 #include "logic/store/result_store.h"
 #include "logic/tickets/ticket_list_keeper.h"
 #include "logic/tickets/winning_check.h"
-#include "ui/tickets/ticket_list_commands.h"
+#include "ui/tickets/ticket_list_view.h"
 #include "ui/tickets/winning_result_dialog.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
@@ -27,7 +27,7 @@
 
 CheckWinningPage::CheckWinningPage(TicketListKeeper& list, std::function<QStringList()> spanDates,
                                    QWidget* parent)
-    : QWidget(parent), list_(list), spanDates_(std::move(spanDates)) {
+    : TicketListView(list, parent), spanDates_(std::move(spanDates)) {
     setObjectName("CheckWinng");
     setToolTip("Check Winning");
     setStatusTip("Check Winning");
@@ -55,8 +55,8 @@ CheckWinningPage::CheckWinningPage(TicketListKeeper& list, std::function<QString
     page->addLayout(left, 1);
     page->addLayout(right, 1);
 
-    onClick(loadButton_, this, &CheckWinningPage::load);
-    connect(&list_, &TicketListKeeper::changed, this, &CheckWinningPage::showChange);
+    onClick<TicketListView>(loadButton_, this, &TicketListView::load);
+    showChanges();
     // Until a command of the window fills it, the check grid shows no rows.
     if (resultStore) {
         resultStore->winningQuery.close();
@@ -125,34 +125,11 @@ void CheckWinningPage::buildMenu() {
             [this](const QPoint& at) { menu_->popup(grid_->viewport()->mapToGlobal(at)); });
 }
 
-void CheckWinningPage::showChange(TicketTable which, const ListChange& change) {
-    showListChange(grid_, countLabel_, which, change);
-}
-
 void CheckWinningPage::enableMenu() {
     const bool rows = resultStore && resultStore->winningQuery.isOpen() && grid_->model() &&
                       grid_->model()->rowCount() > 0;
     saveItem_->setEnabled(rows);
     deleteItem_->setEnabled(rows);
-}
-
-void CheckWinningPage::copySelected() {
-    grid_->copySelected();
-}
-void CheckWinningPage::exportToExcel() {
-    grid_->exportTo(ExportKind::Excel);
-}
-void CheckWinningPage::exportToText() {
-    grid_->exportTo(ExportKind::Text);
-}
-void CheckWinningPage::save() {
-    saveListAs(list_);
-}
-void CheckWinningPage::load() {
-    loadListFrom(list_);
-}
-void CheckWinningPage::deleteCurrent() {
-    deleteCurrentLine(list_, grid_);
 }
 
 void CheckWinningPage::showPage() {

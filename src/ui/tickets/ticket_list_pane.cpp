@@ -1,7 +1,7 @@
 #include "ui/tickets/ticket_list_pane.h"
 
 #include "logic/tickets/ticket_list_keeper.h"
-#include "ui/tickets/ticket_list_commands.h"
+#include "ui/tickets/ticket_list_view.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/result_grid.h"
 #include "ui/widgets/widget_kit.h"
@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
-    : QWidget(parent), list_(list) {
+    : TicketListView(list, parent) {
     addTicketButton_ = makeButton(nullptr, "LMDTextButton13", "Add a Ticket");
     grid_ = new ResultGrid("tkDBGridEh", "Tickets");
     grid_->setColumnWidths({50, 140});
@@ -35,7 +35,7 @@ TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
 
     connect(addTicketButton_, &QPushButton::clicked, this, &TicketListPane::addTicketRequested);
     connect(addToCheckButton_, &QPushButton::clicked, this, &TicketListPane::addToCheckRequested);
-    connect(&list_, &TicketListKeeper::changed, this, &TicketListPane::showChange);
+    showChanges();
     buildMenu();
 }
 
@@ -85,34 +85,11 @@ void TicketListPane::bindTable() {
     grid_->setColumnWidths({50, 140});
 }
 
-void TicketListPane::showChange(TicketTable which, const ListChange& change) {
-    showListChange(grid_, countLabel_, which, change);
-}
-
 void TicketListPane::enableMenu() {
     // Once the list has held a row, these stay enabled for the window's life.
     if (grid_->model() && grid_->model()->rowCount() > 0)
         for (QAction* item : locked_)
             item->setEnabled(true);
-}
-
-void TicketListPane::copySelected() {
-    grid_->copySelected();
-}
-void TicketListPane::exportToExcel() {
-    grid_->exportTo(ExportKind::Excel);
-}
-void TicketListPane::exportToText() {
-    grid_->exportTo(ExportKind::Text);
-}
-void TicketListPane::save() {
-    saveListAs(list_);
-}
-void TicketListPane::load() {
-    loadListFrom(list_);
-}
-void TicketListPane::deleteCurrent() {
-    deleteCurrentLine(list_, grid_);
 }
 
 void TicketListPane::triggerPrint() {

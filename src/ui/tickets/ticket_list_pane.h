@@ -1,40 +1,25 @@
 #pragma once
 
-#include "logic/tickets/ticket_list.h"
-
-#include <QWidget>
+#include "ui/tickets/ticket_list_view.h"
 
 class QAction;
-class QLabel;
-class QMenu;
 class QPushButton;
-class ResultGrid;
 class TicketListKeeper;
 
 // The ticket list of the tickets window: "Add a Ticket", the grid with its
 // count and its menu, and "Add to Check Winning". It shows the list its keeper
 // holds, again after every change; what needs the rest of the window (printing,
 // the dialog, the check page) it asks for by its signals.
-class TicketListPane : public QWidget {
+class TicketListPane : public TicketListView {
     Q_OBJECT
 public:
     explicit TicketListPane(TicketListKeeper& list, QWidget* parent = nullptr);
 
-    ResultGrid* grid() const { return grid_; }
-    QLabel* countLabel() const { return countLabel_; }
-    QMenu* menu() const { return menu_; }
-
     // The grid shows the store's ticket table, as the window's show finds it.
     void bindTable();
 
-    // The menu's commands.
+    // Enables the menu items that wait for the list's first row.
     void enableMenu();
-    void copySelected();
-    void exportToExcel();
-    void exportToText();
-    void save();
-    void load();
-    void deleteCurrent();
     // The frame's Print: runs the menu's item, which waits for the list's first row.
     void triggerPrint();
 
@@ -45,14 +30,9 @@ signals:
 
 private:
     void buildMenu();
-    void showChange(TicketTable which, const ListChange& change);
 
-    TicketListKeeper& list_;
     QPushButton* addTicketButton_ = nullptr;
-    ResultGrid* grid_ = nullptr;
-    QLabel* countLabel_ = nullptr;
     QPushButton* addToCheckButton_ = nullptr;
-    QMenu* menu_ = nullptr;
     QAction* printItem_ = nullptr;
     // The items that wait for the list's first row.
     QList<QAction*> locked_;

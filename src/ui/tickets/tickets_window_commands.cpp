@@ -11,8 +11,8 @@
 #include "ui/tickets/digit_grid.h"
 #include "ui/tickets/print_dialog.h"
 #include "ui/tickets/progress_panel.h"
-#include "ui/tickets/ticket_list_commands.h"
 #include "ui/tickets/ticket_list_pane.h"
+#include "ui/tickets/ticket_list_view.h"
 #include "ui/tickets/tickets_window.h"
 
 #include <QTabWidget>
