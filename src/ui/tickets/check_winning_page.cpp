@@ -112,17 +112,14 @@ void CheckWinningPage::buildMenu() {
     menu_->addSeparator();
     deleteItem_ = makeItem(menu_, "MenuItem4", "Delete");
 
-    const std::pair<QAction*, void (CheckWinningPage::*)()> handlers[] = {
-        {copy, &CheckWinningPage::copySelected},   {toExcel, &CheckWinningPage::exportToExcel},
-        {toText, &CheckWinningPage::exportToText}, {saveItem_, &CheckWinningPage::save},
-        {load, &CheckWinningPage::load},           {deleteItem_, &CheckWinningPage::deleteCurrent},
-    };
-    for (const auto& [item, handler] : handlers)
-        connect(item, &QAction::triggered, this,
-                [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
-    connect(menu_, &QMenu::aboutToShow, this, [this] { guarded([&] { enableMenu(); }); });
-    connect(grid_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menu_->popup(grid_->viewport()->mapToGlobal(at)); });
+    connectMenu({
+        {copy, [this] { copySelected(); }},
+        {toExcel, [this] { exportToExcel(); }},
+        {toText, [this] { exportToText(); }},
+        {saveItem_, [this] { save(); }},
+        {load, [this] { this->load(); }},
+        {deleteItem_, [this] { deleteCurrent(); }},
+    });
 }
 
 void CheckWinningPage::enableMenu() {

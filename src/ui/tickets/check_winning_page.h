@@ -32,7 +32,7 @@ public:
     void checkWinning();
 
     // Enables Save and Delete while the list has rows.
-    void enableMenu();
+    void enableMenu() override;
 
 private:
     QLayout* buildDrawingSelector();

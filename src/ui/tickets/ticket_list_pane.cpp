@@ -61,23 +61,17 @@ void TicketListPane::buildMenu() {
     for (QAction* item : {save, load, remove, addToCheck})
         item->setEnabled(false);
 
-    const std::pair<QAction*, void (TicketListPane::*)()> handlers[] = {
-        {copy, &TicketListPane::copySelected},
-        {toExcel, &TicketListPane::exportToExcel},
-        {toText, &TicketListPane::exportToText},
-        {save, &TicketListPane::save},
-        {load, &TicketListPane::load},
-        {remove, &TicketListPane::deleteCurrent},
-        {print, &TicketListPane::printRequested},
-        {addTicket, &TicketListPane::addTicketRequested},
-        {addToCheck, &TicketListPane::addToCheckRequested},
-    };
-    for (const auto& [item, handler] : handlers)
-        connect(item, &QAction::triggered, this,
-                [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
-    connect(menu_, &QMenu::aboutToShow, this, [this] { guarded([&] { enableMenu(); }); });
-    connect(grid_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menu_->popup(grid_->viewport()->mapToGlobal(at)); });
+    connectMenu({
+        {copy, [this] { copySelected(); }},
+        {toExcel, [this] { exportToExcel(); }},
+        {toText, [this] { exportToText(); }},
+        {save, [this] { this->save(); }},
+        {load, [this] { this->load(); }},
+        {remove, [this] { deleteCurrent(); }},
+        {print, [this] { emit printRequested(); }},
+        {addTicket, [this] { emit addTicketRequested(); }},
+        {addToCheck, [this] { emit addToCheckRequested(); }},
+    });
 }
 
 void TicketListPane::bindTable() {

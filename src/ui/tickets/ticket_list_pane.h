@@ -19,7 +19,7 @@ public:
     void bindTable();
 
     // Enables the menu items that wait for the list's first row.
-    void enableMenu();
+    void enableMenu() override;
     // The frame's Print: runs the menu's item, which waits for the list's first row.
     void triggerPrint();
 

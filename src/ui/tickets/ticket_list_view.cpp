@@ -5,9 +5,12 @@
 #include "logic/core/platform.h"
 #include "logic/games/game_folder.h"
 #include "logic/tickets/ticket_list_keeper.h"
+#include "ui/widgets/guarded_click.h"
 #include "ui/widgets/result_grid.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 namespace {
 
@@ -28,6 +31,15 @@ TicketListView::TicketListView(TicketListKeeper& list, QWidget* parent)
 
 void TicketListView::showChanges() {
     connect(&list_, &TicketListKeeper::changed, this, &TicketListView::showChange);
+}
+
+void TicketListView::connectMenu(
+    std::initializer_list<std::pair<QAction*, std::function<void()>>> items) {
+    for (const auto& [item, command] : items)
+        connect(item, &QAction::triggered, this, [command = command] { guarded(command); });
+    connect(menu_, &QMenu::aboutToShow, this, [this] { guarded([&] { enableMenu(); }); });
+    connect(grid_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->popup(grid_->viewport()->mapToGlobal(at)); });
 }
 
 void TicketListView::showChange(TicketTable which, const ListChange& change) {

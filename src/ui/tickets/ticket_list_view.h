@@ -4,6 +4,11 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QAction;
 class QLabel;
 class QMenu;
 class ResultGrid;
@@ -36,12 +41,17 @@ public:
     // "Delete": asks, then removes the grid's current row, however many rows are
     // selected. An empty grid asks nothing.
     void deleteCurrent();
+    // Enables the menu's items by the list, as the menu opens.
+    virtual void enableMenu() = 0;
 
 protected:
     // The derived view makes the grid, the label and the menu, then calls
     // showChanges() to follow the keeper.
     TicketListView(TicketListKeeper& list, QWidget* parent);
     void showChanges();
+    // Runs each item's command inside the guard, enables the items as the menu
+    // opens, and opens the menu on the grid.
+    void connectMenu(std::initializer_list<std::pair<QAction*, std::function<void()>>> items);
 
     TicketListKeeper& list_;
     ResultGrid* grid_ = nullptr;
