@@ -48,3 +48,10 @@ private:
 
 // The files of the game `state` has loaded (AppState::GameName).
 GameFolder GameFolderOf(const AppState& state);
+
+// Renames the game's history and folder from an old file name to its file
+// name, where the new one does not exist yet; a folder that exists under both
+// gets the old folder's files it lacks. Nothing is removed or overwritten.
+// Returns what was done and what was left, one sentence each, in the file
+// system's encoding; empty when there was nothing to do.
+std::string AdoptOldGameFiles(const std::string& appDir, const std::string& name);

@@ -25,13 +25,6 @@ std::string GameFileNameOf(const std::string& name);
 // and the raw bytes. Empty when they are the file name itself.
 std::vector<std::string> OldGameFileNames(const std::string& name);
 
-// Renames the game's history and folder from an old file name to its file
-// name, where the new one does not exist yet; a folder that exists under both
-// gets the old folder's files it lacks. Nothing is removed or overwritten.
-// Returns what was done and what was left, one sentence each, in the file
-// system's encoding; empty when there was nothing to do.
-std::string AdoptOldGameFiles(const std::string& appDir, const std::string& name);
-
 // The name's Latin-1 text in the file system's encoding, for messages that
 // also hold paths.
 std::string nameText(const std::string& name);
