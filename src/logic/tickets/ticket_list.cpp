@@ -83,7 +83,7 @@ ListChange loadTicketList(TicketTable which, const GameFolder& game, const std::
     const Lines lines = readLines(source);
     writeLines(listPath(which, game), lines);
     FillTicketRows(which, lines);
-    return {int(lines.size()), lines.empty() ? 0 : 1};
+    return ListChange::whole(lines);
 }
 
 void saveTicketList(TicketTable which, const GameFolder& game, const std::string& target) {
@@ -94,14 +94,14 @@ ListChange addToCheckWinning(const GameFolder& game) {
     const Lines lines = readLines(listPath(TicketTable::Tickets, game));
     writeLines(listPath(TicketTable::CheckWinning, game), lines);
     FillTicketRows(TicketTable::CheckWinning, lines);
-    return {int(lines.size()), lines.empty() ? 0 : 1};
+    return ListChange::whole(lines);
 }
 
 ListChange restoreTicketList(const GameFolder& game, const FillProgress& progress) {
     const std::string path = listPath(TicketTable::Tickets, game);
     const Lines lines = fileExists(path) ? readLines(path) : Lines{};
     FillTicketRows(TicketTable::Tickets, lines, progress);
-    return {int(lines.size()), lines.empty() ? 0 : 1};
+    return ListChange::whole(lines);
 }
 
 ListChange appendTicket(const GameFolder& game, const std::string& line) {

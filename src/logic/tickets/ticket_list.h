@@ -55,6 +55,11 @@ void FillTicketRows(TicketTable which, const Lines& lines, const FillProgress& p
 struct ListChange {
     int count = 0;
     int currentRow = 0;
+
+    // A list shown whole: its first row current, none when it is empty.
+    static ListChange whole(const Lines& lines) {
+        return {int(lines.size()), lines.empty() ? 0 : 1};
+    }
 };
 
 // The current row after deleting row `deleted` (1-based) from a list that now

@@ -10,17 +10,14 @@ void TicketListKeeper::tell(const ListChange& change) {
 void TicketListKeeper::replace(const GameFolder& game, const Lines& lines,
                                const FillProgress& progress) {
     writeLines(listPath(which_, game), lines);
-    FillTicketRows(which_, lines, progress);
-    tell({int(lines.size()), lines.empty() ? 0 : 1});
+    show(lines, progress);
 }
 
 void TicketListKeeper::rewrite(const GameFolder& game,
                                const std::function<Lines(const Lines&)>& change) {
     const std::string path = listPath(which_, game);
     writeLines(path, change(readLines(path)));
-    const Lines lines = readLines(path);
-    FillTicketRows(which_, lines);
-    tell({int(lines.size()), lines.empty() ? 0 : 1});
+    show(readLines(path));
 }
 
 void TicketListKeeper::takeTicketList(const GameFolder& game) {
@@ -47,9 +44,9 @@ void TicketListKeeper::restore(const GameFolder& game) {
     tell(restoreTicketList(game));
 }
 
-void TicketListKeeper::show(const Lines& lines) {
-    FillTicketRows(which_, lines);
-    tell({int(lines.size()), lines.empty() ? 0 : 1});
+void TicketListKeeper::show(const Lines& lines, const FillProgress& progress) {
+    FillTicketRows(which_, lines, progress);
+    tell(ListChange::whole(lines));
 }
 
 void TicketListKeeper::clearTable() {

@@ -42,7 +42,7 @@ public:
     // of the file, none when there is no file. Nothing is written.
     void restore(const GameFolder& game);
     // The table shows `lines`, which the file already holds.
-    void show(const Lines& lines);
+    void show(const Lines& lines, const FillProgress& progress = {});
     // Empties the table without a list to show.
     void clearTable();
 
