@@ -23,22 +23,28 @@ int strToInt(std::string_view text) {
     throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-std::string trimmed(std::string_view text) {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
+namespace {
+
+template <class Drop> std::string trimmedWhile(std::string_view text, Drop drop) {
+    while (!text.empty() && drop(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    while (!text.empty() && drop(text.back()))
         text.remove_suffix(1);
     return std::string(text);
 }
 
+} // namespace
+
+std::string trimmed(std::string_view text) {
+    return trimmedWhile(text, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
 std::string trimmedBlanks(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
+    return trimmedWhile(text, isBlank);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
 bool isLetter(char c) {

@@ -17,6 +17,8 @@ std::string trimmed(std::string_view text);
 // Removes leading and trailing blanks and tabs only: the fields of a line keep
 // any other byte, which may make them unreadable.
 std::string trimmedBlanks(std::string_view text);
+// A blank or a tab.
+bool isBlank(char c);
 
 // A byte as the C library classifies and lowers it (letters of the locale).
 bool isLetter(char c);

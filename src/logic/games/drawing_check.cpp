@@ -6,14 +6,6 @@
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 std::string digitsText(int digitCount) {
     return std::to_string(digitCount) + " digits";
 }
@@ -29,7 +21,7 @@ std::string brokenLineText(const std::string& path, size_t index, const std::str
 std::optional<std::string> NormalizedDrawnNumber(const std::string& typed, int digitCount) {
     std::string digits;
     for (char c : typed) {
-        if (isDigit(c))
+        if (isDecimalDigit(c))
             digits += c;
         else if (!isBlank(c))
             return std::nullopt;
@@ -71,7 +63,7 @@ std::optional<std::string> DrawingLineFault(const std::string& line, int digitCo
         return "no date before the first blank";
     size_t at = space;
     for (int k = 0; k < digitCount; ++k, at += 2) {
-        if (at + 1 >= line.size() || line[at] != ' ' || !isDigit(line[at + 1]))
+        if (at + 1 >= line.size() || line[at] != ' ' || !isDecimalDigit(line[at + 1]))
             return "the date is not followed by " + digitsText(digitCount) +
                    " 0-9, each after one blank";
     }
@@ -122,7 +114,7 @@ QDate ParseDrawingDate(const std::string& text) {
         if (part.empty() || part.size() > maxLength || (p == 2 && part.size() != 4))
             return {};
         for (char c : part)
-            if (!isDigit(c))
+            if (!isDecimalDigit(c))
                 return {};
         parts[p] = *parseInt(part);
         start = end + 1;
