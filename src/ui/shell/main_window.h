@@ -164,10 +164,8 @@ private:
     QMdiSubWindow* addChild(QWidget* child);
 
     // Routing helpers (main_window_routing.cpp). A route runs `command` on the
-    // open child window; the command answers whether it ran. The window comes
-    // to the front when it ran and nothing failed.
-    void routeTo(QWidget* child, const std::function<bool()>& command);
-    void routeToTickets(const std::function<bool(TicketsWindow&)>& command);
+    // open child window, which then comes to the front unless something failed.
+    void routeTo(QWidget* child, const std::function<void()>& command);
     void routeToTickets(void (TicketsWindow::*command)());
     void routeToStatistics(const std::function<void(StatisticsWindow&)>& command);
     void showStatisticsPage(StatisticsPage page);

@@ -19,38 +19,28 @@ void MainWindow::updateMenus() {
         item->setEnabled(isOpen(ChildWindow::Statistics));
 }
 
-void MainWindow::routeTo(QWidget* child, const std::function<bool()>& command) {
+void MainWindow::routeTo(QWidget* child, const std::function<void()>& command) {
     QPointer<QWidget> window = child;
     const int failuresBefore = guardFailureCount();
     // A command that throws ends here, in the item's guard.
-    const bool ran = command();
+    command();
     // The window is still the open one and nothing failed on the way (the
     // child's own handlers report their failures through the guard).
-    if (ran && window && (window.data() == tickets_ || window.data() == statistics_) &&
+    if (window && (window.data() == tickets_ || window.data() == statistics_) &&
         guardFailureCount() == failuresBefore)
         bringToFront(window);
 }
 
-void MainWindow::routeToTickets(const std::function<bool(TicketsWindow&)>& command) {
+void MainWindow::routeToTickets(void (TicketsWindow::*command)()) {
     updateMenus();
     if (TicketsWindow* window = tickets_)
-        routeTo(window, [&] { return command(*window); });
-}
-
-void MainWindow::routeToTickets(void (TicketsWindow::*command)()) {
-    routeToTickets([command](TicketsWindow& window) {
-        (window.*command)();
-        return true;
-    });
+        routeTo(window, [&] { (window->*command)(); });
 }
 
 void MainWindow::routeToStatistics(const std::function<void(StatisticsWindow&)>& command) {
     updateMenus();
     if (StatisticsWindow* window = statistics_)
-        routeTo(window, [&] {
-            command(*window);
-            return true;
-        });
+        routeTo(window, [&] { command(*window); });
 }
 
 void MainWindow::buildTickets() {
@@ -74,7 +64,7 @@ void MainWindow::printTickets() {
 }
 
 void MainWindow::showCheckWinning() {
-    routeToTickets([](TicketsWindow& window) { return window.showCheckWinning(); });
+    routeToTickets(&TicketsWindow::showCheckWinning);
 }
 
 void MainWindow::showStatisticsPage(StatisticsPage page) {

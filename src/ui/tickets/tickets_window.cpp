@@ -217,9 +217,6 @@ void TicketsWindow::printTickets() {
     ticketPane_->triggerPrint();
 }
 
-bool TicketsWindow::showCheckWinning() {
-    if (pages_->indexOf(checkPage_) < 0)
-        return false;
+void TicketsWindow::showCheckWinning() {
     pages_->setCurrentWidget(checkPage_);
-    return true;
 }

@@ -44,8 +44,8 @@ public:
     void loadFilters();
     void saveFilters();
     void printTickets();
-    // Selects the "Check Winning" page; false when the window has none.
-    bool showCheckWinning();
+    // Selects the "Check Winning" page.
+    void showCheckWinning();
     // A filter's "Show Graph": the statistics window's page or graph of its measure.
     void showFilterGraph(Filter filter);
 
