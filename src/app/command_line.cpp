@@ -2,6 +2,7 @@
 
 #include "logic/core/app_state.h"
 #include "logic/core/file_names.h"
+#include "logic/core/folder_lock.h"
 #include "logic/core/line_file.h"
 #include "logic/core/text_util.h"
 #include "logic/games/game_catalog.h"
@@ -37,11 +38,22 @@ const char* const kHelp =
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
+    "It writes nothing while the program's windows are open on the same folder.\n"
+    "\n"
     "Exit status: 0 merged (or nothing new), 1 the file or the history was refused or could\n"
-    "not be read or written, 2 a wrong command line, 3 the file needs --file-game or --draw.\n";
+    "not be read or written, or the windows are open, 2 a wrong command line, 3 the file\n"
+    "needs --file-game or --draw.\n";
 
 const QStringList kValueOptions = {"--import", "--game", "--file-game", "--draw"};
 const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V"};
+
+// The options the windowing library takes for itself ("-style fusion",
+// "--platform=xcb"): a start with these alone opens the windows.
+const QStringList kWindowValueOptions = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
+    "name", "title", "qmljsdebugger"};
+const QStringList kWindowFlagOptions = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 struct Options {
     std::optional<std::string> file, game, fileGame, draw;
@@ -90,7 +102,9 @@ Options parse(const QStringList& arguments) {
             else
                 o.version = true;
         } else {
-            throw UsageError{"unknown option " + arguments[i].toLocal8Bit().toStdString()};
+            throw UsageError{(arguments[i].startsWith('-') ? "unknown option "
+                                                           : "unexpected argument ") +
+                             arguments[i].toLocal8Bit().toStdString()};
         }
     }
     if (!o.help && !o.version && !o.file)
@@ -98,46 +112,20 @@ Options parse(const QStringList& arguments) {
     return o;
 }
 
-struct Target {
-    AppState state;
-    std::string gameName;
-};
-
-// The game to merge into: the catalogue's game of that name, or the current one.
-Target target(const std::string& appDir, const std::optional<std::string>& name) {
-    Target t;
-    AppState& state = t.state;
-    state.AppDir = appDir;
-    std::string& gameName = t.gameName;
-    if (name) {
-        const auto rows = ReadCatalog(state.catalogPath());
-        const std::string wanted = trimmed(*name);
-        for (const auto& row : rows)
-            if (trimmed(row.GameName) == wanted) {
-                gameName = wanted;
-                state.DigitCount = parseInt(row.digitText()).value_or(3);
-            }
-        if (gameName.empty())
-            throw AppError("The catalogue \"" + state.catalogPath() + "\" holds no game \"" +
-                           *name + "\".");
-    } else {
-        const LotterySetting setting = ReadLotterySetting(state.settingsPath());
-        if (!setting.name || !setting.digits)
-            throw AppError("\"" + state.settingsPath() +
-                           "\" names no current game and digit count; name a game with --game.");
-        gameName = *setting.name;
-        state.DigitCount = parseInt(*setting.digits).value_or(3);
-    }
-    state.GameName = gameName;
-    return t;
-}
-
 } // namespace
 
 bool IsCommandLine(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString option = arguments[i].section('=', 0, 0);
-        if (kValueOptions.contains(option) || kFlagOptions.contains(option))
+        QString option = arguments[i];
+        if (!option.startsWith('-'))
+            return true;
+        option.remove(0, option.startsWith("--") ? 2 : 1);
+        const qsizetype eq = option.indexOf('=');
+        if (eq >= 0 && kWindowValueOptions.contains(option.left(eq)))
+            continue;
+        if (kWindowValueOptions.contains(option) && i + 1 < arguments.size())
+            ++i;
+        else if (!kWindowFlagOptions.contains(option))
             return true;
     }
     return false;
@@ -173,10 +161,18 @@ int RunCommandLine(const QStringList& arguments, const std::string& appDir, std:
         return kImportDone;
     }
     try {
-        const Target game = target(appDir, o.game);
-        const AppState& state = game.state;
+        // A window of the same folder may be writing the history: the command
+        // waits for no one and writes beside no one.
+        ProgramFolderLock lock(appDir);
+        if (!o.dryRun && lock.acquire() == ProgramFolderLock::Outcome::Busy) {
+            err << "zarvento: " << kAppTitle << " is open " << lock.holder()
+                << "; import there (Edit Drawings, Import...) or close it first. Nothing was "
+                   "written.\n";
+            return kImportRefused;
+        }
+        const AppState state = GameOfCommand(appDir, o.game);
         const ImportSession session(*o.file, GameFolderOf(state).history(), state.DigitCount,
-                                    game.gameName);
+                                    state.GameName);
         const ImportPlan plan = session.plan(session.choose(o.fileGame, o.draw));
         out << ImportSummary(plan) << "\n";
         if (o.dryRun) {

@@ -8,7 +8,8 @@
 // The program's command line, for players who fetch results with a script:
 //   zarvento --import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] [--dry-run]
 //   zarvento --help | --version
-// It opens no window and needs no display.
+// It opens no window and needs no display. It writes only while no window of
+// the same program folder is open (the folder's lock).
 
 // Exit codes of the command line.
 enum ImportExit {
@@ -18,7 +19,9 @@ enum ImportExit {
     kImportChoose = 3,  // the file needs a choice (--file-game or --draw)
 };
 
-// True when the arguments (the program's name first) ask for the command line.
+// True when the arguments (the program's name first) ask for the command line:
+// any argument but the windowing library's own options ("-style fusion"). An
+// argument it does not know gets the usage, never the windows.
 bool IsCommandLine(const QStringList& arguments);
 
 // The program's entry for the command line: IsCommandLine on argv, and then

@@ -16,10 +16,49 @@
 #include <QMessageBox>
 #include <QThread>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// The windowing library ends the process (an abort) when it finds no display
+// to open windows on, after several lines of its own. While the application is
+// made, its messages are held back: a start without a display says so in one
+// line and exits 1; otherwise they are passed on as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void holdMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, text});
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    const std::string why = display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                ? "no display is set (DISPLAY is empty)"
+                                : "the display \"" + display.toStdString() + "\" cannot be reached";
+    std::fprintf(stderr,
+                 "zarvento: cannot open its windows: %s; start it on a desktop, or see "
+                 "'zarvento --help' for the command line.\n",
+                 why.c_str());
+    std::_Exit(1);
+}
+
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& m : std::exchange(heldMessages, {}))
+        qt_message_output(m.type, QMessageLogContext(), m.text);
+    return app;
+}
 
 int run(QApplication& app) {
     auto* splash = new SplashWindow;
@@ -52,7 +91,8 @@ int run(QApplication& app) {
 int main(int argc, char** argv) {
     if (IsCommandLine(argc, argv))
         return CommandLineMain(argc, argv);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
+    QApplication& app = *application;
     QApplication::setApplicationName(kAppTitle);
     RealPlatform realPlatform;
     setPlatform(&realPlatform);

@@ -1,5 +1,13 @@
 #include "app/command_line.h"
+#include "logic/core/file_names.h"
+#include "logic/core/folder_lock.h"
+#include "support/hostile_names.h"
 #include "support/program_folder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -109,4 +117,102 @@ TEST(ImportCommand, HelpVersionAndWhenItRuns) {
     EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "-h"}));
     EXPECT_FALSE(IsCommandLine(QStringList{"zarvento"}));
     EXPECT_FALSE(IsCommandLine(QStringList{"zarvento", "-platform", "offscreen"}));
+    EXPECT_FALSE(IsCommandLine(QStringList{"zarvento", "--style=fusion", "-reverse"}));
+    EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "-platform"}));
+    EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "--bogus"}));
+    EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "file.csv"}));
+}
+
+TEST(ImportCommand, SettingsTheWindowsWouldNotUseAreRefused) {
+    // A program folder two levels down, so that a name climbing out of it lands
+    // where the test sees it.
+    QTemporaryDir sandbox;
+    const std::string root = localPath(sandbox.path()) + "/";
+    const std::string appDir = root + "a/program/";
+    QDir().mkpath(displayPath(appDir + "DATA"));
+    writeLines(appDir + "R3O4 Lottery USA.ini", {"Demo Pick-3 |P3"});
+    writeLines(appDir + "results.txt", {"12/1/2026 1 2 3", "12/2/2026 1 2"});
+    const QString file = displayPath(appDir + "results.txt");
+
+    std::vector<Lines> settings;
+    for (const std::string& name : kHostileNames)
+        if (name.find_first_of("\r\n") == std::string::npos) // else line 1 is its first part
+            settings.push_back({name, "3"});
+    settings.push_back({"../../escaped", "3"});
+    for (const char* digits : {"1", "2", "5", "9", "50"})
+        settings.push_back({"Demo Pick-3", digits});
+    settings.push_back({"Demo Pick-3"});
+    for (const Lines& lines : settings) {
+        SCOPED_TRACE(testing::PrintToString(lines));
+        writeLines(appDir + "LotterySet.ini", lines);
+        std::ostringstream out, err;
+        const int code =
+            RunCommandLine({"zarvento", "--import", file}, appDir, out, err);
+        EXPECT_EQ(code, kImportRefused);
+        EXPECT_NE(err.str().find("LotterySet.ini\": line "), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+    QStringList written;
+    QDirIterator it(sandbox.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        written << it.next().mid(sandbox.path().size());
+    written.sort();
+    EXPECT_EQ(written.join(", ").toStdString(),
+              "/a/program/LotterySet.ini, /a/program/R3O4 Lottery USA.ini, /a/program/results.txt");
+}
+
+TEST(ImportCommand, RefusesWhileAWindowHoldsTheFolder) {
+    ProgramFolder folder;
+    folder.setHistory({"12/1/2026 1 1 1"});
+    folder.write("results.txt", {"12/2/2026 2 2 2"});
+    const QString file = pathOf(folder, "results.txt");
+    {
+        ProgramFolderLock window(folder.dir());
+        ASSERT_EQ(window.acquire(), ProgramFolderLock::Outcome::Held);
+        Outcome r = run(folder, {"--import", file});
+        EXPECT_EQ(r.code, kImportRefused);
+        EXPECT_EQ(r.err, "zarvento: Zarvento For R3O4 is open in \"" + folder.dir() +
+                             "\" (process " + std::to_string(QCoreApplication::applicationPid()) +
+                             " on " + QSysInfo::machineHostName().toStdString() +
+                             "); import there (Edit Drawings, Import...) or close it first. "
+                             "Nothing was written.\n");
+        EXPECT_EQ(folder.read(folder.historyRelative()), Lines{"12/1/2026 1 1 1"});
+        // Reading is no danger to the window.
+        EXPECT_EQ(run(folder, {"--import", file, "--dry-run"}).code, kImportDone);
+    }
+    Outcome r = run(folder, {"--import", file});
+    EXPECT_EQ(r.code, kImportDone) << r.err;
+    EXPECT_EQ(folder.read(folder.historyRelative()), (Lines{"12/1/2026 1 1 1", "12/2/2026 2 2 2"}));
+}
+
+// The program itself, as a terminal starts it.
+TEST(ProgramStart, WrongArgumentsAndNoDisplayEndInOneLine) {
+    struct Case {
+        QStringList args;
+        QString display;
+        int code;
+        const char* said;
+    } cases[] = {
+        {{"--bogus"}, ":0", 2, "zarvento: unknown option --bogus\nUsage: zarvento"},
+        {{"results.csv"}, ":0", 2, "zarvento: unexpected argument results.csv\nUsage:"},
+        {{}, "", 1, "zarvento: cannot open its windows: no display is set"},
+        {{"-style", "fusion"}, ":98", 1, "zarvento: cannot open its windows: the display \":98\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("DISPLAY", c.display);
+        program.setProcessEnvironment(env);
+        program.start(ZV_PROGRAM, c.args);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.code);
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        EXPECT_TRUE(err.startsWith(c.said)) << err.toStdString();
+        if (c.code == 1)
+            EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    }
 }

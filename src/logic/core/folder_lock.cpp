@@ -20,3 +20,13 @@ std::string ProgramFolderLock::busyMessage() const {
     return std::string(kAppTitle) + " is already running in \"" + appDir_ +
            "\". This copy ends; use the one that is open.";
 }
+
+std::string ProgramFolderLock::holder() {
+    qint64 pid = 0;
+    QString host, app;
+    std::string held = "in \"" + appDir_ + "\"";
+    if (lock_.getLockInfo(&pid, &host, &app))
+        held += " (process " + std::to_string(pid) +
+                (host.isEmpty() ? std::string() : " on " + host.toLocal8Bit().toStdString()) + ")";
+    return held;
+}

@@ -22,6 +22,11 @@ public:
     // The one message a second copy shows before it ends.
     std::string busyMessage() const;
 
+    // The running copy that holds the folder, for a command that refuses to
+    // write beside it: "process 1234 on host", or the folder alone when the
+    // lock does not say.
+    std::string holder();
+
 private:
     std::string appDir_;
     QLockFile lock_;

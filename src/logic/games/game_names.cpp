@@ -20,6 +20,8 @@ std::string rawFileName(const std::string& name) {
 std::string GameNameProblem(const std::string& name) {
     if (name.empty())
         return "it is empty";
+    if (trimmed(name).empty())
+        return "it is blank";
     if (name.size() > kMaxGameNameLength)
         return "it is longer than " + std::to_string(kMaxGameNameLength) + " characters";
     for (const char c : name) {

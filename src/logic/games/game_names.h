@@ -9,9 +9,10 @@
 inline constexpr size_t kMaxGameNameLength = 100;
 
 // Why `name` cannot be a game's name, as a phrase ("it holds \"/\""); empty when
-// it can: printable Latin-1 text of at most kMaxGameNameLength characters,
-// without "/", "\", "|", control characters or NUL, and whose file name is not
-// "." or "..". Blanks at either end are allowed (the settings file keeps them).
+// it can: printable Latin-1 text, not blanks alone, of at most
+// kMaxGameNameLength characters, without "/", "\", "|", control characters or
+// NUL, and whose file name is not "." or "..". Blanks at either end are
+// allowed (the settings file keeps them).
 std::string GameNameProblem(const std::string& name);
 
 // The file name of a game: the name with every blank as "_", its Latin-1 text

@@ -35,6 +35,32 @@ LotterySetting ReadLotterySetting(const std::string& path) {
     return setting;
 }
 
+namespace {
+
+// Line 1 as a game's name: what is wrong with it, in the words the windows and
+// the command line both use; empty when it can be a game's name.
+std::string nameProblem(const std::string& path, const std::string& name) {
+    const std::string problem = GameNameProblem(name);
+    if (problem.empty())
+        return {};
+    return "\"" + path + "\": line 1 \"" + nameText(name) + "\" cannot be a game name: " + problem +
+           ".";
+}
+
+// Line 2 as a digit count: a line that is not an integer counts 3.
+int digitCountOf(const std::string& line) {
+    return parseInt(line).value_or(3);
+}
+
+std::string digitsProblem(const std::string& path, const std::string& line) {
+    const int digits = digitCountOf(line);
+    if (digits == 3 || digits == 4)
+        return {};
+    return "\"" + path + "\": line 2 \"" + nameText(line) + "\" is not a digit count (3 or 4).";
+}
+
+} // namespace
+
 std::string LoadLotterySet(AppState& state,
                            const std::function<void(const std::string&)>& setCaption) {
     const std::string path = state.settingsPath();
@@ -42,20 +68,15 @@ std::string LoadLotterySet(AppState& state,
     if (!setting.exists)
         return {};
     std::string name = requiredLine(setting.name, path, 1);
-    std::string said;
+    std::string said = nameProblem(path, name);
     int digits = 0;
-    if (const std::string problem = GameNameProblem(name); !problem.empty()) {
-        said = "\"" + path + "\": line 1 \"" + nameText(name) +
-               "\" cannot be a game name: " + problem + ".";
-    } else {
+    if (said.empty()) {
         if (setCaption)
             setCaption(kLoadedCaptionPrefix + name);
         state.GameName = name;
         const std::string& digitLine = requiredLine(setting.digits, path, 2);
-        digits = parseInt(digitLine).value_or(3);
-        if (digits != 3 && digits != 4)
-            said = "\"" + path + "\": line 2 \"" + nameText(digitLine) +
-                   "\" is not a digit count (3 or 4).";
+        digits = digitCountOf(digitLine);
+        said = digitsProblem(path, digitLine);
     }
     if (!said.empty()) {
         const std::vector<CatalogRow> games = ReadCatalog(state.catalogPath());
@@ -77,6 +98,36 @@ std::string LoadLotterySet(AppState& state,
         said += (said.empty() ? "" : "\n") + adopted;
     ::mkdir(GameFolderOf(state).folder().c_str(), 0777);
     return said;
+}
+
+AppState GameOfCommand(const std::string& appDir, const std::optional<std::string>& name) {
+    AppState state;
+    state.AppDir = appDir;
+    if (name) {
+        const std::string wanted = trimmed(*name);
+        for (const CatalogRow& row : ReadCatalog(state.catalogPath()))
+            if (GameNameOf(row) == wanted) {
+                state.GameName = wanted;
+                state.DigitCount = strToInt(row.digitText());
+                return state;
+            }
+        throw AppError("The catalogue \"" + state.catalogPath() + "\" holds no game \"" +
+                       nameText(*name) + "\".");
+    }
+    const std::string path = state.settingsPath();
+    const LotterySetting setting = ReadLotterySetting(path);
+    if (!setting.exists)
+        throw AppError("\"" + path + "\" names no current game; name a game with --game.");
+    const std::string& line1 = requiredLine(setting.name, path, 1);
+    std::string said = nameProblem(path, line1);
+    if (said.empty())
+        said = digitsProblem(path, requiredLine(setting.digits, path, 2));
+    if (!said.empty())
+        throw AppError(said + " Name a game with --game.");
+    state.GameName = line1;
+    state.DigitCount = digitCountOf(*setting.digits);
+    AdoptOldGameFiles(appDir, line1);
+    return state;
 }
 
 std::string CurrentGameName(const AppState& state) {

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "logic/core/app_state.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 
-struct AppState;
-
 // What LotterySet.ini says of the current game: line 1 its name, line 2 its
 // digit count, each as the file holds it and none when the file has no such
-// line. Every reader of the file reads it through ReadLotterySetting and keeps
-// its own rules for what the lines may hold.
+// line. Every reader of the file reads it through ReadLotterySetting; the
+// windows (LoadLotterySet) and the command line (GameOfCommand) hold its lines
+// to the same rules.
 struct LotterySetting {
     bool exists = false;               // the file is there
     std::optional<std::string> name;   // line 1
@@ -32,6 +33,16 @@ LotterySetting ReadLotterySetting(const std::string& path);
 // the file system's encoding; empty when there is nothing to say.
 std::string LoadLotterySet(AppState& state,
                            const std::function<void(const std::string&)>& setCaption);
+
+// The game a command without a window acts on, held to the rules the windows
+// hold LotterySet.ini to: the catalogue's game `name` (trimmed), or else the
+// current game of LotterySet.ini. Where the windows would put the catalogue's
+// first game in place of a name that cannot be a game or a digit count other
+// than 3 or 4, this throws AppError with the same words: a command never acts
+// on a game the user did not name. A missing or short LotterySet.ini and a name
+// the catalogue does not hold throw too. Files kept under the game's old file
+// name are adopted, as a window's load adopts them.
+AppState GameOfCommand(const std::string& appDir, const std::optional<std::string>& name);
 
 // The current game's name as LotterySet.ini holds it; empty when it holds none.
 std::string CurrentGameName(const AppState& state);

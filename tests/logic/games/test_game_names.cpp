@@ -1,4 +1,5 @@
 #include "logic/core/app_state.h"
+#include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/filters/filter_file.h"
 #include "logic/games/drawing_history.h"
@@ -9,6 +10,7 @@
 #include "logic/tickets/digit_selection.h"
 #include "logic/tickets/print_layout.h"
 #include "logic/tickets/ticket_list.h"
+#include "support/hostile_names.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,26 +21,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-const std::string kNul("nul\0name", 8);
-
-// Names a hand-edited file or a typed text may hold that must never become a path.
-const std::vector<std::string> kHostileNames = {
-    "../../../evil",
-    "..",
-    ".",
-    "../x",
-    "a/b",
-    "a\\b",
-    "x|y",
-    "Y\r\nZZ Injected |P9",
-    kNul,
-    "\t",
-    "",
-    "tab\tname",
-    std::string("C1 \x85", 4),
-    std::string(kMaxGameNameLength + 1, 'a'),
-};
 
 // A program folder three levels down in a sandbox, so that a name climbing out
 // of it still lands where the test can see it.
@@ -90,7 +72,8 @@ TEST(GameNames, HostileNamesNeverReachOutsideTheProgramFolder) {
         EXPECT_FALSE(GameNameProblem(hostile).empty());
         Sandbox box;
 
-        // In the settings file: reported, and the catalogue's first game is used.
+        // In the settings file: reported, and the catalogue's first game is used;
+        // a command without a window refuses in the same words.
         writeLines(box.appDir + "LotterySet.ini", {hostile, "3"});
         std::string said;
         const AppState state = box.load(&said);
@@ -99,6 +82,14 @@ TEST(GameNames, HostileNamesNeverReachOutsideTheProgramFolder) {
             EXPECT_NE(said.find("The game \"Demo Pick-3\" is used instead."), std::string::npos);
             EXPECT_EQ(GameFolderOf(state).folder(), box.appDir + "Demo_Pick-3/");
             EXPECT_EQ(state.DigitCount, 3);
+            try {
+                GameOfCommand(box.appDir, std::nullopt);
+                ADD_FAILURE() << "a command took the name";
+            } catch (const AppError& e) {
+                const std::string same =
+                    said.substr(0, said.find(" The game")) + " Name a game with --game.";
+                EXPECT_EQ(std::string(e.what()), same.c_str()); // an error's text ends at a NUL
+            }
         }
         writeEveryGameFile(state);
 
