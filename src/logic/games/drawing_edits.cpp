@@ -11,8 +11,8 @@ namespace {
 
 // The line that an edit needs must be there; the history may have changed since
 // the list was shown, or there may be none (an empty history).
-void requireLine(const Lines& lines, int index) {
-    if (index < 0 || size_t(index) >= lines.size())
+void requireLine(size_t count, int index) {
+    if (index < 0 || size_t(index) >= count)
         throw AppError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
@@ -43,13 +43,13 @@ DrawingEdit AddDrawing(Lines lines, const std::string& line) {
 }
 
 DrawingEdit InsertDrawing(Lines lines, int index, const std::string& line) {
-    requireLine(lines, index);
+    requireLine(lines.size(), index);
     lines.insert(lines.begin() + index, line);
     return {std::move(lines), index};
 }
 
 DrawingEdit EditDrawing(Lines lines, int index, const std::string& numberText) {
-    requireLine(lines, index);
+    requireLine(lines.size(), index);
     std::string& line = lines[size_t(index)];
     const size_t space = line.find(' ');
     line = (space == std::string::npos ? std::string() : line.substr(0, space + 1)) +
@@ -58,10 +58,73 @@ DrawingEdit EditDrawing(Lines lines, int index, const std::string& numberText) {
 }
 
 DrawingEdit DeleteDrawing(Lines lines, int index) {
-    requireLine(lines, index);
+    requireLine(lines.size(), index);
     lines.erase(lines.begin() + index);
     const int selected = std::min(index, LastRow(lines.size()));
     return {std::move(lines), selected};
+}
+
+namespace {
+
+bool holds(const DrawingRecord& record, const ChosenDrawing& chosen) {
+    return record.DateText == chosen.date && record.NumberText == chosen.number;
+}
+
+bool sameDrawings(const DrawingHistory& a, const DrawingHistory& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.DateText == y.DateText && x.NumberText == y.NumberText;
+    });
+}
+
+} // namespace
+
+ChosenDrawing ChosenDrawingAt(const DrawingHistory& shown, int row) {
+    requireLine(shown.size(), row);
+    const DrawingRecord& record = shown[size_t(row)];
+    ChosenDrawing chosen{record.DateText, record.NumberText, 0};
+    chosen.place = int(std::count_if(shown.begin(), shown.begin() + row,
+                                     [&](const DrawingRecord& r) { return holds(r, chosen); }));
+    return chosen;
+}
+
+std::optional<int> FindChosenDrawing(const DrawingHistory& history, const ChosenDrawing& chosen) {
+    int place = 0;
+    for (size_t row = 0; row < history.size(); ++row)
+        if (holds(history[row], chosen) && place++ == chosen.place)
+            return int(row);
+    return std::nullopt;
+}
+
+ChosenChange ChangeChosenDrawing(const std::string& path, const DrawingHistory& shown,
+                                 const ChosenDrawing& chosen, int digitCount,
+                                 const std::function<DrawingEdit(Lines, int)>& change) {
+    Lines lines = readLines(path);
+    DrawingHistory now;
+    now.reserve(lines.size());
+    for (const std::string& line : lines)
+        now.push_back(ParseDrawingLine(line, digitCount));
+    ChosenChange outcome;
+    outcome.fileChanged = !sameDrawings(now, shown);
+    const std::optional<int> row = FindChosenDrawing(now, chosen);
+    if (!row)
+        return outcome;
+    DrawingEdit edit = change(std::move(lines), *row);
+    WriteDrawingHistory(path, edit.lines);
+    outcome.found = true;
+    outcome.selected = edit.selected;
+    return outcome;
+}
+
+std::string ChosenChangeMessage(const ChosenChange& outcome, const ChosenDrawing& chosen,
+                                const std::string& done) {
+    if (!outcome.fileChanged && outcome.found)
+        return {};
+    const std::string drawing = "the drawing " + chosen.date + " " + chosen.number;
+    const std::string said = "The drawings file was changed by another program since the list "
+                             "was shown, and was read again. ";
+    if (outcome.found)
+        return said + "It still holds " + drawing + ": " + done + ".";
+    return said + "It no longer holds " + drawing + ", so nothing was changed.";
 }
 
 std::string DrawingsSaveName(const std::string& chosen) {

@@ -82,23 +82,26 @@ void DrawingEntryDialog::applyChange() {
         dateEdit->setFocus();
         return;
     }
-    const int row = editor_.selectedIndex();
-    std::function<DrawingEdit(Lines)> edit;
     if (change == "Add Drawings") {
         const std::string line = NewDrawingLine(date, *number);
-        edit = [line](Lines lines) { return AddDrawing(std::move(lines), line); };
+        // Add on a missing history starts it with its first line.
+        const int selected = ChangeHistoryFile(
+            editor_.historyPath(), [line](Lines lines) { return AddDrawing(std::move(lines), line); },
+            true);
+        editor_.rebuildList();
+        editor_.selectIndex(selected);
     } else if (change == "Edit Drawings") {
-        edit = [row, number](Lines lines) { return EditDrawing(std::move(lines), row, *number); };
+        editor_.changeChosen(
+            [number](Lines lines, int row) { return EditDrawing(std::move(lines), row, *number); },
+            "its number was changed");
     } else if (change == "Insert Drawings") {
         const std::string line = NewDrawingLine(date, *number);
-        edit = [row, line](Lines lines) { return InsertDrawing(std::move(lines), row, line); };
+        editor_.changeChosen(
+            [line](Lines lines, int row) { return InsertDrawing(std::move(lines), row, line); },
+            "the new drawing was put before it");
     } else {
         return;
     }
-    // Add on a missing history starts it with its first line.
-    const int selected = ChangeHistoryFile(editor_.historyPath(), edit, change == "Add Drawings");
-    editor_.rebuildList();
-    editor_.selectIndex(selected);
     accept();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "logic/games/drawing_edits.h"
+
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
 class DateField;
@@ -20,6 +23,12 @@ public:
     // One row per history line; the label counts them; the last row is selected.
     virtual void rebuildList() = 0;
     virtual void selectIndex(int row) = 0;
+    // Applies `change` at the row of the selected drawing in the history file
+    // as it is now, rebuilds the list and selects the changed row; when the file
+    // changed under the list, says so, and when it no longer holds the drawing,
+    // changes nothing. `done` says what the change did ("it was deleted").
+    virtual void changeChosen(const std::function<DrawingEdit(Lines, int)>& change,
+                              const std::string& done) = 0;
 };
 
 // Enters one drawing for the editor that opened it. The caption the opener sets

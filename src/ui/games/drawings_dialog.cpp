@@ -160,15 +160,28 @@ void DrawingsDialog::insertDrawing() {
 }
 
 void DrawingsDialog::deleteDrawing() {
-    const int row = selectedIndex();
-    if (row < 0)
+    if (selectedIndex() < 0)
         return;
     if (!platform().askYesNo("Delete Current Line?", "Information", Platform::Icon::Information))
         return;
-    const int selected = ChangeHistoryFile(
-        historyPath(), [row](Lines lines) { return DeleteDrawing(std::move(lines), row); });
+    changeChosen([](Lines lines, int at) { return DeleteDrawing(std::move(lines), at); },
+                 "it was deleted");
+}
+
+void DrawingsDialog::changeChosen(const std::function<DrawingEdit(Lines, int)>& change,
+                                  const std::string& done) {
+    static const DrawingHistory none;
+    const SharedHistory list = drawings_->shown();
+    const DrawingHistory& shown = list ? *list : none;
+    // No row selected (an empty history) is an error.
+    const ChosenDrawing chosen = ChosenDrawingAt(shown, selectedIndex());
+    const ChosenChange outcome =
+        ChangeChosenDrawing(historyPath(), shown, chosen, appState().DigitCount, change);
     rebuildList();
-    selectIndex(selected);
+    if (outcome.found)
+        selectIndex(outcome.selected);
+    if (const std::string said = ChosenChangeMessage(outcome, chosen, done); !said.empty())
+        platform().showMessage(QString::fromLatin1(said));
 }
 
 void DrawingsDialog::loadDrawings() {

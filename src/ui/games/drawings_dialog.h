@@ -48,6 +48,8 @@ public:
     std::string selectedDateText() const override;
     void selectIndex(int row) override;
     std::string historyPath() const override;
+    void changeChosen(const std::function<DrawingEdit(Lines, int)>& change,
+                      const std::string& done) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -12,6 +12,8 @@ public:
 
     // Shows `history` (none: an empty list).
     void show(SharedHistory history);
+    // The history shown (none: an empty list).
+    const SharedHistory& shown() const { return history_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

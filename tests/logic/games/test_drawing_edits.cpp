@@ -143,3 +143,52 @@ TEST(HistoryFile, LoadReplacesTheHistoryAndKeepsTheReplacedOne) {
     EXPECT_THROW(LoadHistoryFrom(folder.path("import.txt"), game), FileError);
     EXPECT_FALSE(folder.exists("DATA"));
 }
+
+TEST(ChosenDrawing, FoundAgainByWhatItHoldsWhereverItMoved) {
+    ProgramFolder folder;
+    const std::string path = folder.path(folder.historyRelative());
+    const Lines shownLines{"7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/2/2006 4 5 6", "7/4/2006 0 0 0"};
+    DrawingHistory shown;
+    for (const std::string& line : shownLines)
+        shown.push_back(ParseDrawingLine(line, 3));
+    const auto deleteAt = [](Lines lines, int row) { return DeleteDrawing(std::move(lines), row); };
+    struct Case {
+        const char* what;
+        int row;      // chosen in the list shown
+        Lines now;    // the file when the change is made
+        Lines after;  // the file after it
+        bool changed; // the file is not the list shown
+        bool found;
+    } cases[] = {
+        {"unchanged file", 3, shownLines,
+         {"7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/2/2006 4 5 6"}, false, true},
+        {"an older drawing merged in before it", 3,
+         {"6/30/2006 9 9 9", "7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/2/2006 4 5 6", "7/4/2006 0 0 0"},
+         {"6/30/2006 9 9 9", "7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/2/2006 4 5 6"}, true, true},
+        {"the second of two equal lines, one line removed before them", 2,
+         {"7/2/2006 4 5 6", "7/2/2006 4 5 6", "7/4/2006 0 0 0"},
+         {"7/2/2006 4 5 6", "7/4/2006 0 0 0"}, true, true},
+        {"the drawing's number changed by another writer", 0,
+         {"7/1/2006 1 2 4", "7/2/2006 4 5 6"}, {"7/1/2006 1 2 4", "7/2/2006 4 5 6"}, true, false},
+        {"one of two equal lines gone: the second is no longer there", 2,
+         {"7/1/2006 1 2 3", "7/2/2006 4 5 6"}, {"7/1/2006 1 2 3", "7/2/2006 4 5 6"}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteDrawingHistory(path, c.now);
+        const ChosenDrawing chosen = ChosenDrawingAt(shown, c.row);
+        const ChosenChange outcome = ChangeChosenDrawing(path, shown, chosen, 3, deleteAt);
+        EXPECT_EQ(readLines(path), c.after);
+        EXPECT_EQ(outcome.fileChanged, c.changed);
+        EXPECT_EQ(outcome.found, c.found);
+        EXPECT_EQ(ChosenChangeMessage(outcome, chosen, "it was deleted").empty(), !c.changed);
+    }
+    const ChosenDrawing last = ChosenDrawingAt(shown, 3);
+    EXPECT_EQ(ChosenChangeMessage({true, true, 3}, last, "it was deleted"),
+              "The drawings file was changed by another program since the list was shown, and "
+              "was read again. It still holds the drawing 7/4/2006 0 0 0: it was deleted.");
+    EXPECT_EQ(ChosenChangeMessage({false, true, -1}, last, "it was deleted"),
+              "The drawings file was changed by another program since the list was shown, and "
+              "was read again. It no longer holds the drawing 7/4/2006 0 0 0, so nothing was "
+              "changed.");
+}

@@ -264,6 +264,43 @@ TEST_F(DrawingsTest, DeleteAsksThenRemovesTheLine) {
     EXPECT_EQ(selected(), 1);
 }
 
+// Another writer (an import from a terminal, a text editor) merges an older
+// drawing while the list is open: each change acts on the drawing the player
+// chose, never on the row it had.
+TEST_F(DrawingsTest, ChangesActOnTheChosenDrawingAfterAnotherWriter) {
+    const Lines merged{"6/30/2006 9 9 9", "7/1/2006 1 2 3", "7/2/2006 4 5 6", "7/3/2006 7 8 9",
+                       "7/4/2006 0 0 0"};
+    editor.show();
+    ASSERT_EQ(selected(), 3); // 7/4/2006 0 0 0
+    folder.setHistory(merged);
+    ui.yesNoAnswers = {true};
+    click(editor, "LMDButton7");
+    EXPECT_EQ(folder.read(folder.historyRelative()),
+              Lines(merged.begin(), merged.end() - 1));
+    EXPECT_EQ(ui.messages(),
+              QStringList{"The drawings file was changed by another program since the list was "
+                          "shown, and was read again. It still holds the drawing 7/4/2006 0 0 0: "
+                          "it was deleted."});
+    EXPECT_EQ(rows(), 4);
+
+    select(1); // 7/1/2006 1 2 3
+    folder.setHistory({"7/1/2006 1 2 3", "7/2/2006 4 5 6"});
+    enter("LMDButton3", "5 5 5");
+    EXPECT_EQ(folder.read(folder.historyRelative()), (Lines{"7/1/2006 5 5 5", "7/2/2006 4 5 6"}));
+    EXPECT_EQ(selected(), 0);
+
+    select(1); // 7/2/2006 4 5 6, which another writer then changes
+    folder.setHistory({"7/1/2006 5 5 5", "7/2/2006 4 5 7"});
+    ui.shown.clear();
+    ui.yesNoAnswers = {true};
+    click(editor, "LMDButton7");
+    EXPECT_EQ(folder.read(folder.historyRelative()), (Lines{"7/1/2006 5 5 5", "7/2/2006 4 5 7"}));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].endsWith("It no longer holds the drawing 7/2/2006 4 5 6, so "
+                                          "nothing was changed."));
+    EXPECT_EQ(cell(1, 1), "4 5 7"); // the list shows the file as it is
+}
+
 TEST_F(DrawingsTest, LoadReplacesTheHistoryWithTheFilesLines) {
     editor.show();
     folder.writeBytes("import.Txt", "1/1/2020 1 1 1\nnot checked\r\n1/3/2020 3 3 3");
