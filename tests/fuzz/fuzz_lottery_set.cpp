@@ -1,5 +1,6 @@
-// LotterySet.ini read at start-up: whatever it holds, the game folder is one
-// folder right inside the program folder and the digit count is 3 or 4.
+// LotterySet.ini read at start-up and by the command line: whatever it holds,
+// the game folder is one folder right inside the program folder and the digit
+// count is 3 or 4; the command line takes the same game or refuses.
 #include "fuzz_support.h"
 #include "logic/core/app_state.h"
 #include "logic/core/errors.h"
@@ -47,5 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(!file.empty() && file != "." && file != "..");
     FUZZ_CHECK(file.find('/') == std::string::npos && file.find('\0') == std::string::npos);
     ::rmdir(game.folder().c_str());
+    try {
+        const AppState command = GameOfCommand(folder.appDir, std::nullopt);
+        FUZZ_CHECK(command.GameName == state.GameName && command.DigitCount == state.DigitCount);
+    } catch (const AppError&) {
+        // refused: the windows put another game in its place
+    }
     return 0;
 }
