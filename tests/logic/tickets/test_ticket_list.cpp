@@ -141,10 +141,13 @@ TEST(TicketList, AppendNeverReplacesAListItCannotRead) {
     EXPECT_THROW(appendTicket(f.game(), "4 0 7"), FileError);
     EXPECT_EQ(readLines(list + "/kept.txt"), Lines{"x"});
     QDir(displayPath(list)).removeRecursively();
+}
 
-    // A file without read permission, for everyone but root.
+TEST(TicketList, AppendNeverReplacesAListItMayNotRead) {
     if (::getuid() == 0)
-        return;
+        GTEST_SKIP() << "root reads a file without read permission";
+    TicketFolder f(3);
+    const std::string list = f.list(TicketTable::Tickets);
     f.writeList(TicketTable::Tickets, kFive);
     QFile::setPermissions(displayPath(list), QFile::WriteOwner);
     EXPECT_THROW(appendTicket(f.game(), "4 0 7"), FileError);
