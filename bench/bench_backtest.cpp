@@ -1,7 +1,7 @@
 // The filter back-test over a 26,832-drawing Pick-3 history with all sixteen
 // filters checked: from the handler's call (read the history once, test every
 // drawing of the span against the checked filters) to the report's text,
-// beside its floor, reading the history once.
+// beside its floor, reading the history file once from disk.
 #include "bench_fixture.h"
 #include "logic/filters/filter_backtest.h"
 #include "logic/games/drawing_history.h"
@@ -79,11 +79,16 @@ void BackTest(benchmark::State& state) {
     state.counters["kept"] = double(r.keptBySet);
 }
 
+// Reading the history file from disk and splitting its lines, as a first read
+// does; the shared reading the back-test goes through keeps what it read, so
+// asking it again would cost nothing and floor nothing.
 void BackTest_Floor(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        const auto h = ReadDrawingHistory(f.historyPath, 3);
-        benchmark::DoNotOptimize(h->size());
+        DrawingHistory h;
+        for (const std::string& line : readLines(f.historyPath))
+            h.push_back(ParseDrawingLine(line, 3));
+        benchmark::DoNotOptimize(h.data());
     }
 }
 

@@ -43,6 +43,7 @@ public:
     void shellOpen(const QString&) override {}
     QStringList printers() override { return {}; }
     QDateTime now() override { return QDateTime(QDate(2026, 12, 1), QTime(9, 30)); }
+    qint64 steadyMs() override { return 0; }
     int random(int bound) override { return bound > 1 ? 7 % bound : 0; }
 
 private:

@@ -1,5 +1,7 @@
 #include "support/scripted_platform.h"
 
+#include <QElapsedTimer>
+
 ScriptedPlatform::ScriptedPlatform() : previous_(setPlatform(this)) {}
 
 ScriptedPlatform::~ScriptedPlatform() {
@@ -63,4 +65,13 @@ int ScriptedPlatform::random(int bound) {
     randomAnswers.pop_front();
     const long long b = bound;
     return int(((v % b) + b) % b);
+}
+
+qint64 ScriptedPlatform::steadyMs() {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return steadyClock ? *steadyClock : started.elapsed();
 }

@@ -3,6 +3,7 @@
 #include "logic/core/platform.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 // A platform that answers from queues and records everything it is asked, so a
@@ -40,6 +41,7 @@ public:
     QStringList opened;
     QStringList printerList{"Test Printer"};
     QDateTime clock{QDate(2026, 12, 12), QTime(9, 30, 0)};
+    std::optional<qint64> steadyClock;
 
     void showMessage(const QString& text) override;
     void showBox(const QString& text, const QString& caption, Icon icon) override;
@@ -50,6 +52,8 @@ public:
     void shellOpen(const QString& fileOrUrl) override;
     QStringList printers() override { return printerList; }
     QDateTime now() override { return clock; }
+    // The real steady clock, or the time a test sets.
+    qint64 steadyMs() override;
     int random(int bound) override;
 
 private:

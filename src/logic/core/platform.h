@@ -32,6 +32,8 @@ public:
     virtual QStringList printers() = 0;
 
     virtual QDateTime now() = 0;
+    // A steady clock in milliseconds, to pace long work (never goes back).
+    virtual qint64 steadyMs() = 0;
     // A pseudo-random integer in [0, bound).
     virtual int random(int bound) = 0;
 };

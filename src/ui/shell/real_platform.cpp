@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QElapsedTimer>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -105,6 +106,15 @@ QStringList RealPlatform::printers() {
 
 QDateTime RealPlatform::now() {
     return QDateTime::currentDateTime();
+}
+
+qint64 RealPlatform::steadyMs() {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
 }
 
 int RealPlatform::random(int bound) {

@@ -17,6 +17,7 @@ public:
     void shellOpen(const QString& fileOrUrl) override;
     QStringList printers() override;
     QDateTime now() override;
+    qint64 steadyMs() override;
     int random(int bound) override;
 
 private:

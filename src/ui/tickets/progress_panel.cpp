@@ -1,5 +1,7 @@
 #include "ui/tickets/progress_panel.h"
 
+#include "logic/core/platform.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -37,7 +39,7 @@ void ProgressPanel::begin() {
     // Work that is over within one step never shows the panel; longer work
     // shows it after the first step.
     if (!isVisible())
-        painted_.start();
+        paintedAt_ = platform().steadyMs();
 }
 
 void ProgressPanel::setSteps(int maximum) {
@@ -51,10 +53,11 @@ void ProgressPanel::advance(int done) {
     // at every step it shows (a few hundred times in 10,000 tickets): move it
     // and paint the panel every 40 ms, and at the end.
     const bool last = done >= bar_->maximum();
-    if (painted_.isValid() && painted_.elapsed() < kStepMs && !last)
+    const qint64 now = platform().steadyMs();
+    if (paintedAt_ >= 0 && now - paintedAt_ < kStepMs && !last)
         return;
     bar_->setValue(done);
-    if (!painted_.isValid())
+    if (paintedAt_ < 0)
         return;
     if (!isVisible()) {
         if (last)
@@ -63,7 +66,7 @@ void ProgressPanel::advance(int done) {
         show();
     }
     repaint();
-    painted_.restart();
+    paintedAt_ = now;
 }
 
 void ProgressPanel::place() {

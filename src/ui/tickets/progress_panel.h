@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFrame>
 
 class QLabel;
@@ -31,7 +30,8 @@ public:
 private:
     QLabel* caption_ = nullptr;
     QProgressBar* bar_ = nullptr;
-    // Since the long work began, or the panel was last painted.
-    QElapsedTimer painted_;
+    // When the long work began, or the panel was last painted (platform's
+    // steady clock); -1 when no work runs.
+    qint64 paintedAt_ = -1;
     static constexpr int kStepMs = 40;
 };

@@ -164,3 +164,34 @@ TEST(DeleteDrawings, DatesAndSpanCount) {
     EXPECT_EQ(CollectDeleteDrawings(h, "", "d200", 3).size(), 0u);
     EXPECT_EQ(DeleteDrawingsCountText(11), "Delete Drawings: 11");
 }
+
+// Each metric filter tests its own measure: values worked out by hand for a few
+// tickets keep the ticket, every other value removes it.
+TEST(FilterEngine, EachMetricFilterReadsItsOwnMeasure) {
+    struct Case {
+        const char* ticket;
+        int digits;
+        // Small/Big count, Max, Min, Sum, Small/Big sum, Odd/Even count,
+        // Different, AC: the filters in run order from Small Number Count on.
+        int values[11];
+    } cases[] = {
+        {"0 0 7", 3, {2, 1, 7, 0, 7, 0, 7, 1, 2, 2, 2}},
+        {"9 9 9", 3, {0, 3, 9, 9, 27, 0, 27, 3, 0, 1, 1}},
+        {"1 3 6 8", 4, {2, 2, 8, 1, 18, 4, 14, 2, 2, 4, 4}},
+        // Differences 5 0 3 5 2 3: four values, the 0 of the two 5s among them.
+        {"5 0 5 2", 4, {2, 2, 5, 0, 12, 2, 10, 2, 2, 3, 4}},
+    };
+    static_assert(int(Filter::ACValue) - int(Filter::SmallNumberCount) + 1 == 11);
+    for (const Case& c : cases) {
+        for (int k = 0; k < 11; ++k) {
+            const int filter = int(Filter::SmallNumberCount) + k;
+            const int v = c.values[k];
+            SCOPED_TRACE(std::string(c.ticket) + ", filter " + std::to_string(filter));
+            const std::string others = (v > 0 ? "0-" + std::to_string(v - 1) + " " : "") +
+                                       std::to_string(v + 1) + "-40";
+            EXPECT_EQ(run(with({{filter, std::to_string(v)}}), {c.ticket}, c.digits),
+                      Lines{c.ticket});
+            EXPECT_EQ(run(with({{filter, others}}), {c.ticket}, c.digits), Lines{});
+        }
+    }
+}

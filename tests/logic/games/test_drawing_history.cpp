@@ -94,8 +94,10 @@ TEST(DrawingHistoryFile, ReadAgainOnlyWhenTheFileChanged) {
     folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 7 8 9\r\n");
     age(30);
     EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "7 8 9");
-    // Changed in place twice within the time's granularity: same file, size and time.
+    // Changed in place twice within the time's granularity: same file, size and
+    // time, a time that is not yet settled however slowly the test runs.
     folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 1 1\r\n");
+    age(-3600);
     struct stat changed {};
     ASSERT_EQ(::stat(path.c_str(), &changed), 0);
     EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "1 1 1");

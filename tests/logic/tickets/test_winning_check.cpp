@@ -62,3 +62,32 @@ TEST(WinningCheck, TriplesHaveNoBoxAndNoWinnerSaysSo) {
     EXPECT_NE(WinningCheckReport(none, 4).find("No winning tickets."), std::string::npos);
     EXPECT_THROW(CheckWinningTickets({}, "d", "1 2", 3), AppError);
 }
+
+// A box wins on the same digits counted with their repeats, never on the same
+// set of digits alone.
+TEST(WinningCheck, BoxesOfDrawingsWithRepeatedDigits) {
+    struct Case {
+        const char* drawing;
+        int digits;
+        const char* boxName;
+        Lines tickets;
+        std::vector<std::string> plays; // one a ticket, "-" for none
+    } cases[] = {
+        {"1 1 2", 3, "3-way",
+         {"1 2 1", "2 1 1", "1 2 2", "1 1 2", "1 2 0"},
+         {"Box", "Box", "-", "Straight,Box,Front Pair,Back Pair", "-"}},
+        {"1 1 2 3", 4, "12-way",
+         {"3 2 1 1", "1 2 1 3", "1 2 3 3", "1 1 0 0", "0 0 2 3", "1 1 2 3"},
+         {"Box", "Box", "-", "Front Pair", "Back Pair", "Straight,Box,Front Pair,Back Pair"}},
+        {"1 1 2 2", 4, "6-way", {"2 1 2 1", "1 2 2 2", "2 2 1 1"}, {"Box", "Back Pair", "Box"}},
+        {"1 1 1 2", 4, "4-way", {"2 1 1 1", "1 1 2 2", "1 1 2 1"}, {"Box", "Front Pair", "Box,Front Pair"}},
+        {"5 5 5 5", 4, "", {"5 5 5 5", "5 5 5 6"}, {"Straight,Front Pair,Back Pair", "Front Pair"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        const WinningCheckResult r = CheckWinningTickets(c.tickets, "d", c.drawing, c.digits);
+        EXPECT_EQ(r.boxName, c.boxName);
+        for (size_t i = 0; i < c.tickets.size(); ++i)
+            EXPECT_EQ(plays(r, int(i) + 1), c.plays[i]) << c.tickets[i];
+    }
+}

@@ -4,12 +4,14 @@
 #include "logic/stats/stats_fixture.h"
 #include "support/grab.h"
 #include "support/scripted_platform.h"
+#include "support/wait_for.h"
 #include "ui/stats/show_column_graph.h"
 #include "ui/widgets/chart_view.h"
 #include "ui/widgets/result_grid.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QProcess>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -168,9 +170,8 @@ TEST(GraphWindowFixture, DatesAreRepaintedWhenPagingOrZoomMovesTheAxis) {
     GraphWindow& w = f.w();
     w.resize(700, 420);
     w.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(waitFor([&] { return w.chartView->plotRect().isValid(); }));
     const QRect plot = w.chartView->plotRect();
-    ASSERT_TRUE(plot.isValid());
     // The strip under the plot where the dates are written.
     const QRect dates(plot.left(), plot.bottom() + 6, plot.width(), 10);
     PaintedRegion painted;
@@ -178,8 +179,7 @@ TEST(GraphWindowFixture, DatesAreRepaintedWhenPagingOrZoomMovesTheAxis) {
     for (QToolButton* button : {w.nextButton, w.zoomInButton, w.zoomOutButton, w.previousButton}) {
         painted.region = {};
         button->click();
-        QTest::qWait(20);
-        EXPECT_TRUE((QRegion(dates) - painted.region).isEmpty())
+        EXPECT_TRUE(waitFor([&] { return (QRegion(dates) - painted.region).isEmpty(); }))
             << button->objectName().toStdString();
     }
     grabIfAsked(&w, "chart_page_one_after_paging");
@@ -291,14 +291,37 @@ TEST(GraphWindow, PictureIsSavedAsABitmapWithTheExtensionRule) {
 TEST(GraphWindow, PrintingDrawsTheChartOnThePage) {
     GraphWindowFixture f;
     f.plot(30);
+    f.w().resize(700, 420);
+    f.w().show();
+    ASSERT_TRUE(waitFor([&] { return f.w().chartView->plotRect().isValid(); }));
     const QString pdf = QString::fromStdString(f.folder.dir() + "graph.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     f.w().printChart(printer);
-    QFile out(pdf);
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(out.readAll().startsWith("%PDF"));
+
+    // The page as a printer shows it: the plotted line is on it, across the chart.
+    const QString page = QString::fromStdString(f.folder.dir() + "page");
+    QProcess render;
+    render.start("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, page});
+    ASSERT_TRUE(render.waitForFinished(60000)) << "pdftoppm (poppler-utils) did not run";
+    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    const QImage picture(page + ".png");
+    ASSERT_FALSE(picture.isNull());
+    if (qEnvironmentVariableIsSet("ZV_KEEP_PAGE"))
+        picture.save(qEnvironmentVariable("ZV_KEEP_PAGE"));
+    int left = picture.width(), right = -1, points = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 170 && c.green() < 90 && c.blue() < 90) { // the series' red
+                ++points;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    EXPECT_GT(points, 100);
+    EXPECT_GT(right - left, picture.width() / 3) << left << " to " << right;
 }
 
 TEST(GraphWindow, HideAndShowTheTableAndCloseOnlyHides) {

@@ -164,12 +164,14 @@ TEST(TicketsWindow, Pick4BuildRunsTheProgressBarToTheLastRow) {
     EXPECT_EQ(f.shown(w.ticketPane()->grid()).back(), "10000:9 9 9 9");
     grabIfAsked(&w, "tickets_built_pick4");
 
-    // The panel as the long loops show it, over the window.
+    // The panel as the long loops show it, over the window, on a clock the test sets.
+    f.ui.steadyClock = 1000;
     w.resetProgress("Building Tickets...");
     w.showProgress(100);
+    *f.ui.steadyClock += 39;
     w.advanceProgress(20);
     EXPECT_FALSE(w.progressPanel()->isVisible()); // work that may be over at once
-    QTest::qWait(50);
+    *f.ui.steadyClock += 1;
     w.advanceProgress(40);
     EXPECT_TRUE(w.progressPanel()->isVisible());
     EXPECT_EQ(w.progressPanel()->bar()->value(), 40);
