@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 SelectGameDialog::SelectGameDialog(GameSwitch* frame, QWidget* parent)
     : QDialog(parent), frame_(frame) {
     setObjectName("frmSelectGame");
@@ -79,7 +81,12 @@ void SelectGameDialog::fillList() {
                                                      QString::fromLatin1(row.GameName),
                                                      QString::fromLatin1(row.Kind)}));
     gameList->addTopLevelItems(items);
-    selectRow(gameList, rows_.empty() ? -1 : 0);
+    // The current game is selected, so that Enter keeps it.
+    const auto current = std::find_if(rows_.begin(), rows_.end(), [](const CatalogRow& row) {
+        return GameNameOf(row) == appState().GameName;
+    });
+    const int row = current != rows_.end() ? int(current - rows_.begin()) : rows_.empty() ? -1 : 0;
+    selectRow(gameList, row);
     showSelectedGame();
 }
 

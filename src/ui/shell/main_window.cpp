@@ -42,7 +42,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setBackground(QColor(128, 128, 128));
     setCentralWidget(mdiArea_);
     // The menus follow the child windows as they come and go.
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { updateMenus(); });
 
     statusPanel_ = new MainStatusBar(this);
     setStatusBar(statusPanel_);
@@ -56,7 +55,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
             return executableFolder_.empty() ? executableFolder() : executableFolder_;
         },
         this);
-    updateMenus();
 
     resize(780, 566);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -133,6 +131,16 @@ void MainWindow::buildMenus() {
                              &MainWindow::nextWindow);
     closeAllItem = addItem(windowMenu, "CloseAllWindows1", "Close All Window", "Close All Windows",
                            &MainWindow::closeAllWindows);
+    // Every window in reach of a key, closed or not.
+    windowMenu->addSeparator();
+    ticketsWindowItem = addItem(windowMenu, "TicketsWindow1", "Tickets(&T)",
+                                "Open the Tickets window", &MainWindow::openTickets,
+                                QKeySequence("Ctrl+T"));
+    statisticsWindowItem = addItem(windowMenu, "StatisticsWindow1", "Statistics(&A)",
+                                   "Open the Statistics window", &MainWindow::openStatistics,
+                                   QKeySequence("Ctrl+Shift+A"));
+    graphWindowItem = addItem(windowMenu, "GraphWindow1", "Graph(&G)", "Show the Graph window",
+                              &MainWindow::showGraphWindow, QKeySequence("Ctrl+Shift+G"));
 
     helpMenu = menuBar()->addMenu("Help(&H)");
     helpMenu->setObjectName("Help2");
@@ -152,9 +160,6 @@ void MainWindow::buildMenus() {
     aboutItem = addItem(helpMenu, "About1", "About Zarvento For R3O4", "About Zarvento For R3O4",
                         &MainWindow::showAbout);
 
-    // The routed items follow the open windows each time their menu opens.
-    connect(ticketsMenu, &QMenu::aboutToShow, this, &MainWindow::updateMenus);
-    connect(statisticsMenu, &QMenu::aboutToShow, this, &MainWindow::updateMenus);
 }
 
 QToolButton* MainWindow::addButton(const char* name, const QString& caption, const QString& hint,
@@ -246,7 +251,6 @@ QMdiSubWindow* MainWindow::addChild(QWidget* child) {
     QMdiSubWindow* frame = mdiArea_->addSubWindow(child);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(windowIcon());
-    connect(frame, &QObject::destroyed, this, [this] { updateMenus(); });
     frame->showMaximized();
     return frame;
 }
@@ -259,7 +263,6 @@ void MainWindow::openTickets() {
     auto* window = new TicketsWindow(*this);
     tickets_ = window;
     addChild(window);
-    updateMenus();
     window->runShowSequence();
 }
 
@@ -271,7 +274,6 @@ void MainWindow::openStatistics() {
     auto* window = new StatisticsWindow(*this, graphWindow());
     statistics_ = window;
     addChild(window);
-    updateMenus();
     window->runShowSequence();
 }
 
@@ -334,10 +336,13 @@ void MainWindow::bringToFront(QWidget* child) {
 
 void MainWindow::closeAllWindows() {
     mdiArea_->closeAllSubWindows();
+    // The graph shows the data of the windows that made it, which may be of
+    // another game or history by the time they open again.
+    if (graph_)
+        graph_->hide();
 }
 
 void MainWindow::chooseLottery() {
-    closeAllWindows();
     SelectGameDialog dlg(this, this);
     dlg.exec();
 }

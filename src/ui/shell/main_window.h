@@ -56,9 +56,9 @@ public:
     void setExecutableFolder(const std::string& folder) { executableFolder_ = folder; }
 
     // The other commands of the tool bar and the menu.
-    // Both close the child windows before their dialog: the windows save and
-    // show the game that the dialog changes. "Select a Lottery" switches the
-    // game through this window (GameSwitch).
+    // "Edit Drawings" closes the child windows before its dialog: they show the
+    // history it changes. "Select a Lottery" leaves them as they are until a
+    // game is chosen, which it switches through this window (GameSwitch).
     void chooseLottery();
     void editDrawings();
     void nextWindow();
@@ -69,23 +69,24 @@ public:
     void openWebSite();
     void showAbout();
 
-    // Routed to the tickets window; each brings it to the front unless the
-    // routed command failed. Nothing happens while the window is closed.
+    // Routed to the tickets window, opened when closed; each brings it to the
+    // front unless the routed command failed.
     void buildTickets();
     void runFilters();
     void showCheckWinning();
     void loadFilters();
     void saveFilters();
     void printTickets();
-    // Routed to the statistics window: select a page and recompute it, or graph.
+    // Routed to the statistics window, opened when closed: select a page and
+    // recompute it, or graph.
     void showNumberDistribution();
     void showBaseAnalysis();
     void showACAnalysis();
     void showNumberFrequency();
     void showStatisticsGraph();
 
-    // Enables the items of "Tickets(&T)" and "Statistics(&A)" by the open flags.
-    void updateMenus();
+    // Shows the graph window, with what it last showed.
+    void showGraphWindow();
 
     // WindowHost
     QWidget* openWindow(ChildWindow which) override;
@@ -135,6 +136,9 @@ public:
     // "Window(&W)"
     QAction* nextWindowItem = nullptr;
     QAction* closeAllItem = nullptr;
+    QAction* ticketsWindowItem = nullptr;
+    QAction* statisticsWindowItem = nullptr;
+    QAction* graphWindowItem = nullptr;
     // "Help(&H)"
     QAction* helpItem = nullptr;
     QAction* softwareUpdateItem = nullptr;

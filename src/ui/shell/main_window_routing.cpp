@@ -1,23 +1,14 @@
 // The main window's menu items that act on the tickets and statistics windows:
-// each calls a command of the open window. While the window is closed the item
-// does nothing.
+// each calls a command of the window, which it opens first when it is closed.
 #include "ui/shell/main_window.h"
 
 #include "logic/core/platform.h"
+#include "ui/stats/graph_window.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/tickets/tickets_window.h"
 
 #include <QAction>
 #include <QPointer>
-
-void MainWindow::updateMenus() {
-    for (QAction* item :
-         {buildItem, filtersItem, checkWinningItem, loadFiltersItem, saveFiltersItem, printItem})
-        item->setEnabled(isOpen(ChildWindow::Tickets));
-    for (QAction* item :
-         {distributionItem, baseAnalysisItem, acAnalysisItem, frequencyItem, graphItem})
-        item->setEnabled(isOpen(ChildWindow::Statistics));
-}
 
 void MainWindow::routeTo(QWidget* child, const std::function<void()>& command) {
     QPointer<QWidget> window = child;
@@ -31,14 +22,18 @@ void MainWindow::routeTo(QWidget* child, const std::function<void()>& command) {
         bringToFront(window);
 }
 
+// A routed item opens its window when it is closed: every command stays in
+// reach of its key.
 void MainWindow::routeToTickets(void (TicketsWindow::*command)()) {
-    updateMenus();
+    if (!tickets_)
+        openTickets();
     if (TicketsWindow* window = tickets_)
         routeTo(window, [&] { (window->*command)(); });
 }
 
 void MainWindow::routeToStatistics(const std::function<void(StatisticsWindow&)>& command) {
-    updateMenus();
+    if (!statistics_)
+        openStatistics();
     if (StatisticsWindow* window = statistics_)
         routeTo(window, [&] { command(*window); });
 }
@@ -89,6 +84,13 @@ void MainWindow::showNumberFrequency() {
 
 void MainWindow::showStatisticsGraph() {
     routeToStatistics([](StatisticsWindow& window) { window.showGraphOfPage(); });
+}
+
+void MainWindow::showGraphWindow() {
+    GraphWindow& graph = graphWindow();
+    graph.show();
+    graph.raise();
+    graph.activateWindow();
 }
 
 void MainWindow::showFilterGraph(Filter filter) {

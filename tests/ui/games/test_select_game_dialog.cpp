@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +88,18 @@ TEST_F(SelectGameTest, ListsTheGamesAndShowsTheSelectedRowInTheLabel) {
 
     list(dlg)->setCurrentItem(list(dlg)->topLevelItem(2));
     EXPECT_EQ(label(dlg), "Texas ;Texas Daily 4 ;P4;P4");
+}
+
+TEST_F(SelectGameTest, OpensOnTheCurrentGameSoThatEnterKeepsIt) {
+    folder.write("LotterySet.ini", {"New York Numbers", "3"});
+    folder.makeCurrent();
+    SelectGameDialog dlg(&frame);
+    dlg.show();
+    EXPECT_EQ(list(dlg)->selectedItems().value(0), list(dlg)->topLevelItem(1));
+    EXPECT_EQ(label(dlg), "New ;New York Numbers ;P3;P3");
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    EXPECT_EQ(folder.bytes("LotterySet.ini"), "New York Numbers\r\n3\r\n");
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 TEST_F(SelectGameTest, OkWritesTheGameThenSwitchesToItAndCloses) {

@@ -6,6 +6,7 @@
 #include "support/scripted_platform.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/main_status_bar.h"
+#include "ui/stats/graph_window.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/tickets/tickets_window.h"
 
@@ -196,58 +197,40 @@ TEST_F(MainWindowTest, ClosingAChildByItselfDestroysItsFrameToo) {
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
 }
 
-TEST_F(MainWindowTest, RoutedItemsAreEnabledExactlyWhileTheirWindowIsOpen) {
-    MainWindow& w = start();
-    const QList<QAction*> ticketsItems = {w.buildItem,       w.filtersItem,     w.checkWinningItem,
-                                          w.loadFiltersItem, w.saveFiltersItem, w.printItem};
-    const QList<QAction*> statisticsItems = {w.distributionItem, w.baseAnalysisItem,
-                                             w.acAnalysisItem, w.frequencyItem, w.graphItem};
-    auto expectEnabled = [&](bool tickets, bool statistics, const char* when) {
-        // Right at once (for the shortcuts) and when the menus open.
-        for (int pass = 0; pass < 2; ++pass) {
-            if (pass == 1) {
-                emit w.ticketsMenu->aboutToShow();
-                emit w.statisticsMenu->aboutToShow();
-            }
-            for (QAction* item : ticketsItems)
-                EXPECT_EQ(item->isEnabled(), tickets)
-                    << when << " " << item->objectName().toStdString();
-            for (QAction* item : statisticsItems)
-                EXPECT_EQ(item->isEnabled(), statistics)
-                    << when << " " << item->objectName().toStdString();
-        }
-    };
-    expectEnabled(true, true, "both open");
-    frameOf(w.ticketsWindow())->close();
-    settle();
-    expectEnabled(false, true, "tickets closed");
-    frameOf(w.statisticsWindow())->close();
-    settle();
-    expectEnabled(false, false, "both closed");
-    w.openTickets();
-    expectEnabled(true, false, "tickets reopened");
-
-    EXPECT_FALSE(w.drawingsUpdateItem->isEnabled());
-    for (QAction* item :
-         {w.lotteryItem, w.drawingsItem, w.exitItem, w.nextWindowItem, w.closeAllItem, w.helpItem,
-          w.softwareUpdateItem, w.webSiteItem, w.aboutItem})
-        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-}
-
-TEST_F(MainWindowTest, ShortcutOfAClosedWindowsItemDoesNothing) {
+// Every window is in reach of a key, and every item of a closed window opens
+// it and runs.
+TEST_F(MainWindowTest, EveryWindowAndItemIsInReachOfAKeyWhenClosed) {
     MainWindow& w = start();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    int builds = 0;
-    addTicketsButton(w.ticketsWindow(), "LMDTextButton19", [&] { ++builds; });
-    QSignalSpy triggered(w.buildItem, &QAction::triggered);
+    const QList<QAction*> items = {w.buildItem,        w.filtersItem,     w.checkWinningItem,
+                                   w.loadFiltersItem,  w.saveFiltersItem, w.printItem,
+                                   w.distributionItem, w.baseAnalysisItem, w.acAnalysisItem,
+                                   w.frequencyItem,    w.graphItem};
+    struct Key {
+        QKeySequence key;
+        ChildWindow window;
+    } keys[] = {{QKeySequence("Ctrl+T"), ChildWindow::Tickets},
+                {QKeySequence("Ctrl+Shift+A"), ChildWindow::Statistics},
+                {QKeySequence(Qt::Key_F5), ChildWindow::Tickets},
+                {QKeySequence(Qt::Key_F9), ChildWindow::Tickets}};
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.key.toString().toStdString());
+        w.closeAllWindows();
+        settle();
+        for (QAction* item : items)
+            EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+        QTest::keySequence(&w, k.key);
+        EXPECT_TRUE(w.isOpen(k.window));
+        EXPECT_EQ(front()->widget(), w.openWindow(k.window));
+    }
 
-    QTest::keyClick(&w, Qt::Key_F5);
-    EXPECT_EQ(builds, 1);
-    frameOf(w.ticketsWindow())->close();
-    settle();
-    QTest::keyClick(&w, Qt::Key_F5);
-    EXPECT_EQ(triggered.count(), 1);
+    w.closeAllWindows();
+    EXPECT_FALSE(w.graphWindow().isVisible());
+    QTest::keySequence(&w, QKeySequence("Ctrl+Shift+G"));
+    EXPECT_TRUE(w.graphWindow().isVisible());
+    w.closeAllWindows(); // the graph goes with the windows that made it
+    EXPECT_FALSE(w.graphWindow().isVisible());
 }
 
 TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
@@ -359,7 +342,9 @@ TEST_F(MainWindowTest, ClosingTheMainWindowRunsTheChildrensCloseHandlingFirst) {
     EXPECT_FALSE(w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics));
 }
 
-TEST_F(MainWindowTest, LotteryAndDrawingsCloseTheChildWindowsBeforeTheirDialog) {
+// Edit Drawings closes the windows before its dialog; Select a Lottery only
+// when a game is chosen, and closing it leaves them as they were.
+TEST_F(MainWindowTest, DrawingsClosesTheChildWindowsBeforeItsDialogLotteryOnlyOnAChoice) {
     MainWindow& w = start();
     for (QToolButton* button : {w.lotteryButton, w.drawingsButton}) {
         w.openTickets();
@@ -374,10 +359,11 @@ TEST_F(MainWindowTest, LotteryAndDrawingsCloseTheChildWindowsBeforeTheirDialog) 
                 modal->close();
         });
         button->click();
+        const bool lottery = button == w.lotteryButton;
         EXPECT_FALSE(dialog.isEmpty()) << button->text().toStdString();
-        EXPECT_FALSE(childOpen);
+        EXPECT_EQ(childOpen, lottery);
         settle();
-        EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+        EXPECT_EQ(w.mdiArea()->subWindowList().size(), lottery ? 2 : 0);
     }
 }
 
