@@ -229,6 +229,7 @@ void FilterArea::buildAdvancedPage() {
     acRow->setColumnStretch(0, 1);
     acRow->setColumnStretch(1, 1);
     v->addLayout(acRow);
+    setHelpTopic(checkBoxes[kDeleteDrawingsFilter], HelpTopic::DeleteDrawings);
     v->addWidget(checkBoxes[kDeleteDrawingsFilter]);
     v->addWidget(deleteDrawingsBox);
     v->addStretch(1);

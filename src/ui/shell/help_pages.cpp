@@ -25,6 +25,7 @@ const char* const kPages[kHelpTopicCount] = {
     "graph.html",                        // Graph
     "tickets.html",                      // Tickets
     "filters.html",                      // Filters
+    "filters.html#test",                 // TestFilters
     "delete-drawings.html",              // DeleteDrawings
     "winning.html",                      // CheckWinning
     "winning.html#result",               // WinningResult

@@ -181,12 +181,16 @@ void HelpDesk::showPage(const std::string& page, QWidget* from) {
     // would keep it from being used.
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && from && modal->isAncestorOf(from)) {
-        auto* over = new HelpWindow(folder, modal);
-        if (over->showPage(QString::fromStdString(page))) {
-            over->show();
-            over->raise();
-        } else {
-            delete over;
+        const bool fresh = !overModal_ || overModal_->parentWidget() != modal;
+        if (fresh) {
+            delete overModal_;
+            overModal_ = new HelpWindow(folder, modal);
+        }
+        if (overModal_->showPage(QString::fromStdString(page))) {
+            overModal_->show();
+            overModal_->raise();
+        } else if (fresh) {
+            delete overModal_;
         }
         return;
     }

@@ -65,4 +65,6 @@ private:
     std::function<std::string()> appDir_;
     QWidget* owner_;
     QPointer<HelpWindow> window_;
+    // The one window over the modal dialog that asked last.
+    QPointer<HelpWindow> overModal_;
 };

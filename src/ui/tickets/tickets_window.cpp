@@ -106,6 +106,7 @@ void TicketsWindow::resizeEvent(QResizeEvent* event) {
 void TicketsWindow::showReport(const QString& title, const QString& text) {
     auto* dialog = new WinningResultDialog(text, this);
     dialog->setObjectName("frmBackTestResult");
+    setHelpTopic(dialog, HelpTopic::TestFilters);
     dialog->setWindowTitle(title);
     dialog->open();
 }

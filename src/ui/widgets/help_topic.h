@@ -22,6 +22,7 @@ enum class HelpTopic {
     Graph,
     Tickets,
     Filters,
+    TestFilters,
     DeleteDrawings,
     CheckWinning,
     WinningResult,

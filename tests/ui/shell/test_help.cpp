@@ -97,6 +97,8 @@ TEST(Manual, F1FindsThePageOfTheInnermostKnownWindow) {
         {{HelpTopic::GettingStarted, HelpTopic::Tickets, none, none}, "tickets.html"},
         {{HelpTopic::Tickets, HelpTopic::CheckWinning, none}, "winning.html"},
         {{HelpTopic::Tickets, HelpTopic::Printing, none}, "printing.html"},
+        {{HelpTopic::Tickets, HelpTopic::TestFilters, none}, "filters.html#test"},
+        {{HelpTopic::Tickets, none, HelpTopic::DeleteDrawings}, "delete-drawings.html"},
         {{HelpTopic::History, none, none}, "history.html"},
         {{HelpTopic::Graph, none}, "graph.html"},
         {{none}, "index.html"},
@@ -210,6 +212,8 @@ TEST(HelpWindow, F1OpensThePageOfTheFocusedWindowAlsoOverADialog) {
             ASSERT_NE(help, nullptr); // owned by the dialog, so the dialog does not block it
             EXPECT_TRUE(help->isVisible());
             EXPECT_EQ(fileOf(help->browser), "printing.html");
+            QTest::keyClick(edit, Qt::Key_F1); // the same window again
+            EXPECT_EQ(open->findChildren<HelpWindow*>().size(), 1);
         });
     EXPECT_TRUE(shown);
     EXPECT_TRUE(f.ui.shown.empty());
@@ -241,6 +245,6 @@ TEST(HelpWindow, HelpMenuOpensTheContentsAndTheKeysPageListsEveryShortcut) {
         EXPECT_TRUE(keys.contains("<b>" + action->shortcut().toString() + "</b>"))
             << action->text().toStdString();
     }
-    EXPECT_EQ(shortcuts, 11);
+    EXPECT_EQ(shortcuts, 14);
     EXPECT_TRUE(f.ui.shown.empty());
 }
