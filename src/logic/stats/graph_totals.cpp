@@ -66,3 +66,19 @@ ColumnSeries ReadColumnSeries(const ResultStore& store, const QString& table, in
 QString GraphTitle(const QString& titlePrefix, const QString& columnCaption) {
     return titlePrefix + "(" + columnCaption + ")";
 }
+
+QString GraphRangeText(const std::string& gameName, const QStringList& labels) {
+    const QString game = QString::fromLatin1(gameName);
+    if (labels.isEmpty())
+        return game + ": no drawings";
+    const QString count =
+        labels.size() == 1 ? QString("1 drawing") : QString("%1 drawings").arg(labels.size());
+    const QString dates = labels.size() == 1 || labels.front() == labels.back()
+                              ? labels.front()
+                              : labels.front() + " to " + labels.back();
+    return game + ": " + count + ", " + dates;
+}
+
+QString GraphPageText(int page, int pages) {
+    return QString("Page %1 of %2").arg(page).arg(pages);
+}

@@ -43,3 +43,11 @@ int GraphValue(std::string_view cellText);
 // The chart's title: prefix + "(" + caption + ")", for example
 // "Base Analyze Graph(Numbers Sum)".
 QString GraphTitle(const QString& titlePrefix, const QString& columnCaption);
+
+// What a graph shows, for its window's caption and its paper: the game and the
+// drawings the points stand for, "NJ Pick-3: 30 drawings, 8/7/2026 to 8/21/2026"
+// (the labels are the drawings' dates, oldest first).
+QString GraphRangeText(const std::string& gameName, const QStringList& labels);
+
+// "Page 2 of 3".
+QString GraphPageText(int page, int pages);

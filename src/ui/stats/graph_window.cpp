@@ -1,6 +1,7 @@
 #include "ui/stats/graph_window.h"
 
 #include "logic/core/platform.h"
+#include "logic/stats/graph_totals.h"
 #include "logic/store/result_store.h"
 #include "ui/stats/grid_dressing.h"
 #include "ui/widgets/chart_view.h"
@@ -11,9 +12,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
@@ -110,10 +113,24 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
 void GraphWindow::buildToolBar(QWidget* area) {
     zoomInButton = makeToolButton("BitBtn1", "Zoom in ", magnifier(true));
     zoomOutButton = makeToolButton("BitBtn2", "Zoom out", magnifier(false));
+    firstButton = makeToolButton("ButtonFirst", "First page (Home)",
+                                 style()->standardIcon(QStyle::SP_MediaSkipBackward));
     previousButton = makeToolButton("ButtonPrevious", "Last one page",
                                     style()->standardIcon(QStyle::SP_ArrowLeft));
     nextButton =
         makeToolButton("ButtonNext", "Next page", style()->standardIcon(QStyle::SP_ArrowRight));
+    lastButton = makeToolButton("ButtonLast", "Last page, the newest drawings (End)",
+                                style()->standardIcon(QStyle::SP_MediaSkipForward));
+    pageLabel = new QLabel;
+    pageLabel->setObjectName("PageLabel");
+    // Home and End page the graph wherever the focus is in its window.
+    for (const auto& [key, handler] : {std::pair{Qt::Key_Home, &GraphWindow::firstPage},
+                                      std::pair{Qt::Key_End, &GraphWindow::lastPage}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
+    }
     saveButton = makeToolButton("BitBtn4", "Save graph to file",
                                 style()->standardIcon(QStyle::SP_DialogSaveButton));
     printButton = makeToolButton("BitBtn3", "Print graph", printerIcon());
@@ -135,9 +152,11 @@ void GraphWindow::buildToolBar(QWidget* area) {
 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
-    for (QToolButton* b :
-         {zoomInButton, zoomOutButton, previousButton, nextButton, saveButton, printButton})
+    for (QToolButton* b : {zoomInButton, zoomOutButton, firstButton, previousButton, nextButton,
+                           lastButton, saveButton, printButton})
         bar->addWidget(b);
+    bar->addSpacing(6);
+    bar->addWidget(pageLabel);
     bar->addSpacing(10);
     bar->addWidget(crossCheck);
     bar->addStretch(1);
@@ -149,6 +168,7 @@ void GraphWindow::buildToolBar(QWidget* area) {
     const std::pair<QToolButton*, void (GraphWindow::*)()> handlers[] = {
         {zoomInButton, &GraphWindow::zoomIn},         {zoomOutButton, &GraphWindow::zoomOut},
         {previousButton, &GraphWindow::previousPage}, {nextButton, &GraphWindow::nextPage},
+        {firstButton, &GraphWindow::firstPage},       {lastButton, &GraphWindow::lastPage},
         {saveButton, &GraphWindow::saveGraph},        {printButton, &GraphWindow::printGraph},
         {hideTableButton, &GraphWindow::hideTable},   {showTableButton, &GraphWindow::showTable},
         {closeButton, &GraphWindow::closeGraph},
@@ -251,7 +271,7 @@ void GraphWindow::plot(const QStringList& labels, const std::vector<int>& values
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
     minValue_ = values.empty() ? 0 : *lo;
     maxValue_ = values.empty() ? 0 : *hi;
-    page_ = std::clamp(page_, 1, pageCount());
+    page_ = pageCount();
     showPage();
     // The range may not have moved, but the points have.
     shown_ = {-1, -1};
@@ -274,6 +294,10 @@ void GraphWindow::setChartTitle(const QString& title) {
     chart()->setTitle(title);
 }
 
+void GraphWindow::setCaption(const QString& caption, const QString& shows) {
+    setWindowTitle(shows.isEmpty() ? caption : caption + " - " + shows);
+}
+
 int GraphWindow::pageCount() const {
     return ChartPageCount(int(values_.size()));
 }
@@ -284,6 +308,7 @@ void GraphWindow::showPage() {
     axisX->setRange(x.min, x.max);
     axisY->setRange(y.min, y.max);
     axisY->setTickInterval(tickStep(y.max - y.min));
+    pageLabel->setText(GraphPageText(page_, pageCount()));
 }
 
 void GraphWindow::zoomBy(double percent) {
@@ -302,18 +327,27 @@ void GraphWindow::zoomOut() {
     zoomBy(85);
 }
 
-void GraphWindow::previousPage() {
-    if (page_ >= 2) {
-        --page_;
+void GraphWindow::goToPage(int page) {
+    if (page >= 1 && page <= pageCount() && page != page_) {
+        page_ = page;
         showPage();
     }
 }
 
+void GraphWindow::firstPage() {
+    goToPage(1);
+}
+
+void GraphWindow::previousPage() {
+    goToPage(page_ - 1);
+}
+
 void GraphWindow::nextPage() {
-    if (page_ < pageCount()) {
-        ++page_;
-        showPage();
-    }
+    goToPage(page_ + 1);
+}
+
+void GraphWindow::lastPage() {
+    goToPage(pageCount());
 }
 
 void GraphWindow::toggleCross() {

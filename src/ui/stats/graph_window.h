@@ -9,6 +9,7 @@
 
 class QChart;
 class QCheckBox;
+class QLabel;
 class QLineSeries;
 class QPrinter;
 class QSplitter;
@@ -35,8 +36,11 @@ public:
     ResultGrid* totalsGrid = nullptr; // the scratch query's table
     QToolButton* zoomInButton = nullptr;
     QToolButton* zoomOutButton = nullptr;
+    QToolButton* firstButton = nullptr; // Home
     QToolButton* previousButton = nullptr;
     QToolButton* nextButton = nullptr;
+    QToolButton* lastButton = nullptr; // End
+    QLabel* pageLabel = nullptr;       // "Page 2 of 3"
     QToolButton* saveButton = nullptr; // as a bitmap
     QToolButton* printButton = nullptr;
     QCheckBox* crossCheck = nullptr; // "Show Cross"
@@ -46,8 +50,12 @@ public:
 
     QChart* chart() const;
     // What the graph routine sets before it shows the window.
-    // Replaces series 0 by the points (x = 0, 1, ...) with their labels.
+    // Replaces series 0 by the points (x = 0, 1, ...) with their labels, on
+    // the page of the newest points (the last).
     void plot(const QStringList& labels, const std::vector<int>& values);
+    // The window's caption: `caption`, then what the graph shows (GraphRangeText),
+    // which the printed page carries too.
+    void setCaption(const QString& caption, const QString& shows);
     void setChartTitle(const QString& title);
     // The table's look: the first column titled `caption`, 50 pixels wide, the
     // titles in an 8-point font.
@@ -59,7 +67,8 @@ public:
     // Paging: the page shown, from 1, and how many there are.
     int page() const { return page_; }
     int pageCount() const;
-    // Draws the chart on a printer's page, in the middle of its lower part.
+    // Draws the chart on a printer's page, in the middle of its lower part,
+    // under a line saying what it shows.
     void printChart(QPrinter& printer);
     // Writes the chart's picture, as drawn at its current size, as a bitmap.
     void saveChartPicture(const QString& path);
@@ -72,8 +81,10 @@ public slots:
     void moveCross(int x, int y);
     void zoomIn();  // by 115 per cent
     void zoomOut(); // by 85 per cent
+    void firstPage();
     void previousPage();
     void nextPage();
+    void lastPage();
     // On the default printer.
     void printGraph();
     // As a bitmap file.
@@ -88,6 +99,7 @@ private:
     void buildToolBar(QWidget* area);
     void buildTable();
     void showPage();
+    void goToPage(int page);
     void zoomBy(double percent);
     // Keeps in the series only the points of the x range shown (paging, zoom,
     // the zoom rectangle and panning all move it).

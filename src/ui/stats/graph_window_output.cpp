@@ -34,9 +34,18 @@ void GraphWindow::printChart(QPrinter& printer) {
     if (!painter.begin(&printer))
         throw AppError("Printing failed: the printer could not be started");
     try {
+        const QRect target = ChartPrintRect(printer.width(), printer.height());
+        // What the graph shows, above it: the window's caption names the game
+        // and the drawings.
+        QFont font("DejaVu Sans");
+        font.setPointSize(11);
+        painter.setFont(font);
+        const int line = painter.fontMetrics().height();
+        painter.drawText(QRect(target.left(), target.top() - 3 * line, target.width(), 2 * line),
+                         Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, windowTitle());
         paintChartOnPaper(
             *chartView, [this](QPainter& p, const QRectF& r) { chartView->renderPlain(&p, r); },
-            painter, ChartPrintRect(printer.width(), printer.height()), printer.resolution());
+            painter, target, printer.resolution());
         if (!painter.end())
             throw AppError("Printing failed");
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "ui/stats/show_column_graph.h"
 
+#include "logic/core/app_state.h"
 #include "logic/core/errors.h"
 #include "logic/stats/graph_totals.h"
 #include "logic/store/result_store.h"
@@ -14,7 +15,7 @@ void ShowColumnGraph(GraphWindow& chart, int column, const QString& table,
     const ColumnSeries series = ReadColumnSeries(*resultStore, table, column);
     chart.plot(series.Labels, series.Values);
     chart.setChartTitle(GraphTitle(titlePrefix, columnCaption));
-    chart.setWindowTitle(windowCaption);
+    chart.setCaption(windowCaption, GraphRangeText(appState().GameName, series.Labels));
     FillGraphTotals(scratch, GraphTotals(series.Values));
     chart.dressGrid(columnCaption);
     chart.showGraph();

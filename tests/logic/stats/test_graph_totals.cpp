@@ -99,6 +99,12 @@ TEST(GraphTotals, CellsThatAreNotIntegersArePlottedAsZero) {
     for (const auto& [text, value] : cases)
         EXPECT_EQ(GraphValue(text), value) << text;
     EXPECT_EQ(GraphTitle("Base Analyze Graph", "Numbers Sum"), "Base Analyze Graph(Numbers Sum)");
+    EXPECT_EQ(GraphRangeText("NJ Pick-3", {"8/7/2026", "8/7/2026", "8/21/2026"}),
+              "NJ Pick-3: 3 drawings, 8/7/2026 to 8/21/2026");
+    EXPECT_EQ(GraphRangeText("G", {"8/7/2026", "8/7/2026"}), "G: 2 drawings, 8/7/2026");
+    EXPECT_EQ(GraphRangeText("G", {"8/7/2026"}), "G: 1 drawing, 8/7/2026");
+    EXPECT_EQ(GraphRangeText("G", {}), "G: no drawings");
+    EXPECT_EQ(GraphPageText(2, 3), "Page 2 of 3");
 }
 
 TEST(GraphTotals, AColumnIsReadInTableOrderAndItsTotalsFillTheTable) {

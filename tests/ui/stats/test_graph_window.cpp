@@ -1,5 +1,6 @@
 #include "ui/stats/graph_window.h"
 
+#include "logic/core/app_state.h"
 #include "logic/stats/analyze_refresh.h"
 #include "logic/stats/stats_fixture.h"
 #include "support/grab.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QFile>
 #include <QHeaderView>
@@ -115,7 +117,9 @@ TEST(GraphWindow, ShowColumnGraphPlotsTheColumnAndListsItsTotals) {
     GraphWindow& w = f.w();
     grabIfAsked(&w, "chart_base_numbers_sum");
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.windowTitle(), "Base Analyze Graph");
+    // The caption names the game and the drawings.
+    EXPECT_EQ(w.windowTitle().toStdString(),
+              "Base Analyze Graph - " + appState().GameName + ": 5 drawings, 1/1/2024 to 1/5/2024");
     EXPECT_EQ(w.chart()->title(), "Base Analyze Graph(Numbers Sum)");
     // Points run left to right in table order, each labelled with its date.
     ASSERT_EQ(w.series->count(), 5);
@@ -142,20 +146,33 @@ TEST(GraphWindow, PagesHoldFiftyPoints) {
     f.plot(120);
     GraphWindow& w = f.w();
     EXPECT_EQ(w.pageCount(), 3);
-    EXPECT_EQ(w.page(), 1);
-    EXPECT_EQ(f.xRange(), ChartPageRange(1, 120));
-    w.previousButton->click(); // nothing before page 1
-    EXPECT_EQ(w.page(), 1);
-    w.nextButton->click();
-    w.nextButton->click();
+    // A graph opens on the newest drawings.
     EXPECT_EQ(w.page(), 3);
     EXPECT_EQ(f.xRange(), ChartPageRange(3, 120));
+    EXPECT_EQ(w.pageLabel->text(), "Page 3 of 3");
     f.expectSeriesFollowsRange(120);
     w.nextButton->click(); // nothing after the last page
     EXPECT_EQ(w.page(), 3);
-    w.previousButton->click();
+    w.firstButton->click();
+    EXPECT_EQ(w.page(), 1);
+    w.previousButton->click(); // nothing before page 1
+    EXPECT_EQ(w.page(), 1);
+    EXPECT_EQ(f.xRange(), ChartPageRange(1, 120));
+    w.nextButton->click();
     EXPECT_EQ(f.xRange(), ChartPageRange(2, 120));
+    EXPECT_EQ(w.pageLabel->text(), "Page 2 of 3");
     f.expectSeriesFollowsRange(120);
+    // Home and End, wherever the focus is in the window.
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.totalsGrid->setFocus();
+    QTest::keyClick(w.totalsGrid, Qt::Key_End);
+    EXPECT_EQ(w.page(), 3);
+    QTest::keyClick(w.totalsGrid, Qt::Key_Home);
+    EXPECT_EQ(w.page(), 1);
+    w.lastButton->click();
+    EXPECT_EQ(w.page(), 3);
 
     // A new graph of one page shows it whole.
     f.plot(30);

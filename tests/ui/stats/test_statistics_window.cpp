@@ -1,3 +1,4 @@
+#include "logic/core/app_state.h"
 #include "logic/store/table_fill.h"
 #include "ui/stats/statistics_window_fixture.h"
 
@@ -278,7 +279,9 @@ TEST(StatisticsWindow, DoubleClickPlotsTheSelectedColumn) {
     w.selectFirstRow(w.baseGrid, 6);
     w.graphBaseColumn();
     ASSERT_TRUE(f.graph.isVisible()) << f.ui.errors().join("; ").toStdString();
-    EXPECT_EQ(f.graph.windowTitle(), "Base Analyze Graph");
+    EXPECT_TRUE(f.graph.windowTitle().startsWith(
+        QString::fromStdString("Base Analyze Graph - " + appState().GameName + ": 30 drawings, ")))
+        << f.graph.windowTitle().toStdString();
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
     ASSERT_EQ(f.graph.series->count(), 30);
     // Points in table order: the sum of the first drawing of the range.
@@ -291,7 +294,7 @@ TEST(StatisticsWindow, DoubleClickPlotsTheSelectedColumn) {
     f.page(kACPage);
     w.selectFirstRow(w.acGrid, 2);
     w.graphACColumn();
-    EXPECT_EQ(f.graph.windowTitle(), "AC Value Graph");
+    EXPECT_TRUE(f.graph.windowTitle().startsWith("AC Value Graph - "));
     EXPECT_EQ(f.graph.chart()->title(), "AC Value Graph(AC Value)");
     f.page(kBasePage);
     w.graphBaseColumn();
