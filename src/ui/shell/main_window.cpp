@@ -15,6 +15,7 @@
 #include "ui/stats/statistics_window.h"
 #include "ui/tickets/tickets_window.h"
 #include "ui/widgets/help_topic.h"
+#include "ui/widgets/window_place.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -30,6 +31,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace {
+
+const char* const kMainWindowPlace = "Main";
+
+} // namespace
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMaim");
     setHelpTopic(this, HelpTopic::GettingStarted);
@@ -41,7 +48,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setObjectName("ClientArea");
     mdiArea_->setBackground(QColor(128, 128, 128));
     setCentralWidget(mdiArea_);
-    // The menus follow the child windows as they come and go.
 
     statusPanel_ = new MainStatusBar(this);
     setStatusBar(statusPanel_);
@@ -226,6 +232,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::runShowSequence() {
     guarded([&] {
         appState().AppDir = executableFolder_.empty() ? executableFolder() : executableFolder_;
+        RestoreWindowPlace(*this, kMainWindowPlace);
         loadLotterySet();
         openTickets();
         openStatistics();
@@ -234,6 +241,9 @@ void MainWindow::runShowSequence() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    KeepWindowPlace(*this, kMainWindowPlace);
+    if (graph_ && graph_->isVisible())
+        graph_->close();
     // Every child runs its own close handling before the program ends.
     mdiArea_->closeAllSubWindows();
     event->accept();

@@ -8,9 +8,11 @@
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
 #include "ui/widgets/widget_kit.h"
+#include "ui/widgets/window_place.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -27,6 +29,9 @@
 #include <cmath>
 
 namespace {
+
+// The name the window's place is kept under.
+const char* const kGraphWindowPlace = "Graph";
 
 const QColor kSilver(192, 192, 192);
 const QColor kSeriesRed(255, 0, 0);
@@ -382,6 +387,12 @@ void GraphWindow::closeGraph() {
     close();
 }
 
+void GraphWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        KeepWindowPlace(*this, kGraphWindowPlace);
+}
+
 void GraphWindow::dressGrid(const QString& caption) {
     if (QAbstractItemModel* m = totalsGrid->model())
         m->setHeaderData(0, Qt::Horizontal, caption);
@@ -394,6 +405,8 @@ void GraphWindow::dressGrid(const QString& caption) {
 }
 
 void GraphWindow::showGraph() {
+    if (!placed_ && RestoreWindowPlace(*this, kGraphWindowPlace))
+        placed_ = true;
     if (!placed_) {
         placed_ = true;
         const QWidget* owner = parentWidget();

@@ -94,6 +94,10 @@ public slots:
     // Only hides the window: it is kept for the next graph.
     void closeGraph();
 
+protected:
+    // Keeps the window's place for the next run.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void buildChart();
     void buildToolBar(QWidget* area);

@@ -367,6 +367,20 @@ TEST_F(MainWindowTest, DrawingsClosesTheChildWindowsBeforeItsDialogLotteryOnlyOn
     }
 }
 
+TEST_F(MainWindowTest, OpensWhereItWasClosed) {
+    {
+        MainWindow& w = start();
+        w.resize(700, 520);
+        w.move(40, 30);
+        w.close();
+    }
+    window.reset();
+    settle();
+    MainWindow& again = start();
+    EXPECT_EQ(again.size(), QSize(700, 520));
+    EXPECT_EQ(again.pos(), QPoint(40, 30));
+}
+
 TEST_F(MainWindowTest, StatusBarShowsTheHintAndTheClock) {
     MainWindow& w = start();
     MainStatusBar* bar = w.statusPanel();
