@@ -42,6 +42,7 @@ public:
     QString saveFileName(const QString&, const QString&) override { return {}; }
     void shellOpen(const QString&) override {}
     QStringList printers() override { return {}; }
+    bool setUpPrinter(QPrinter&) override { return false; }
     QDateTime now() override { return QDateTime(QDate(2026, 12, 1), QTime(9, 30)); }
     qint64 steadyMs() override { return 0; }
     int random(int bound) override { return bound > 1 ? 7 % bound : 0; }

@@ -75,3 +75,12 @@ qint64 ScriptedPlatform::steadyMs() {
     }();
     return steadyClock ? *steadyClock : started.elapsed();
 }
+
+bool ScriptedPlatform::setUpPrinter(QPrinter&) {
+    ++printDialogs;
+    if (printAnswers.empty())
+        return true;
+    const bool answer = printAnswers.front();
+    printAnswers.pop_front();
+    return answer;
+}

@@ -51,6 +51,10 @@ public:
     QString saveFileName(const QString& title, const QString& filter) override;
     void shellOpen(const QString& fileOrUrl) override;
     QStringList printers() override { return printerList; }
+    // Records the ask; answers from printAnswers (empty: the dialog is accepted).
+    bool setUpPrinter(QPrinter& printer) override;
+    std::deque<bool> printAnswers;
+    int printDialogs = 0;
     QDateTime now() override { return clock; }
     // The real steady clock, or the time a test sets.
     qint64 steadyMs() override;

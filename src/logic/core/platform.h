@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
+
 // Everything a window needs from the person and the desktop goes through this
 // one object: message boxes, file dialogs, the shell, the clock and chance.
 // The program installs the real one; tests install a scripted one.
@@ -30,6 +32,9 @@ public:
     // The shell: open a file or address with its viewer; the installed printers.
     virtual void shellOpen(const QString& fileOrUrl) = 0;
     virtual QStringList printers() = 0;
+    // The system's print dialog on `printer` (printer, pages, copies); false
+    // when the person cancels it.
+    virtual bool setUpPrinter(QPrinter& printer) = 0;
 
     virtual QDateTime now() = 0;
     // A steady clock in milliseconds, to pace long work (never goes back).

@@ -31,11 +31,8 @@ AxisRange ZoomedRange(const AxisRange& range, double percent) {
 }
 
 QRect ChartPrintRect(int width, int height) {
-    const int left = width / 5;
-    const int top = height / 3;
-    const int right = width - width / 5;
-    const int bottom = height - height / 5;
-    return QRect(left, top, right - left, bottom - top);
+    const int top = height / 8;
+    return QRect(0, top, width, height - top);
 }
 
 QString BitmapTarget(const QString& chosen) {

@@ -37,8 +37,8 @@ PointSpan ChartPointsShown(const AxisRange& x, int points);
 // 85 widens it by as much.
 AxisRange ZoomedRange(const AxisRange& range, double percent);
 
-// Where a printed chart goes on a page of `width` x `height` device pixels:
-// left W / 5, top H / 3, right W - W / 5, bottom H - H / 5.
+// Where a printed chart goes on a page of `width` x `height` device pixels: the
+// whole width, from H / 8 (under the lines that say what it shows) to the foot.
 QRect ChartPrintRect(int width, int height);
 
 // The file a picture is saved to: the chosen name, with ".bmp" appended unless

@@ -111,3 +111,12 @@ std::vector<QStringList> PaginatePrint(const PrintDocument& document, int linesP
             p.removeLast();
     return pages;
 }
+
+QString PrintFooterTitle(const std::string& gameName, const QDateTime& printed) {
+    return QString::fromLatin1(gameName) + "  " + printed.date().toString("M/d/yyyy");
+}
+
+QString PrintPageFooter(const QString& title, int page, int pages) {
+    const QString number = QString("Page %1 of %2").arg(page).arg(pages);
+    return title.isEmpty() ? number : title + "  " + number;
+}

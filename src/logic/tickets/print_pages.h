@@ -2,9 +2,11 @@
 
 #include "logic/core/line_file.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 // How print.txt reaches paper: its lines decoded for drawing, a fixed-width font
@@ -53,6 +55,14 @@ struct PrintDocument {
 };
 // `headingLines` is the number of lines before the first ticket line.
 PrintDocument ReadPrintDocument(const Lines& printFile, int headingLines);
+
+// The foot of every printed page, under an empty line: the game, the day it
+// was printed and the page's number.
+inline constexpr int kPrintFooterLines = 2;
+// "NJ Pick-3 Evening  12/13/2026"
+QString PrintFooterTitle(const std::string& gameName, const QDateTime& printed);
+// The title, then "Page 2 of 62".
+QString PrintPageFooter(const QString& title, int page, int pages);
 
 // Pages of at most `linesPerPage` lines, each starting with the heading. A
 // page ends at an empty line between groups when the next group would not fit

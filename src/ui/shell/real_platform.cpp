@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QElapsedTimer>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -102,6 +103,12 @@ void RealPlatform::shellOpen(const QString& fileOrUrl) {
 
 QStringList RealPlatform::printers() {
     return QPrinterInfo::availablePrinterNames();
+}
+
+bool RealPlatform::setUpPrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QDateTime RealPlatform::now() {

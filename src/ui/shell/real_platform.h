@@ -17,6 +17,7 @@ public:
     void shellOpen(const QString& fileOrUrl) override;
     QStringList printers() override;
     QDateTime now() override;
+    bool setUpPrinter(QPrinter& printer) override;
     qint64 steadyMs() override;
     int random(int bound) override;
 

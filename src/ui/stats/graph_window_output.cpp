@@ -41,7 +41,7 @@ void GraphWindow::printChart(QPrinter& printer) {
         font.setPointSize(11);
         painter.setFont(font);
         const int line = painter.fontMetrics().height();
-        painter.drawText(QRect(target.left(), target.top() - 3 * line, target.width(), 2 * line),
+        painter.drawText(QRect(target.left(), target.top() - 2 * line, target.width(), 2 * line),
                          Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, windowTitle());
         paintChartOnPaper(
             *chartView, [this](QPainter& p, const QRectF& r) { chartView->renderPlain(&p, r); },
@@ -57,12 +57,16 @@ void GraphWindow::printChart(QPrinter& printer) {
 }
 
 void GraphWindow::printGraph() {
-    const BusyCursor busy;
     const QString name = chooseInstalledPrinter();
     if (name.isEmpty())
         throw AppError("There is no default printer currently selected");
     QPrinter printer(QPrinter::HighResolution);
     openInstalledPrinter(printer, name);
+    // A graph is wider than high: across the paper, unless the person turns it.
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!platform().setUpPrinter(printer))
+        return;
+    const BusyCursor busy;
     printChart(printer);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/paper_print.h"
 
+#include "logic/core/app_state.h"
 #include "logic/core/errors.h"
 #include "logic/core/platform.h"
 #include "logic/tickets/print_pages.h"
@@ -72,10 +73,11 @@ PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLi
             widest = std::max(widest, metrics.horizontalAdvance(line));
     if (widest > printer.width())
         font.setPointSizeF(fit.pointSize * printer.width() / widest * 0.998);
-    return {font, PaginatePrint(document, fit.linesPerPage)};
+    return {font, PaginatePrint(document, std::max(1, fit.linesPerPage - kPrintFooterLines))};
 }
 
-void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines) {
+void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines,
+                    const QString& footerTitle) {
     const PrintPlan plan = planPrintFile(printer, printFile, headingLines);
     QPainter painter;
     if (!painter.begin(&printer))
@@ -83,16 +85,22 @@ void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines)
     painter.setFont(plan.font);
     painter.setPen(Qt::black);
     const QFontMetricsF metrics(plan.font, &printer);
-    for (size_t p = 0; p < plan.pages.size(); ++p) {
-        if (p > 0 && !printer.newPage()) {
+    const int pages = int(plan.pages.size());
+    // The pages the print dialog chose; all of them when it chose none.
+    const int first = printer.fromPage() > 0 ? std::min(printer.fromPage(), pages) : 1;
+    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pages) : pages;
+    for (int page = first; page <= last; ++page) {
+        if (page > first && !printer.newPage()) {
             printer.abort();
             throw AppError(kPrintFailed);
         }
         double baseline = metrics.ascent();
-        for (const QString& line : plan.pages[p]) {
+        for (const QString& line : plan.pages[size_t(page - 1)]) {
             painter.drawText(QPointF(0, baseline), line);
             baseline += metrics.lineSpacing();
         }
+        painter.drawText(QPointF(0, printer.height() - metrics.descent()),
+                         PrintPageFooter(footerTitle, page, pages));
     }
     if (!painter.end())
         throw AppError(kPrintFailed);
@@ -107,13 +115,18 @@ bool printTicketsOnPaper(const GameFolder& game, const PrintOptions& options) {
     QPrinter printer(QPrinter::HighResolution);
     openInstalledPrinter(printer, name);
     printer.setDocName("print.txt");
-    const std::string path = BuildPrintFile(game, options, platform().now());
-    paintPrintFile(printer, readLines(path), printHeadingLines(options));
+    const QDateTime now = platform().now();
+    const std::string path = BuildPrintFile(game, options, now);
+    const Lines printFile = readLines(path);
+    if (!platform().setUpPrinter(printer))
+        return false;
+    paintPrintFile(printer, printFile, printHeadingLines(options), PrintFooterTitle(appState().GameName, now));
     return true;
 }
 
 void previewTicketsOnPaper(QWidget* owner, const GameFolder& game, const PrintOptions& options) {
-    const std::string path = BuildPrintFile(game, options, platform().now());
+    const QDateTime now = platform().now();
+    const std::string path = BuildPrintFile(game, options, now);
     const Lines printFile = readLines(path);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("print.txt");
@@ -122,7 +135,10 @@ void previewTicketsOnPaper(QWidget* owner, const GameFolder& game, const PrintOp
     QObject::connect(
         &previewDialog, &QPrintPreviewDialog::paintRequested, &previewDialog,
         [&](QPrinter* target) {
-            guarded([&] { paintPrintFile(*target, printFile, printHeadingLines(options)); });
+            guarded([&] {
+                paintPrintFile(*target, printFile, printHeadingLines(options),
+                               PrintFooterTitle(appState().GameName, now));
+            });
         });
     previewDialog.exec();
 }

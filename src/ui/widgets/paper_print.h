@@ -33,11 +33,15 @@ PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLi
 // Draws the lines of print.txt on the printer's pages in a fixed-width font as
 // large as the widest line allows, turning the paper where that gives a larger
 // font; the first `headingLines` lines head every page. Throws AppError when
-// the printer cannot start.
-void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines);
+// the printer cannot start. The foot of every page says `footerTitle` and the
+// page's number ("Page 2 of 62"); only the pages the printer's range chose
+// (the print dialog's) are printed.
+void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines,
+                    const QString& footerTitle = {});
 
 // "Print(&W)": with no printer installed, shows kNoPrinter and writes nothing;
-// otherwise writes print.txt and prints it. True when the pages were sent.
+// otherwise writes print.txt, shows the print dialog and prints it. True when
+// the pages were sent; false also when the dialog was cancelled.
 bool printTicketsOnPaper(const GameFolder& game, const PrintOptions& options);
 // "Preview(&P)": writes print.txt and shows its pages in the print preview
 // window, from which they can also be printed.

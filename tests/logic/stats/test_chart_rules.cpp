@@ -45,8 +45,8 @@ TEST(ChartRules, ZoomInThenOutDoesNotReturnToTheFirstView) {
 }
 
 TEST(ChartRules, PrintedChartAndSavedPictureName) {
-    EXPECT_EQ(ChartPrintRect(1000, 1500), QRect(QPoint(200, 500), QPoint(799, 1199)));
-    EXPECT_EQ(ChartPrintRect(4961, 7016).left(), 992); // integer division
+    EXPECT_EQ(ChartPrintRect(1500, 1000), QRect(QPoint(0, 125), QPoint(1499, 999)));
+    EXPECT_EQ(ChartPrintRect(7016, 4961).top(), 620); // integer division
     const std::pair<const char*, const char*> names[] = {{"graph.BMP", "graph.BMP.bmp"},
                                                          {"/tmp/graph.bmp", "/tmp/graph.bmp"},
                                                          {"/tmp/a.b/graph", "/tmp/a.b/graph.bmp"},

@@ -338,7 +338,8 @@ TEST(GraphWindow, PrintingDrawsTheChartOnThePage) {
             }
         }
     EXPECT_GT(points, 100);
-    EXPECT_GT(right - left, picture.width() / 3) << left << " to " << right;
+    // Across the paper's width.
+    EXPECT_GT(right - left, picture.width() * 3 / 4) << left << " to " << right;
 }
 
 TEST(GraphWindow, HideAndShowTheTableAndCloseOnlyHides) {

@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,46 @@ TEST(PaperPrint, PagesReachThePrinter) {
     EXPECT_EQ(pdfPages(out),
               int(planPrintFile(again.printer, file, printHeadingLines(o)).pages.size()));
     EXPECT_GE(pdfPages(out), 1);
+}
+
+// The text of a PDF's pages, one string a page (pdftotext of poppler-utils).
+QStringList pdfPageTexts(const std::string& file) {
+    QProcess text;
+    text.start("pdftotext", {"-layout", QString::fromStdString(file), "-"});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        return {"pdftotext failed"};
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+TEST(PaperPrint, EveryPageNamesTheGameTheDayAndItsNumberAndOnlyChosenPagesPrint) {
+    TicketFolder f;
+    PrintOptions o;
+    const Lines file = printLines(tickets(300), o, "");
+    const std::string all = f.gameDir() + "all.pdf";
+    {
+        PdfPrinter pdf(all);
+        paintPrintFile(pdf.printer, file, printHeadingLines(o), "NJ Pick-3  12/13/2026");
+    }
+    const QStringList pages = pdfPageTexts(all);
+    ASSERT_GE(pages.size(), 2) << pages.join("|").toStdString();
+    for (int p = 0; p < pages.size(); ++p)
+        EXPECT_TRUE(pages[p].simplified().contains(
+            QString("NJ Pick-3 12/13/2026 Page %1 of %2").arg(p + 1).arg(pages.size())))
+            << pages[p].toStdString();
+
+    // The print dialog's range: the second page alone.
+    const std::string second = f.gameDir() + "second.pdf";
+    {
+        PdfPrinter pdf(second);
+        pdf.printer.setFromTo(2, 2);
+        paintPrintFile(pdf.printer, file, printHeadingLines(o), "G");
+    }
+    const QStringList chosen = pdfPageTexts(second);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_TRUE(chosen[0].simplified().contains(QString("G Page 2 of %1").arg(pages.size())));
 }
 
 TEST(PaperPrint, PrintNeedsAnInstalledPrinterThatIsStillThere) {
