@@ -219,15 +219,15 @@ TEST(AnalyzeRefresh, SkipsCountDrawingsNotDates) {
     f.folder.setHistory(
         {"1/1/2024 1 2 3", "1/1/2024 4 5 6", "1/2/2024 7 8 9", "1/3/2024 4 4 4", "1/3/2024 0 0 0"});
     DrawingRange range;
-    // Both drawings of the From date are taken, only the first of the To date.
+    // Both drawings of the From date are taken, and both of the To date.
     ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, kFrequencyPage, f.historyPath(), 3,
                                    {"1/1/2024", "1/3/2024"}, range));
-    ASSERT_EQ(range.size(), 4u);
+    ASSERT_EQ(range.size(), 5u);
     const Rows rows = tableText(f.store, "NumbersFrequency");
-    // Units: 6 came in the second drawing, 0 never in the range.
-    EXPECT_EQ(rows[6][18], "2");
-    EXPECT_EQ(rows[0][18], "4");
-    EXPECT_EQ(rows[4][18], "0");
+    // Units: 6 came in the second drawing, 4 in the fourth, 0 in the newest.
+    EXPECT_EQ(rows[6][18], "3");
+    EXPECT_EQ(rows[4][18], "1");
+    EXPECT_EQ(rows[0][18], "0");
 }
 
 TEST(AnalyzeRefresh, AMissingHistoryChangesNothing) {
