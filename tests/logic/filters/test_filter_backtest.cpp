@@ -113,7 +113,8 @@ TEST(FilterBackTest, DecidesAsTheFilterRunDoesOnTheSameNumbers) {
 
 TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
     const BackTestResult bad = BackTestFilters(with({{6, "y"}, {3, "x"}}), kHistory, 3);
-    EXPECT_EQ(bad.formatError, "Units Numberrs: Format error!");
+    EXPECT_EQ(bad.formatError,
+              "Units: Format error! Use numbers and ranges separated by blanks, for example 1-3 7");
     EXPECT_EQ(bad.drawings, 0u);
     EXPECT_TRUE(bad.filters.empty());
 
@@ -148,7 +149,8 @@ TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
     }
     // A format error comes first, as Filters Now! gives it.
     EXPECT_EQ(BackTestFilters(with({{8, "x"}}, "1/1/2020", "1/3/2020"), path, 3).formatError,
-              "Numbers Sum: Format error!");
+              "Number Sum: Format error! Use numbers and ranges separated by blanks, for example "
+              "10-17 20");
     EXPECT_EQ(BackTestFilters(with({{8, "0-27"}}, "1/3/2020", "1/3/2020"), path, 3).keptBySet, 1u);
     // No history file: an empty span.
     EXPECT_EQ(BackTestFilters(with({{8, "0-27"}}), std::string("/nonexistent/x.dat"), 3).drawings,
