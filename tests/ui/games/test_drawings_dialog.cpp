@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -77,10 +78,40 @@ TEST_F(DrawingsTest, ShowsEveryLineWithItsCountAndSelectsTheLast) {
     EXPECT_EQ(cell(2, 1), "nospace");
     EXPECT_EQ(label(), "Total Drawings: 4");
     EXPECT_EQ(selected(), 3);
-    // The first line that other windows cannot read is named, to be mended here.
+    // The lines that other windows cannot read are named, to be mended here.
+    QCoreApplication::processEvents();
     EXPECT_EQ(ui.messages(),
               QStringList{QString::fromStdString(folder.path(folder.historyRelative())) +
-                          ", line 2: \"\": the line is empty."});
+                          ": 2 lines are not drawings:\nline 2: \"\": the line is empty.\n"
+                          "line 3: \"nospace\": no blank between the date and the digits."});
+}
+
+TEST_F(DrawingsTest, BrokenLinesAreNamedOnceTheEditorIsOnTheScreen) {
+    // An impossible date is a broken line, as the statistics read it.
+    folder.setHistory({"7/1/2006 1 2 3", "13/45/2026 4 5 6"});
+    struct Watching : ScriptedPlatform {
+        std::function<void()> seen;
+        void showMessage(const QString& text) override {
+            seen();
+            ScriptedPlatform::showMessage(text);
+        }
+    } watching;
+    bool onScreen = false;
+    QSize sizeThen;
+    watching.seen = [&] {
+        onScreen = editor.windowHandle() && editor.windowHandle()->isVisible();
+        sizeThen = editor.size();
+    };
+    editor.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(watching.messages().size(), 1);
+    EXPECT_TRUE(watching.messages()[0].endsWith(
+        ", line 2: \"13/45/2026 4 5 6\": the date is not M/D/YYYY, a day of the calendar."));
+    EXPECT_TRUE(onScreen);
+    EXPECT_EQ(sizeThen, editor.size());
+    EXPECT_GE(sizeThen.height(), editor.minimumSizeHint().height());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(rows(), 2);
 }
 
 TEST_F(DrawingsTest, MissingHistoryShowsNothingAndAddStartsIt) {
