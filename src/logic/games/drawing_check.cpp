@@ -3,8 +3,10 @@
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/core/text_util.h"
+#include "logic/games/drawing_edits.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
@@ -134,6 +136,28 @@ void RequireDrawings(const std::string& path, const DrawingHistory& history, siz
                      size_t end, int digitCount) {
     if (auto broken = BrokenDrawings(path, history, first, end, digitCount))
         throw ConvertError(*broken);
+}
+
+std::optional<std::string> AddDrawingWarning(const DrawingHistory& history, const QDate& date) {
+    QDate newest;
+    std::set<QDate> dates;
+    bool dateTwice = false;
+    for (const DrawingRecord& r : history) {
+        const QDate d = ParseDrawingDate(r.DateText);
+        if (!d.isValid())
+            continue;
+        newest = std::max(newest, d);
+        dateTwice = !dates.insert(d).second || dateTwice;
+    }
+    const std::string text = DrawingDateText(date);
+    if (date < newest)
+        return text + " is earlier than the newest drawing, " + DrawingDateText(newest) +
+               ", and Add puts it at the end of the drawings (Insert puts a drawing before the "
+               "selected one). Add it anyway?";
+    if (!dateTwice && dates.count(date))
+        return "The drawings hold one drawing a date and already hold one of " + text +
+               ". Add a second drawing of " + text + "?";
+    return std::nullopt;
 }
 
 QDate ParseDrawingDate(const std::string& text) {

@@ -41,5 +41,11 @@ std::optional<std::string> BrokenDrawings(const std::string& path, const Drawing
 void RequireDrawings(const std::string& path, const DrawingHistory& history, size_t first,
                      size_t end, int digitCount);
 
+// Why the editor asks before Add puts a drawing dated `date` at the end of the
+// history: the date is earlier than the newest drawing's, or the history already
+// holds that date while it holds no date twice (a game drawn once a day). No
+// value when neither is so.
+std::optional<std::string> AddDrawingWarning(const DrawingHistory& history, const QDate& date);
+
 // A history date, M/D/YYYY (leading zeros allowed); an invalid QDate otherwise.
 QDate ParseDrawingDate(const std::string& text);

@@ -104,6 +104,45 @@ TEST(DrawingLineCheck, AQuotedLineIsCutBetweenCharacters) {
     EXPECT_NE(text->find("\"" + std::string(79, '7') + "\u2026\""), std::string::npos) << *text;
 }
 
+TEST(AddDrawingCheck, AsksBeforeAnEarlierDateOrASecondDrawingOfAOnceADayGame) {
+    const auto history = [](std::vector<std::string> dates) {
+        DrawingHistory h;
+        for (const auto& d : dates)
+            h.push_back(ParseDrawingLine(d + " 1 2 3", 3));
+        return h;
+    };
+    const DrawingHistory onceADay = history({"7/1/2006", "7/3/2006", "07/04/2006"});
+    const DrawingHistory twiceADay = history({"7/3/2006", "7/3/2006", "7/4/2006", "7/4/2006"});
+    // A stray later date still counts as the newest; an unreadable date counts for nothing.
+    const DrawingHistory unordered = history({"7/1/2006", "7/5/2006", "7/2/2006", "13/45/2026"});
+    const DrawingHistory none;
+    struct Case {
+        const char* what;
+        const DrawingHistory& history;
+        QDate date;
+        std::optional<std::string> warning;
+    } cases[] = {
+        {"the next day", onceADay, QDate(2006, 7, 5), std::nullopt},
+        {"a missing day before the newest", onceADay, QDate(2006, 7, 2),
+         "7/2/2006 is earlier than the newest drawing, 7/4/2006, and Add puts it at the end of "
+         "the drawings (Insert puts a drawing before the selected one). Add it anyway?"},
+        {"the newest date again, once a day", onceADay, QDate(2006, 7, 4),
+         "The drawings hold one drawing a date and already hold one of 7/4/2006. Add a second "
+         "drawing of 7/4/2006?"},
+        {"the newest date again, twice a day", twiceADay, QDate(2006, 7, 4), std::nullopt},
+        {"an earlier date, twice a day", twiceADay, QDate(2006, 7, 3),
+         "7/3/2006 is earlier than the newest drawing, 7/4/2006, and Add puts it at the end of "
+         "the drawings (Insert puts a drawing before the selected one). Add it anyway?"},
+        {"after the stray newest", unordered, QDate(2006, 7, 6), std::nullopt},
+        {"before the stray newest", unordered, QDate(2006, 7, 3),
+         "7/3/2006 is earlier than the newest drawing, 7/5/2006, and Add puts it at the end of "
+         "the drawings (Insert puts a drawing before the selected one). Add it anyway?"},
+        {"the first drawing", none, QDate(2006, 7, 1), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AddDrawingWarning(c.history, c.date), c.warning) << c.what;
+}
+
 TEST(DrawingDate, MonthDayYear) {
     EXPECT_EQ(ParseDrawingDate("7/4/2006"), QDate(2006, 7, 4));
     EXPECT_EQ(ParseDrawingDate("07/04/2006"), QDate(2006, 7, 4));
