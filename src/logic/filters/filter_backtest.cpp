@@ -1,7 +1,6 @@
 #include "logic/filters/filter_backtest.h"
 
 #include "logic/core/errors.h"
-#include "logic/core/text_util.h"
 #include "logic/filters/delete_drawings.h"
 #include "logic/filters/filter_engine.h"
 #include "logic/games/drawing_check.h"
