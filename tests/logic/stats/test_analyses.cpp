@@ -230,6 +230,26 @@ TEST(AnalyzeRefresh, SkipsCountDrawingsNotDates) {
     EXPECT_EQ(rows[0][18], "0");
 }
 
+TEST(AnalyzeRefresh, EveryBrokenLineOfTheRangeIsNamedAtOnce) {
+    StatsFolder f(3);
+    f.folder.setHistory(
+        {"1/1/2024 1 2 3", "13/45/2026 4 5 6", "1/3/2024 1 x 3", "1/4/2024 0 0 0", "1/5/2024 9"});
+    DrawingRange range;
+    try {
+        RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath(), 3, {"1/1/2024", "1/4/2024"},
+                           range);
+        FAIL() << "a broken range was analysed";
+    } catch (const ConvertError& e) {
+        const std::string text = e.what();
+        // The impossible date and the letter, not the line after the range.
+        EXPECT_NE(text.find(": 2 lines are not drawings:\nline 2: \"13/45/2026 4 5 6\""),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("\nline 3: \"1/3/2024 1 x 3\""), std::string::npos) << text;
+        EXPECT_EQ(text.find("line 5"), std::string::npos) << text;
+    }
+}
+
 TEST(AnalyzeRefresh, AMissingHistoryChangesNothing) {
     StatsFolder f(3);
     f.setNumbers({"123"});
