@@ -136,6 +136,10 @@ TEST(FilterEngine, DeleteDrawingsRemovesTicketsEqualToDrawingsOfTheSpan) {
     const FilterSetResult none = BuildFilterSet(c, folder.path("DATA/none.dat"), 3);
     EXPECT_EQ(none.set.checkedCount(), 1);
     EXPECT_EQ(FilterTickets(none.set, {"0 0 7"}, 3), Lines{"0 0 7"});
+
+    // Two drawings a date: the newest evening number is removed as well.
+    folder.setHistory({"1/1/2020 0 0 7", "1/1/2020 1 1 1", "1/2/2020 5 5 5", "1/2/2020 4 4 4"});
+    EXPECT_EQ(run(c, {"0 0 7", "1 1 1", "5 5 5", "4 4 4", "1 2 3"}, 3, history), Lines{"1 2 3"});
 }
 
 TEST(FilterEngine, UnreadableTicketStopsTheRunAndLeavesTheFileAlone) {
