@@ -59,9 +59,8 @@ TEST(FilterBackTest, CountsWhatEachFilterAndTheSetKeep) {
     EXPECT_EQ(two.keptBy(6), 4u);
     EXPECT_EQ(two.keptBy(13), 1u);
     EXPECT_EQ(two.keptBySet, 1u);
-    EXPECT_EQ(removedNumbers(two),
-              (std::vector<std::string>{"1/2/2020 5 5 5", "1/3/2020 9 9 1", "1/4/2020 4 4 8",
-                                        "1/4/2020 0 0 0"}));
+    EXPECT_EQ(removedNumbers(two), (std::vector<std::string>{"1/2/2020 5 5 5", "1/3/2020 9 9 1",
+                                                             "1/4/2020 4 4 8", "1/4/2020 0 0 0"}));
     EXPECT_EQ(two.removed[1].filters, (std::vector<int>{6, 13}));
     EXPECT_EQ(two.removed[0].filters, (std::vector<int>{13}));
 
