@@ -51,7 +51,7 @@ struct FilterGraphTarget {
 // Everything the program knows of a filter beyond its widgets.
 struct FilterInfo {
     const char* caption; // "Thousand " .. "Delete Drawings:"
-    const char* message; // shown when the edit is not a valid expression
+    const char* example; // allowed values as an edit may hold them, for the format message
     bool advanced;       // on the page "Advanced Filters"
     // The value of a ticket's digits the filter tests; none for "Delete Drawings:".
     long long (*measure)(Digits digits, int digitCount);

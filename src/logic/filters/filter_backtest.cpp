@@ -1,7 +1,6 @@
 #include "logic/filters/filter_backtest.h"
 
 #include "logic/core/errors.h"
-#include "logic/core/text_util.h"
 #include "logic/filters/delete_drawings.h"
 #include "logic/filters/filter_engine.h"
 #include "logic/games/drawing_check.h"
@@ -79,10 +78,6 @@ bool BackTestRemovesMuch(size_t kept, size_t drawings) {
 
 namespace {
 
-std::string caption(int filter) {
-    return trimmed(filterInfo(Filter(filter)).caption);
-}
-
 std::string padded(std::string text, size_t width) {
     if (text.size() < width)
         text.append(width - text.size(), ' ');
@@ -101,7 +96,8 @@ std::string BackTestReport(const BackTestResult& r) {
         constexpr size_t width = 22;
         out += padded("Filter", width) + "Kept\n";
         for (size_t t = 0; t < r.filters.size(); ++t) {
-            out += padded(caption(r.filters[t]), width) + BackTestKeptText(r.kept[t], r.drawings);
+            out += padded(FilterCaption(Filter(r.filters[t])), width) +
+                   BackTestKeptText(r.kept[t], r.drawings);
             if (BackTestRemovesMuch(r.kept[t], r.drawings))
                 out += "   removes more than a third";
             out += "\n";
@@ -120,7 +116,7 @@ std::string BackTestReport(const BackTestResult& r) {
         for (const auto& d : r.removed) {
             out += d.date + "\t" + d.number + "\t";
             for (size_t k = 0; k < d.filters.size(); ++k)
-                out += (k ? ", " : "") + caption(d.filters[k]);
+                out += (k ? ", " : "") + FilterCaption(Filter(d.filters[k]));
             out += "\n";
         }
     }

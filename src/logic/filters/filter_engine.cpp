@@ -70,7 +70,7 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
         if (!values) {
             result.formatError = fault == RangeFault::TooManyValues
                                      ? TooManyValuesMessage(Filter(f))
-                                     : filterInfo(Filter(f)).message;
+                                     : FormatErrorMessage(Filter(f));
             return result;
         }
         set.allowed[size_t(f)] = std::move(*values);

@@ -1,11 +1,22 @@
 #include "logic/filters/filter_set.h"
 
+#include "logic/core/text_util.h"
+
 #include <algorithm>
+
+std::string FilterCaption(Filter filter) {
+    return trimmed(filterInfo(filter).caption);
+}
+
+std::string FormatErrorMessage(Filter filter) {
+    return FilterCaption(filter) +
+           ": Format error! Use numbers and ranges separated by blanks, for example " +
+           filterInfo(filter).example;
+}
 
 std::string TooManyValuesMessage(Filter filter) {
     static_assert(kMaxRangeValues == 1000000, "the message states the limit");
-    const std::string message = filterInfo(filter).message;
-    return message.substr(0, message.find(": ")) + ": a range may hold at most 1,000,000 values";
+    return FilterCaption(filter) + ": a range may hold at most 1,000,000 values";
 }
 
 int FilterSet::checkedCount() const {

@@ -7,9 +7,17 @@
 #include <string>
 #include <vector>
 
+// The filter's caption as messages and reports name it ("Thousand").
+std::string FilterCaption(Filter filter);
+
+// The message for a filter text that is not a list of values: the filter's
+// caption and the accepted form with an example ("Number Sum: Format error! Use
+// numbers and ranges separated by blanks, for example 10-17 20").
+std::string FormatErrorMessage(Filter filter);
+
 // The message for a filter text whose list would hold more values than a list
-// may: the filter's name as its format message gives it, and the limit
-// ("Ten Numbers: a range may hold at most 1,000,000 values").
+// may: the filter's caption and the limit ("Ten: a range may hold at most
+// 1,000,000 values").
 std::string TooManyValuesMessage(Filter filter);
 
 // What the filter controls hold: the sixteen boxes, the fifteen edit texts (as

@@ -3,6 +3,11 @@
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/core/text_util.h"
+#include "logic/games/drawing_edits.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -10,10 +15,41 @@ std::string digitsText(int digitCount) {
     return std::to_string(digitCount) + " digits";
 }
 
-std::string brokenLineText(const std::string& path, size_t index, const std::string& line,
-                           const std::string& fault) {
-    return displayPath(path).toStdString() + ", line " + std::to_string(index + 1) + ": \"" + line +
-           "\": " + fault + ".";
+// A long line is quoted by its start: enough to find it in the file.
+constexpr size_t kQuotedLength = 80;
+constexpr size_t kListedLines = 20;
+
+std::string quoted(const std::string& line) {
+    if (line.size() <= kQuotedLength)
+        return line;
+    size_t cut = kQuotedLength;
+    // Never in the middle of a UTF-8 character.
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+        --cut;
+    return line.substr(0, cut) + "\u2026";
+}
+
+// `lineAt(i)` gives line i as the file holds it.
+template <class LineAt>
+std::optional<std::string> brokenLinesText(const std::string& path, size_t first, size_t end,
+                                           int digitCount, LineAt lineAt) {
+    std::vector<std::string> listed;
+    size_t count = 0;
+    for (size_t i = first; i < end; ++i) {
+        const std::string& line = lineAt(i);
+        if (auto fault = DrawingLineFault(line, digitCount); fault && ++count <= kListedLines)
+            listed.push_back("line " + std::to_string(i + 1) + ": \"" + quoted(line) +
+                             "\": " + *fault + ".");
+    }
+    const std::string file = displayPath(path).toStdString();
+    if (count <= 1)
+        return listed.empty() ? std::nullopt : std::optional(file + ", " + listed.front());
+    std::string text = file + ": " + std::to_string(count) + " lines are not drawings:";
+    for (const std::string& one : listed)
+        text += "\n" + one;
+    if (count > listed.size())
+        text += "\nand " + std::to_string(count - listed.size()) + " more.";
+    return text;
 }
 
 } // namespace
@@ -61,6 +97,8 @@ std::optional<std::string> DrawingLineFault(const std::string& line, int digitCo
         return "no blank between the date and the digits";
     if (space == 0)
         return "no date before the first blank";
+    if (!ParseDrawingDate(line.substr(0, space)).isValid())
+        return "the date is not M/D/YYYY, a day of the calendar";
     size_t at = space;
     for (int k = 0; k < digitCount; ++k, at += 2) {
         if (at + 1 >= line.size() || line[at] != ' ' || !isDecimalDigit(line[at + 1]))
@@ -73,33 +111,53 @@ std::optional<std::string> DrawingLineFault(const std::string& line, int digitCo
     return std::nullopt;
 }
 
-std::optional<std::string> FirstBrokenLine(const std::string& path, const Lines& lines,
-                                           int digitCount) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (auto fault = DrawingLineFault(lines[i], digitCount))
-            return brokenLineText(path, i, lines[i], *fault);
-    return std::nullopt;
+std::optional<std::string> BrokenLines(const std::string& path, const Lines& lines,
+                                       int digitCount) {
+    return brokenLinesText(path, 0, lines.size(), digitCount,
+                           [&](size_t i) -> const std::string& { return lines[i]; });
 }
 
-std::optional<std::string> FirstBrokenDrawing(const std::string& path,
-                                              const DrawingHistory& history, size_t first,
-                                              size_t end, int digitCount) {
-    for (size_t i = first; i < end && i < history.size(); ++i) {
-        const DrawingRecord& r = history[i];
-        // The line as the file holds it: the date and the number around the first blank.
-        const std::string line = r.DateText.empty() && r.DigitSlice.empty()
-                                     ? r.NumberText
-                                     : r.DateText + " " + r.NumberText;
-        if (auto fault = DrawingLineFault(line, digitCount))
-            return brokenLineText(path, i, line, *fault);
-    }
-    return std::nullopt;
+std::optional<std::string> BrokenDrawings(const std::string& path, const DrawingHistory& history,
+                                          size_t first, size_t end, int digitCount) {
+    std::string line;
+    return brokenLinesText(path, first, std::min(end, history.size()), digitCount,
+                           [&](size_t i) -> const std::string& {
+                               // The line as the file holds it: the date and the
+                               // number around the first blank.
+                               const DrawingRecord& r = history[i];
+                               line = r.DateText.empty() && r.DigitSlice.empty()
+                                          ? r.NumberText
+                                          : r.DateText + " " + r.NumberText;
+                               return line;
+                           });
 }
 
 void RequireDrawings(const std::string& path, const DrawingHistory& history, size_t first,
                      size_t end, int digitCount) {
-    if (auto broken = FirstBrokenDrawing(path, history, first, end, digitCount))
+    if (auto broken = BrokenDrawings(path, history, first, end, digitCount))
         throw ConvertError(*broken);
+}
+
+std::optional<std::string> AddDrawingWarning(const DrawingHistory& history, const QDate& date) {
+    QDate newest;
+    std::set<QDate> dates;
+    bool dateTwice = false;
+    for (const DrawingRecord& r : history) {
+        const QDate d = ParseDrawingDate(r.DateText);
+        if (!d.isValid())
+            continue;
+        newest = std::max(newest, d);
+        dateTwice = !dates.insert(d).second || dateTwice;
+    }
+    const std::string text = DrawingDateText(date);
+    if (date < newest)
+        return text + " is earlier than the newest drawing, " + DrawingDateText(newest) +
+               ", and Add puts it at the end of the drawings (Insert puts a drawing before the "
+               "selected one). Add it anyway?";
+    if (!dateTwice && dates.count(date))
+        return "The drawings hold one drawing a date and already hold one of " + text +
+               ". Add a second drawing of " + text + "?";
+    return std::nullopt;
 }
 
 QDate ParseDrawingDate(const std::string& text) {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-// What a history line must hold for every reader to use it: a date without
-// blanks, one blank, then the game's digits 0-9, each after one blank
-// ("7/4/2006 1 2 3"); trailing blanks are tolerated.
+// What a history line must hold for every reader to use it: a date M/D/YYYY that
+// is a day of the calendar, one blank, then the game's digits 0-9, each after one
+// blank ("7/4/2006 1 2 3"); trailing blanks are tolerated.
 
 // The typed number as the history stores it: exactly `digitCount` digits 0-9,
 // written with or without blanks ("1234" and "1 2 3 4" give "1 2 3 4"). No value
@@ -26,20 +26,26 @@ std::string DrawnNumberMessage(int digitCount);
 // Why the line is not a drawing of `digitCount` digits; no value when it is one.
 std::optional<std::string> DrawingLineFault(const std::string& line, int digitCount);
 
-// The first line that is not a drawing, as the user reads it: the file, the line
-// number (1-based) and the line. No value when every line is a drawing.
-std::optional<std::string> FirstBrokenLine(const std::string& path, const Lines& lines,
-                                           int digitCount);
+// The lines that are not drawings, as the user reads them: the file, then each
+// line's number (1-based), the line (its first 80 characters and "…" when
+// longer) and why it is not a drawing; the first 20 of them and how many more
+// there are. No value when every line is a drawing.
+std::optional<std::string> BrokenLines(const std::string& path, const Lines& lines, int digitCount);
 
 // The same for the lines [first, end) of a history as read.
-std::optional<std::string> FirstBrokenDrawing(const std::string& path,
-                                              const DrawingHistory& history, size_t first,
-                                              size_t end, int digitCount);
+std::optional<std::string> BrokenDrawings(const std::string& path, const DrawingHistory& history,
+                                          size_t first, size_t end, int digitCount);
 
-// Throws ConvertError with FirstBrokenLine's text for the first of the lines
-// [first, end) of the history that is not a drawing.
+// Throws ConvertError with BrokenDrawings' text when any of the lines [first,
+// end) of the history is not a drawing.
 void RequireDrawings(const std::string& path, const DrawingHistory& history, size_t first,
                      size_t end, int digitCount);
+
+// Why the editor asks before Add puts a drawing dated `date` at the end of the
+// history: the date is earlier than the newest drawing's, or the history already
+// holds that date while it holds no date twice (a game drawn once a day). No
+// value when neither is so.
+std::optional<std::string> AddDrawingWarning(const DrawingHistory& history, const QDate& date);
 
 // A history date, M/D/YYYY (leading zeros allowed); an invalid QDate otherwise.
 QDate ParseDrawingDate(const std::string& text);

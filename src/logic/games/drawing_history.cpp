@@ -107,11 +107,18 @@ std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const 
         ++first;
     if (first == history.size())
         return {0, 0};
-    // Every line after the start is taken; the first later line dated `to` is
-    // the last one (a later line dated `from` neither starts nor ends anything).
-    for (size_t i = first + 1; i < history.size(); ++i)
-        if (history[i].DateText != from && history[i].DateText == to)
-            return {first, i + 1};
+    // Every line after the start is taken up to the first later line dated `to`
+    // and the lines of that date right after it: a date drawn twice a day keeps
+    // both drawings at either end. A later line dated `from` neither starts nor
+    // ends anything.
+    for (size_t i = first + 1; i < history.size(); ++i) {
+        if (history[i].DateText == from || history[i].DateText != to)
+            continue;
+        size_t end = i + 1;
+        while (end < history.size() && history[end].DateText == to)
+            ++end;
+        return {first, end};
+    }
     return {first, history.size()};
 }
 

@@ -33,9 +33,11 @@ SharedHistory ReadDrawingHistory(const std::string& path, int digitCount);
 // Replaces the whole file with the lines, each followed by CR LF (atomically).
 void WriteDrawingHistory(const std::string& path, const Lines& lines);
 
-// The drawings from the first line dated `from` to the first later line dated
-// `to`, in file order; to the end when no such line follows; empty when no line
-// is dated `from`. Dates compare as whole, exact texts.
+// The drawings from the first line dated `from` through every line of the first
+// later run of lines dated `to` (both drawings of a date drawn twice a day), in
+// file order; to the end when no such line follows (`to` equal to `from`, or
+// earlier in the file); empty when no line is dated `from`. Dates compare as
+// whole, exact texts. Every reader of a From/To choice takes its drawings here.
 DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
                            const std::string& to);
 // The same lines as indices: [first, end), empty when no line is dated `from`.

@@ -32,8 +32,8 @@ struct RangeSelection {
 };
 RangeSelection DefaultRangeSelection(size_t count);
 
-// The drawings from the first one dated `from` to the first later one dated
-// `to` (DrawingSpan). A From list with no entry chosen (`from` without value)
-// chooses no drawing.
+// The drawings from the first one dated `from` through every drawing of the
+// `to` date (DrawingSpan). A From list with no entry chosen (`from` without
+// value) chooses no drawing.
 DrawingRange SelectDrawingRange(const DrawingHistory& history,
                                 const std::optional<std::string>& from, const std::string& to);

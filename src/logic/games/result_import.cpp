@@ -1,6 +1,5 @@
 #include "logic/games/result_import.h"
 
-#include "logic/core/file_names.h"
 #include "logic/core/text_util.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"
@@ -34,19 +33,14 @@ struct HistoryDates {
     std::map<QDate, std::vector<size_t>> linesOfDate;
 };
 
-// Throws AppError at the first line that is not a drawing with a date.
+// Throws AppError naming the lines that are not drawings with a date.
 HistoryDates datesOf(const Lines& history, int digitCount, const std::string& historyPath) {
-    if (auto broken = FirstBrokenLine(historyPath, history, digitCount))
-        throw AppError(*broken + " Mend the drawings before importing.");
+    if (auto broken = BrokenLines(historyPath, history, digitCount))
+        throw AppError(*broken + "\nMend the drawings before importing.");
     HistoryDates dates;
     dates.ofLine.resize(history.size());
     for (size_t i = 0; i < history.size(); ++i) {
-        const std::string date = history[i].substr(0, history[i].find(' '));
-        dates.ofLine[i] = ParseDrawingDate(date);
-        if (!dates.ofLine[i].isValid())
-            throw AppError(displayPath(historyPath).toStdString() + ", line " +
-                           std::to_string(i + 1) + ": \"" + history[i] +
-                           "\": the date is not M/D/YYYY. Mend the drawings before importing.");
+        dates.ofLine[i] = ParseDrawingDate(history[i].substr(0, history[i].find(' ')));
         dates.linesOfDate[dates.ofLine[i]].push_back(i);
     }
     return dates;

@@ -4,6 +4,7 @@
 #include "logic/core/platform.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"
+#include "logic/games/drawing_history.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
@@ -83,6 +84,10 @@ void DrawingEntryDialog::applyChange() {
         return;
     }
     if (change == "Add Drawings") {
+        if (!confirmAdd(date)) {
+            dateEdit->setFocus();
+            return;
+        }
         const std::string line = NewDrawingLine(date, *number);
         // Add on a missing history starts it with its first line.
         const int selected = ChangeHistoryFile(
@@ -103,6 +108,13 @@ void DrawingEntryDialog::applyChange() {
         return;
     }
     accept();
+}
+
+bool DrawingEntryDialog::confirmAdd(const QDate& date) const {
+    const SharedHistory history = ReadDrawingHistory(editor_.historyPath(), appState().DigitCount);
+    const auto warning = history ? AddDrawingWarning(*history, date) : std::nullopt;
+    return !warning || platform().askYesNo(QString::fromLatin1(*warning), "Add Drawings",
+                                           Platform::Icon::Warning);
 }
 
 void DrawingEntryDialog::cancel() {

@@ -48,7 +48,8 @@ public:
     void runShowSequence();
     // Ok: performs the change on the history, rebuilds the editor's list, selects
     // the changed row and closes. A number that is not the game's digits, or a
-    // date that is not one, gets a message and the dialog stays open.
+    // date that is not one, gets a message and the dialog stays open; so does an
+    // Add that the user declines when asked about its date (AddDrawingWarning).
     void applyChange();
     void cancel();
 
@@ -56,5 +57,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool confirmAdd(const QDate& date) const;
+
     DrawingEditor& editor_;
 };

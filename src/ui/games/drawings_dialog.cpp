@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -97,13 +98,16 @@ void DrawingsDialog::showEvent(QShowEvent* event) {
 
 void DrawingsDialog::runShowSequence() {
     rebuildList();
-    // A line that the statistics, filters and winning check cannot read is named
-    // here, where it can be mended.
+    // The lines that the statistics, filters and winning check cannot read are
+    // named here, where they can be mended: once the editor is on the screen, as
+    // a box opened while it is being shown comes before the editor's own window.
     const std::string path = historyPath();
     const int digits = appState().DigitCount;
     if (const SharedHistory history = ReadDrawingHistory(path, digits))
-        if (auto broken = FirstBrokenDrawing(path, *history, 0, history->size(), digits))
-            platform().showMessage(QString::fromLocal8Bit(*broken));
+        if (auto broken = BrokenDrawings(path, *history, 0, history->size(), digits))
+            QTimer::singleShot(0, this, [text = QString::fromLocal8Bit(*broken)] {
+                platform().showMessage(text);
+            });
 }
 
 std::string DrawingsDialog::historyPath() const {

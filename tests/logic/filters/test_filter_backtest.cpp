@@ -46,28 +46,29 @@ std::vector<std::string> removedNumbers(const BackTestResult& r) {
 TEST(FilterBackTest, CountsWhatEachFilterAndTheSetKeep) {
     // Number Sum 0-27 keeps every drawing, Hundred 7 keeps none.
     const BackTestResult all = BackTestFilters(with({{8, "0-27"}, {1, "7"}}), kHistory, 3);
-    EXPECT_EQ(all.drawings, 4u);
+    EXPECT_EQ(all.drawings, 5u);
     EXPECT_EQ(all.filters, (std::vector<int>{1, 8}));
-    EXPECT_EQ(all.keptBy(8), 4u);
+    EXPECT_EQ(all.keptBy(8), 5u);
     EXPECT_EQ(all.keptBy(1), 0u);
     EXPECT_EQ(all.keptBySet, 0u);
-    EXPECT_EQ(all.removed.size(), 4u);
+    EXPECT_EQ(all.removed.size(), 5u);
 
-    // Max Number 0-8 removes 9 9 1; Different Num Count 3 removes 5 5 5, 9 9 1
-    // and 4 4 8: 9 9 1 is removed by both, named in run order.
+    // Max Number 0-8 removes 9 9 1; Different Num Count 3 removes 5 5 5, 9 9 1,
+    // 4 4 8 and 0 0 0: 9 9 1 is removed by both, named in run order.
     const BackTestResult two = BackTestFilters(with({{13, "3"}, {6, "0-8"}}), kHistory, 3);
-    EXPECT_EQ(two.keptBy(6), 3u);
+    EXPECT_EQ(two.keptBy(6), 4u);
     EXPECT_EQ(two.keptBy(13), 1u);
     EXPECT_EQ(two.keptBySet, 1u);
-    EXPECT_EQ(removedNumbers(two),
-              (std::vector<std::string>{"1/2/2020 5 5 5", "1/3/2020 9 9 1", "1/4/2020 4 4 8"}));
+    EXPECT_EQ(removedNumbers(two), (std::vector<std::string>{"1/2/2020 5 5 5", "1/3/2020 9 9 1",
+                                                             "1/4/2020 4 4 8", "1/4/2020 0 0 0"}));
     EXPECT_EQ(two.removed[1].filters, (std::vector<int>{6, 13}));
     EXPECT_EQ(two.removed[0].filters, (std::vector<int>{13}));
 
-    // Two drawings on the To date: only the first is in the span.
+    // Two drawings on the To date: both are in the span.
     const BackTestResult toSecond =
         BackTestFilters(with({{13, "3"}}, "1/1/2020", "1/2/2020"), kHistory, 3);
-    EXPECT_EQ(toSecond.drawings, 2u);
+    EXPECT_EQ(toSecond.drawings, 3u);
+    EXPECT_EQ(toSecond.keptBySet, 1u);
     EXPECT_EQ(removedNumbers(toSecond),
               (std::vector<std::string>{"1/1/2020 0 0 7", "1/2/2020 5 5 5"}));
     // A From date that no line has chooses nothing.
@@ -111,7 +112,8 @@ TEST(FilterBackTest, DecidesAsTheFilterRunDoesOnTheSameNumbers) {
 
 TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
     const BackTestResult bad = BackTestFilters(with({{6, "y"}, {3, "x"}}), kHistory, 3);
-    EXPECT_EQ(bad.formatError, "Units Numberrs: Format error!");
+    EXPECT_EQ(bad.formatError,
+              "Units: Format error! Use numbers and ranges separated by blanks, for example 1-3 7");
     EXPECT_EQ(bad.drawings, 0u);
     EXPECT_TRUE(bad.filters.empty());
 
@@ -120,7 +122,7 @@ TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
         BackTestFilters(with({{kDeleteDrawingsFilter, ""}, {8, "0-27"}}), kHistory, 3);
     EXPECT_TRUE(dd.deleteDrawingsLeftOut);
     EXPECT_EQ(dd.filters, std::vector<int>{8});
-    EXPECT_EQ(dd.keptBySet, 4u);
+    EXPECT_EQ(dd.keptBySet, 5u);
 
     const DrawingHistory broken =
         historyOf({"1/1/2020 1 2 3", "1/2/2020 1 x 3", "1/3/2020 1 2", "1/4/2020 4 5 6"});
@@ -146,7 +148,8 @@ TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
     }
     // A format error comes first, as Filters Now! gives it.
     EXPECT_EQ(BackTestFilters(with({{8, "x"}}, "1/1/2020", "1/3/2020"), path, 3).formatError,
-              "Numbers Sum: Format error!");
+              "Number Sum: Format error! Use numbers and ranges separated by blanks, for example "
+              "10-17 20");
     EXPECT_EQ(BackTestFilters(with({{8, "0-27"}}, "1/3/2020", "1/3/2020"), path, 3).keptBySet, 1u);
     // No history file: an empty span.
     EXPECT_EQ(BackTestFilters(with({{8, "0-27"}}), std::string("/nonexistent/x.dat"), 3).drawings,
@@ -165,21 +168,22 @@ TEST(FilterBackTest, ShortFiguresAndReport) {
 
     const BackTestResult r =
         BackTestFilters(with({{13, "3"}, {6, "0-8"}, {kDeleteDrawingsFilter, ""}}), kHistory, 3);
-    EXPECT_EQ(BackTestReport(r), "Drawings tested: 1/2/2020 to 1/4/2020, 4 drawings\n"
+    EXPECT_EQ(BackTestReport(r), "Drawings tested: 1/2/2020 to 1/4/2020, 5 drawings\n"
                                  "\n"
                                  "Filter                Kept\n"
-                                 "Max Number            3/4\n"
-                                 "Different Num Count   1/4   removes more than a third\n"
-                                 "All checked filters   1/4\n"
+                                 "Max Number            4/5\n"
+                                 "Different Num Count   1/5   removes more than a third\n"
+                                 "All checked filters   1/5\n"
                                  "\n"
                                  "Delete Drawings is not tested: its span is the span tested.\n"
                                  "\n"
-                                 "Drawings the filters would have removed: 3\n"
+                                 "Drawings the filters would have removed: 4\n"
                                  "1/2/2020\t5 5 5\tDifferent Num Count\n"
                                  "1/3/2020\t9 9 1\tMax Number, Different Num Count\n"
-                                 "1/4/2020\t4 4 8\tDifferent Num Count\n");
+                                 "1/4/2020\t4 4 8\tDifferent Num Count\n"
+                                 "1/4/2020\t0 0 0\tDifferent Num Count\n");
     const BackTestResult none = BackTestFilters(with({}), kHistory, 3);
-    EXPECT_EQ(BackTestReport(none), "Drawings tested: 1/2/2020 to 1/4/2020, 4 drawings\n\n"
+    EXPECT_EQ(BackTestReport(none), "Drawings tested: 1/2/2020 to 1/4/2020, 5 drawings\n\n"
                                     "No filter with a range is checked.\n\n"
                                     "No drawing would have been removed.\n");
 }

@@ -1,11 +1,14 @@
 #include "logic/core/app_state.h"
 #include "logic/core/errors.h"
+#include "logic/core/text_util.h"
 #include "logic/filters/delete_drawings.h"
 #include "logic/filters/filter_engine.h"
 #include "logic/tickets/ticket_list_keeper.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -76,18 +79,45 @@ TEST(FilterEngine, KeepsTicketsPassingEveryCheckedFilter) {
 
 TEST(FilterEngine, ReportsOnlyTheFirstFormatErrorInRunOrder) {
     const FilterSetResult r = BuildFilterSet(with({{3, "x"}, {14, "y"}, {1, "1 2"}}), "", 3);
-    EXPECT_EQ(r.formatError, "Units Numberrs: Format error!");
-    EXPECT_EQ(BuildFilterSet(with({{14, "1..2"}}), "", 3).formatError, "AC Value: Format error!");
+    EXPECT_EQ(r.formatError,
+              "Units: Format error! Use numbers and ranges separated by blanks, for example 1-3 7");
+    EXPECT_EQ(
+        BuildFilterSet(with({{14, "1..2"}}), "", 3).formatError,
+        "AC Value: Format error! Use numbers and ranges separated by blanks, for example 1-2 4");
     // A list longer than the parser takes says so, under the filter's own name.
     EXPECT_EQ(BuildFilterSet(with({{2, "0-1000000"}}), "", 3).formatError,
-              "Ten Numbers: a range may hold at most 1,000,000 values");
+              "Ten: a range may hold at most 1,000,000 values");
     EXPECT_EQ(BuildFilterSet(with({{3, "5 0-999999"}}), "", 3).formatError,
-              "Units Numberrs: a range may hold at most 1,000,000 values");
+              "Units: a range may hold at most 1,000,000 values");
     EXPECT_EQ(BuildFilterSet(with({{2, "0-999999"}}), "", 3).formatError, "");
     // An unchecked filter is never read.
     FilterControls off;
     off.texts[0] = "garbage";
     EXPECT_EQ(BuildFilterSet(off, "", 3).formatError, "");
+}
+
+TEST(FilterEngine, AFormatErrorNamesTheFilterAndAnExampleItWouldTake) {
+    for (int f = 0; f < kMetricFilterCount; ++f) {
+        const std::string message = FormatErrorMessage(Filter(f));
+        EXPECT_EQ(BuildFilterSet(with({{f, "1,2"}}), "", 4).formatError, message);
+        const std::string caption = filterInfo(Filter(f)).caption;
+        EXPECT_EQ(message.substr(0, message.find(':')), trimmed(caption)) << f;
+        // The example is a list the filter takes, of values that some number has.
+        const std::string example = message.substr(message.rfind("example ") + 8);
+        EXPECT_EQ(BuildFilterSet(with({{f, example}}), "", 3).formatError, "") << example;
+        std::set<long long> reached;
+        for (int digitCount : {3, 4})
+            for (int n = 0; n < (digitCount == 3 ? 1000 : 10000); ++n) {
+                std::vector<int> digits;
+                for (int k = digitCount - 1, div = 1; k >= 0; --k, div *= 10)
+                    digits.insert(digits.begin(), n / div % 10);
+                reached.insert(filterInfo(Filter(f)).measure(digits, digitCount));
+            }
+        const auto values = ParseRangeExpression(example);
+        ASSERT_TRUE(values && !values->empty()) << example;
+        for (int v : *values)
+            EXPECT_TRUE(reached.count(v)) << caption << " " << example << ": " << v;
+    }
 }
 
 TEST(FilterEngine, DeleteDrawingsRemovesTicketsEqualToDrawingsOfTheSpan) {
@@ -106,6 +136,10 @@ TEST(FilterEngine, DeleteDrawingsRemovesTicketsEqualToDrawingsOfTheSpan) {
     const FilterSetResult none = BuildFilterSet(c, folder.path("DATA/none.dat"), 3);
     EXPECT_EQ(none.set.checkedCount(), 1);
     EXPECT_EQ(FilterTickets(none.set, {"0 0 7"}, 3), Lines{"0 0 7"});
+
+    // Two drawings a date: the newest evening number is removed as well.
+    folder.setHistory({"1/1/2020 0 0 7", "1/1/2020 1 1 1", "1/2/2020 5 5 5", "1/2/2020 4 4 4"});
+    EXPECT_EQ(run(c, {"0 0 7", "1 1 1", "5 5 5", "4 4 4", "1 2 3"}, 3, history), Lines{"1 2 3"});
 }
 
 TEST(FilterEngine, UnreadableTicketStopsTheRunAndLeavesTheFileAlone) {

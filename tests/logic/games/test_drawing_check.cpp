@@ -35,10 +35,18 @@ TEST(DrawingLineCheck, WhatEveryReaderCanUse) {
         {"", false},
         {"7/4/2006", false},
         {" 1 2 3", false},
+        // The date is a day of the calendar, month first.
+        {"07/04/2006 1 2 3", true},
+        {"13/45/2026 1 2 3", false},
+        {"2/30/2026 1 2 3", false},
+        {"2006-07-04 1 2 3", false},
+        {"7/4/06 1 2 3", false},
     };
     for (const auto& [line, fine] : pick3)
         EXPECT_EQ(!DrawingLineFault(line, 3).has_value(), fine) << line;
     EXPECT_FALSE(DrawingLineFault("7/4/2006 1 2 3 4", 4));
+    EXPECT_EQ(DrawingLineFault("13/45/2026 1 2 3", 3),
+              "the date is not M/D/YYYY, a day of the calendar");
 }
 
 TEST(DrawingLineCheck, ABrokenLineIsNamedWithItsFileAndNumber) {
@@ -47,7 +55,7 @@ TEST(DrawingLineCheck, ABrokenLineIsNamedWithItsFileAndNumber) {
     const std::string path = folder.path(folder.historyRelative());
     const std::string named = path + ", line 2: \"7/4/2006 1234\": the date is not followed by 4 "
                                      "digits 0-9, each after one blank.";
-    EXPECT_EQ(FirstBrokenLine(path, folder.read(folder.historyRelative()), 4), named);
+    EXPECT_EQ(BrokenLines(path, folder.read(folder.historyRelative()), 4), named);
     const DrawingHistory history = *ReadDrawingHistory(path, 4);
     try {
         RequireDrawings(path, history, 1, 3, 4);
@@ -57,7 +65,82 @@ TEST(DrawingLineCheck, ABrokenLineIsNamedWithItsFileAndNumber) {
     }
     // Lines outside the range are not looked at.
     EXPECT_NO_THROW(RequireDrawings(path, history, 2, 3, 4));
-    EXPECT_FALSE(FirstBrokenLine(path, {"7/3/2006 1 2 3 4"}, 4));
+    EXPECT_FALSE(BrokenLines(path, {"7/3/2006 1 2 3 4"}, 4));
+}
+
+TEST(DrawingLineCheck, EveryBrokenLineIsNamedAtOnce) {
+    ProgramFolder folder("Test Pick-3", 3);
+    const std::string longLine = "7/6/2006 1 2 3" + std::string(100, '4');
+    folder.setHistory(
+        {"7/3/2006 1 2 3", "13/45/2026 4 5 6", "7/4/2006 7 8 9", "", longLine, "7/7/2006 1 2 3"});
+    const std::string path = folder.path(folder.historyRelative());
+    const std::string all =
+        path + ": 3 lines are not drawings:\n" +
+        "line 2: \"13/45/2026 4 5 6\": the date is not M/D/YYYY, a day of the calendar.\n" +
+        "line 4: \"\": the line is empty.\n" + "line 5: \"" + longLine.substr(0, 80) +
+        "\u2026\": more than 3 digits after the date.";
+    EXPECT_EQ(BrokenLines(path, folder.read(folder.historyRelative()), 3), all);
+    const DrawingHistory history = *ReadDrawingHistory(path, 3);
+    EXPECT_EQ(BrokenDrawings(path, history, 0, history.size(), 3), all);
+    // A range names only its own lines; one broken line is named on one line.
+    EXPECT_EQ(BrokenDrawings(path, history, 2, 4, 3), path + ", line 4: \"\": the line is empty.");
+    EXPECT_FALSE(BrokenDrawings(path, history, 5, 99, 3));
+
+    // A long list names the first twenty and counts the others.
+    Lines many(25, "7/8/2006 x");
+    many.push_back("7/9/2006 1 2 3");
+    const std::string listed = *BrokenLines(path, many, 3);
+    EXPECT_EQ(listed.substr(0, listed.find('\n')), path + ": 25 lines are not drawings:");
+    EXPECT_NE(listed.find("\nline 20: "), std::string::npos);
+    EXPECT_EQ(listed.find("line 21: "), std::string::npos);
+    EXPECT_EQ(listed.substr(listed.rfind('\n')), "\nand 5 more.");
+}
+
+TEST(DrawingLineCheck, AQuotedLineIsCutBetweenCharacters) {
+    // 79 ASCII characters, then a two-byte character across the cut.
+    const std::string line = std::string(79, '7') + "\u00e9" + "1 2 3";
+    const auto text = BrokenLines("/h.dat", {line}, 3);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("\"" + std::string(79, '7') + "\u2026\""), std::string::npos) << *text;
+}
+
+TEST(AddDrawingCheck, AsksBeforeAnEarlierDateOrASecondDrawingOfAOnceADayGame) {
+    const auto history = [](std::vector<std::string> dates) {
+        DrawingHistory h;
+        for (const auto& d : dates)
+            h.push_back(ParseDrawingLine(d + " 1 2 3", 3));
+        return h;
+    };
+    const DrawingHistory onceADay = history({"7/1/2006", "7/3/2006", "07/04/2006"});
+    const DrawingHistory twiceADay = history({"7/3/2006", "7/3/2006", "7/4/2006", "7/4/2006"});
+    // A stray later date still counts as the newest; an unreadable date counts for nothing.
+    const DrawingHistory unordered = history({"7/1/2006", "7/5/2006", "7/2/2006", "13/45/2026"});
+    const DrawingHistory none;
+    struct Case {
+        const char* what;
+        const DrawingHistory& history;
+        QDate date;
+        std::optional<std::string> warning;
+    } cases[] = {
+        {"the next day", onceADay, QDate(2006, 7, 5), std::nullopt},
+        {"a missing day before the newest", onceADay, QDate(2006, 7, 2),
+         "7/2/2006 is earlier than the newest drawing, 7/4/2006, and Add puts it at the end of "
+         "the drawings (Insert puts a drawing before the selected one). Add it anyway?"},
+        {"the newest date again, once a day", onceADay, QDate(2006, 7, 4),
+         "The drawings hold one drawing a date and already hold one of 7/4/2006. Add a second "
+         "drawing of 7/4/2006?"},
+        {"the newest date again, twice a day", twiceADay, QDate(2006, 7, 4), std::nullopt},
+        {"an earlier date, twice a day", twiceADay, QDate(2006, 7, 3),
+         "7/3/2006 is earlier than the newest drawing, 7/4/2006, and Add puts it at the end of "
+         "the drawings (Insert puts a drawing before the selected one). Add it anyway?"},
+        {"after the stray newest", unordered, QDate(2006, 7, 6), std::nullopt},
+        {"before the stray newest", unordered, QDate(2006, 7, 3),
+         "7/3/2006 is earlier than the newest drawing, 7/5/2006, and Add puts it at the end of "
+         "the drawings (Insert puts a drawing before the selected one). Add it anyway?"},
+        {"the first drawing", none, QDate(2006, 7, 1), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AddDrawingWarning(c.history, c.date), c.warning) << c.what;
 }
 
 TEST(DrawingDate, MonthDayYear) {

@@ -121,7 +121,7 @@ TEST(DrawingHistoryFile, WriteEndsEveryLineWithCrLf) {
     EXPECT_FALSE(folder.exists("DATA"));
 }
 
-TEST(DrawingSpanRule, TakesFromTheFirstFromToTheFirstTo) {
+TEST(DrawingSpanRule, TakesEveryDrawingOfTheFromAndTheToDate) {
     std::vector<std::string> hundred;
     for (int i = 1; i <= 100; ++i)
         hundred.push_back("d" + std::to_string(i));
@@ -139,8 +139,12 @@ TEST(DrawingSpanRule, TakesFromTheFirstFromToTheFirstTo) {
         // Two lines on the From date: both taken, neither ends the walk.
         {{"a", "b", "b", "c", "d"}, "b", "c", {"b", "b", "c"}},
         {{"a", "b", "c", "b", "d"}, "b", "d", {"b", "c", "b", "d"}},
-        // Two lines on the To date: only the first is taken.
-        {{"a", "b", "c", "c", "d"}, "b", "c", {"b", "c"}},
+        // Two lines on the To date: both taken, at either end of the history.
+        {{"a", "b", "c", "c", "d"}, "b", "c", {"b", "c", "c"}},
+        {{"a", "a", "b", "b", "c", "c"}, "a", "c", {"a", "a", "b", "b", "c", "c"}},
+        // The walk ends after the first run of To lines, not at a stray later one.
+        {{"a", "b", "c", "c", "d", "c"}, "b", "c", {"b", "c", "c"}},
+        {{"a", "b", "b", "c", "b", "c"}, "b", "c", {"b", "b", "c"}},
         // To earlier than From, or equal to it: to the end of the file.
         {{"a", "b", "c", "d"}, "c", "a", {"c", "d"}},
         {{"a", "b", "c", "d"}, "b", "b", {"b", "c", "d"}},

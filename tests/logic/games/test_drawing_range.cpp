@@ -56,7 +56,8 @@ TEST(DrawingRange, TheRangeRunsFromTheFromDateToTheToDate) {
     const Case cases[] = {
         {"plain span", "d2", "d4", {"d2", "d3", "d3", "d4"}},
         {"both draws of the From date", "d3", "d4", {"d3", "d3", "d4"}},
-        {"first draw of the To date only", "d4", "d5", {"d4", "d5"}},
+        {"both draws of the To date", "d4", "d5", {"d4", "d5", "d5"}},
+        {"both draws at both ends", "d3", "d5", {"d3", "d3", "d4", "d5", "d5"}},
         {"same date once: to the end", "d4", "d4", {"d4", "d5", "d5", "d6"}},
         {"To before From: to the end", "d5", "d2", {"d5", "d5", "d6"}},
         {"no From entry: nothing", std::nullopt, "d6", {}},
@@ -80,4 +81,19 @@ TEST(DrawingRange, DefaultChoiceOfAHundredLinesTakesTheLastThirty) {
     ASSERT_EQ(r.size(), 30u);
     EXPECT_EQ(r.DateTexts.front(), "d71");
     EXPECT_EQ(r.DateTexts.back(), "d100");
+}
+
+TEST(DrawingRange, DefaultChoiceOfTwoDrawingsADateEndsWithTheNewest) {
+    // Forty dates drawn twice each, midday first: the last thirty lines start
+    // with a midday, and the newest drawing is the last evening.
+    std::vector<std::string> twice;
+    for (const std::string& date : dates(40))
+        twice.insert(twice.end(), 2, date);
+    const DrawingHistory h = historyOfDates(twice);
+    const RangeSelection s = DefaultRangeSelection(h.size());
+    const DrawingRange r = SelectDrawingRange(h, twice[size_t(*s.from)], twice[size_t(*s.to)]);
+    ASSERT_EQ(r.size(), 30u);
+    EXPECT_EQ(r.DateTexts.front(), "d26");
+    EXPECT_EQ(r.DateTexts.back(), "d40");
+    EXPECT_EQ(r.NumberTexts.back(), h.back().DigitSlice);
 }

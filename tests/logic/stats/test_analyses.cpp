@@ -219,15 +219,35 @@ TEST(AnalyzeRefresh, SkipsCountDrawingsNotDates) {
     f.folder.setHistory(
         {"1/1/2024 1 2 3", "1/1/2024 4 5 6", "1/2/2024 7 8 9", "1/3/2024 4 4 4", "1/3/2024 0 0 0"});
     DrawingRange range;
-    // Both drawings of the From date are taken, only the first of the To date.
+    // Both drawings of the From date are taken, and both of the To date.
     ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, kFrequencyPage, f.historyPath(), 3,
                                    {"1/1/2024", "1/3/2024"}, range));
-    ASSERT_EQ(range.size(), 4u);
+    ASSERT_EQ(range.size(), 5u);
     const Rows rows = tableText(f.store, "NumbersFrequency");
-    // Units: 6 came in the second drawing, 0 never in the range.
-    EXPECT_EQ(rows[6][18], "2");
-    EXPECT_EQ(rows[0][18], "4");
-    EXPECT_EQ(rows[4][18], "0");
+    // Units: 6 came in the second drawing, 4 in the fourth, 0 in the newest.
+    EXPECT_EQ(rows[6][18], "3");
+    EXPECT_EQ(rows[4][18], "1");
+    EXPECT_EQ(rows[0][18], "0");
+}
+
+TEST(AnalyzeRefresh, EveryBrokenLineOfTheRangeIsNamedAtOnce) {
+    StatsFolder f(3);
+    f.folder.setHistory(
+        {"1/1/2024 1 2 3", "13/45/2026 4 5 6", "1/3/2024 1 x 3", "1/4/2024 0 0 0", "1/5/2024 9"});
+    DrawingRange range;
+    try {
+        RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath(), 3, {"1/1/2024", "1/4/2024"},
+                           range);
+        FAIL() << "a broken range was analysed";
+    } catch (const ConvertError& e) {
+        const std::string text = e.what();
+        // The impossible date and the letter, not the line after the range.
+        EXPECT_NE(text.find(": 2 lines are not drawings:\nline 2: \"13/45/2026 4 5 6\""),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("\nline 3: \"1/3/2024 1 x 3\""), std::string::npos) << text;
+        EXPECT_EQ(text.find("line 5"), std::string::npos) << text;
+    }
 }
 
 TEST(AnalyzeRefresh, AMissingHistoryChangesNothing) {

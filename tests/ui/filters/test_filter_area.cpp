@@ -205,7 +205,10 @@ TEST_F(FilterAreaTest, FiltersNow) {
     box(14)->setChecked(true);
     edit(14)->setText("y");
     area->runButton->click();
-    EXPECT_EQ(platform.messages(), QStringList{"Units Numberrs: Format error!"});
+    EXPECT_EQ(
+        platform.messages(),
+        QStringList{
+            "Units: Format error! Use numbers and ranges separated by blanks, for example 1-3 7"});
     EXPECT_EQ(host.calls, (std::vector<std::string>{"reset Filtering..."}));
     EXPECT_EQ(folder->bytes(gameFile("Tickets.Tkt")), before);
 
@@ -272,6 +275,9 @@ TEST_F(FilterAreaTest, TestFiltersCountsTheSpanAndWritesNothing) {
     box(3)->setChecked(true);
     edit(3)->setText("x");
     area->testButton->click();
-    EXPECT_EQ(platform.messages(), QStringList{"Units Numberrs: Format error!"});
+    EXPECT_EQ(
+        platform.messages(),
+        QStringList{
+            "Units: Format error! Use numbers and ranges separated by blanks, for example 1-3 7"});
     EXPECT_EQ(host.reports.size(), 1u);
 }

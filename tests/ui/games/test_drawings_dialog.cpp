@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -77,10 +78,40 @@ TEST_F(DrawingsTest, ShowsEveryLineWithItsCountAndSelectsTheLast) {
     EXPECT_EQ(cell(2, 1), "nospace");
     EXPECT_EQ(label(), "Total Drawings: 4");
     EXPECT_EQ(selected(), 3);
-    // The first line that other windows cannot read is named, to be mended here.
+    // The lines that other windows cannot read are named, to be mended here.
+    QCoreApplication::processEvents();
     EXPECT_EQ(ui.messages(),
               QStringList{QString::fromStdString(folder.path(folder.historyRelative())) +
-                          ", line 2: \"\": the line is empty."});
+                          ": 2 lines are not drawings:\nline 2: \"\": the line is empty.\n"
+                          "line 3: \"nospace\": no blank between the date and the digits."});
+}
+
+TEST_F(DrawingsTest, BrokenLinesAreNamedOnceTheEditorIsOnTheScreen) {
+    // An impossible date is a broken line, as the statistics read it.
+    folder.setHistory({"7/1/2006 1 2 3", "13/45/2026 4 5 6"});
+    struct Watching : ScriptedPlatform {
+        std::function<void()> seen;
+        void showMessage(const QString& text) override {
+            seen();
+            ScriptedPlatform::showMessage(text);
+        }
+    } watching;
+    bool onScreen = false;
+    QSize sizeThen;
+    watching.seen = [&] {
+        onScreen = editor.windowHandle() && editor.windowHandle()->isVisible();
+        sizeThen = editor.size();
+    };
+    editor.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(watching.messages().size(), 1);
+    EXPECT_TRUE(watching.messages()[0].endsWith(
+        ", line 2: \"13/45/2026 4 5 6\": the date is not M/D/YYYY, a day of the calendar."));
+    EXPECT_TRUE(onScreen);
+    EXPECT_EQ(sizeThen, editor.size());
+    EXPECT_GE(sizeThen.height(), editor.minimumSizeHint().height());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(rows(), 2);
 }
 
 TEST_F(DrawingsTest, MissingHistoryShowsNothingAndAddStartsIt) {
@@ -107,16 +138,45 @@ TEST_F(DrawingsTest, MissingHistoryShowsNothingAndAddStartsIt) {
 
 TEST_F(DrawingsTest, AddAppendsTodaysDrawingAndSelectsIt) {
     editor.show();
+    // Today is the newest date already: a second drawing of it is added when confirmed.
+    ui.yesNoAnswers = {true, true};
     EXPECT_EQ(enter("LMDButton2", "  1 2 3 "), "Add Drawings");
+    EXPECT_EQ(ui.questions().size(), 1);
     EXPECT_EQ(history(), "7/1/2006 1 2 3\r\n7/2/2006 4 5 6\r\n7/3/2006 7 8 9\r\n7/4/2006 0 0 0\r\n"
                          "7/4/2006 1 2 3\r\n");
     EXPECT_EQ(label(), "Total Drawings: 5");
     EXPECT_EQ(selected(), 4);
     EXPECT_EQ(cell(4, 1), "1 2 3");
 
-    // The digits without blanks are stored with them.
+    // The digits without blanks are stored with them. The history now holds a
+    // date twice, so a third drawing of the day is added without a question.
     enter("LMDButton2", "907");
     EXPECT_EQ(folder.read(folder.historyRelative()).back(), "7/4/2006 9 0 7");
+    EXPECT_EQ(ui.questions().size(), 1);
+}
+
+TEST_F(DrawingsTest, AddAsksBeforeAnEarlierDateAndNoKeepsTheDialogOpen) {
+    editor.show();
+    DrawingEntryDialog dialog(editor, &editor);
+    dialog.setWindowTitle("Add Drawings");
+    dialog.show();
+    dialog.numberEdit->setText("5 5 5");
+    dialog.dateEdit->setDate(QDate(2006, 7, 2));
+    dialog.applyChange();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, ScriptedPlatform::Shown::Question);
+    EXPECT_EQ(ui.shown[0].caption, "Add Drawings");
+    EXPECT_EQ(ui.shown[0].icon, Platform::Icon::Warning);
+    EXPECT_TRUE(
+        ui.shown[0].text.startsWith("7/2/2006 is earlier than the newest drawing, 7/4/2006"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(history(), joinLines(kHistory));
+
+    ui.yesNoAnswers = {true};
+    dialog.applyChange();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(folder.read(folder.historyRelative()).back(), "7/2/2006 5 5 5");
+    EXPECT_EQ(selected(), 4);
 }
 
 TEST_F(DrawingsTest, ANumberThatIsNotTheGamesDigitsIsRefusedWithTheDialogOpen) {
