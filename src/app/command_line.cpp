@@ -27,12 +27,14 @@ const char* const kHelp =
     "\n"
     "  --import FILE       the result file: one drawing a line, fields separated by commas,\n"
     "                      semicolons, tabs or blanks; dates M/D/YYYY, MM/DD/YY, YYYY-MM-DD\n"
-    "                      or \"Dec 11, 2026\"; digits 123, 1 2 3, 1-2-3 or 1,2,3\n"
+    "                      or \"Dec 11, 2026\", none after today; a two-digit year is the\n"
+    "                      latest year ending in those digits that is not after this year\n"
+    "                      (in 2026: 26 is 2026, 27 is 1927); digits 123, 1 2 3, 1-2-3 or 1,2,3\n"
     "  --game NAME         merge into this game of the catalogue (default: the current game)\n"
     "  --file-game VALUE   take the rows of this game where the file holds several\n"
     "  --draw VALUE|all    take one draw time (Midday, Day, Evening, Night, ...) or all of\n"
-    "                      them; by default a game whose name says a draw time takes that\n"
-    "                      one, any other game every draw\n"
+    "                      them; by default a game whose name says one draw time takes that\n"
+    "                      one, a game whose name says several or none takes every draw\n"
     "  --dry-run           print what would be merged, write nothing\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
@@ -156,7 +158,7 @@ int CommandLineMain(int argc, char** argv) {
 }
 
 int RunCommandLine(const QStringList& arguments, const std::string& appDir, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, const QDate& today) {
     Options o;
     try {
         o = parse(arguments);
@@ -176,7 +178,7 @@ int RunCommandLine(const QStringList& arguments, const std::string& appDir, std:
         const Target game = target(appDir, o.game);
         const AppState& state = game.state;
         const ImportSession session(*o.file, GameFolderOf(state).history(), state.DigitCount,
-                                    game.gameName);
+                                    game.gameName, today);
         const ImportPlan plan = session.plan(session.choose(o.fileGame, o.draw));
         out << ImportSummary(plan) << "\n";
         if (o.dryRun) {

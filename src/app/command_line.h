@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QStringList>
 
 #include <iosfwd>
@@ -27,6 +28,7 @@ bool IsCommandLine(int argc, char** argv);
 int CommandLineMain(int argc, char** argv);
 
 // Runs it for the program folder `appDir` (ending with '/'); prints the
-// preview's summary to `out` and every reason to `err`. Returns the exit code.
+// preview's summary to `out` and every reason to `err`. Drawings dated after
+// `today` are refused. Returns the exit code.
 int RunCommandLine(const QStringList& arguments, const std::string& appDir, std::ostream& out,
-                   std::ostream& err);
+                   std::ostream& err, const QDate& today = QDate::currentDate());

@@ -15,7 +15,7 @@ struct Outcome {
 Outcome run(const ProgramFolder& folder, QStringList args) {
     std::ostringstream out, err;
     args.prepend("zarvento");
-    const int code = RunCommandLine(args, folder.dir(), out, err);
+    const int code = RunCommandLine(args, folder.dir(), out, err, QDate(2026, 12, 12));
     return {code, out.str(), err.str()};
 }
 
@@ -101,6 +101,9 @@ TEST(ImportCommand, HelpVersionAndWhenItRuns) {
     Outcome help = run(folder, {"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("Usage: zarvento [--import FILE", 0), 0u) << help.out;
+    for (const char* said : {"a game whose name says several or none takes every draw",
+                             "(in 2026: 26 is 2026, 27 is 1927)"})
+        EXPECT_NE(help.out.find(said), std::string::npos) << said;
     Outcome version = run(folder, {"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "Zarvento For R3O4 5.0\n");

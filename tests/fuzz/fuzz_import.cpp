@@ -40,7 +40,7 @@ void checkMerge(const ResultFile& file, const Lines& history, const ImportChoice
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Lines lines = splitLines(textOf(data, size));
     for (int digitCount : {3, 4}) {
-        const ResultFile file = ReadResultFile(lines, digitCount);
+        const ResultFile file = ReadResultFile(lines, digitCount, QDate(2026, 12, 12));
         checkRows(file, digitCount);
         const Lines history = digitCount == 3 ? Lines{"12/9/2026 1 2 3", "12/10/2026 4 5 6"}
                                               : Lines{"12/10/2026 1 2 3 4"};

@@ -3,8 +3,8 @@
 #include "logic/games/drawing_history.h"
 
 ImportSession::ImportSession(const std::string& resultPath, std::string historyPath, int digitCount,
-                             std::string gameName)
-    : file_(ReadResultFile(readLines(resultPath), digitCount)),
+                             std::string gameName, const QDate& today)
+    : file_(ReadResultFile(readLines(resultPath), digitCount, today)),
       historyPath_(std::move(historyPath)), gameName_(std::move(gameName)) {}
 
 ImportChoice ImportSession::choose(const std::optional<std::string>& fileGame,

@@ -13,9 +13,10 @@
 class ImportSession {
 public:
     // Reads the result file for the game `gameName` of `digitCount` digits,
-    // whose history is `historyPath`; throws FileError when it cannot.
+    // whose history is `historyPath`, refusing drawings dated after `today`;
+    // throws FileError when it cannot.
     ImportSession(const std::string& resultPath, std::string historyPath, int digitCount,
-                  std::string gameName);
+                  std::string gameName, const QDate& today);
 
     const ResultFile& file() const { return file_; }
     const std::string& historyPath() const { return historyPath_; }

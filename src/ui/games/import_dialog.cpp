@@ -1,6 +1,7 @@
 #include "ui/games/import_dialog.h"
 
 #include "logic/core/file_names.h"
+#include "logic/core/platform.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
@@ -16,7 +17,8 @@
 ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& resultPath,
                                          std::string historyPath, int digitCount,
                                          const std::string& gameName)
-    : QDialog(parent), session_(resultPath, std::move(historyPath), digitCount, gameName) {
+    : QDialog(parent),
+      session_(resultPath, std::move(historyPath), digitCount, gameName, platform().now().date()) {
     const ResultFile& file = session_.file();
     setObjectName("ImportResults");
     setHelpTopic(this, HelpTopic::Import);

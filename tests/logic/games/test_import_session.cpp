@@ -15,7 +15,8 @@ TEST(ImportSession, PlansAgainstTheHistoryAsItIsAndWritesOnlyWhenAsked) {
     ProgramFolder folder{"NJ Pick 3 Evening", 3};
     folder.write("results.csv", kResults);
     const std::string history = folder.path(folder.historyRelative());
-    const ImportSession session(folder.path("results.csv"), history, 3, "NJ Pick 3 Evening");
+    const ImportSession session(folder.path("results.csv"), history, 3, "NJ Pick 3 Evening",
+                                QDate(2026, 12, 12));
 
     // The game's name proposes its draw time for the file's game that has it.
     EXPECT_EQ(session.proposedDraw("Pick 3"), DrawTime::Evening);

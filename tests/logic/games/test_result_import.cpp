@@ -6,6 +6,8 @@
 
 namespace {
 
+const QDate kToday(2026, 12, 12);
+
 // Each row as "date number [draw] [game]".
 std::vector<std::string> rowsOf(const ResultFile& file) {
     std::vector<std::string> out;
@@ -21,7 +23,7 @@ std::vector<std::string> rowsOf(const ResultFile& file) {
 }
 
 ImportPlan plan(const Lines& file, const Lines& history, ImportChoice choice = {}) {
-    return PlanImport(ReadResultFile(file, 3), history, choice, "/p/DATA/G.dat");
+    return PlanImport(ReadResultFile(file, 3, kToday), history, choice, "/p/DATA/G.dat");
 }
 
 } // namespace
@@ -60,7 +62,7 @@ TEST(ResultFile, ReadsEachLayout) {
          {"12/11/2026 1 2 3", "12/12/2026 4 5 6"}},
     };
     for (const auto& c : cases) {
-        const ResultFile file = ReadResultFile(c.lines, 3);
+        const ResultFile file = ReadResultFile(c.lines, 3, kToday);
         EXPECT_EQ(rowsOf(file), c.rows) << c.what;
         EXPECT_TRUE(file.refused.empty()) << c.what;
     }
@@ -70,7 +72,7 @@ TEST(ResultFile, RefusedLinesAndOtherGames) {
     const ResultFile file =
         ReadResultFile({"Results", "", "date,numbers", "12/10/2026,1-2-3", "12/11/2026,1-2-3-4",
                         "2/30/2026,4-5-6", "12/12/2026,", "total 3 drawings"},
-                       3);
+                       3, kToday);
     EXPECT_EQ(rowsOf(file), std::vector<std::string>{"12/10/2026 1 2 3"});
     EXPECT_EQ(file.otherGameRows, 1);
     ASSERT_EQ(file.refused.size(), 3u);
@@ -142,7 +144,7 @@ TEST(ResultImport, ChoicesOfGameAndDraw) {
     const ResultFile twoGames =
         ReadResultFile({"Game,Date,Draw,Numbers", "Pick 3,12/1/2026,Day,123",
                         "Pick 3,12/1/2026,Night,456", "Daily 3,12/1/2026,Day,789"},
-                       3);
+                       3, kToday);
     EXPECT_EQ(twoGames.games, (std::vector<std::string>{"Pick 3", "Daily 3"}));
     EXPECT_THROW(ResolveImportChoice(twoGames, {{}, {}, "VA Pick 3"}), ImportChoiceError);
     const ImportChoice day = ResolveImportChoice(twoGames, {"pick 3", {}, "VA Pick 3 Day"});
@@ -150,20 +152,24 @@ TEST(ResultImport, ChoicesOfGameAndDraw) {
     EXPECT_EQ(day.draw, DrawTime::Midday);
     EXPECT_THROW(ResolveImportChoice(twoGames, {"Cash 3", {}, ""}), ImportChoiceError);
 
-    const ResultFile draws = ReadResultFile({"12/1/2026,MID,123", "12/1/2026,Night,456"}, 3);
+    const ResultFile draws =
+        ReadResultFile({"12/1/2026,MID,123", "12/1/2026,Night,456"}, 3, kToday);
     auto drawOf = [&](std::optional<std::string> asked, const std::string& game) {
         return ResolveImportChoice(draws, {{}, asked, game}).draw;
     };
     EXPECT_EQ(drawOf({}, "NJ Pick 3"), std::nullopt); // names no draw: every draw
     EXPECT_EQ(drawOf({}, "NJ Pick 3 Midday"), DrawTime::Midday);
     EXPECT_EQ(drawOf({}, "NJ Pick 3 Evening"), DrawTime::Night); // the file's one late draw
+    // A name of both draw times, or of none, takes every draw.
+    EXPECT_EQ(drawOf({}, "NJ Pick-3 Midday Evening"), std::nullopt);
+    EXPECT_EQ(drawOf({}, "VA Pick 4 Day Night"), std::nullopt);
     EXPECT_EQ(drawOf("all", "NJ Pick 3 Midday"), std::nullopt);
     EXPECT_EQ(drawOf("day", "NJ Pick 3"), DrawTime::Midday);
     EXPECT_THROW(drawOf("Morning", ""), ImportChoiceError);
     EXPECT_THROW(drawOf("lunch", ""), ImportChoiceError);
 
     // A file without draw times: the name's draw time takes every line, an asked one is refused.
-    const ResultFile plain = ReadResultFile({"12/1/2026 123"}, 3);
+    const ResultFile plain = ReadResultFile({"12/1/2026 123"}, 3, kToday);
     EXPECT_EQ(ResolveImportChoice(plain, {{}, {}, "NJ Pick 3 Evening"}).draw, std::nullopt);
     EXPECT_THROW(ResolveImportChoice(plain, {{}, "EVE", ""}), ImportChoiceError);
 }
@@ -181,4 +187,77 @@ TEST(ResultImport, Summary) {
                                    "2 lines refused\n"
                                    "  line 4: \"bad\" (no date)\n"
                                    "  ...");
+}
+
+TEST(ResultFile, OneDrawTimeInTheGamesNameIsProposedSeveralOrNoneTakeEveryDraw) {
+    struct Case {
+        const char* name;
+        std::vector<DrawTime> named;
+        std::optional<DrawTime> proposed;
+    } cases[] = {
+        {"NJ Pick 3 Midday", {DrawTime::Midday}, DrawTime::Midday},
+        {"NJ Pick-3 Midday Evening", {DrawTime::Midday, DrawTime::Evening}, std::nullopt},
+        {"VA Pick 4 Night Day", {DrawTime::Midday, DrawTime::Night}, std::nullopt},
+        {"Pick 3 EVE Evening", {DrawTime::Evening}, DrawTime::Evening},
+        {"NJ Pick 3", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NamedDrawTimes(c.name), c.named) << c.name;
+        EXPECT_EQ(ProposedDrawTime(c.name), c.proposed) << c.name;
+    }
+}
+
+TEST(ResultFile, EachRowLeftOutIsCountedUnderItsReason) {
+    const ResultFile file = ReadResultFile(
+        {"game,date,numbers", "Pick 3,12/1/2026,1-2-3", "Cash 5,12/1/2026,05-12-23-34-45",
+         "Cash 5,12/2/2026,5-9-23-34-40", "Pick 4,12/1/2026,1-2-3-4", "Pick 2,12/1/2026,1-2",
+         "Pick 3,12/2/2026,1-2", "Pick 3,12/3/2026,x"},
+        3, kToday);
+    EXPECT_EQ(rowsOf(file), std::vector<std::string>{"12/1/2026 1 2 3 [Pick 3]"});
+    EXPECT_EQ(file.otherGameRows, 4); // Cash 5 twice, Pick 4, Pick 2
+    ASSERT_EQ(file.refused.size(), 2u);
+    EXPECT_EQ(file.refused[0].lineNumber, 7);
+    EXPECT_EQ(file.refused[0].reason, "2 digits, not 3");
+    EXPECT_EQ(file.refused[1].lineNumber, 8);
+    EXPECT_EQ(file.refused[1].reason, "no digits");
+
+    // Without game names: numbers of two digits are another game's, fewer digits unreadable.
+    const ResultFile blanks =
+        ReadResultFile({"12/1/2026 05 12 23 34 45", "12/1/2026 1 2 3", "12/2/2026 1 2"}, 3, kToday);
+    EXPECT_EQ(rowsOf(blanks), std::vector<std::string>{"12/1/2026 1 2 3"});
+    EXPECT_EQ(blanks.otherGameRows, 1);
+    ASSERT_EQ(blanks.refused.size(), 1u);
+    EXPECT_EQ(blanks.refused[0].lineNumber, 3);
+    EXPECT_EQ(blanks.refused[0].reason, "2 digits, not 3");
+}
+
+TEST(ResultFile, DatesAfterTodayAreRefusedAndATwoDigitYearIsNeverAhead) {
+    struct Case {
+        const char* line;
+        QDate today;
+        QDate read; // invalid: refused as after today
+    } cases[] = {
+        {"12/12/2026,123", kToday, QDate(2026, 12, 12)},
+        {"12/13/2026,123", kToday, {}},
+        {"12/31/2199,123", kToday, {}},
+        {"12/11/26,123", kToday, QDate(2026, 12, 11)},
+        {"12/13/26,123", kToday, {}}, // this year's, yet after today
+        {"1/1/27,123", kToday, QDate(1927, 1, 1)},
+        {"5/22/75,123", kToday, QDate(1975, 5, 22)},
+        {"1/1/00,123", kToday, QDate(2000, 1, 1)},
+        {"1/1/70,123", QDate(2070, 6, 1), QDate(2070, 1, 1)},
+        {"1/1/71,123", QDate(2070, 6, 1), QDate(1971, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        const ResultFile file = ReadResultFile({c.line}, 3, c.today);
+        if (c.read.isValid()) {
+            ASSERT_EQ(file.rows.size(), 1u) << c.line;
+            EXPECT_EQ(file.rows[0].date, c.read) << c.line;
+        } else {
+            EXPECT_TRUE(file.rows.empty()) << c.line;
+            ASSERT_EQ(file.refused.size(), 1u) << c.line;
+            EXPECT_EQ(file.refused[0].reason, "dated after today, " + DrawingDateText(c.today))
+                << c.line;
+        }
+    }
 }
