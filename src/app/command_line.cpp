@@ -39,8 +39,14 @@ const char* const kHelp =
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
+    "A date keeps one drawing per draw time of the game. A row whose date and draw the\n"
+    "history holds with another number is listed as a conflict and the history's number\n"
+    "stays; to take the file's number, edit the drawing in Edit Drawings. A row repeating\n"
+    "an earlier row's date and draw is listed too, and the earlier row is taken.\n"
+    "\n"
     "Exit status: 0 merged (or nothing new), 1 the file or the history was refused or could\n"
-    "not be read or written, 2 a wrong command line, 3 the file needs --file-game or --draw.\n";
+    "not be read or written, 2 a wrong command line, 3 the file needs --file-game or --draw,\n"
+    "4 merged, but rows in conflict were left out (listed).\n";
 
 const QStringList kValueOptions = {"--import", "--game", "--file-game", "--draw"};
 const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V"};
@@ -188,7 +194,7 @@ int RunCommandLine(const QStringList& arguments, const std::string& appDir, std:
             out << "Written to " << displayPath(session.historyPath()).toLocal8Bit().toStdString()
                 << "\n";
         }
-        return kImportDone;
+        return plan.conflicts.empty() ? kImportDone : kImportPartial;
     } catch (const ImportChoiceError& e) {
         err << "zarvento: " << e.what() << "\nNothing was written.\n";
         return kImportChoose;

@@ -17,6 +17,7 @@ enum ImportExit {
     kImportRefused = 1, // the file or the history was refused, or could not be read or written
     kImportUsage = 2,   // the command line itself is wrong
     kImportChoose = 3,  // the file needs a choice (--file-game or --draw)
+    kImportPartial = 4, // merged, but rows in conflict with the history or the file were left out
 };
 
 // True when the arguments (the program's name first) ask for the command line.

@@ -26,7 +26,9 @@ std::optional<DrawTime> ImportSession::proposedDraw(const std::string& fileGame)
 
 ImportPlan ImportSession::plan(const ImportChoice& choice) const {
     const Lines history = fileExists(historyPath_) ? readLines(historyPath_) : Lines{};
-    return PlanImport(file_, history, choice, historyPath_);
+    ImportChoice named = choice;
+    named.namedDraws = NamedDrawTimes(gameName_);
+    return PlanImport(file_, history, named, historyPath_);
 }
 
 void ImportSession::write(const ImportPlan& plan) const {

@@ -31,8 +31,9 @@ public:
     std::vector<DrawTime> drawTimes(const std::string& fileGame) const;
     std::optional<DrawTime> proposedDraw(const std::string& fileGame) const;
 
-    // The merge of the choice into the history as it is now; a missing history
-    // is an empty one. Throws AppError as PlanImport does.
+    // The merge of the choice into the history as it is now, a date holding as
+    // many drawings as the game's name names draw times at least; a missing
+    // history is an empty one. Throws AppError as PlanImport does.
     ImportPlan plan(const ImportChoice& choice) const;
 
     // Replaces the history with the plan's lines.

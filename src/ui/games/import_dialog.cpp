@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& resultPath,
@@ -38,7 +39,11 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
     summaryLabel->setWordWrap(true);
     summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    summaryLabel->setMinimumSize(420, 150);
+    // The conflicts and refused lines may run long: the preview scrolls.
+    auto* summaryArea = new QScrollArea(this);
+    summaryArea->setWidget(summaryLabel);
+    summaryArea->setWidgetResizable(true);
+    summaryArea->setMinimumSize(520, 220);
 
     importButton =
         makeButton(this, "ImportButton", "Import", "Merge the new drawings into the history");
@@ -51,7 +56,7 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
     form->addRow("Draws:", drawList);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(summaryLabel, 1);
+    layout->addWidget(summaryArea, 1);
     layout->addLayout(makeOkCancelRow(importButton, cancelButton));
 
     // A game is chosen only where the file holds several.

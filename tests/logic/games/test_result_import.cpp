@@ -110,16 +110,19 @@ TEST(ResultImport, MergesByDateAndDrawWithoutDuplicates) {
     EXPECT_EQ(mended.lines[4], "12/2/2026 4 4 4");
 
     // One draw time only.
-    const ImportPlan evenings = plan(file, {}, {"", DrawTime::Evening});
+    const ImportPlan evenings = plan(file, {}, {"", DrawTime::Evening, {}});
     EXPECT_EQ(evenings.lines, (Lines{"11/30/2026 8 8 8", "12/1/2026 2 2 2", "12/2/2026 4 4 4",
                                      "12/3/2026 9 9 9", "12/5/2026 7 7 7"}));
-    EXPECT_EQ(evenings.leftOut, 4);
+    EXPECT_EQ(evenings.otherDraws, 4);
+    EXPECT_EQ(evenings.otherGames, 0);
 }
 
 TEST(ResultImport, DrawingsWithoutDrawTimesKeepTheFilesOrderOfTheDay) {
-    // Newest first: the evening drawing comes first in the file.
+    // Newest first: the evening drawing comes first in the file. The game's name
+    // says it is drawn twice a day.
     const ImportPlan merged =
-        plan({"12/2/2026 999", "12/1/2026 456", "12/1/2026 123"}, {"12/1/2026 1 2 3"});
+        plan({"12/2/2026 999", "12/1/2026 456", "12/1/2026 123"}, {"12/1/2026 1 2 3"},
+             {"", std::nullopt, {DrawTime::Midday, DrawTime::Evening}});
     EXPECT_EQ(merged.lines, (Lines{"12/1/2026 1 2 3", "12/1/2026 4 5 6", "12/2/2026 9 9 9"}));
     EXPECT_EQ(merged.added, 2);
     EXPECT_EQ(merged.present, 1);
@@ -186,7 +189,7 @@ TEST(ResultImport, Summary) {
                                    "1 already in the history\n"
                                    "2 lines refused\n"
                                    "  line 4: \"bad\" (no date)\n"
-                                   "  ...");
+                                   "  and 1 more");
 }
 
 TEST(ResultFile, OneDrawTimeInTheGamesNameIsProposedSeveralOrNoneTakeEveryDraw) {
@@ -260,4 +263,139 @@ TEST(ResultFile, DatesAfterTodayAreRefusedAndATwoDigitYearIsNeverAhead) {
                 << c.line;
         }
     }
+}
+
+namespace {
+
+// Each conflict as "date [draw]: kept number (its line, 0: the history's) / the row's (line)".
+std::vector<std::string> conflictsOf(const ImportPlan& p) {
+    std::vector<std::string> out;
+    for (const auto& c : p.conflicts)
+        out.push_back(DrawingDateText(c.date) +
+                      (c.draw ? std::string(" ") + DrawTimeName(*c.draw) : "") + ": " +
+                      c.keptNumber + " (" + std::to_string(c.keptLine) + ") / " + c.number + " (" +
+                      std::to_string(c.lineNumber) + ")");
+    return out;
+}
+
+} // namespace
+
+TEST(ResultImport, AnotherNumberWhereTheHistoryHoldsTheDrawIsAConflictTheHistoryWins) {
+    const std::vector<DrawTime> both{DrawTime::Midday, DrawTime::Evening};
+    const Lines twice{"12/1/2026 1 1 1", "12/1/2026 2 2 2"};
+    struct Case {
+        const char* what;
+        Lines file, history;
+        ImportChoice choice;
+        Lines merged;
+        std::vector<std::string> conflicts;
+    } cases[] = {
+        {"once a day",
+         {"12/1/2026,555", "12/2/2026,222"},
+         {"12/1/2026 1 1 1"},
+         {},
+         {"12/1/2026 1 1 1", "12/2/2026 2 2 2"},
+         {"12/1/2026: 1 1 1 (0) / 5 5 5 (1)"}},
+        {"twice a day, the evening asked for",
+         {"12/1/2026,MID,111", "12/1/2026,EVE,999"},
+         twice,
+         {"", DrawTime::Evening, {}},
+         twice,
+         {"12/1/2026 Evening: 2 2 2 (0) / 9 9 9 (2)"}},
+        {"twice a day, the midday differs",
+         {"12/1/2026,MID,555", "12/1/2026,EVE,222"},
+         twice,
+         {},
+         twice,
+         {"12/1/2026 Midday: 1 1 1 (0) / 5 5 5 (1)"}},
+        {"the night where the game's draw times are unknown",
+         {"12/1/2026,Night,999"},
+         twice,
+         {},
+         twice,
+         {"12/1/2026 Night: 2 2 2 (0) / 9 9 9 (1)"}},
+        {"a row the history holds wins over an earlier row of its draw",
+         {"12/1/2026,MID,999", "12/1/2026,MID,111"},
+         {"12/1/2026 1 1 1"},
+         {"", std::nullopt, {DrawTime::Midday, DrawTime::Evening}},
+         {"12/1/2026 1 1 1"},
+         {"12/1/2026 Midday: 1 1 1 (0) / 9 9 9 (1)"}},
+        {"a twice-a-day game's date that lacks its evening",
+         {"12/1/2026,EVE,999"},
+         {"12/1/2026 1 1 1"},
+         {"", std::nullopt, both},
+         {"12/1/2026 1 1 1", "12/1/2026 9 9 9"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        const ImportPlan p = plan(c.file, c.history, c.choice);
+        EXPECT_EQ(p.lines, c.merged) << c.what;
+        EXPECT_EQ(conflictsOf(p), c.conflicts) << c.what;
+        EXPECT_EQ(p.added, int(c.merged.size() - c.history.size())) << c.what;
+    }
+}
+
+TEST(ResultImport, ADateKeepsOneDrawingPerDrawTimeOfTheFile) {
+    const ImportPlan repeated = plan(
+        {"12/11/2026,MID,123", "12/11/2026,EVE,777", "12/11/2026,MID,456", "12/11/2026,MID,123"},
+        {});
+    EXPECT_EQ(repeated.lines, (Lines{"12/11/2026 1 2 3", "12/11/2026 7 7 7"}));
+    EXPECT_EQ(conflictsOf(repeated),
+              std::vector<std::string>{"12/11/2026 Midday: 1 2 3 (1) / 4 5 6 (3)"});
+    ASSERT_EQ(repeated.duplicates.size(), 1u);
+    EXPECT_EQ(repeated.duplicates[0].lineNumber, 4);
+    EXPECT_EQ(repeated.duplicates[0].keptLine, 1);
+
+    // Without draw times: as many drawings a date as the game has draws a day.
+    const Lines undrawn{"12/1/2026 123", "12/1/2026 456", "12/1/2026 789"};
+    EXPECT_EQ(plan(undrawn, {}).lines, Lines{"12/1/2026 1 2 3"});
+    EXPECT_EQ(conflictsOf(plan(undrawn, {})),
+              (std::vector<std::string>{"12/1/2026: 1 2 3 (1) / 4 5 6 (2)",
+                                        "12/1/2026: 1 2 3 (1) / 7 8 9 (3)"}));
+    const ImportPlan twice =
+        plan(undrawn, {}, {"", std::nullopt, {DrawTime::Midday, DrawTime::Night}});
+    EXPECT_EQ(twice.lines, (Lines{"12/1/2026 1 2 3", "12/1/2026 4 5 6"}));
+    EXPECT_EQ(twice.conflicts.size(), 1u);
+
+    // A row repeating one the history holds names the row it repeats.
+    const ImportPlan held = plan({"12/1/2026 123", "12/1/2026 123"}, {"12/1/2026 1 2 3"});
+    EXPECT_EQ(held.present, 1);
+    ASSERT_EQ(held.duplicates.size(), 1u);
+    EXPECT_EQ(held.duplicates[0].keptLine, 1);
+
+    // The same row 99,999 times is one drawing.
+    const ImportPlan many = plan(Lines(99999, "12/1/2026 123"), {"11/30/2026 0 0 0"});
+    EXPECT_EQ(many.lines, (Lines{"11/30/2026 0 0 0", "12/1/2026 1 2 3"}));
+    EXPECT_EQ(many.added, 1);
+    EXPECT_EQ(many.duplicates.size(), 99998u);
+    EXPECT_TRUE(many.conflicts.empty());
+}
+
+TEST(ResultImport, SummaryListsConflictsAndRepeatsAndQuotesLongLinesShort) {
+    const std::string longLine = "12/5/2026," + std::string(200, 'x');
+    const ImportPlan p = plan({"12/1/2026,MID,555", "12/2/2026,MID,123", "12/2/2026,MID,456",
+                               "12/2/2026,MID,123", longLine, "12/3/2026,EVE,789"},
+                              {"12/1/2026 1 1 1"}, {"", DrawTime::Midday, {}});
+    EXPECT_EQ(ImportSummary(p), "1 new drawing from 12/2/2026 to 12/2/2026\n"
+                                "0 already in the history\n"
+                                "2 conflicts, the number listed first kept:\n"
+                                "  12/1/2026 Midday: history 1 1 1, file 5 5 5 (line 1)\n"
+                                "  12/2/2026 Midday: file 1 2 3 (line 2), file 4 5 6 (line 3)\n"
+                                "  To take another number, edit the drawing in Edit Drawings.\n"
+                                "1 row repeating a drawing left out\n"
+                                "  line 4: 12/2/2026 Midday 1 2 3, as line 2\n"
+                                "1 line refused\n"
+                                "  line 5: \"" +
+                                    longLine.substr(0, 80) +
+                                    "\xE2\x80\xA6\" (no digits)\n"
+                                    "1 drawing of other draw times left out");
+
+    // Long lists show their first entries.
+    const std::string many = ImportSummary(plan(Lines(30, "12/1/2026 123"), {}), 2);
+    EXPECT_NE(many.find("29 rows repeating a drawing left out\n"
+                        "  line 2: 12/1/2026 1 2 3, as line 1\n"
+                        "  line 3: 12/1/2026 1 2 3, as line 1\n"
+                        "  and 27 more\n"),
+              std::string::npos)
+        << many;
 }
