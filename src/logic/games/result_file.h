@@ -14,9 +14,10 @@
 // commas, semicolons, tabs or blanks (the separator that reads most lines wins),
 // an optional header line, a date (M/D/YYYY, MM/DD/YY, YYYY-MM-DD or
 // "Dec 11, 2026"; a two-digit year is the latest year ending in those digits
-// that is not after today's, so 26 is 2026 and 27 is 1927 in 2026), the digits ("123", "1 2 3",
-// "1-2-3", "1,2,3" or one field per digit), optionally a draw time (MID, Midday, Day, EVE, Evening,
-// Night, ...) and a game; other fields are ignored.
+// that is not after today's, so 26 is 2026 and 27 is 1927 in 2026), the digits
+// ("123", "1 2 3", "1-2-3", "1,2,3" or one field per digit), optionally a draw
+// time (MID, Midday, Day, EVE, Evening, Night, ...) and a game; other fields are
+// ignored.
 
 // The draw times of a day, in the order they are drawn.
 enum class DrawTime { Morning, Midday, Evening, Night };
@@ -50,8 +51,9 @@ struct ResultFile {
     int digitCount = 0;
     std::vector<ResultRow> rows;      // the drawings of digitCount digits, in file order
     std::vector<RefusedLine> refused; // lines that hold no drawing to take, in file order
-    int otherGameRows = 0;          // drawings of another game: more digits, numbers of two digits
-                                    // ("05-12-23-34-45"), or fewer digits under another game's name
+    // Drawings of another game: of more digits, of numbers of two digits
+    // ("05-12-23-34-45"), or of fewer digits under another game's name.
+    int otherGameRows = 0;
     std::vector<std::string> games; // the rows' game texts, each once, in file order
     bool newestFirst = false;       // the file lists its dates newest first
 };
