@@ -28,21 +28,27 @@ const char* const kHelp =
     "\n"
     "  --import FILE       the result file: one drawing a line, fields separated by commas,\n"
     "                      semicolons, tabs or blanks; dates M/D/YYYY, MM/DD/YY, YYYY-MM-DD\n"
-    "                      or \"Dec 11, 2026\"; digits 123, 1 2 3, 1-2-3 or 1,2,3\n"
+    "                      or \"Dec 11, 2026\", none after today; a two-digit year is the\n"
+    "                      latest year ending in those digits that is not after this year\n"
+    "                      (in 2026: 26 is 2026, 27 is 1927); digits 123, 1 2 3, 1-2-3 or 1,2,3\n"
     "  --game NAME         merge into this game of the catalogue (default: the current game)\n"
     "  --file-game VALUE   take the rows of this game where the file holds several\n"
     "  --draw VALUE|all    take one draw time (Midday, Day, Evening, Night, ...) or all of\n"
-    "                      them; by default a game whose name says a draw time takes that\n"
-    "                      one, any other game every draw\n"
+    "                      them; by default a game whose name says one draw time takes that\n"
+    "                      one, a game whose name says several or none takes every draw\n"
     "  --dry-run           print what would be merged, write nothing\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
+    "A date keeps one drawing per draw time of the game. A row whose date and draw the\n"
+    "history holds with another number is listed as a conflict and the history's number\n"
+    "stays; to take the file's number, edit the drawing in Edit Drawings. A row repeating\n"
+    "an earlier row's date and draw is listed too, and the earlier row is taken.\n"
     "It writes nothing while the program's windows are open on the same folder.\n"
     "\n"
     "Exit status: 0 merged (or nothing new), 1 the file or the history was refused or could\n"
     "not be read or written, or the windows are open, 2 a wrong command line, 3 the file\n"
-    "needs --file-game or --draw.\n";
+    "needs --file-game or --draw, 4 merged, but rows in conflict were left out (listed).\n";
 
 const QStringList kValueOptions = {"--import", "--game", "--file-game", "--draw"};
 const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V"};
@@ -144,7 +150,7 @@ int CommandLineMain(int argc, char** argv) {
 }
 
 int RunCommandLine(const QStringList& arguments, const std::string& appDir, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, const QDate& today) {
     Options o;
     try {
         o = parse(arguments);
@@ -172,7 +178,7 @@ int RunCommandLine(const QStringList& arguments, const std::string& appDir, std:
         }
         const AppState state = GameOfCommand(appDir, o.game);
         const ImportSession session(*o.file, GameFolderOf(state).history(), state.DigitCount,
-                                    state.GameName);
+                                    state.GameName, today);
         const ImportPlan plan = session.plan(session.choose(o.fileGame, o.draw));
         out << ImportSummary(plan) << "\n";
         if (o.dryRun) {
@@ -182,7 +188,7 @@ int RunCommandLine(const QStringList& arguments, const std::string& appDir, std:
             out << "Written to " << displayPath(session.historyPath()).toLocal8Bit().toStdString()
                 << "\n";
         }
-        return kImportDone;
+        return plan.conflicts.empty() ? kImportDone : kImportPartial;
     } catch (const ImportChoiceError& e) {
         err << "zarvento: " << e.what() << "\nNothing was written.\n";
         return kImportChoose;

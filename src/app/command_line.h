@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QStringList>
 
 #include <iosfwd>
@@ -17,6 +18,7 @@ enum ImportExit {
     kImportRefused = 1, // the file or the history was refused, or could not be read or written
     kImportUsage = 2,   // the command line itself is wrong
     kImportChoose = 3,  // the file needs a choice (--file-game or --draw)
+    kImportPartial = 4, // merged, but rows in conflict with the history or the file were left out
 };
 
 // True when the arguments (the program's name first) ask for the command line:
@@ -30,6 +32,7 @@ bool IsCommandLine(int argc, char** argv);
 int CommandLineMain(int argc, char** argv);
 
 // Runs it for the program folder `appDir` (ending with '/'); prints the
-// preview's summary to `out` and every reason to `err`. Returns the exit code.
+// preview's summary to `out` and every reason to `err`. Drawings dated after
+// `today` are refused. Returns the exit code.
 int RunCommandLine(const QStringList& arguments, const std::string& appDir, std::ostream& out,
-                   std::ostream& err);
+                   std::ostream& err, const QDate& today = QDate::currentDate());

@@ -23,7 +23,7 @@ struct Outcome {
 Outcome run(const ProgramFolder& folder, QStringList args) {
     std::ostringstream out, err;
     args.prepend("zarvento");
-    const int code = RunCommandLine(args, folder.dir(), out, err);
+    const int code = RunCommandLine(args, folder.dir(), out, err, QDate(2026, 12, 12));
     return {code, out.str(), err.str()};
 }
 
@@ -46,7 +46,7 @@ TEST(ImportCommand, MergesIntoTheCurrentGame) {
                        "1 already in the history\n"
                        "1 line refused\n"
                        "  line 6: \"oops\" (no date)\n"
-                       "2 drawings of other games or draw times left out\n"
+                       "2 drawings of other draw times left out\n"
                        "Dry run: nothing written.\n");
     EXPECT_EQ(folder.read(folder.historyRelative()), Lines{"12/1/2026 1 1 1"});
 
@@ -109,6 +109,11 @@ TEST(ImportCommand, HelpVersionAndWhenItRuns) {
     Outcome help = run(folder, {"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("Usage: zarvento [--import FILE", 0), 0u) << help.out;
+    for (const char* said :
+         {"a game whose name says several or none takes every draw",
+          "(in 2026: 26 is 2026, 27 is 1927)", "edit the drawing in Edit Drawings",
+          "4 merged, but rows in conflict were left out"})
+        EXPECT_NE(help.out.find(said), std::string::npos) << said;
     Outcome version = run(folder, {"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "Zarvento For R3O4 5.0\n");
@@ -215,4 +220,27 @@ TEST(ProgramStart, WrongArgumentsAndNoDisplayEndInOneLine) {
         if (c.code == 1)
             EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
     }
+}
+
+TEST(ImportCommand, AGameOfBothDrawTimesTakesBothAndConflictsAreListed) {
+    ProgramFolder folder("NJ Pick-3 Midday Evening", 3);
+    folder.setHistory({"12/1/2026 1 1 1", "12/1/2026 2 2 2"});
+    folder.write("results.csv", {"date,draw,numbers", "12/2/2026,EVE,333", "12/2/2026,MID,222",
+                                 "12/1/2026,EVE,999", "12/1/2026,MID,111", "12/2/2026,EVE,444",
+                                 "12/30/2026,MID,555", "12/2/2026,1-2"});
+    Outcome r = run(folder, {"--import", pathOf(folder, "results.csv")});
+    EXPECT_EQ(r.code, 4) << r.err;
+    EXPECT_EQ(r.out, "2 new drawings from 12/2/2026 to 12/2/2026\n"
+                     "1 already in the history\n"
+                     "2 conflicts, the number listed first kept:\n"
+                     "  12/1/2026 Evening: history 2 2 2, file 9 9 9 (line 4)\n"
+                     "  12/2/2026 Evening: file 3 3 3 (line 2), file 4 4 4 (line 6)\n"
+                     "  To take another number, edit the drawing in Edit Drawings.\n"
+                     "2 lines refused\n"
+                     "  line 7: \"12/30/2026,MID,555\" (dated after today, 12/12/2026)\n"
+                     "  line 8: \"12/2/2026,1-2\" (2 digits, not 3)\n"
+                     "Written to " +
+                         folder.path(folder.historyRelative()) + "\n");
+    EXPECT_EQ(folder.read(folder.historyRelative()),
+              (Lines{"12/1/2026 1 1 1", "12/1/2026 2 2 2", "12/2/2026 2 2 2", "12/2/2026 3 3 3"}));
 }

@@ -29,6 +29,10 @@ void checkMerge(const ResultFile& file, const Lines& history, const ImportChoice
         return; // nothing of the file to take, or a broken history line
     }
     FUZZ_CHECK(plan.lines.size() == history.size() + size_t(plan.added));
+    // Every row is counted once, under one reason.
+    FUZZ_CHECK(size_t(plan.added + plan.present) + plan.conflicts.size() + plan.duplicates.size() +
+                   size_t(plan.otherGames + plan.otherDraws) ==
+               file.rows.size() + size_t(file.otherGameRows));
     ImportSummary(plan);
     const ImportPlan again = PlanImport(file, plan.lines, choice, "/p/DATA/G.dat");
     FUZZ_CHECK(again.added == 0);
@@ -40,16 +44,16 @@ void checkMerge(const ResultFile& file, const Lines& history, const ImportChoice
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Lines lines = splitLines(textOf(data, size));
     for (int digitCount : {3, 4}) {
-        const ResultFile file = ReadResultFile(lines, digitCount);
+        const ResultFile file = ReadResultFile(lines, digitCount, QDate(2026, 12, 12));
         checkRows(file, digitCount);
         const Lines history = digitCount == 3 ? Lines{"12/9/2026 1 2 3", "12/10/2026 4 5 6"}
                                               : Lines{"12/10/2026 1 2 3 4"};
         checkMerge(file, history, ImportChoice{});
         checkMerge(file, Lines{}, ImportChoice{});
         for (const auto draw : DrawTimesOf(file, ""))
-            checkMerge(file, history, ImportChoice{"", draw});
+            checkMerge(file, history, ImportChoice{"", draw, {}});
         for (const auto& game : file.games)
-            checkMerge(file, history, ImportChoice{game, std::nullopt});
+            checkMerge(file, history, ImportChoice{game, std::nullopt, {}});
         try {
             checkMerge(file, history,
                        ResolveImportChoice(file, ImportRequest{{}, {}, "Pick 3 Midday"}));

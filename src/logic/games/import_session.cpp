@@ -3,8 +3,8 @@
 #include "logic/games/drawing_history.h"
 
 ImportSession::ImportSession(const std::string& resultPath, std::string historyPath, int digitCount,
-                             std::string gameName)
-    : file_(ReadResultFile(readLines(resultPath), digitCount)),
+                             std::string gameName, const QDate& today)
+    : file_(ReadResultFile(readLines(resultPath), digitCount, today)),
       historyPath_(std::move(historyPath)), gameName_(std::move(gameName)) {}
 
 ImportChoice ImportSession::choose(const std::optional<std::string>& fileGame,
@@ -26,7 +26,9 @@ std::optional<DrawTime> ImportSession::proposedDraw(const std::string& fileGame)
 
 ImportPlan ImportSession::plan(const ImportChoice& choice) const {
     const Lines history = fileExists(historyPath_) ? readLines(historyPath_) : Lines{};
-    return PlanImport(file_, history, choice, historyPath_);
+    ImportChoice named = choice;
+    named.namedDraws = NamedDrawTimes(gameName_);
+    return PlanImport(file_, history, named, historyPath_);
 }
 
 void ImportSession::write(const ImportPlan& plan) const {

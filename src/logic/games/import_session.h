@@ -13,9 +13,10 @@
 class ImportSession {
 public:
     // Reads the result file for the game `gameName` of `digitCount` digits,
-    // whose history is `historyPath`; throws FileError when it cannot.
+    // whose history is `historyPath`, refusing drawings dated after `today`;
+    // throws FileError when it cannot.
     ImportSession(const std::string& resultPath, std::string historyPath, int digitCount,
-                  std::string gameName);
+                  std::string gameName, const QDate& today);
 
     const ResultFile& file() const { return file_; }
     const std::string& historyPath() const { return historyPath_; }
@@ -30,8 +31,9 @@ public:
     std::vector<DrawTime> drawTimes(const std::string& fileGame) const;
     std::optional<DrawTime> proposedDraw(const std::string& fileGame) const;
 
-    // The merge of the choice into the history as it is now; a missing history
-    // is an empty one. Throws AppError as PlanImport does.
+    // The merge of the choice into the history as it is now, a date holding as
+    // many drawings as the game's name names draw times at least; a missing
+    // history is an empty one. Throws AppError as PlanImport does.
     ImportPlan plan(const ImportChoice& choice) const;
 
     // Replaces the history with the plan's lines.

@@ -1,6 +1,7 @@
 #include "logic/games/result_file.h"
 
 #include "logic/games/drawing_check.h"
+#include "logic/games/drawing_edits.h"
 
 #include "logic/core/text_util.h"
 
@@ -108,10 +109,14 @@ std::vector<std::string> splitFields(const std::string& line, Separator sep) {
     return fields;
 }
 
-int twoOrFourDigitYear(int year, size_t length) {
+// A two-digit year is the latest year ending in those digits that is not after
+// this year: in 2026, 26 is 2026 and 27 is 1927. A fixed pivot would turn the
+// years just ahead into drawings of the future.
+int twoOrFourDigitYear(int year, size_t length, int thisYear) {
     if (length == 4)
         return year;
-    return year < 70 ? 2000 + year : 1900 + year;
+    const int inThisCentury = thisYear - thisYear % 100 + year;
+    return inThisCentury > thisYear ? inThisCentury - 100 : inThisCentury;
 }
 
 // Reads a run of digits at `at`; returns its value and length.
@@ -127,7 +132,7 @@ std::pair<int, size_t> digitsAt(const std::string& text, size_t at) {
 
 // A date at the start of the field (M/D/YYYY, MM/DD/YY, M-D-YYYY, YYYY-MM-DD,
 // YYYY/MM/DD), followed by nothing, a blank or "T" and a time of day.
-QDate parseFieldDate(const std::string& field) {
+QDate parseFieldDate(const std::string& field, int thisYear) {
     auto [a, la] = digitsAt(field, 0);
     if (la == 0 || la > 4 || la >= field.size())
         return {};
@@ -146,8 +151,8 @@ QDate parseFieldDate(const std::string& field) {
     if (la == 4 && lc >= 1 && lc <= 2)
         date = QDate(a, b, c);
     else if (la <= 2 && (lc == 4 || (lc == 2 && sep == '/')))
-        date = QDate(twoOrFourDigitYear(c, lc), a, b);
-    if (!date.isValid() || date.year() < 1900 || date.year() > 2199)
+        date = QDate(twoOrFourDigitYear(c, lc, thisYear), a, b);
+    if (!date.isValid() || date.year() < 1900)
         return {};
     return date;
 }
@@ -173,6 +178,26 @@ std::string numberDigits(const std::string& field) {
     if (digits.size() < 2 || (separated && longest != 1))
         return {};
     return digits;
+}
+
+// Numbers of one or two digits each, at least one of two: "05-12-23-34-45",
+// the drawing of a game of numbered balls, not of digits.
+bool isBallNumbers(const std::string& field) {
+    size_t groups = 0, groupLength = 0, longest = 0;
+    for (char c : field) {
+        if (isDecimalDigit(c)) {
+            if (groupLength++ == 0)
+                ++groups;
+            longest = std::max(longest, groupLength);
+        } else if (c == '-' || c == ',' || c == ' ') {
+            groupLength = 0;
+        } else {
+            return false;
+        }
+        if (groupLength > 2)
+            return false;
+    }
+    return groups >= 2 && longest == 2;
 }
 
 bool isTimeOfDay(const std::string& field) {
@@ -231,25 +256,32 @@ struct LineFields {
 };
 
 // The first field outside the ignored columns that is a date, and the date.
-std::optional<size_t> findDate(const LineFields& line, QDate& date) {
+std::optional<size_t> findDate(const LineFields& line, int thisYear, QDate& date) {
     for (size_t i = 0; i < line.size(); ++i) {
         if (line.column(i) == Column::Ignored)
             continue;
-        date = parseFieldDate(line[i]);
+        date = parseFieldDate(line[i], thisYear);
         if (date.isValid())
             return i;
     }
     return std::nullopt;
 }
 
-// The fields [start, end) that hold a drawing's number, and its digits.
+// The fields [start, end) that hold a drawing's number, and its digits; or
+// the numbers of a game of numbered balls, which hold no digits to take.
 struct NumberFields {
     size_t start = 0, end = 0;
     std::string digits;
+    bool balls = false;
 };
 
 bool isOneDigit(const std::string& field) {
     return field.size() == 1 && isDecimalDigit(field[0]);
+}
+
+bool isOneOrTwoDigits(const std::string& field) {
+    return !field.empty() && field.size() <= 2 &&
+           std::all_of(field.begin(), field.end(), isDecimalDigit);
 }
 
 // The first number in the fields [from, to) of unnamed columns other than the
@@ -260,6 +292,15 @@ std::optional<NumberFields> findNumber(const LineFields& line, size_t dateAt, si
     for (size_t i = from; i < to; ++i) {
         if (!free(i))
             continue;
+        // Three or more fields of one or two digits, some of two: "05 12 23 34 45".
+        size_t runEnd = i;
+        bool twoDigits = false;
+        while (runEnd < to && free(runEnd) && isOneOrTwoDigits(line[runEnd]))
+            twoDigits |= line[runEnd++].size() == 2;
+        if (twoDigits && runEnd - i >= 3)
+            return NumberFields{i, runEnd, {}, true};
+        if (isBallNumbers(line[i]))
+            return NumberFields{i, i + 1, {}, true};
         if (isOneDigit(line[i])) {
             NumberFields run{i, i, {}};
             while (run.end < to && free(run.end) && isOneDigit(line[run.end]))
@@ -321,15 +362,16 @@ std::string gameText(const std::vector<std::string>& words, std::optional<DrawTi
 
 // One line read with one separator.
 struct LineReading {
-    enum Kind { NoDate, Drawing, NoDigits } kind = NoDate;
+    enum Kind { NoDate, Drawing, NoDigits, Balls } kind = NoDate;
     ResultRow row;
     size_t digitCount = 0;
 };
 
-LineReading readLine(const std::string& text, Separator sep, const std::vector<Column>& columns) {
+LineReading readLine(const std::string& text, Separator sep, const std::vector<Column>& columns,
+                     int thisYear) {
     LineReading reading;
     const LineFields line{splitFields(text, sep), columns};
-    const std::optional<size_t> dateAt = findDate(line, reading.row.date);
+    const std::optional<size_t> dateAt = findDate(line, thisYear, reading.row.date);
     if (!dateAt)
         return reading;
     // The number after the date; before it when there is none after it.
@@ -338,6 +380,10 @@ LineReading readLine(const std::string& text, Separator sep, const std::vector<C
         number = findNumber(line, *dateAt, 0, *dateAt);
     if (!number) {
         reading.kind = LineReading::NoDigits;
+        return reading;
+    }
+    if (number->balls) {
+        reading.kind = LineReading::Balls;
         return reading;
     }
     reading.kind = LineReading::Drawing;
@@ -362,11 +408,19 @@ std::vector<Column> headerColumns(const std::string& text, Separator sep) {
     return columns;
 }
 
+std::string digitsText(size_t n) {
+    return std::to_string(n) + (n == 1 ? " digit" : " digits");
+}
+
 // A file as read with one separator.
 struct FileReading {
     ResultFile file;
-    int readable = 0; // lines that hold a drawing, of any digit count
+    QDate today;
+    int readable = 0; // lines that hold a drawing, of any game
     std::set<std::string> seenGames;
+    // Drawings of fewer digits, and their lines: another game's when they
+    // name a game the file's drawings of the game's digits do not.
+    std::vector<std::pair<LineReading, RefusedLine>> shortRows;
 
     void add(LineReading reading, int lineNumber, const std::string& line) {
         switch (reading.kind) {
@@ -376,18 +430,43 @@ struct FileReading {
         case LineReading::NoDigits:
             file.refused.push_back({lineNumber, line, "no digits"});
             break;
+        case LineReading::Balls:
+            ++readable;
+            ++file.otherGameRows;
+            break;
         case LineReading::Drawing:
             ++readable;
-            if (reading.digitCount != size_t(file.digitCount)) {
+            if (reading.digitCount > size_t(file.digitCount)) {
                 ++file.otherGameRows;
-                break;
+            } else if (reading.digitCount < size_t(file.digitCount)) {
+                std::string reason =
+                    digitsText(reading.digitCount) + ", not " + std::to_string(file.digitCount);
+                shortRows.push_back({std::move(reading), {lineNumber, line, std::move(reason)}});
+            } else if (reading.row.date > today) {
+                file.refused.push_back(
+                    {lineNumber, line, "dated after today, " + DrawingDateText(today)});
+            } else {
+                reading.row.lineNumber = lineNumber;
+                if (seenGames.insert(reading.row.game).second)
+                    file.games.push_back(reading.row.game);
+                file.rows.push_back(std::move(reading.row));
             }
-            reading.row.lineNumber = lineNumber;
-            if (seenGames.insert(reading.row.game).second)
-                file.games.push_back(reading.row.game);
-            file.rows.push_back(std::move(reading.row));
             break;
         }
+    }
+
+    void finish() {
+        for (auto& [reading, refused] : shortRows) {
+            if (!reading.row.game.empty() && !seenGames.count(reading.row.game))
+                ++file.otherGameRows;
+            else
+                file.refused.push_back(std::move(refused));
+        }
+        std::stable_sort(
+            file.refused.begin(), file.refused.end(),
+            [](const RefusedLine& a, const RefusedLine& b) { return a.lineNumber < b.lineNumber; });
+        if (file.rows.size() >= 2)
+            file.newestFirst = file.rows.front().date > file.rows.back().date;
     }
 };
 
@@ -406,16 +485,18 @@ Lines textsToSplit(const Lines& lines) {
 // `texts` are the lines as they are split (textsToSplit). Title and header
 // lines before the first drawing are skipped; the last of them names the
 // columns.
-FileReading readWith(const Lines& lines, const Lines& texts, int digitCount, Separator sep) {
+FileReading readWith(const Lines& lines, const Lines& texts, int digitCount, const QDate& today,
+                     Separator sep) {
     FileReading reading;
     reading.file.digitCount = digitCount;
+    reading.today = today;
     std::vector<Column> columns;
     bool started = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& text = texts[i];
         if (trimmedBlanks(text).empty())
             continue;
-        LineReading line = readLine(text, sep, columns);
+        LineReading line = readLine(text, sep, columns, today.year());
         if (line.kind == LineReading::NoDate && !started) {
             columns = headerColumns(text, sep);
             continue;
@@ -423,9 +504,7 @@ FileReading readWith(const Lines& lines, const Lines& texts, int digitCount, Sep
         started = true;
         reading.add(std::move(line), int(i + 1), lines[i]);
     }
-    ResultFile& file = reading.file;
-    if (file.rows.size() >= 2)
-        file.newestFirst = file.rows.front().date > file.rows.back().date;
+    reading.finish();
     return reading;
 }
 } // namespace
@@ -464,20 +543,28 @@ std::optional<DrawTime> ParseDrawTime(const std::string& word) {
     return it->second;
 }
 
-std::optional<DrawTime> ProposedDrawTime(const std::string& gameName) {
+std::vector<DrawTime> NamedDrawTimes(const std::string& gameName) {
+    std::set<DrawTime> draws;
     for (const auto& word : splitFields(gameName, Separator::Blank))
         if (auto draw = ParseDrawTime(word))
-            return draw;
+            draws.insert(*draw);
+    return {draws.begin(), draws.end()};
+}
+
+std::optional<DrawTime> ProposedDrawTime(const std::string& gameName) {
+    const std::vector<DrawTime> named = NamedDrawTimes(gameName);
+    if (named.size() == 1)
+        return named.front();
     return std::nullopt;
 }
 
-ResultFile ReadResultFile(const Lines& lines, int digitCount) {
+ResultFile ReadResultFile(const Lines& lines, int digitCount, const QDate& today) {
     const Lines texts = textsToSplit(lines);
     ResultFile best;
     int bestReadable = -1;
     for (Separator sep :
          {Separator::Tab, Separator::Semicolon, Separator::Comma, Separator::Blank}) {
-        FileReading reading = readWith(lines, texts, digitCount, sep);
+        FileReading reading = readWith(lines, texts, digitCount, today, sep);
         if (reading.readable > bestReadable ||
             (reading.readable == bestReadable && reading.file.rows.size() > best.rows.size())) {
             best = std::move(reading.file);

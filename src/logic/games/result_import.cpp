@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -48,17 +49,18 @@ HistoryDates datesOf(const Lines& history, int digitCount, const std::string& hi
 
 using Rows = std::vector<const ResultRow*>;
 
-// The chosen rows by date; the others are counted in `leftOut`. Throws
-// AppError when the file or the choice leaves no drawing to take.
-std::map<QDate, Rows> chosenRows(const ResultFile& file, const ImportChoice& choice, int& leftOut) {
+// The chosen rows by date, in file order; the others are counted in the plan.
+// Throws AppError when the file or the choice leaves no drawing to take.
+std::map<QDate, Rows> chosenRows(const ResultFile& file, const ImportChoice& choice,
+                                 ImportPlan& plan) {
     std::map<QDate, Rows> rowsOfDate;
     for (const auto& row : file.rows) {
-        if ((!choice.game.empty() && row.game != choice.game) ||
-            (choice.draw && row.draw != choice.draw)) {
-            ++leftOut;
-            continue;
-        }
-        rowsOfDate[row.date].push_back(&row);
+        if (!choice.game.empty() && row.game != choice.game)
+            ++plan.otherGames;
+        else if (choice.draw && row.draw != choice.draw)
+            ++plan.otherDraws;
+        else
+            rowsOfDate[row.date].push_back(&row);
     }
     if (file.rows.empty())
         throw AppError("The file holds no drawing of " + std::to_string(file.digitCount) +
@@ -72,25 +74,133 @@ std::map<QDate, Rows> chosenRows(const ResultFile& file, const ImportChoice& cho
     return rowsOfDate;
 }
 
-// One date's rows in draw order. A row whose draw time the file does not give
-// keeps its place in the day as the file lists it; the same drawing listed
-// twice counts once.
-void putInDrawOrder(Rows& rows, bool newestFirst) {
-    if (newestFirst)
-        std::reverse(rows.begin(), rows.end());
-    std::stable_sort(rows.begin(), rows.end(), [](const ResultRow* a, const ResultRow* b) {
-        const int ra = a->draw ? int(*a->draw) : -1, rb = b->draw ? int(*b->draw) : -1;
-        return ra < rb;
-    });
-    rows.erase(std::unique(rows.begin(), rows.end(),
-                           [](const ResultRow* a, const ResultRow* b) {
-                               return a->draw && a->draw == b->draw && a->number == b->number;
-                           }),
-               rows.end());
+// The game's draws a day: how many drawings a date holds at most and, where
+// they are known, its draw times in the order of the day.
+struct GameDraws {
+    size_t perDay = 1;
+    std::vector<DrawTime> times;
+
+    // The line of `held` (the lines of a full date) that a row of the draw
+    // time `draw` would be, among those not `used`.
+    size_t lineOf(std::optional<DrawTime> draw, const std::vector<bool>& used) const {
+        const auto pos = draw ? std::find(times.begin(), times.end(), *draw) : times.end();
+        if (times.size() == perDay && pos != times.end() && !used[size_t(pos - times.begin())])
+            return size_t(pos - times.begin());
+        // Draw times unknown: a late draw is the last drawing of the day left.
+        if (draw && *draw >= DrawTime::Evening)
+            for (size_t h = used.size(); h-- > 0;)
+                if (!used[h])
+                    return h;
+        return size_t(std::find(used.begin(), used.end(), false) - used.begin());
+    }
+};
+
+GameDraws gameDraws(const HistoryDates& dates, const std::map<QDate, Rows>& rowsOfDate,
+                    const ImportChoice& choice) {
+    std::set<DrawTime> times(choice.namedDraws.begin(), choice.namedDraws.end());
+    for (const auto& [date, rows] : rowsOfDate)
+        for (const ResultRow* r : rows)
+            if (r->draw)
+                times.insert(*r->draw);
+    GameDraws game{std::max<size_t>(1, times.size()), {times.begin(), times.end()}};
+    for (const auto& [date, lines] : dates.linesOfDate)
+        game.perDay = std::max(game.perDay, lines.size());
+    return game;
+}
+
+SetAsideRow setAside(const ResultRow& row, std::string keptNumber, int keptLine) {
+    return {row.lineNumber, row.date, row.draw, row.number, std::move(keptNumber), keptLine};
 }
 
 std::string lineOf(const ResultRow& row) {
     return DrawingDateText(row.date) + " " + row.number;
+}
+
+std::string numberOf(const std::string& historyLine) {
+    return trimmedBlanks(historyLine.substr(historyLine.find(' ') + 1));
+}
+
+// A row of a date that is taken, and the history's line of the date it is
+// (held, or in conflict with it); -1: a new drawing.
+struct DayRow {
+    const ResultRow* row;
+    int held = -1;
+};
+
+// One date's rows against the history's lines `held` of the date. A row whose
+// number the date holds is present. Of the others, the first row of a draw
+// time is taken, a later one (or one of the draw time of a present row) is a
+// duplicate or a conflict; rows without a draw time are taken up to the game's
+// draws a day. A taken row goes where the date has room, else it conflicts
+// with the held line of its draw time. Returns the taken rows in file order.
+std::vector<DayRow> sortOutDay(const Rows& rows, const std::vector<size_t>& held,
+                               const Lines& history, const GameDraws& game, ImportPlan& plan) {
+    std::vector<bool> used(held.size(), false);
+    std::vector<DayRow> taken;
+    Rows rest;
+    for (const ResultRow* r : rows) {
+        size_t h = 0;
+        while (h < held.size() && (used[h] || numberOf(history[held[h]]) != r->number))
+            ++h;
+        if (h == held.size()) {
+            rest.push_back(r);
+            continue;
+        }
+        used[h] = true;
+        taken.push_back({r, int(h)});
+        ++plan.present;
+    }
+    auto undrawn = size_t(
+        std::count_if(taken.begin(), taken.end(), [](const DayRow& t) { return !t.row->draw; }));
+    for (const ResultRow* r : rest) {
+        auto same = std::find_if(taken.begin(), taken.end(), [&](const DayRow& t) {
+            return t.row->draw == r->draw && (r->draw || t.row->number == r->number);
+        });
+        if (same == taken.end() && !r->draw && undrawn == game.perDay)
+            same = std::find_if(taken.begin(), taken.end(),
+                                [](const DayRow& t) { return !t.row->draw; });
+        if (same == taken.end()) {
+            undrawn += r->draw ? 0 : 1;
+            taken.push_back({r});
+            continue;
+        }
+        if (same->row->number == r->number)
+            plan.duplicates.push_back(setAside(*r, r->number, same->row->lineNumber));
+        else // the history's number where the history holds the kept row
+            plan.conflicts.push_back(
+                setAside(*r, same->row->number, same->held >= 0 ? 0 : same->row->lineNumber));
+    }
+    size_t room = game.perDay > held.size() ? game.perDay - held.size() : 0;
+    for (DayRow& t : taken) {
+        if (t.held >= 0 || held.empty())
+            continue;
+        if (room > 0) {
+            --room;
+            continue;
+        }
+        const size_t h = game.lineOf(t.row->draw, used);
+        if (h == held.size())
+            continue; // cannot happen: a date's rows are at most its draws a day
+        t.held = int(h);
+        used[h] = true;
+        plan.conflicts.push_back(setAside(*t.row, numberOf(history[held[h]]), 0));
+    }
+    std::sort(taken.begin(), taken.end(), [](const DayRow& a, const DayRow& b) {
+        return a.row->lineNumber < b.row->lineNumber;
+    });
+    return taken;
+}
+
+// One date's rows in draw order. A row whose draw time the file does not give
+// keeps its place in the day as the file lists it.
+void putInDrawOrder(std::vector<DayRow>& rows, bool newestFirst) {
+    if (newestFirst)
+        std::reverse(rows.begin(), rows.end());
+    std::stable_sort(rows.begin(), rows.end(), [](const DayRow& a, const DayRow& b) {
+        const int ra = a.row->draw ? int(*a.row->draw) : -1;
+        const int rb = b.row->draw ? int(*b.row->draw) : -1;
+        return ra < rb;
+    });
 }
 
 // New lines by where they go: before history line i (at the end for the
@@ -102,49 +212,35 @@ struct Anchor {
 using Anchors = std::vector<Anchor>;
 
 // A date the history does not hold goes before the first line of a later date.
-void placeNewDate(const Rows& rows, const QDate& date, const std::vector<QDate>& historyDates,
-                  Anchors& anchors) {
+void placeNewDate(const std::vector<DayRow>& rows, const QDate& date,
+                  const std::vector<QDate>& historyDates, Anchors& anchors, ImportPlan& plan) {
     size_t before = 0;
     while (before < historyDates.size() && historyDates[before] <= date)
         ++before;
-    for (const ResultRow* r : rows)
-        anchors[before].newDates.push_back(lineOf(*r));
+    for (const DayRow& r : rows)
+        anchors[before].newDates.push_back(lineOf(*r.row));
+    plan.added += int(rows.size());
 }
 
-// Which of the rows the history's lines `held` of their date hold: matched by
-// number in draw order, or else the first ones by place. -1: not held.
-std::vector<int> heldRows(const Rows& rows, const std::vector<size_t>& held, const Lines& history) {
-    std::vector<int> matchOf(rows.size(), -1);
-    size_t h = 0;
-    for (size_t k = 0; k < rows.size() && h < held.size(); ++k)
-        if (trimmedBlanks(history[held[h]].substr(history[held[h]].find(' ') + 1)) ==
-            rows[k]->number)
-            matchOf[k] = int(h++);
-    if (h < held.size()) {
-        std::fill(matchOf.begin(), matchOf.end(), -1);
-        for (size_t k = 0; k < rows.size() && k < held.size(); ++k)
-            matchOf[k] = int(k);
-    }
-    return matchOf;
-}
-
-// The rows of a date the history holds: those it holds are present, each other
-// goes after the held draw before it, or before the date's first line.
-void placeDrawsOfHeldDate(const Rows& rows, const std::vector<size_t>& held, const Lines& history,
+// The new rows of a date the history holds (`held`): each goes after the held
+// draw before it, or before the date's first line; a late draw that no held
+// drawing follows ends the day.
+void placeDrawsOfHeldDate(const std::vector<DayRow>& rows, const std::vector<size_t>& held,
                           Anchors& anchors, ImportPlan& plan) {
-    const std::vector<int> matchOf = heldRows(rows, held, history);
-    int lastMatched = -1;
+    int lastHeld = -1;
     for (size_t k = 0; k < rows.size(); ++k) {
-        if (matchOf[k] >= 0) {
-            lastMatched = matchOf[k];
-            ++plan.present;
+        if (rows[k].held >= 0) {
+            lastHeld = rows[k].held;
             continue;
         }
-        const std::string line = lineOf(*rows[k]);
-        if (lastMatched < 0)
+        const std::string line = lineOf(*rows[k].row);
+        const bool late =
+            rows[k].row->draw && *rows[k].row->draw >= DrawTime::Evening &&
+            std::all_of(rows.begin() + k, rows.end(), [](const DayRow& r) { return r.held < 0; });
+        if (lastHeld < 0 && !late)
             anchors[held.front()].earlierDraws.push_back(line);
-        else if (size_t(lastMatched) + 1 < held.size())
-            anchors[held[size_t(lastMatched) + 1]].earlierDraws.push_back(line);
+        else if (!late && size_t(lastHeld) + 1 < held.size())
+            anchors[held[size_t(lastHeld) + 1]].earlierDraws.push_back(line);
         else
             anchors[held.back() + 1].laterDraws.push_back(line);
         ++plan.added;
@@ -168,6 +264,37 @@ void mergeLines(const Lines& history, const Anchors& anchors, ImportPlan& plan) 
         if (i < history.size())
             plan.lines.push_back(history[i]);
     }
+}
+
+// At most 80 characters of a line, then "…": a line may be megabytes long.
+std::string quoted(const std::string& text) {
+    constexpr size_t kShown = 80;
+    if (text.size() <= kShown)
+        return "\"" + text + "\"";
+    return "\"" + text.substr(0, kShown) + "\xE2\x80\xA6\"";
+}
+
+std::string dateAndDraw(const SetAsideRow& row) {
+    std::string text = DrawingDateText(row.date);
+    if (row.draw)
+        text += std::string(" ") + DrawTimeName(*row.draw);
+    return text;
+}
+
+std::string fileNumber(const std::string& number, int line) {
+    return "file " + number + " (line " + std::to_string(line) + ")";
+}
+
+// A heading, then the first `shown` entries, one a line, and how many more.
+template <class T, class Entry>
+std::string listed(const std::vector<T>& entries, const std::string& heading, size_t shown,
+                   Entry entry) {
+    std::string text = "\n" + heading;
+    for (size_t i = 0; i < entries.size() && i < shown; ++i)
+        text += "\n  " + entry(entries[i]);
+    if (entries.size() > shown)
+        text += "\n  and " + std::to_string(entries.size() - shown) + " more";
+    return text;
 }
 
 } // namespace
@@ -232,40 +359,63 @@ ImportPlan PlanImport(const ResultFile& file, const Lines& history, const Import
                       const std::string& historyPath) {
     ImportPlan plan;
     plan.refused = file.refused;
+    plan.otherGames = file.otherGameRows;
     const HistoryDates dates = datesOf(history, file.digitCount, historyPath);
-    std::map<QDate, Rows> rowsOfDate = chosenRows(file, choice, plan.leftOut);
-    plan.leftOut += file.otherGameRows;
+    std::map<QDate, Rows> rowsOfDate = chosenRows(file, choice, plan);
+    const GameDraws game = gameDraws(dates, rowsOfDate, choice);
 
     Anchors anchors(history.size() + 1);
-    for (auto& [date, rows] : rowsOfDate) {
-        putInDrawOrder(rows, file.newestFirst);
+    const std::vector<size_t> noLines;
+    for (const auto& [date, rows] : rowsOfDate) {
         const auto found = dates.linesOfDate.find(date);
-        if (found == dates.linesOfDate.end()) {
-            placeNewDate(rows, date, dates.ofLine, anchors);
-            plan.added += int(rows.size());
-        } else {
-            placeDrawsOfHeldDate(rows, found->second, history, anchors, plan);
-        }
+        const std::vector<size_t>& held =
+            found == dates.linesOfDate.end() ? noLines : found->second;
+        std::vector<DayRow> day = sortOutDay(rows, held, history, game, plan);
+        putInDrawOrder(day, file.newestFirst);
+        if (held.empty())
+            placeNewDate(day, date, dates.ofLine, anchors, plan);
+        else
+            placeDrawsOfHeldDate(day, held, anchors, plan);
     }
     mergeLines(history, anchors, plan);
     return plan;
 }
 
-std::string ImportSummary(const ImportPlan& plan, size_t shownRefused) {
+std::string ImportSummary(const ImportPlan& plan, size_t shown) {
     std::string text = plural(size_t(plan.added), "new drawing", "new drawings");
     if (plan.added > 0)
         text += " from " + DrawingDateText(plan.first) + " to " + DrawingDateText(plan.last);
-    text += "\n" + std::to_string(plan.present) + " already in the history\n";
-    text += plural(plan.refused.size(), "line refused", "lines refused");
-    for (size_t i = 0; i < plan.refused.size() && i < shownRefused; ++i) {
-        const RefusedLine& r = plan.refused[i];
+    text += "\n" + std::to_string(plan.present) + " already in the history";
+    if (!plan.conflicts.empty())
+        text += listed(plan.conflicts,
+                       plural(plan.conflicts.size(), "conflict", "conflicts") +
+                           ", the number listed first kept:",
+                       shown,
+                       [](const SetAsideRow& c) {
+                           return dateAndDraw(c) + ": " +
+                                  (c.keptLine ? fileNumber(c.keptNumber, c.keptLine)
+                                              : "history " + c.keptNumber) +
+                                  ", " + fileNumber(c.number, c.lineNumber);
+                       }) +
+                "\n  To take another number, edit the drawing in Edit Drawings.";
+    if (!plan.duplicates.empty())
         text +=
-            "\n  line " + std::to_string(r.lineNumber) + ": \"" + r.text + "\" (" + r.reason + ")";
-    }
-    if (plan.refused.size() > shownRefused)
-        text += "\n  ...";
-    if (plan.leftOut > 0)
-        text += "\n" + plural(size_t(plan.leftOut), "drawing", "drawings") +
-                " of other games or draw times left out";
+            listed(plan.duplicates,
+                   plural(plan.duplicates.size(), "row", "rows") + " repeating a drawing left out",
+                   shown, [](const SetAsideRow& d) {
+                       return "line " + std::to_string(d.lineNumber) + ": " + dateAndDraw(d) + " " +
+                              d.number + ", as line " + std::to_string(d.keptLine);
+                   });
+    text += listed(plan.refused, plural(plan.refused.size(), "line refused", "lines refused"),
+                   shown, [](const RefusedLine& r) {
+                       return "line " + std::to_string(r.lineNumber) + ": " + quoted(r.text) +
+                              " (" + r.reason + ")";
+                   });
+    if (plan.otherGames > 0)
+        text += "\n" + plural(size_t(plan.otherGames), "drawing", "drawings") +
+                " of other games left out";
+    if (plan.otherDraws > 0)
+        text += "\n" + plural(size_t(plan.otherDraws), "drawing", "drawings") +
+                " of other draw times left out";
     return text;
 }

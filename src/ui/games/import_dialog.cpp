@@ -1,6 +1,7 @@
 #include "ui/games/import_dialog.h"
 
 #include "logic/core/file_names.h"
+#include "logic/core/platform.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
@@ -11,12 +12,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& resultPath,
                                          std::string historyPath, int digitCount,
                                          const std::string& gameName)
-    : QDialog(parent), session_(resultPath, std::move(historyPath), digitCount, gameName) {
+    : QDialog(parent),
+      session_(resultPath, std::move(historyPath), digitCount, gameName, platform().now().date()) {
     const ResultFile& file = session_.file();
     setObjectName("ImportResults");
     setHelpTopic(this, HelpTopic::Import);
@@ -36,7 +39,11 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
     summaryLabel->setWordWrap(true);
     summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    summaryLabel->setMinimumSize(420, 150);
+    // The conflicts and refused lines may run long: the preview scrolls.
+    auto* summaryArea = new QScrollArea(this);
+    summaryArea->setWidget(summaryLabel);
+    summaryArea->setWidgetResizable(true);
+    summaryArea->setMinimumSize(520, 220);
 
     importButton =
         makeButton(this, "ImportButton", "Import", "Merge the new drawings into the history");
@@ -49,7 +56,7 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
     form->addRow("Draws:", drawList);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(summaryLabel, 1);
+    layout->addWidget(summaryArea, 1);
     layout->addLayout(makeOkCancelRow(importButton, cancelButton));
 
     // A game is chosen only where the file holds several.

@@ -384,6 +384,7 @@ TEST_F(DrawingsTest, LoadReplacesTheHistoryWithTheFilesLines) {
 }
 
 TEST_F(DrawingsTest, ImportMergesAResultFileAfterItsPreview) {
+    ui.clock = QDateTime(QDate(2006, 7, 5), QTime(21, 15)); // a drawing after today is refused
     editor.show();
     folder.write("results.csv", {"Draw Date,Winning Numbers", "07/05/2006,111", "07/04/2006,000"});
     ui.fileAnswers = {QString::fromStdString(folder.path("results.csv"))};

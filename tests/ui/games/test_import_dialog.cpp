@@ -42,7 +42,8 @@ TEST_F(ImportDialogTest, PreviewsTheChoiceAndWritesOnlyOnImport) {
                                             "1 already in the history\n"
                                             "1 line refused\n"
                                             "  line 6: \"Pick 3,12/3/2026,XX\" (no digits)\n"
-                                            "2 drawings of other games or draw times left out");
+                                            "1 drawing of other games left out\n"
+                                            "1 drawing of other draw times left out");
     grabIfAsked(dialog.get(), "import_results");
     EXPECT_EQ(folder.read(folder.historyRelative()), Lines{"12/1/2026 9 9 9"});
 
@@ -72,4 +73,33 @@ TEST_F(ImportDialogTest, NothingNewOrNothingReadableCannotBeImported) {
     auto broken = open({"12/2/2026,123"});
     EXPECT_TRUE(broken->summaryLabel->text().contains(", line 2: \"12/1/2026 99\""));
     EXPECT_FALSE(broken->importButton->isEnabled());
+}
+
+TEST(ImportDialog, AGameOfBothDrawTimesImportsEveryDrawAndShowsConflicts) {
+    ScriptedPlatform ui;
+    ProgramFolder folder{"NJ Pick-3 Midday Evening", 3};
+    folder.setHistory({"12/1/2026 1 1 1", "12/1/2026 2 2 2"});
+    folder.write("results.csv", {"date,draw,numbers", "12/2/2026,EVE,333", "12/2/2026,MID,222",
+                                 "12/1/2026,EVE,999", "12/1/2026,MID,111", "12/2/2026,MID,555",
+                                 "12/13/2026,MID,777"});
+    ImportResultsDialog dialog(nullptr, folder.path("results.csv"),
+                               folder.path(folder.historyRelative()), 3,
+                               "NJ Pick-3 Midday Evening");
+    dialog.show();
+    EXPECT_EQ(dialog.drawList->currentText(), "All draws");
+    EXPECT_EQ(dialog.summaryLabel->text(),
+              "2 new drawings from 12/2/2026 to 12/2/2026\n"
+              "1 already in the history\n"
+              "2 conflicts, the number listed first kept:\n"
+              "  12/1/2026 Evening: history 2 2 2, file 9 9 9 (line 4)\n"
+              "  12/2/2026 Midday: file 2 2 2 (line 3), file 5 5 5 (line 6)\n"
+              "  To take another number, edit the drawing in Edit Drawings.\n"
+              "1 line refused\n"
+              "  line 7: \"12/13/2026,MID,777\" (dated after today, 12/12/2026)");
+    grabIfAsked(&dialog, "import_conflicts");
+
+    dialog.importButton->click(); // the default button takes both draws
+    EXPECT_EQ(folder.read(folder.historyRelative()),
+              (Lines{"12/1/2026 1 1 1", "12/1/2026 2 2 2", "12/2/2026 2 2 2", "12/2/2026 3 3 3"}));
+    EXPECT_TRUE(ui.errors().isEmpty());
 }
