@@ -12,8 +12,8 @@ std::string digitsText(int digitCount) {
 
 std::string brokenLineText(const std::string& path, size_t index, const std::string& line,
                            const std::string& fault) {
-    return displayPath(path).toStdString() + ", line " + std::to_string(index + 1) + ": \"" + line +
-           "\": " + fault + ".";
+    return displayPath(path).toStdString() + ", line " + std::to_string(index + 1) + ": \"" +
+           quotedLine(line) + "\": " + fault + ".";
 }
 
 } // namespace

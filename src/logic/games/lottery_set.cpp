@@ -45,7 +45,7 @@ std::string LoadLotterySet(AppState& state,
     std::string said;
     int digits = 0;
     if (const std::string problem = GameNameProblem(name); !problem.empty()) {
-        said = "\"" + path + "\": line 1 \"" + nameText(name) +
+        said = "\"" + path + "\": line 1 \"" + quotedLine(name) +
                "\" cannot be a game name: " + problem + ".";
     } else {
         if (setCaption)
@@ -54,7 +54,7 @@ std::string LoadLotterySet(AppState& state,
         const std::string& digitLine = requiredLine(setting.digits, path, 2);
         digits = parseInt(digitLine).value_or(3);
         if (digits != 3 && digits != 4)
-            said = "\"" + path + "\": line 2 \"" + nameText(digitLine) +
+            said = "\"" + path + "\": line 2 \"" + quotedLine(digitLine) +
                    "\" is not a digit count (3 or 4).";
     }
     if (!said.empty()) {
@@ -66,7 +66,7 @@ std::string LoadLotterySet(AppState& state,
         }
         name = GameNameOf(games.front());
         digits = strToInt(games.front().digitText());
-        said += " The game \"" + nameText(name) + "\" is used instead.";
+        said += " The game \"" + quotedLine(name) + "\" is used instead.";
         if (setCaption)
             setCaption(kLoadedCaptionPrefix + name);
         state.GameName = name;

@@ -45,7 +45,7 @@ HistoryDates datesOf(const Lines& history, int digitCount, const std::string& hi
         dates.ofLine[i] = ParseDrawingDate(date);
         if (!dates.ofLine[i].isValid())
             throw AppError(displayPath(historyPath).toStdString() + ", line " +
-                           std::to_string(i + 1) + ": \"" + history[i] +
+                           std::to_string(i + 1) + ": \"" + quotedLine(history[i]) +
                            "\": the date is not M/D/YYYY. Mend the drawings before importing.");
         dates.linesOfDate[dates.ofLine[i]].push_back(i);
     }
@@ -265,8 +265,8 @@ std::string ImportSummary(const ImportPlan& plan, size_t shownRefused) {
     text += plural(plan.refused.size(), "line refused", "lines refused");
     for (size_t i = 0; i < plan.refused.size() && i < shownRefused; ++i) {
         const RefusedLine& r = plan.refused[i];
-        text +=
-            "\n  line " + std::to_string(r.lineNumber) + ": \"" + r.text + "\" (" + r.reason + ")";
+        text += "\n  line " + std::to_string(r.lineNumber) + ": \"" + quotedLine(r.text) + "\" (" +
+                r.reason + ")";
     }
     if (plan.refused.size() > shownRefused)
         text += "\n  ...";

@@ -132,3 +132,36 @@ TEST(TextUtil, IntegersAreStrict) {
     EXPECT_THROW(strToInt("abc"), ConvertError);
     EXPECT_EQ(trimmed(" \t a b \r"), "a b");
 }
+
+TEST(QuotedLine, KeepsEightyCharactersAndShowsWhatWasCut) {
+    const std::string eighty(80, 'x');
+    struct Case {
+        std::string line;
+        std::string quote;
+    } cases[] = {
+        {"", ""},
+        {"12/11/2026 1 2 3", "12/11/2026 1 2 3"},
+        {eighty, eighty},
+        {eighty + "y", eighty + "\u2026"},
+        // Control characters show as codes: a NUL would end the message's text.
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"1\t2\x7f", "1\\x092\\x7F"},
+        // A Latin-1 line comes out in the file system's encoding, as the paths.
+        {"caf\xe9", "caf\u00e9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quotedLine(c.line), c.quote) << c.line;
+}
+
+TEST(QuotedLine, AHugeLineGivesAShortQuote) {
+    // A line of 20 MB, as a damaged file holds, is cut before it is converted.
+    const std::string huge(20 << 20, '7');
+    EXPECT_EQ(quotedLine(huge), std::string(80, '7') + "\u2026");
+    try {
+        strToInt(huge);
+        FAIL() << "read 20 MB of sevens as a number";
+    } catch (const ConvertError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "'" + std::string(80, '7') + "\u2026' is not a valid integer value");
+    }
+}
