@@ -15,9 +15,22 @@ bool fileExists(const std::string& path);
 // Anything at the path: a file, a folder, a link that leads nowhere.
 bool pathExists(const std::string& path);
 
-// Reads the whole file; throws FileError naming the path when it cannot.
-Lines readLines(const std::string& path);
-std::string readFileBytes(const std::string& path);
+// The largest file each kind of reader takes, far above real use, so that a
+// damaged or hostile file is refused at once instead of filling the memory:
+// - the small settings files (LotterySet.ini, the catalogue, digit selections,
+//   filter files) hold a few lines, a catalogue of every game a few kilobytes;
+// - histories and ticket lists: a century of two drawings a day is about
+//   1.5 MB, every Pick-4 ticket about 120 KB;
+// - result files as lottery sites publish them: a few megabytes, more for a
+//   file of every game of a site.
+inline constexpr size_t kSmallFileLimit = size_t(1) << 20;
+inline constexpr size_t kListFileLimit = size_t(16) << 20;
+inline constexpr size_t kResultFileLimit = size_t(64) << 20;
+
+// Reads the whole file; throws FileError naming the path when it cannot, or
+// when the file is larger than `limit` bytes (its size and the limit named).
+Lines readLines(const std::string& path, size_t limit = kListFileLimit);
+std::string readFileBytes(const std::string& path, size_t limit = kListFileLimit);
 
 // Replaces the file with the lines: a temporary file in the same folder is
 // written, flushed and renamed over the old one, so a failure leaves the old

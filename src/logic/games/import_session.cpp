@@ -4,7 +4,7 @@
 
 ImportSession::ImportSession(const std::string& resultPath, std::string historyPath, int digitCount,
                              std::string gameName)
-    : file_(ReadResultFile(readLines(resultPath), digitCount)),
+    : file_(ReadResultFile(readLines(resultPath, kResultFileLimit), digitCount)),
       historyPath_(std::move(historyPath)), gameName_(std::move(gameName)) {}
 
 ImportChoice ImportSession::choose(const std::optional<std::string>& fileGame,

@@ -27,7 +27,7 @@ LotterySetting ReadLotterySetting(const std::string& path) {
     if (!fileExists(path))
         return setting;
     setting.exists = true;
-    const Lines lines = readLines(path);
+    const Lines lines = readLines(path, kSmallFileLimit);
     if (lines.size() > 0)
         setting.name = lines[0];
     if (lines.size() > 1)

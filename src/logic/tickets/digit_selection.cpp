@@ -44,7 +44,7 @@ QString selectionSavePath(const QString& chosen) {
 }
 
 std::optional<DigitSelection> readSelectionFile(const std::string& path, int digitCount) {
-    return DigitSelection::fromLines(readLines(path), digitCount);
+    return DigitSelection::fromLines(readLines(path, kSmallFileLimit), digitCount);
 }
 
 void writeSelectionFile(const std::string& path, const DigitSelection& selection) {

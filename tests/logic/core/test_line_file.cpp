@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include <sys/resource.h>
@@ -131,6 +132,60 @@ TEST(TextUtil, IntegersAreStrict) {
         EXPECT_FALSE(parseInt(bad).has_value()) << bad;
     EXPECT_THROW(strToInt("abc"), ConvertError);
     EXPECT_EQ(trimmed(" \t a b \r"), "a b");
+}
+
+namespace {
+
+// A sparse file of `size` bytes: huge files cost no disk and no time.
+void makeSparse(const std::string& path, off_t size) {
+    std::fclose(std::fopen(path.c_str(), "w"));
+    ASSERT_EQ(::truncate(path.c_str(), size), 0);
+}
+
+} // namespace
+
+TEST(LineFile, AFileLargerThanItsKindIsRefusedBeforeItIsRead) {
+    ProgramFolder folder;
+    const std::string path = folder.path("big.dat");
+    struct Case {
+        off_t size;
+        size_t limit;
+        std::string said; // empty: the file is read
+    } cases[] = {
+        {off_t(2) << 30, kListFileLimit, "is 2.0 GB; a file of this kind is at most 16 MB."},
+        {(off_t(11) << 29), kResultFileLimit, "is 5.5 GB; a file of this kind is at most 64 MB."},
+        {off_t(kSmallFileLimit) + 1, kSmallFileLimit,
+         "is 1.1 MB; a file of this kind is at most 1 MB."}, // rounded up, never "1.0"
+        {off_t(kSmallFileLimit), kSmallFileLimit, ""},
+        {off_t(kSmallFileLimit) + 1, kListFileLimit, ""},
+    };
+    for (const auto& c : cases) {
+        makeSparse(path, c.size);
+        if (c.said.empty()) {
+            EXPECT_EQ(readFileBytes(path, c.limit).size(), size_t(c.size));
+            continue;
+        }
+        try {
+            readLines(path, c.limit);
+            FAIL() << "read a file of " << c.size << " bytes";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "\"" + path + "\" " + c.said);
+        }
+    }
+    // Every reader has a limit: the one it gets when it names none is the lists'.
+    makeSparse(path, off_t(kListFileLimit) + 1);
+    EXPECT_THROW(readLines(path), FileError);
+}
+
+TEST(LineFile, AFileWithoutASizeIsHeldToTheLimitWhileItIsRead) {
+    // A device reports no size and never ends.
+    try {
+        readFileBytes("/dev/zero", kSmallFileLimit);
+        FAIL() << "read /dev/zero";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "\"/dev/zero\" is larger than 1 MB; a file of this kind is at most 1 MB.");
+    }
 }
 
 TEST(QuotedLine, KeepsEightyCharactersAndShowsWhatWasCut) {
