@@ -125,6 +125,35 @@ std::string readFileBytes(const std::string& path, size_t limit) {
     refuseSize(path, "larger than " + limitText(limit), limit);
 }
 
+std::string setAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int n = 2; pathExists(aside); ++n) {
+        if (n > 99)
+            throw FileError("Cannot set \"" + path + "\" aside: \"" + path +
+                            ".unreadable\" and its numbered copies are taken.");
+        aside = path + ".unreadable." + std::to_string(n);
+    }
+    if (::rename(path.c_str(), aside.c_str()) != 0)
+        throw FileError("Cannot set \"" + path + "\" aside. " + systemReason(errno));
+    return aside;
+}
+
+std::string readOrSetAside(const std::string& path, const std::function<void()>& read) {
+    try {
+        read();
+        return {};
+    } catch (const AppError& e) {
+        const std::string problem = e.what();
+        std::string aside;
+        try {
+            aside = setAside(path);
+        } catch (const FileError& failed) {
+            throw FileError(problem + "\n" + failed.what());
+        }
+        return problem + "\nThe file is kept as \"" + aside + "\".";
+    }
+}
+
 namespace {
 
 // Writes every byte, retrying short writes and interruptions.

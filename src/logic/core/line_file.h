@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,17 @@ inline constexpr size_t kResultFileLimit = size_t(64) << 20;
 // when the file is larger than `limit` bytes (its size and the limit named).
 Lines readLines(const std::string& path, size_t limit = kListFileLimit);
 std::string readFileBytes(const std::string& path, size_t limit = kListFileLimit);
+
+// A window that writes one of its own files back (on closing) must not replace
+// a file it could not read: the file is first moved aside, to
+// "<path>.unreadable" (".unreadable.2", ... when that is taken), and returned.
+// Throws FileError naming the path when it cannot be moved.
+std::string setAside(const std::string& path);
+// Runs `read`, which reads `path`. When it throws AppError the file is set aside
+// and the text returned says what was wrong and where the file went; empty when
+// the read went well. Throws FileError when the file cannot be set aside: the
+// caller must then leave it in place.
+std::string readOrSetAside(const std::string& path, const std::function<void()>& read);
 
 // Replaces the file with the lines: a temporary file in the same folder is
 // written, flushed and renamed over the old one, so a failure leaves the old

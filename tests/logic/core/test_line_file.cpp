@@ -188,6 +188,40 @@ TEST(LineFile, AFileWithoutASizeIsHeldToTheLimitWhileItIsRead) {
     }
 }
 
+TEST(LineFile, AnUnreadableFileIsSetAsideUnderAFreeName) {
+    ProgramFolder folder;
+    const std::string path = folder.path("Sel_Number.ini");
+    folder.writeBytes("Sel_Number.ini", "first\n");
+    EXPECT_EQ(setAside(path), path + ".unreadable");
+    folder.writeBytes("Sel_Number.ini", "second\n");
+    EXPECT_EQ(setAside(path), path + ".unreadable.2");
+    EXPECT_FALSE(folder.exists("Sel_Number.ini"));
+    EXPECT_EQ(folder.bytes("Sel_Number.ini.unreadable"), "first\n");
+    EXPECT_EQ(folder.bytes("Sel_Number.ini.unreadable.2"), "second\n");
+
+    // A read that goes well leaves the file; one that fails moves it and says both why and where.
+    folder.writeBytes("Sel_Number.ini", "third\n");
+    EXPECT_EQ(readOrSetAside(path, [] {}), "");
+    EXPECT_TRUE(folder.exists("Sel_Number.ini"));
+    EXPECT_EQ(readOrSetAside(path, [] { throw FileError("Unusable."); }),
+              "Unusable.\nThe file is kept as \"" + path + ".unreadable.3\".");
+    EXPECT_EQ(folder.bytes("Sel_Number.ini.unreadable.3"), "third\n");
+
+    // With every name taken the file stays where it is, and the caller hears why.
+    folder.writeBytes("Sel_Number.ini", "fourth\n");
+    for (int n = 4; n <= 99; ++n)
+        folder.writeBytes("Sel_Number.ini.unreadable." + std::to_string(n), "");
+    try {
+        readOrSetAside(path, [] { throw FileError("Unusable."); });
+        FAIL() << "set aside under a taken name";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Unusable.\nCannot set \"" + path + "\" aside", 0),
+                  0u)
+            << e.what();
+    }
+    EXPECT_EQ(folder.bytes("Sel_Number.ini"), "fourth\n");
+}
+
 TEST(QuotedLine, KeepsEightyCharactersAndShowsWhatWasCut) {
     const std::string eighty(80, 'x');
     struct Case {
