@@ -64,15 +64,13 @@ std::string systemReason(int error) {
     return std::strerror(error);
 }
 
-// "2.0 GB": the size rounded up to a tenth of its unit, so that a file just
-// over a limit never reads as the limit itself.
+// "2.0 GB": the size of a file over a limit (a megabyte at least), rounded up
+// to a tenth of its unit so that it never reads as the limit itself.
 std::string sizeText(unsigned long long bytes) {
-    if (bytes < 1024)
-        return std::to_string(bytes) + " bytes";
-    const char* const units[] = {"KB", "MB", "GB", "TB"};
-    unsigned long long unit = 1024;
+    const char* const units[] = {"MB", "GB", "TB"};
+    unsigned long long unit = 1 << 20;
     int u = 0;
-    for (; u < 3 && bytes >= unit * 1024; ++u)
+    for (; u < 2 && bytes >= unit * 1024; ++u)
         unit *= 1024;
     const unsigned long long tenths = (bytes * 10 + unit - 1) / unit;
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " " + units[u];
