@@ -3,9 +3,9 @@
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 
-#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -58,25 +58,101 @@ bool pathExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-Lines readLines(const std::string& path) {
-    return splitLines(readFileBytes(path));
-}
-
-std::string readFileBytes(const std::string& path) {
-    QFile file(displayPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError("Cannot open file \"" + path + "\". " + file.errorString().toStdString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError("Cannot read file \"" + path + "\". " + file.errorString().toStdString());
-    return bytes.toStdString();
-}
-
 namespace {
 
 std::string systemReason(int error) {
     return std::strerror(error);
 }
+
+// "2.0 GB": the size of a file over a limit (a megabyte at least), rounded up
+// to a tenth of its unit so that it never reads as the limit itself.
+std::string sizeText(unsigned long long bytes) {
+    const char* const units[] = {"MB", "GB", "TB"};
+    unsigned long long unit = 1 << 20;
+    int u = 0;
+    for (; u < 2 && bytes >= unit * 1024; ++u)
+        unit *= 1024;
+    const unsigned long long tenths = (bytes * 10 + unit - 1) / unit;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " " + units[u];
+}
+
+// The limits are whole megabytes.
+std::string limitText(size_t limit) {
+    return std::to_string(limit >> 20) + " MB";
+}
+
+[[noreturn]] void refuseSize(const std::string& path, const std::string& size, size_t limit) {
+    throw FileError("\"" + path + "\" is " + size + "; a file of this kind is at most " +
+                    limitText(limit) + ".");
+}
+
+} // namespace
+
+Lines readLines(const std::string& path, size_t limit) {
+    return splitLines(readFileBytes(path, limit));
+}
+
+std::string readFileBytes(const std::string& path, size_t limit) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError("Cannot open file \"" + path + "\". " + systemReason(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    // The size on record refuses a large file before a byte is read; reading at
+    // most one byte past the limit also holds a device or a growing file to it.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0 &&
+        static_cast<unsigned long long>(info.st_size) > limit)
+        refuseSize(path, sizeText(static_cast<unsigned long long>(info.st_size)), limit);
+    std::string bytes;
+    bytes.reserve(info.st_size > 0 ? size_t(info.st_size) + 1 : 0);
+    char chunk[65536];
+    while (bytes.size() <= limit) {
+        const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, limit + 1 - bytes.size()));
+        if (got == 0)
+            return bytes;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError("Cannot read file \"" + path + "\". " + systemReason(errno));
+        }
+        bytes.append(chunk, size_t(got));
+    }
+    refuseSize(path, "larger than " + limitText(limit), limit);
+}
+
+std::string setAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int n = 2; pathExists(aside); ++n) {
+        if (n > 99)
+            throw FileError("Cannot set \"" + path + "\" aside: \"" + path +
+                            ".unreadable\" and its numbered copies are taken.");
+        aside = path + ".unreadable." + std::to_string(n);
+    }
+    if (::rename(path.c_str(), aside.c_str()) != 0)
+        throw FileError("Cannot set \"" + path + "\" aside. " + systemReason(errno));
+    return aside;
+}
+
+std::string readOrSetAside(const std::string& path, const std::function<void()>& read) {
+    try {
+        read();
+        return {};
+    } catch (const AppError& e) {
+        const std::string problem = e.what();
+        std::string aside;
+        try {
+            aside = setAside(path);
+        } catch (const FileError& failed) {
+            throw FileError(problem + "\n" + failed.what());
+        }
+        return problem + "\nThe file is kept as \"" + aside + "\".";
+    }
+}
+
+namespace {
 
 // Writes every byte, retrying short writes and interruptions.
 bool writeAll(int fd, const std::string& bytes) {

@@ -1,6 +1,7 @@
 #include "logic/core/text_util.h"
 
 #include "logic/core/errors.h"
+#include "logic/core/file_names.h"
 
 #include <cctype>
 #include <charconv>
@@ -20,7 +21,7 @@ std::optional<int> parseInt(std::string_view text) {
 int strToInt(std::string_view text) {
     if (auto v = parseInt(text))
         return *v;
-    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw ConvertError("'" + quotedLine(text) + "' is not a valid integer value");
 }
 
 namespace {
@@ -59,6 +60,20 @@ std::string lowered(std::string text) {
     for (char& c : text)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+std::string quotedLine(std::string_view line) {
+    QString quote;
+    for (const char c : line.substr(0, kQuotedLineLength)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f)
+            quote += QString::asprintf("\\x%02X", byte);
+        else
+            quote += QChar(byte);
+    }
+    if (line.size() > kQuotedLineLength)
+        quote += QChar(0x2026);
+    return localPath(quote);
 }
 
 std::string replaceAll(std::string text, char from, char to) {

@@ -25,5 +25,13 @@ bool isLetter(char c);
 bool isDecimalDigit(char c);
 std::string lowered(std::string text);
 
+// A line of a file as a message quotes it, without the quote marks: its first
+// kQuotedLineLength characters, then "…" when there are more, so that a line of
+// many megabytes cannot stall the box that shows it. The line is Latin-1; the
+// quote is in the file system's encoding, as the paths beside it. A control
+// character shows as \xNN: a NUL would end the message's text.
+inline constexpr size_t kQuotedLineLength = 80;
+std::string quotedLine(std::string_view line);
+
 // Replaces every occurrence of `from` by `to`.
 std::string replaceAll(std::string text, char from, char to);

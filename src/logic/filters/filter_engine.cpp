@@ -101,7 +101,7 @@ Lines FilterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
         const std::string& line = tickets[i];
         const auto digits = ticketDigits(line, digitCount);
         if (!digits)
-            throw AppError("Ticket line " + std::to_string(i + 1) + " (\"" + line +
+            throw AppError("Ticket line " + std::to_string(i + 1) + " (\"" + quotedLine(line) +
                            "\") is not a ticket of " + std::to_string(digitCount) +
                            " digits; the ticket list was not changed.");
         bool pass = true;

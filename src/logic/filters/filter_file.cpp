@@ -29,18 +29,20 @@ Lines FilterFileLines(const FilterControls& c) {
     return lines;
 }
 
-void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink) {
+void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink,
+                     const std::string& path) {
     for (int f = 0; f < kFilterCount; ++f) {
         if (size_t(f) >= lines.size())
-            throw AppError("The filter file has no line " + std::to_string(f + 1) +
+            throw AppError("The filter file \"" + path + "\" has no line " + std::to_string(f + 1) +
                            " (list index out of bounds)");
         const std::string& line = lines[size_t(f)];
         const auto state = checkState(line);
         if (state)
             sink.setChecked(f, *state);
         else if (!(mode == FilterFileMode::Restore && f >= kMetricFilterCount - 1))
-            throw ConvertError("'" + line.substr(0, 1) + "' is not a valid integer value (line " +
-                               std::to_string(f + 1) + " of the filter file)");
+            throw ConvertError("'" + quotedLine(line.substr(0, 1)) +
+                               "' is not a valid integer value (line " + std::to_string(f + 1) +
+                               " of the filter file \"" + path + "\")");
         const std::string text = textOf(line);
         if (f < kMetricFilterCount) {
             sink.setText(f, text);
@@ -50,4 +52,14 @@ void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& si
                              blank == std::string::npos ? "" : text.substr(blank + 1));
         }
     }
+}
+
+void LoadFilterFile(const std::string& path, FilterFileMode mode, FilterFileSink& sink) {
+    ApplyFilterFile(readLines(path, kSmallFileLimit), mode, sink, path);
+}
+
+std::string RestoreFilterFile(const std::string& path, FilterFileSink& sink) {
+    if (!fileExists(path))
+        return {};
+    return readOrSetAside(path, [&] { LoadFilterFile(path, FilterFileMode::Restore, sink); });
 }

@@ -20,8 +20,16 @@ public:
 };
 
 // Load stops at the first line whose check state is not a digit, or at a
-// missing line, throwing AppError; the lines before stay applied. Restore (the
-// window's own Filters.Flt on opening) ignores a bad check state on lines 15
-// and 16, applying the rest of the line.
+// missing line, throwing AppError that names `path`; the lines before stay
+// applied. Restore (the window's own Filters.Flt on opening) ignores a bad check
+// state on lines 15 and 16, applying the rest of the line.
 enum class FilterFileMode { Load, Restore };
-void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink);
+void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink,
+                     const std::string& path);
+// Reads the filter file at `path` (a small file) and applies it.
+void LoadFilterFile(const std::string& path, FilterFileMode mode, FilterFileSink& sink);
+// The window's own filter file, restored when it opens: nothing when there is
+// none. The window writes the file back when it closes, so a file it cannot use
+// is set aside first and the text returned says why and where it went (see
+// readOrSetAside, which also tells when it cannot be set aside).
+std::string RestoreFilterFile(const std::string& path, FilterFileSink& sink);

@@ -15,19 +15,7 @@ std::string digitsText(int digitCount) {
     return std::to_string(digitCount) + " digits";
 }
 
-// A long line is quoted by its start: enough to find it in the file.
-constexpr size_t kQuotedLength = 80;
 constexpr size_t kListedLines = 20;
-
-std::string quoted(const std::string& line) {
-    if (line.size() <= kQuotedLength)
-        return line;
-    size_t cut = kQuotedLength;
-    // Never in the middle of a UTF-8 character.
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
-        --cut;
-    return line.substr(0, cut) + "\u2026";
-}
 
 // `lineAt(i)` gives line i as the file holds it.
 template <class LineAt>
@@ -38,7 +26,7 @@ std::optional<std::string> brokenLinesText(const std::string& path, size_t first
     for (size_t i = first; i < end; ++i) {
         const std::string& line = lineAt(i);
         if (auto fault = DrawingLineFault(line, digitCount); fault && ++count <= kListedLines)
-            listed.push_back("line " + std::to_string(i + 1) + ": \"" + quoted(line) +
+            listed.push_back("line " + std::to_string(i + 1) + ": \"" + quotedLine(line) +
                              "\": " + *fault + ".");
     }
     const std::string file = displayPath(path).toStdString();

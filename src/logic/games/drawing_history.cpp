@@ -2,6 +2,7 @@
 
 #include "logic/core/errors.h"
 #include "logic/core/number_metrics.h"
+#include "logic/core/text_util.h"
 
 #include <sys/stat.h>
 
@@ -137,7 +138,8 @@ std::vector<std::string> DrawingDates(const DrawingHistory& history) {
 std::vector<int> DrawingNumbers(const DrawingRecord& drawing, int digitCount) {
     auto digits = ticketDigits(drawing.NumberText, digitCount);
     if (!digits)
-        throw ConvertError("The drawing of " + drawing.DateText + " (\"" + drawing.NumberText +
-                           "\") is not a number of " + std::to_string(digitCount) + " digits");
+        throw ConvertError("The drawing of " + quotedLine(drawing.DateText) + " (\"" +
+                           quotedLine(drawing.NumberText) + "\") is not a number of " +
+                           std::to_string(digitCount) + " digits");
     return std::move(*digits);
 }

@@ -42,7 +42,7 @@ std::vector<CatalogRow> CatalogRows(const Lines& lines) {
 std::vector<CatalogRow> ReadCatalog(const std::string& path) {
     if (!fileExists(path))
         return {};
-    return CatalogRows(readLines(path));
+    return CatalogRows(readLines(path, kSmallFileLimit));
 }
 
 std::string CatalogLabelText(const CatalogRow& row) {
@@ -85,5 +85,5 @@ Lines WithNewGame(Lines catalog, const std::string& state, const std::string& ga
 
 void AddGameToCatalog(const std::string& path, const std::string& state,
                       const std::string& gameName, const std::string& kind) {
-    writeLines(path, WithNewGame(readLines(path), state, gameName, kind));
+    writeLines(path, WithNewGame(readLines(path, kSmallFileLimit), state, gameName, kind));
 }

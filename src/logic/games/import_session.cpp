@@ -4,7 +4,7 @@
 
 ImportSession::ImportSession(const std::string& resultPath, std::string historyPath, int digitCount,
                              std::string gameName, const QDate& today)
-    : file_(ReadResultFile(readLines(resultPath), digitCount, today)),
+    : file_(ReadResultFile(readLines(resultPath, kResultFileLimit), digitCount, today)),
       historyPath_(std::move(historyPath)), gameName_(std::move(gameName)) {}
 
 ImportChoice ImportSession::choose(const std::optional<std::string>& fileGame,

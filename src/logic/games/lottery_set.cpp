@@ -27,7 +27,7 @@ LotterySetting ReadLotterySetting(const std::string& path) {
     if (!fileExists(path))
         return setting;
     setting.exists = true;
-    const Lines lines = readLines(path);
+    const Lines lines = readLines(path, kSmallFileLimit);
     if (lines.size() > 0)
         setting.name = lines[0];
     if (lines.size() > 1)
@@ -43,8 +43,8 @@ std::string nameProblem(const std::string& path, const std::string& name) {
     const std::string problem = GameNameProblem(name);
     if (problem.empty())
         return {};
-    return "\"" + path + "\": line 1 \"" + nameText(name) + "\" cannot be a game name: " + problem +
-           ".";
+    return "\"" + path + "\": line 1 \"" + quotedLine(name) + "\" cannot be a game name: " +
+           problem + ".";
 }
 
 // Line 2 as a digit count: a line that is not an integer counts 3.
@@ -56,7 +56,7 @@ std::string digitsProblem(const std::string& path, const std::string& line) {
     const int digits = digitCountOf(line);
     if (digits == 3 || digits == 4)
         return {};
-    return "\"" + path + "\": line 2 \"" + nameText(line) + "\" is not a digit count (3 or 4).";
+    return "\"" + path + "\": line 2 \"" + quotedLine(line) + "\" is not a digit count (3 or 4).";
 }
 
 } // namespace
@@ -87,7 +87,7 @@ std::string LoadLotterySet(AppState& state,
         }
         name = GameNameOf(games.front());
         digits = strToInt(games.front().digitText());
-        said += " The game \"" + nameText(name) + "\" is used instead.";
+        said += " The game \"" + quotedLine(name) + "\" is used instead.";
         if (setCaption)
             setCaption(kLoadedCaptionPrefix + name);
         state.GameName = name;

@@ -266,14 +266,6 @@ void mergeLines(const Lines& history, const Anchors& anchors, ImportPlan& plan) 
     }
 }
 
-// At most 80 characters of a line, then "…": a line may be megabytes long.
-std::string quoted(const std::string& text) {
-    constexpr size_t kShown = 80;
-    if (text.size() <= kShown)
-        return "\"" + text + "\"";
-    return "\"" + text.substr(0, kShown) + "\xE2\x80\xA6\"";
-}
-
 std::string dateAndDraw(const SetAsideRow& row) {
     std::string text = DrawingDateText(row.date);
     if (row.draw)
@@ -408,7 +400,7 @@ std::string ImportSummary(const ImportPlan& plan, size_t shown) {
                    });
     text += listed(plan.refused, plural(plan.refused.size(), "line refused", "lines refused"),
                    shown, [](const RefusedLine& r) {
-                       return "line " + std::to_string(r.lineNumber) + ": " + quoted(r.text) +
+                       return "line " + std::to_string(r.lineNumber) + ": \"" + quotedLine(r.text) + "\"" +
                               " (" + r.reason + ")";
                    });
     if (plan.otherGames > 0)

@@ -1,5 +1,6 @@
 #include "logic/tickets/digit_selection.h"
 
+#include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 
 DigitSelection::DigitSelection(int digitCount)
@@ -44,7 +45,25 @@ QString selectionSavePath(const QString& chosen) {
 }
 
 std::optional<DigitSelection> readSelectionFile(const std::string& path, int digitCount) {
-    return DigitSelection::fromLines(readLines(path), digitCount);
+    return DigitSelection::fromLines(readLines(path, kSmallFileLimit), digitCount);
+}
+
+std::string selectionFormatError(const std::string& path, int digitCount) {
+    return std::string(kFormatError) + "\n\"" + path + "\" does not hold " +
+           std::to_string(10 * digitCount) + " lines, one for each box of a game of " +
+           std::to_string(digitCount) + " digits.";
+}
+
+RestoredSelection restoreSelectionFile(const std::string& path, int digitCount) {
+    RestoredSelection restored;
+    if (!fileExists(path))
+        return restored;
+    restored.message = readOrSetAside(path, [&] {
+        restored.selection = readSelectionFile(path, digitCount);
+        if (!restored.selection)
+            throw FileError(selectionFormatError(path, digitCount));
+    });
+    return restored;
 }
 
 void writeSelectionFile(const std::string& path, const DigitSelection& selection) {

@@ -54,7 +54,7 @@ private:
     std::vector<bool> flags_;
 };
 
-// Shown when a selection file does not have N lines.
+// Begins the message about a selection file that does not have N lines.
 inline const char* const kFormatError = "Format Error!";
 
 // The file dialogs' filter for selection files.
@@ -64,8 +64,22 @@ inline const char* const kSelectionFilter = "Select Number File(*.Sn)|*.Sn";
 QString selectionSavePath(const QString& chosen);
 
 // Reads a selection file for the game's digit count. No value means the file has
-// the wrong number of lines ("Format Error!"); a file that cannot be read throws
-// FileError.
+// the wrong number of lines; a file that cannot be read, or is larger than a
+// small file, throws FileError.
 std::optional<DigitSelection> readSelectionFile(const std::string& path, int digitCount);
+// The message for a file that has not N lines: kFormatError, then the file and N.
+std::string selectionFormatError(const std::string& path, int digitCount);
+
+// The game's own selection file, read when the tickets window opens. The window
+// writes that file back when it closes, so a file it cannot use is set aside
+// first (setAside) and `message` says why and where it went.
+struct RestoredSelection {
+    std::optional<DigitSelection> selection; // none when there is no usable file
+    std::string message;                     // empty when all went well
+};
+// Throws FileError when an unusable file cannot be set aside: the window must
+// then not write the file.
+RestoredSelection restoreSelectionFile(const std::string& path, int digitCount);
+
 // Replaces the file with the selection's N lines; throws FileError.
 void writeSelectionFile(const std::string& path, const DigitSelection& selection);

@@ -1,5 +1,7 @@
 #include "logic/tickets/ticket_list_keeper.h"
 
+#include "logic/core/errors.h"
+
 TicketListKeeper::TicketListKeeper(TicketTable which, QObject* parent)
     : QObject(parent), which_(which) {}
 
@@ -16,7 +18,15 @@ void TicketListKeeper::replace(const GameFolder& game, const Lines& lines,
 void TicketListKeeper::rewrite(const GameFolder& game,
                                const std::function<Lines(const Lines&)>& change) {
     const std::string path = listPath(which_, game);
-    writeLines(path, change(readLines(path)));
+    Lines changed;
+    try {
+        changed = change(readLines(path));
+    } catch (const FileError&) {
+        throw;
+    } catch (const AppError& e) {
+        throw AppError("\"" + path + "\": " + e.what());
+    }
+    writeLines(path, changed);
     show(readLines(path));
 }
 

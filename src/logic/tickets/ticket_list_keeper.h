@@ -25,7 +25,8 @@ public:
     void replace(const GameFolder& game, const Lines& lines, const FillProgress& progress = {});
     // Filters Now!: the list's lines as `change` leaves them replace the file,
     // which is read back into the table. A list file that is missing or that
-    // cannot be read throws.
+    // cannot be read throws; so does `change`, about a line, and then its text
+    // is given the file's name.
     void rewrite(const GameFolder& game, const std::function<Lines(const Lines&)>& change);
     // Add to Check Winning: the whole ticket list replaces this (the check) list.
     void takeTicketList(const GameFolder& game);

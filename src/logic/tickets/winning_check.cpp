@@ -1,6 +1,7 @@
 #include "logic/tickets/winning_check.h"
 
 #include "logic/core/errors.h"
+#include "logic/core/text_util.h"
 #include "logic/tickets/ticket_list.h"
 
 #include <algorithm>
@@ -49,8 +50,9 @@ WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& 
                                        const std::string& drawingNumber, int digitCount) {
     const auto drawn = ticketDigits(drawingNumber, digitCount);
     if (!drawn)
-        throw AppError("The drawing of " + drawingDate + " (\"" + drawingNumber +
-                       "\") is not a number of " + std::to_string(digitCount) + " digits.");
+        throw AppError("The drawing of " + quotedLine(drawingDate) + " (\"" +
+                       quotedLine(drawingNumber) + "\") is not a number of " +
+                       std::to_string(digitCount) + " digits.");
     WinningCheckResult result;
     result.drawingDate = drawingDate;
     result.drawingNumber = drawingNumber;

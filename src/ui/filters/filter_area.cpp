@@ -333,10 +333,11 @@ void FilterArea::selectDates(const std::string& from, const std::string& to) {
 }
 
 void FilterArea::restoreFilters() {
-    const std::string path = filtersPath();
-    if (!GameFolderOf(appState()).isGame() || !fileExists(path))
+    if (!GameFolderOf(appState()).isGame())
         return;
-    ApplyFilterFile(readLines(path), FilterFileMode::Restore, *this);
+    const std::string said = RestoreFilterFile(filtersPath(), *this);
+    if (!said.empty())
+        platform().showMessage(QString::fromLocal8Bit(said));
 }
 
 void FilterArea::saveFiltersOnClose() {
@@ -372,7 +373,7 @@ void FilterArea::loadFilters() {
     const QString chosen = platform().openFileName("Load  From File", "Load Filters(*.Flt)|*.Flt");
     if (chosen.isEmpty())
         return;
-    ApplyFilterFile(readLines(localPath(chosen)), FilterFileMode::Load, *this);
+    LoadFilterFile(localPath(chosen), FilterFileMode::Load, *this);
 }
 
 void FilterArea::runFilters() {

@@ -140,15 +140,15 @@ void TicketsWindow::runShowSequence() {
         if (!digits)
             return;
         const GameFolder game = GameFolderOf(appState());
-        // 3. The game's last digit selection.
-        const std::string selectionPath = game.selection();
-        if (fileExists(selectionPath)) {
-            if (const auto selection = readSelectionFile(selectionPath, digits))
-                digitGrid_->setSelection(*selection);
-            else
-                platform().showMessage(kFormatError);
-        }
-        selectionRestored_ = true;
+        // 3. The game's last digit selection. A file the window cannot use is set
+        // aside, or, when even that fails, never written over on closing.
+        selectionRestored_ = guarded([&] {
+            const RestoredSelection restored = restoreSelectionFile(game.selection(), digits);
+            if (restored.selection)
+                digitGrid_->setSelection(*restored.selection);
+            if (!restored.message.empty())
+                platform().showMessage(QString::fromLocal8Bit(restored.message));
+        });
         // 4. The game's ticket list, in a table filled once.
         if (store)
             guarded([&] { ticketList_.restore(game); });

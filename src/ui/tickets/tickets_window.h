@@ -116,6 +116,6 @@ private:
     CheckWinningPage* checkPage_ = nullptr; // "Check Winning"
     ProgressPanel* progress_ = nullptr;     // shared by the build and the filter run
 
-    bool selectionRestored_ = false; // the show read Sel_Number.ini (or found none)
-    bool filtersRestored_ = false;   // the show read Filters.Flt (or found none)
+    bool selectionRestored_ = false; // the show read Sel_Number.ini, found none or set it aside
+    bool filtersRestored_ = false;   // the same for Filters.Flt
 };

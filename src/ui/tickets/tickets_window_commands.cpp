@@ -45,10 +45,11 @@ void TicketsWindow::loadSelection() {
     const QString chosen = platform().openFileName(kOpenTitle, kSelectionFilter);
     if (chosen.isEmpty() || !digits)
         return;
-    if (const auto selection = readSelectionFile(localPath(chosen), digits))
+    const std::string path = localPath(chosen);
+    if (const auto selection = readSelectionFile(path, digits))
         digitGrid_->setSelection(*selection);
     else
-        platform().showMessage(kFormatError);
+        platform().showMessage(QString::fromLocal8Bit(selectionFormatError(path, digits)));
 }
 
 void TicketsWindow::build() {

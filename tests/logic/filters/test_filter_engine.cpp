@@ -166,6 +166,14 @@ TEST(FilterEngine, UnreadableTicketStopsTheRunAndLeavesTheFileAlone) {
         EXPECT_THROW(FilterTickets(FilterSet{}, {line}, 3), AppError) << '"' << line << '"';
     }
     EXPECT_THROW(FilterTickets(ac, {"1 2 3"}, 4), AppError);
+    try {
+        FilterTickets(ac, {"1 2 3", std::string(1 << 20, '5')}, 3);
+        FAIL() << "a line of a megabyte passed";
+    } catch (const AppError& e) {
+        EXPECT_EQ(std::string(e.what()), "Ticket line 2 (\"" + std::string(80, '5') +
+                                             "\u2026\") is not a ticket of 3 digits; the ticket "
+                                             "list was not changed.");
+    }
     folder.remove("Test_Pick-3/Tickets.Tkt");
     EXPECT_THROW(FilterTicketFile(built.set, path, 3), FileError);
 }

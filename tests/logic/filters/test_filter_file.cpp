@@ -1,5 +1,8 @@
 #include "logic/core/errors.h"
 #include "logic/filters/filter_file.h"
+#include "support/program_folder.h"
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +42,7 @@ TEST(FilterFile, SaveThenLoadGivesTheSameSettings) {
     EXPECT_EQ(lines[15], "1 1/2/2007 3/15/2007");
 
     Controls loaded;
-    ApplyFilterFile(lines, FilterFileMode::Load, loaded);
+    ApplyFilterFile(lines, FilterFileMode::Load, loaded, "F.Flt");
     c.texts[1] = "1-3 7";
     EXPECT_EQ(loaded.c.checked, c.checked);
     EXPECT_EQ(loaded.c.texts, c.texts);
@@ -54,7 +57,7 @@ TEST(FilterFile, ReadingLines) {
     lines[2] = "0x7"; // the second character is skipped whatever it is
     lines[15] = "0 1/2/2007";
     Controls got;
-    ApplyFilterFile(lines, FilterFileMode::Load, got);
+    ApplyFilterFile(lines, FilterFileMode::Load, got, "F.Flt");
     EXPECT_TRUE(got.c.checked[0]);
     EXPECT_EQ(got.c.texts[0], "5");
     EXPECT_TRUE(got.c.checked[1]);
@@ -68,7 +71,7 @@ TEST(FilterFile, LoadStopsAtABadLineRestoreForgivesTheLastTwo) {
     Lines lines(16, "1 x");
     lines[5] = "a 3";
     Controls load;
-    EXPECT_THROW(ApplyFilterFile(lines, FilterFileMode::Load, load), ConvertError);
+    EXPECT_THROW(ApplyFilterFile(lines, FilterFileMode::Load, load, "F.Flt"), ConvertError);
     EXPECT_EQ(load.changed, (std::vector<int>{0, 1, 2, 3, 4})); // lines before stay applied
     EXPECT_EQ(load.c.texts[5], "");
 
@@ -77,16 +80,74 @@ TEST(FilterFile, LoadStopsAtABadLineRestoreForgivesTheLastTwo) {
     tail[15] = "- d1 d2";
     Controls restore;
     restore.c.checked[14] = true;
-    ApplyFilterFile(tail, FilterFileMode::Restore, restore);
+    ApplyFilterFile(tail, FilterFileMode::Restore, restore, "F.Flt");
     EXPECT_TRUE(restore.c.checked[14]); // kept its state
     EXPECT_EQ(restore.c.texts[14], "4");
     EXPECT_FALSE(restore.c.checked[15]);
     EXPECT_EQ(restore.c.from, "d1");
     EXPECT_EQ(restore.c.to, "d2");
     Controls strict;
-    EXPECT_THROW(ApplyFilterFile(tail, FilterFileMode::Load, strict), ConvertError);
+    EXPECT_THROW(ApplyFilterFile(tail, FilterFileMode::Load, strict, "F.Flt"), ConvertError);
 
     Controls shortFile;
-    EXPECT_THROW(ApplyFilterFile(Lines(10, "1 2"), FilterFileMode::Restore, shortFile), AppError);
+    EXPECT_THROW(ApplyFilterFile(Lines(10, "1 2"), FilterFileMode::Restore, shortFile, "F.Flt"),
+                 AppError);
     EXPECT_EQ(shortFile.changed.size(), 10u);
+}
+
+TEST(FilterFile, EveryMessageNamesTheFileAndShowsTheBadByte) {
+    ProgramFolder folder;
+    const std::string path = folder.path("Mine.Flt");
+    struct Case {
+        std::string bytes;
+        FilterFileMode mode;
+        std::string said;
+    } cases[] = {
+        {std::string(4096, '\0'), FilterFileMode::Load,
+         "'\\x00' is not a valid integer value (line 1 of the filter file \"" + path + "\")"},
+        {"1 2\r\n\x01"
+         "3\r\n",
+         FilterFileMode::Restore,
+         "'\\x01' is not a valid integer value (line 2 of the filter file \"" + path + "\")"},
+        {"1 2\r\n", FilterFileMode::Restore,
+         "The filter file \"" + path + "\" has no line 2 (list index out of bounds)"},
+    };
+    for (const auto& c : cases) {
+        folder.writeBytes("Mine.Flt", c.bytes);
+        Controls sink;
+        try {
+            LoadFilterFile(path, c.mode, sink);
+            FAIL() << c.said;
+        } catch (const AppError& e) {
+            EXPECT_EQ(std::string(e.what()), c.said);
+        }
+    }
+    // A filter file is a small file: a large one is refused before it is read.
+    ASSERT_EQ(::truncate(path.c_str(), off_t(kSmallFileLimit) + 1), 0);
+    Controls sink;
+    EXPECT_THROW(LoadFilterFile(path, FilterFileMode::Load, sink), FileError);
+    EXPECT_TRUE(sink.changed.empty());
+}
+
+TEST(FilterFile, TheWindowsOwnFileIsKeptAsideWhenItCannotBeRestored) {
+    ProgramFolder folder;
+    const std::string path = folder.path("Filters.Flt");
+    Controls none;
+    EXPECT_EQ(RestoreFilterFile(path, none), ""); // no file: nothing to restore
+    EXPECT_FALSE(folder.exists("Filters.Flt"));
+
+    Lines good(16, "1 2");
+    folder.write("Filters.Flt", good);
+    Controls restored;
+    EXPECT_EQ(RestoreFilterFile(path, restored), "");
+    EXPECT_EQ(restored.c.texts[0], "2");
+    EXPECT_EQ(folder.read("Filters.Flt"), good);
+
+    folder.writeBytes("Filters.Flt", std::string(100, '\0'));
+    Controls broken;
+    EXPECT_EQ(RestoreFilterFile(path, broken),
+              "'\\x00' is not a valid integer value (line 1 of the filter file \"" + path +
+                  "\")\nThe file is kept as \"" + path + ".unreadable\".");
+    EXPECT_FALSE(folder.exists("Filters.Flt"));
+    EXPECT_EQ(folder.bytes("Filters.Flt.unreadable"), std::string(100, '\0'));
 }

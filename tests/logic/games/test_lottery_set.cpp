@@ -4,6 +4,8 @@
 #include "logic/games/lottery_set.h"
 #include "support/program_folder.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +68,28 @@ TEST(LoadLotterySet, DigitCountOtherThanThreeOrFourIsReportedAndNeverUsed) {
     const Loaded none = load(folder);
     EXPECT_EQ(none.state.DigitCount, 0);
     EXPECT_EQ(GameFolderOf(none.state).folder(), "");
+}
+
+TEST(LoadLotterySet, AHugeLineIsQuotedShortAndAHugeFileRefused) {
+    ProgramFolder folder;
+    const std::string settings = folder.path("LotterySet.ini");
+    const std::string quote = std::string(80, 'N') + "\u2026";
+    folder.write("LotterySet.ini", {std::string(500000, 'N'), "3"});
+    AppState state;
+    state.AppDir = folder.dir();
+    EXPECT_EQ(LoadLotterySet(state, nullptr),
+              "\"" + settings + "\": line 1 \"" + quote +
+                  "\" cannot be a game name: it is longer than 100 characters. The game \"Demo "
+                  "Pick-3\" is used instead.");
+
+    ASSERT_EQ(::truncate(settings.c_str(), off_t(2) << 30), 0);
+    try {
+        LoadLotterySet(state, nullptr);
+        FAIL() << "read a settings file of 2 GB";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "\"" + settings + "\" is 2.0 GB; a file of this kind is at most 1 MB.");
+    }
 }
 
 TEST(LoadLotterySet, KeepsLeadingAndTrailingBlanks) {

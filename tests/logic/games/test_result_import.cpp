@@ -399,3 +399,21 @@ TEST(ResultImport, SummaryListsConflictsAndRepeatsAndQuotesLongLinesShort) {
               std::string::npos)
         << many;
 }
+
+TEST(ResultImport, AHugeLineIsQuotedShortInThePreviewAndTheMessages) {
+    const std::string huge(20 << 20, '9');
+    const std::string summary = ImportSummary(plan({"12/1/2026,123", "x" + huge}, {}));
+    EXPECT_NE(summary.find("\n  line 2: \"x" + std::string(79, '9') + "\u2026\" ("),
+              std::string::npos)
+        << summary.substr(0, 300);
+    EXPECT_LT(summary.size(), 300u);
+    try {
+        plan({"12/1/2026,123"}, {"12/2/2026 1 2 3" + huge});
+        FAIL() << "merged into a broken history";
+    } catch (const AppError& e) {
+        EXPECT_EQ(std::string(e.what()).find("/p/DATA/G.dat, line 1: \"12/2/2026 1 2 3" +
+                                             std::string(65, '9') + "\u2026\": "),
+                  0u)
+            << std::string(e.what()).substr(0, 300);
+    }
+}

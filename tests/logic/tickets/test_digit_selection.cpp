@@ -2,6 +2,8 @@
 #include "logic/tickets/digit_selection.h"
 #include "logic/tickets/ticket_fixture.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 TEST(DigitSelection, TagsFollowRowsAndDigits) {
@@ -89,4 +91,65 @@ TEST(DigitSelection, SavePathGetsSnOnlyWithoutAnyPoint) {
     EXPECT_EQ(selectionSavePath("/home/u/my.dir/choice"), "/home/u/my.dir/choice");
     EXPECT_EQ(selectionSavePath("/home/u/dir/choice.Sn"), "/home/u/dir/choice.Sn");
     EXPECT_EQ(selectionSavePath("/home/u/dir/choice.txt"), "/home/u/dir/choice.txt");
+}
+
+TEST(DigitSelection, TheGamesOwnFileIsSetAsideWhenItCannotBeUsed) {
+    TicketFolder f(3);
+    const std::string path = f.game().selection();
+    std::string thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty += (i == 4 ? "1" : "0") + std::string("\r\n");
+    const std::string keptAs = "\nThe file is kept as \"" + path + ".unreadable\".";
+    struct Case {
+        std::string name;
+        std::string bytes; // "<none>": no file; "<2 GB>": a sparse file of 2 GB
+        bool selection;
+        std::string message;
+    } cases[] = {
+        {"no file", "<none>", false, ""},
+        {"thirty lines", thirty, true, ""},
+        {"thirty-one lines", thirty + "0\r\n", false,
+         "Format Error!\n\"" + path +
+             "\" does not hold 30 lines, one for each box of a game of 3 digits." + keptAs},
+        {"2 GB", "<2 GB>", false,
+         "\"" + path + "\" is 2.0 GB; a file of this kind is at most 1 MB." + keptAs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes == "<2 GB>") {
+            f.put(path, "");
+            ASSERT_EQ(::truncate(path.c_str(), off_t(2) << 30), 0);
+        } else if (c.bytes != "<none>") {
+            f.put(path, c.bytes);
+        }
+        const RestoredSelection restored = restoreSelectionFile(path, 3);
+        EXPECT_EQ(restored.selection.has_value(), c.selection);
+        EXPECT_EQ(restored.message, c.message);
+        if (c.message.empty()) {
+            EXPECT_EQ(f.bytes(path), c.bytes == "<none>" ? "<missing>" : c.bytes);
+            if (c.selection) {
+                EXPECT_EQ(restored.selection->digits(1), (std::vector<int>{4}));
+            }
+        } else {
+            // The window may now write its file: the one it could not use is kept whole.
+            EXPECT_EQ(f.bytes(path), "<missing>");
+            if (c.bytes != "<2 GB>") {
+                EXPECT_EQ(f.bytes(path + ".unreadable"), c.bytes);
+            }
+            QFile::remove(QString::fromStdString(path + ".unreadable"));
+        }
+    }
+}
+
+TEST(DigitSelection, AFileOfTheWrongSizeIsNamedWhenLoaded) {
+    TicketFolder f(4);
+    const std::string path = f.gameDir() + "mine.Sn";
+    f.put(path, "1\r\n");
+    EXPECT_FALSE(readSelectionFile(path, 4));
+    EXPECT_EQ(selectionFormatError(path, 4),
+              "Format Error!\n\"" + path +
+                  "\" does not hold 40 lines, one for each box of a game of 4 digits.");
+    ASSERT_EQ(::truncate(path.c_str(), off_t(kSmallFileLimit) + 1), 0);
+    EXPECT_THROW(readSelectionFile(path, 4), FileError);
+    EXPECT_EQ(f.bytes(path).size(), kSmallFileLimit + 1); // a file the player chose stays
 }

@@ -94,8 +94,14 @@ TEST(TicketListKeeper, AFailedCommandKeepsTheOldListAndTellsNothing) {
     list.restore(f.game());
     const std::string before = f.bytes(f.list(TicketTable::Tickets));
     Told told(list);
-    EXPECT_THROW(list.rewrite(f.game(), [](const Lines&) -> Lines { throw AppError("no ticket"); }),
-                 AppError);
+    // A change refused for a line of the list names the list's file.
+    try {
+        list.rewrite(f.game(), [](const Lines&) -> Lines { throw AppError("Ticket line 2 ..."); });
+        FAIL() << "the change was taken";
+    } catch (const AppError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "\"" + f.list(TicketTable::Tickets) + "\": Ticket line 2 ...");
+    }
     EXPECT_THROW(list.load(f.game(), f.gameDir() + "none.Tkt"), FileError);
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), before);
     EXPECT_EQ(f.rows(TicketTable::Tickets), (std::vector<std::string>{"1:1 1 1", "2:2 2 2"}));

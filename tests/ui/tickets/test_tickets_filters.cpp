@@ -153,14 +153,20 @@ TEST(TicketsWithFilters, WithoutTheStoreTheFilesAreRestoredAndNeverEmptied) {
     EXPECT_EQ(readLines(f.gameDir() + "Filters.Flt"), filters);
 }
 
-TEST(TicketsWithFilters, AFileTheShowCouldNotReadIsNotReplacedOnClose) {
+TEST(TicketsWithFilters, AFileTheShowCouldNotReadIsKeptAsideBeforeCloseReplacesIt) {
     TicketsWindowFixture f(3);
+    const std::string path = f.gameDir() + "Filters.Flt";
     Lines filters(16, "1 ");
     filters[3] = "x broken";
-    writeLines(f.gameDir() + "Filters.Flt", filters);
+    writeLines(path, filters);
     f.open();
-    EXPECT_EQ(f.ui.errors().size(), 1);
+    EXPECT_TRUE(f.ui.errors().empty());
+    EXPECT_EQ(f.ui.messages(),
+              QStringList{QString::fromStdString(
+                  "'x' is not a valid integer value (line 4 of the filter file \"" + path +
+                  "\")\nThe file is kept as \"" + path + ".unreadable\".")});
     f.close();
-    EXPECT_EQ(readLines(f.gameDir() + "Filters.Flt"), filters);
+    EXPECT_EQ(readLines(path + ".unreadable"), filters);
+    EXPECT_EQ(readLines(path).size(), 16u);
     EXPECT_TRUE(fileExists(f.gameDir() + "Sel_Number.ini"));
 }

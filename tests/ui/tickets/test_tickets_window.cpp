@@ -74,7 +74,10 @@ TEST(TicketsWindow, SelectionFilesSaveAndLoadThroughTheDialogs) {
     f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "four.Sn")};
     button(w, "LMDTextButton4")->click();
     EXPECT_EQ(f.ui.fileAsks.back().title, "Load  From File");
-    EXPECT_EQ(f.ui.messages(), QStringList{"Format Error!"});
+    EXPECT_EQ(f.ui.messages(),
+              QStringList{"Format Error!\n\"" + QString::fromStdString(f.gameDir()) +
+                          "four.Sn\" does not hold 30 lines, one for each box "
+                          "of a game of 3 digits."});
     EXPECT_EQ(f.ticked(1), (std::vector<int>{1, 2}));
 
     button(w, "LMDTextButton2")->click();
@@ -109,14 +112,42 @@ TEST(TicketsWindow, ShowRestoresTicksAndTicketsAndCloseSavesTheTicks) {
     EXPECT_TRUE(f.shown(w.checkPage()->grid()).empty());
 }
 
-TEST(TicketsWindow, ARefusedSelectionDoesNotStopTheShow) {
+TEST(TicketsWindow, ARefusedSelectionDoesNotStopTheShowAndIsKeptAside) {
     TicketsWindowFixture f(3);
-    writeLines(f.game().selection(), Lines(31, "1"));
+    const std::string path = f.game().selection();
+    writeLines(path, Lines(31, "1"));
     f.writeList(TicketTable::Tickets, {"1 2 3"});
     TicketsWindow& w = f.open();
-    EXPECT_EQ(f.ui.messages(), QStringList{"Format Error!"});
+    EXPECT_EQ(f.ui.messages(), QStringList{QString::fromStdString(
+                                   "Format Error!\n\"" + path +
+                                   "\" does not hold 30 lines, one for each box of a game of 3 "
+                                   "digits.\nThe file is kept as \"" +
+                                   path + ".unreadable\".")});
     EXPECT_TRUE(f.ticked(1).empty());
     EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 1 Tickets.");
+    // Closing writes the window's ticks; the player's 31 lines are still there.
+    f.tick(2, {6});
+    f.close();
+    Lines ticks(30, "0");
+    ticks[16] = "1";
+    EXPECT_EQ(readLines(path), ticks);
+    EXPECT_EQ(readLines(path + ".unreadable"), Lines(31, "1"));
+}
+
+TEST(TicketsWindow, ASelectionThatCannotBeKeptAsideIsNeverReplaced) {
+    TicketsWindowFixture f(3);
+    const std::string path = f.gameDir() + "Sel_Number.ini";
+    writeLines(path, Lines(31, "1"));
+    // Every name the file could be kept under is taken.
+    writeLines(path + ".unreadable", {});
+    for (int n = 2; n <= 99; ++n)
+        writeLines(path + ".unreadable." + std::to_string(n), {});
+    f.open();
+    ASSERT_EQ(f.ui.errors().size(), 1);
+    EXPECT_TRUE(f.ui.errors()[0].startsWith("Format Error!")) << f.ui.errors()[0].toStdString();
+    f.tick(1, {3});
+    f.close();
+    EXPECT_EQ(readLines(path), Lines(31, "1"));
 }
 
 TEST(TicketsWindow, BuildFillsFileGridAndLabelOrNamesTheEmptyPosition) {
