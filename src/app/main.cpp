@@ -104,8 +104,10 @@ int main(int argc, char** argv) {
     RealPlatform realPlatform;
     setPlatform(&realPlatform);
     ProgramFolderLock folderLock(executableFolder());
-    if (folderLock.acquire() == ProgramFolderLock::Outcome::Busy) {
-        platform().showMessage(QString::fromLocal8Bit(folderLock.busyMessage()));
+    if (const auto held = folderLock.acquire(); held != ProgramFolderLock::Outcome::Held) {
+        platform().showMessage(QString::fromLocal8Bit(held == ProgramFolderLock::Outcome::Busy
+                                                          ? folderLock.busyMessage()
+                                                          : folderLock.unavailableMessage()));
         return 1;
     }
     try {
