@@ -59,7 +59,7 @@ void cutFill(const std::string& store, bool journalKept) {
     QFile::remove(displayPath(work));
 }
 
-// Every table is there with its columns and a fill of each works.
+// Every table is there with its columns, and a fill works.
 void expectUsable(ProgramFolder& folder) {
     EXPECT_EQ(StoreDamage(folder.path(kStoreFileName), StoreSchemaSql()), std::nullopt);
     ResultStore& store = folder.openStore();
@@ -75,6 +75,22 @@ void expectUsable(ProgramFolder& folder) {
 void resize(const std::string& path, double share) {
     QFile file(displayPath(path));
     file.resize(qint64(double(file.size()) * share));
+}
+
+// A damaged store in `folder`, which then cannot be written, is left as it was
+// and makes one line saying why the program ends.
+void expectLeftAsItWas(const ScratchFolder& folder, const std::string& store, const char* reason) {
+    const StoreRepair repair = RepairStore(folder.dir());
+    EXPECT_EQ(repair.outcome, StoreRepair::Outcome::Failed);
+    const std::string message = repair.message.toStdString();
+    EXPECT_EQ(message.find("The result store \"" + store + "\" is damaged ("), 0u) << message;
+    EXPECT_NE(message.find(") and cannot be made anew (" + std::string(reason) + ")."),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("Zarvento For R3O4 ends;"), std::string::npos);
+    EXPECT_NE(StoreDamage(store, StoreSchemaSql()), std::nullopt);
+    EXPECT_FALSE(QFile::exists(displayPath(store + ".new")));
+    EXPECT_FALSE(QFile::exists(displayPath(folder.dir() + kDamagedStoreFileName)));
 }
 
 } // namespace
@@ -197,26 +213,6 @@ TEST(StoreRepair, AStoreFileThatCannotBeWrittenIsSetAside) {
     }
     expectUsable(folder);
 }
-
-namespace {
-
-// A damaged store in `folder`, which then cannot be written, is left as it was
-// and makes one line saying why the program ends.
-void expectLeftAsItWas(const ScratchFolder& folder, const std::string& store, const char* reason) {
-    const StoreRepair repair = RepairStore(folder.dir());
-    EXPECT_EQ(repair.outcome, StoreRepair::Outcome::Failed);
-    const std::string message = repair.message.toStdString();
-    EXPECT_EQ(message.find("The result store \"" + store + "\" is damaged ("), 0u) << message;
-    EXPECT_NE(message.find(") and cannot be made anew (" + std::string(reason) + ")."),
-              std::string::npos)
-        << message;
-    EXPECT_NE(message.find("Zarvento For R3O4 ends;"), std::string::npos);
-    EXPECT_NE(StoreDamage(store, StoreSchemaSql()), std::nullopt);
-    EXPECT_FALSE(QFile::exists(displayPath(store + ".new")));
-    EXPECT_FALSE(QFile::exists(displayPath(folder.dir() + kDamagedStoreFileName)));
-}
-
-} // namespace
 
 TEST(StoreRepair, ADamagedStoreInAReadOnlyFolderEndsTheProgram) {
     const ScratchFolder folder;
