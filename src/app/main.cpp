@@ -7,6 +7,7 @@
 #include "logic/core/folder_lock.h"
 #include "logic/core/platform.h"
 #include "logic/store/result_store.h"
+#include "logic/store/store_repair.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/real_platform.h"
 #include "ui/shell/splash_window.h"
@@ -61,6 +62,12 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
 }
 
 int run(QApplication& app) {
+    const StoreRepair repair = RepairStore(executableFolder());
+    if (!repair.message.isEmpty())
+        platform().showMessage(repair.message);
+    if (repair.outcome == StoreRepair::Outcome::Failed)
+        return 1;
+
     auto* splash = new SplashWindow;
     splash->show();
     splash->repaint();
@@ -97,8 +104,10 @@ int main(int argc, char** argv) {
     RealPlatform realPlatform;
     setPlatform(&realPlatform);
     ProgramFolderLock folderLock(executableFolder());
-    if (folderLock.acquire() == ProgramFolderLock::Outcome::Busy) {
-        platform().showMessage(QString::fromLocal8Bit(folderLock.busyMessage()));
+    if (const auto held = folderLock.acquire(); held != ProgramFolderLock::Outcome::Held) {
+        platform().showMessage(QString::fromLocal8Bit(held == ProgramFolderLock::Outcome::Busy
+                                                          ? folderLock.busyMessage()
+                                                          : folderLock.unavailableMessage()));
         return 1;
     }
     try {

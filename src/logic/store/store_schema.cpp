@@ -1,65 +1,31 @@
 #include "logic/store/store_schema.h"
 
 #include "logic/core/errors.h"
-#include "logic/core/file_names.h"
 #include "logic/core/line_file.h"
-#include "logic/store/store_sqlite.h"
 
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
+#include <sqlite3.h>
 
-using namespace storesql;
+#include <cstdio>
 
-void CreateStoreFromSchema(const std::string& schemaPath, const std::string& storePath) {
-    const Lines lines = readLines(schemaPath);
-    QString sql;
-    for (const auto& line : lines) {
-        const QString l = QString::fromLatin1(line);
-        if (!l.trimmed().startsWith("--"))
-            sql += l + '\n';
-    }
-    QFile::remove(displayPath(storePath));
-    const QString name = "schema-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QString error;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setDatabaseName(displayPath(storePath));
-        if (!db.open()) {
-            error = db.lastError().text();
-        } else {
-            for (const QString& statement : sql.split(';')) {
-                if (statement.trimmed().isEmpty())
-                    continue;
-                QSqlQuery q(db);
-                if (!q.exec(statement)) {
-                    error = statement.trimmed() + ": " + q.lastError().text();
-                    break;
-                }
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    if (!error.isEmpty()) {
-        QFile::remove(displayPath(storePath));
-        throw AppError(("Cannot build the result store: " + error).toStdString());
+void CreateStoreFromSql(const std::string& schemaSql, const std::string& storePath) {
+    // A journal left beside an earlier file of this name would be played back
+    // into the new one.
+    std::remove(storePath.c_str());
+    std::remove((storePath + "-journal").c_str());
+    sqlite3* db = nullptr;
+    std::string error;
+    if (sqlite3_open_v2(storePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, ("begin;\n" + schemaSql + "\n;commit;").c_str(), nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
+        error = sqlite3_errmsg(db);
+    sqlite3_close_v2(db);
+    if (!error.empty()) {
+        std::remove(storePath.c_str());
+        throw AppError(error);
     }
 }
 
-int StoreSchemaVersion(const std::string& storePath) {
-    const QString name = "probe-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    int version = -1;
-    if (openSqlite(name, displayPath(storePath)).isEmpty()) {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        QSqlQuery q(db);
-        if (q.exec("pragma user_version") && q.next())
-            version = q.value(0).toInt();
-        q.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return version;
+void CreateStoreFromSchema(const std::string& schemaPath, const std::string& storePath) {
+    CreateStoreFromSql(readFileBytes(schemaPath), storePath);
 }

@@ -2,9 +2,13 @@
 
 #include <string>
 
-// Builds a store file from a schema file of SQL statements separated by ';'.
-// Used when the program folder is laid out and by test fixtures; the program
-// itself never creates a table. Throws AppError.
+// The schema file the program was built with (data/r3o4data.sql): SQL
+// statements separated by ';', "--" comments allowed.
+const char* StoreSchemaSql();
+
+// Builds a store file from schema text, replacing whatever is at `storePath`.
+// The program builds one only to replace a missing or damaged store; the
+// layout and test fixtures build theirs from the schema file. Throws AppError
+// holding SQLite's reason; on failure no file is left at `storePath`.
+void CreateStoreFromSql(const std::string& schemaSql, const std::string& storePath);
 void CreateStoreFromSchema(const std::string& schemaPath, const std::string& storePath);
-// The schema version (PRAGMA user_version) of a store file, or -1.
-int StoreSchemaVersion(const std::string& storePath);

@@ -1,6 +1,6 @@
 #include "logic/core/errors.h"
 #include "logic/store/result_store.h"
-#include "logic/store/store_schema.h"
+#include "logic/store/store_repair.h"
 #include "logic/store/table_fill.h"
 #include "support/program_folder.h"
 
@@ -148,5 +148,5 @@ TEST(ResultStore, MissingOrBrokenFileLeavesTheConnectionClosed) {
 
     makeStoreFile(folder.path("r3o4data.mdb"));
     EXPECT_TRUE(folder.openStore().isConnected());
-    EXPECT_EQ(StoreSchemaVersion(folder.path("r3o4data.mdb")), 2);
+    EXPECT_EQ(StoreDamage(folder.path("r3o4data.mdb"), StoreSchemaSql()), std::nullopt);
 }
