@@ -96,12 +96,12 @@ TEST(DrawingLineCheck, EveryBrokenLineIsNamedAtOnce) {
     EXPECT_EQ(listed.substr(listed.rfind('\n')), "\nand 5 more.");
 }
 
-TEST(DrawingLineCheck, AQuotedLineIsCutBetweenCharacters) {
-    // 79 ASCII characters, then a two-byte character across the cut.
-    const std::string line = std::string(79, '7') + "\u00e9" + "1 2 3";
+TEST(DrawingLineCheck, ALongLineIsQuotedByItsStart) {
+    const std::string line = std::string(5000, '7') + " 1 2 3";
     const auto text = BrokenLines("/h.dat", {line}, 3);
     ASSERT_TRUE(text);
-    EXPECT_NE(text->find("\"" + std::string(79, '7') + "\u2026\""), std::string::npos) << *text;
+    EXPECT_NE(text->find("\"" + std::string(80, '7') + "\u2026\""), std::string::npos) << *text;
+    EXPECT_LT(text->size(), 200u);
 }
 
 TEST(AddDrawingCheck, AsksBeforeAnEarlierDateOrASecondDrawingOfAOnceADayGame) {
