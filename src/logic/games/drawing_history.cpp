@@ -110,10 +110,9 @@ std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const 
         return {0, 0};
     // Every line after the start is taken up to the first later line dated `to`
     // and the lines of that date right after it: a date drawn twice a day keeps
-    // both drawings at either end. A later line dated `from` neither starts nor
-    // ends anything.
+    // both drawings at either end (and From = To on it takes that date's).
     for (size_t i = first + 1; i < history.size(); ++i) {
-        if (history[i].DateText == from || history[i].DateText != to)
+        if (history[i].DateText != to)
             continue;
         size_t end = i + 1;
         while (end < history.size() && history[end].DateText == to)

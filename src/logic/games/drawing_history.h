@@ -35,8 +35,9 @@ void WriteDrawingHistory(const std::string& path, const Lines& lines);
 
 // The drawings from the first line dated `from` through every line of the first
 // later run of lines dated `to` (both drawings of a date drawn twice a day), in
-// file order; to the end when no such line follows (`to` equal to `from`, or
-// earlier in the file); empty when no line is dated `from`. Dates compare as
+// file order; to the end when no such line follows (`to` earlier in the file,
+// or equal to `from` on a date of one drawing); empty when no line is dated
+// `from`. Dates compare as
 // whole, exact texts. Every reader of a From/To choice takes its drawings here.
 DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
                            const std::string& to);

@@ -16,7 +16,7 @@ DrawingHistory historyOf(const std::vector<std::string>& lines, int digits = 3) 
     return h;
 }
 
-// Span 1/2 .. 1/4: both drawings of 1/2, then 1/3 and the first of 1/4.
+// Span 1/2 .. 1/4: both drawings of 1/2, then 1/3 and both of 1/4.
 const DrawingHistory kHistory =
     historyOf({"1/1/2020 0 0 7", "1/2/2020 5 5 5", "1/2/2020 1 2 3", "1/3/2020 9 9 1",
                "1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"});
@@ -73,6 +73,34 @@ TEST(FilterBackTest, CountsWhatEachFilterAndTheSetKeep) {
               (std::vector<std::string>{"1/1/2020 0 0 7", "1/2/2020 5 5 5"}));
     // A From date that no line has chooses nothing.
     EXPECT_EQ(BackTestFilters(with({{13, "3"}}, "9/9/2020", "1/2/2020"), kHistory, 3).drawings, 0u);
+}
+
+// The drawings a span holds, worked out by hand on the history above: Hundred 7
+// removes every drawing, so the removed list is the span.
+TEST(FilterBackTest, SpansWorkedByHand) {
+    struct Case {
+        const char* from;
+        const char* to;
+        std::vector<std::string> span;
+    } cases[] = {
+        {"1/2/2020", "1/4/2020",
+         {"1/2/2020 5 5 5", "1/2/2020 1 2 3", "1/3/2020 9 9 1", "1/4/2020 4 4 8",
+          "1/4/2020 0 0 0"}},
+        {"1/4/2020", "1/5/2020", {"1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"}},
+        {"1/2/2020", "1/2/2020", {"1/2/2020 5 5 5", "1/2/2020 1 2 3"}},
+        {"1/5/2020", "1/5/2020", {"1/5/2020 1 1 1"}},
+        // No later line dated To: to the newest drawing.
+        {"1/3/2020", "9/9/2020",
+         {"1/3/2020 9 9 1", "1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"}},
+        {"1/4/2020", "1/1/2020", {"1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"}},
+        {"9/9/2020", "1/5/2020", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        const BackTestResult r = BackTestFilters(with({{1, "7"}}, c.from, c.to), kHistory, 3);
+        EXPECT_EQ(r.drawings, c.span.size());
+        EXPECT_EQ(removedNumbers(r), c.span);
+    }
 }
 
 TEST(FilterBackTest, DecidesAsTheFilterRunDoesOnTheSameNumbers) {
