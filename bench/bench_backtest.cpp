@@ -54,9 +54,6 @@ struct Fixture {
             controls.checked[size_t(f)] = true;
         for (int f = 0; f < kMetricFilterCount; ++f)
             controls.texts[size_t(f)] = texts[f];
-        // No later line is dated To: the span runs from the first drawing to the last.
-        controls.from = ParseDrawingLine(h.front(), 3).DateText;
-        controls.to = "";
     }
 };
 
@@ -69,7 +66,7 @@ void BackTest(benchmark::State& state) {
     BackTestResult r;
     size_t reportSize = 0;
     for (auto _ : state) {
-        r = BackTestFilters(f.controls, f.historyPath, 3);
+        r = BackTestNewest(f.controls, f.historyPath, 3, kDrawings);
         reportSize = BackTestReport(r).size();
         benchmark::DoNotOptimize(reportSize);
     }

@@ -17,10 +17,14 @@ namespace {
 // `historyPath`, when given, names the file in the message about a span line
 // that is not a drawing, as the other readers of a span do.
 BackTestResult backTest(const FilterControls& controls, const DrawingHistory& history,
-                        int digitCount, const std::string& historyPath) {
+                        std::pair<size_t, size_t> span, int digitCount,
+                        const std::string& historyPath) {
+    const auto [first, last] = span;
     BackTestResult result;
-    result.from = controls.from;
-    result.to = controls.to;
+    if (first < last) {
+        result.from = history[first].DateText;
+        result.to = history[last - 1].DateText;
+    }
     FilterControls metrics = controls;
     metrics.checked[kDeleteDrawingsFilter] = false;
     result.deleteDrawingsLeftOut = controls.checked[kDeleteDrawingsFilter];
@@ -33,7 +37,6 @@ BackTestResult backTest(const FilterControls& controls, const DrawingHistory& hi
     result.filters = tests.filters();
     result.kept.assign(result.filters.size(), 0);
 
-    const auto [first, last] = DrawingSpanLines(history, controls.from, controls.to);
     if (!historyPath.empty())
         RequireDrawings(historyPath, history, first, last, digitCount);
     for (size_t i = first; i < last; ++i) {
@@ -59,13 +62,18 @@ BackTestResult backTest(const FilterControls& controls, const DrawingHistory& hi
 
 BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHistory& history,
                                int digitCount) {
-    return backTest(controls, history, digitCount, std::string());
+    return backTest(controls, history, DrawingSpanLines(history, controls.from, controls.to),
+                    digitCount, std::string());
 }
 
-BackTestResult BackTestFilters(const FilterControls& controls, const std::string& historyPath,
-                               int digitCount) {
-    const auto history = ReadDrawingHistory(historyPath, digitCount);
-    return backTest(controls, history ? *history : DrawingHistory{}, digitCount, historyPath);
+BackTestResult BackTestNewest(const FilterControls& controls, const std::string& historyPath,
+                              int digitCount, size_t newest) {
+    static const DrawingHistory none;
+    const auto read = ReadDrawingHistory(historyPath, digitCount);
+    const DrawingHistory& history = read ? *read : none;
+    const size_t count = history.size();
+    return backTest(controls, history, {count - std::min(newest, count), count}, digitCount,
+                    historyPath);
 }
 
 std::string BackTestKeptText(size_t kept, size_t drawings) {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-// The checked filters run, with their current texts, over the drawings of the
-// delete-drawings span as if each drawing were a ticket: how many drawings of
-// the past each filter, and the whole set, would have kept.
+// The checked filters run, with their current texts, over drawings of the past
+// as if each drawing were a ticket: how many of them each filter, and the whole
+// set, would have kept.
 struct BackTestResult {
     std::string formatError;  // the first bad filter's own message; nothing was tested
-    std::string from, to;     // the span's dates as the lists show them
+    std::string from, to;     // the dates of the span's first and last drawings
     size_t drawings = 0;      // drawings in the span
     std::vector<int> filters; // the checked metric filters tested, in run order
     std::vector<size_t> kept; // per entry of `filters`, the drawings it keeps
@@ -35,11 +35,13 @@ struct BackTestResult {
 // or too short for a checked position filter, throws ConvertError naming it.
 BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHistory& history,
                                int digitCount);
-// The same over the history file, read once; a missing file is an empty span. A
-// span line that is not a drawing of the game throws ConvertError naming the
-// file, the line number and the line.
-BackTestResult BackTestFilters(const FilterControls& controls, const std::string& historyPath,
-                               int digitCount);
+// Over the newest `newest` drawings of the history file (all of them when it
+// holds fewer), read once: Test Filters' span, which follows the history as it
+// grows. A missing file is an empty span. A span line that is not a drawing of
+// the game throws ConvertError naming the file, the line number and the line.
+inline constexpr size_t kBackTestDrawings = 100;
+BackTestResult BackTestNewest(const FilterControls& controls, const std::string& historyPath,
+                              int digitCount, size_t newest = kBackTestDrawings);
 
 // The short figure beside a filter: "27/30".
 std::string BackTestKeptText(size_t kept, size_t drawings);

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -144,7 +145,15 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent
     button(loadButton, "LMDTextButton8", "Load", "Load Filters From File");
     button(runButton, "LMDTextButton9", "Filters Now!", "Filters Now!");
     button(testButton, "TestFiltersButton", "Test Filters",
-           "How many drawings of the Delete Drawings span the checked filters keep");
+           "How many of the newest drawings the checked filters keep");
+    // Test Filters' own span: the newest drawings, however the history grows.
+    testDrawings = new QSpinBox;
+    testDrawings->setObjectName("TestDrawingsSpin");
+    testDrawings->setRange(1, 99999);
+    testDrawings->setValue(int(kBackTestDrawings));
+    testDrawings->setSuffix(" newest");
+    testDrawings->setToolTip("How many of the newest drawings Test Filters tries the filters on");
+    testDrawings->setStatusTip("How many of the newest drawings Test Filters tries the filters on");
     QFont bold = runButton->font();
     bold.setBold(true);
     runButton->setFont(bold);
@@ -161,6 +170,8 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(testButton);
+    buttons->addWidget(testDrawings);
+    buttons->addSpacing(8);
     buttons->addWidget(runButton);
 
     auto* layout = new QVBoxLayout(this);
@@ -401,7 +412,8 @@ void FilterArea::runFilters() {
 void FilterArea::testFilters() {
     const AppState& state = appState();
     const BackTestResult result =
-        BackTestFilters(controls(), GameFolderOf(state).history(), state.DigitCount);
+        BackTestNewest(controls(), GameFolderOf(state).history(), state.DigitCount,
+                       size_t(testDrawings->value()));
     if (!result.formatError.empty()) {
         platform().showMessage(QString::fromLatin1(result.formatError));
         return;

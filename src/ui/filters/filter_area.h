@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QToolButton;
 
@@ -56,6 +57,7 @@ public:
     QPushButton* loadButton = nullptr;
     QPushButton* runButton = nullptr;  // "Filters Now!"
     QPushButton* testButton = nullptr; // "Test Filters"
+    QSpinBox* testDrawings = nullptr;  // how many of the newest drawings it tests
     // Beside each filter, what the last test found it keeps ("27/30").
     std::array<QLabel*, kMetricFilterCount> backTestLabels{};
 

@@ -103,6 +103,20 @@ TEST(FilterBackTest, SpansWorkedByHand) {
     }
 }
 
+TEST(FilterBackTest, TheNewestDrawingsOfTheFile) {
+    ProgramFolder folder;
+    folder.setHistory({"1/1/2020 0 0 7", "1/2/2020 5 5 5", "1/2/2020 1 2 3", "1/3/2020 9 9 1",
+                       "1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"});
+    const std::string path = folder.path(folder.historyRelative());
+    const BackTestResult three = BackTestNewest(with({{1, "7"}}), path, 3, 3);
+    EXPECT_EQ(removedNumbers(three),
+              (std::vector<std::string>{"1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"}));
+    EXPECT_EQ(three.from, "1/4/2020");
+    EXPECT_EQ(three.to, "1/5/2020");
+    EXPECT_EQ(BackTestNewest(with({{1, "7"}}), path, 3).drawings, 7u); // fewer than 100: all
+    EXPECT_EQ(BackTestNewest(with({{1, "7"}}), folder.path("DATA/none.dat"), 3).drawings, 0u);
+}
+
 TEST(FilterBackTest, DecidesAsTheFilterRunDoesOnTheSameNumbers) {
     std::mt19937 gen(11);
     for (int digits : {3, 4}) {
@@ -166,7 +180,7 @@ TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
     folder.setHistory({"1/1/2020 1 2 3", "1/2/2020 1 x 3", "1/3/2020 4 5 6"});
     const std::string path = folder.path(folder.historyRelative());
     try {
-        BackTestFilters(with({{8, "0-27"}}, "1/1/2020", "1/3/2020"), path, 3);
+        BackTestNewest(with({{8, "0-27"}}), path, 3);
         FAIL() << "a broken drawing was tested";
     } catch (const ConvertError& e) {
         EXPECT_NE(std::string(e.what()).find(folder.historyRelative()), std::string::npos)
@@ -175,13 +189,10 @@ TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
             << e.what();
     }
     // A format error comes first, as Filters Now! gives it.
-    EXPECT_EQ(BackTestFilters(with({{8, "x"}}, "1/1/2020", "1/3/2020"), path, 3).formatError,
+    EXPECT_EQ(BackTestNewest(with({{8, "x"}}), path, 3).formatError,
               "Number Sum: Format error! Use numbers and ranges separated by blanks, for example "
               "10-17 20");
-    EXPECT_EQ(BackTestFilters(with({{8, "0-27"}}, "1/3/2020", "1/3/2020"), path, 3).keptBySet, 1u);
-    // No history file: an empty span.
-    EXPECT_EQ(BackTestFilters(with({{8, "0-27"}}), std::string("/nonexistent/x.dat"), 3).drawings,
-              0u);
+    EXPECT_EQ(BackTestNewest(with({{8, "0-27"}}), path, 3, 1).keptBySet, 1u);
 }
 
 TEST(FilterBackTest, ShortFiguresAndReport) {

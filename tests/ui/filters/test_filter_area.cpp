@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -233,14 +234,40 @@ TEST_F(FilterAreaTest, FiltersNow) {
     EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "list"), 0);
 }
 
+TEST_F(FilterAreaTest, TestFiltersTriesTheNewestDrawingsAsTheHistoryGrows) {
+    open(3, datedHistory(30));
+    box(8)->setChecked(true);
+    edit(8)->setText("0-27");
+    area->testDrawings->setValue(10);
+    area->testButton->click();
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_TRUE(host.reports[0].second.startsWith(
+        "Drawings tested: 1/21/2020 to 1/30/2020, 10 drawings\n"))
+        << host.reports[0].second.toStdString();
+
+    // Drawings imported since: the span ends at the newest one.
+    Lines grown = folder->read(folder->historyRelative());
+    grown.push_back("1/31/2020 1 2 3");
+    grown.push_back("2/1/2020 4 5 6");
+    folder->setHistory(grown);
+    area->testButton->click();
+    ASSERT_EQ(host.reports.size(), 2u);
+    EXPECT_TRUE(host.reports[1].second.startsWith(
+        "Drawings tested: 1/23/2020 to 2/1/2020, 10 drawings\n"))
+        << host.reports[1].second.toStdString();
+}
+
 TEST_F(FilterAreaTest, TestFiltersCountsTheSpanAndWritesNothing) {
     // Hundred digits 1 2 ... 9 0 three times; sums 8 to 16.
     open(3, datedHistory(30));
     folder->write(gameFile("Tickets.Tkt"), {"0 0 0", "1 0 0"});
     const std::string tickets = folder->bytes(gameFile("Tickets.Tkt"));
     const std::string history = folder->bytes(folder->historyRelative());
-    area->fromList->setCurrentIndex(0);
+    // The newest 100 drawings, or all when there are fewer, whatever the
+    // Delete Drawings span says.
+    area->fromList->setCurrentIndex(29);
     area->toList->setCurrentIndex(29);
+    EXPECT_EQ(area->testDrawings->value(), 100);
     box(1)->setChecked(true);
     edit(1)->setText("0-5");
     box(8)->setChecked(true);
