@@ -47,6 +47,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName("ClientArea");
     mdiArea_->setBackground(QColor(128, 128, 128));
+    // A window larger than the room left for it is scrolled to, not cut off.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
 
     statusPanel_ = new MainStatusBar(this);

@@ -2,6 +2,7 @@
 
 #include "logic/core/errors.h"
 #include "logic/games/game_folder.h"
+#include "support/grab.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
 #include "ui/shell/about_box.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -365,6 +367,30 @@ TEST_F(MainWindowTest, DrawingsClosesTheChildWindowsBeforeItsDialogLotteryOnlyOn
         settle();
         EXPECT_EQ(w.mdiArea()->subWindowList().size(), lottery ? 2 : 0);
     }
+}
+
+// A window larger than the space the frame has left for it can be scrolled to,
+// never cut off.
+TEST_F(MainWindowTest, AChildLargerThanTheFrameScrolls) {
+    MainWindow& w = start();
+    w.resize(640, 420);
+    settle();
+    QMdiArea* area = w.mdiArea();
+    QMdiSubWindow* frame = front();
+    ASSERT_NE(frame, nullptr);
+    const QSize room = area->viewport()->size();
+    const QSize needed = frame->size();
+    // The tickets window needs more than a small frame leaves it.
+    ASSERT_GT(needed.width(), room.width());
+    ASSERT_GT(needed.height(), room.height());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    // Scrolled to the end, its far edge is in view.
+    EXPECT_GE(area->horizontalScrollBar()->maximum(),
+              needed.width() - area->viewport()->width());
+    EXPECT_GE(area->verticalScrollBar()->maximum(),
+              needed.height() - area->viewport()->height());
+    grabIfAsked(&w, "main_small");
 }
 
 TEST_F(MainWindowTest, OpensWhereItWasClosed) {
