@@ -82,9 +82,7 @@ void BackTest(benchmark::State& state) {
 void BackTest_Floor(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        DrawingHistory h;
-        for (const std::string& line : readLines(f.historyPath))
-            h.push_back(ParseDrawingLine(line, 3));
+        const DrawingHistory h = ParseDrawingLines(readLines(f.historyPath), 3);
         benchmark::DoNotOptimize(h.data());
     }
 }

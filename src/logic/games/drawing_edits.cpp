@@ -99,10 +99,7 @@ ChosenChange ChangeChosenDrawing(const std::string& path, const DrawingHistory& 
                                  const ChosenDrawing& chosen, int digitCount,
                                  const std::function<DrawingEdit(Lines, int)>& change) {
     Lines lines = readLines(path);
-    DrawingHistory now;
-    now.reserve(lines.size());
-    for (const std::string& line : lines)
-        now.push_back(ParseDrawingLine(line, digitCount));
+    const DrawingHistory now = ParseDrawingLines(lines, digitCount);
     ChosenChange outcome;
     outcome.fileChanged = !sameDrawings(now, shown);
     const std::optional<int> row = FindChosenDrawing(now, chosen);

@@ -24,6 +24,14 @@ DrawingRecord ParseDrawingLine(const std::string& line, int digitCount) {
     return r;
 }
 
+DrawingHistory ParseDrawingLines(const Lines& lines, int digitCount) {
+    DrawingHistory history;
+    history.reserve(lines.size());
+    for (const std::string& line : lines)
+        history.push_back(ParseDrawingLine(line, digitCount));
+    return history;
+}
+
 namespace {
 
 // What tells one file from another at the same path.
@@ -70,11 +78,8 @@ SharedHistory ReadDrawingHistory(const std::string& path, int digitCount) {
         if (found != kept.end())
             return found->history;
     }
-    const Lines lines = readLines(path);
-    auto history = std::make_shared<DrawingHistory>();
-    history->reserve(lines.size());
-    for (const auto& line : lines)
-        history->push_back(ParseDrawingLine(line, digitCount));
+    auto history =
+        std::make_shared<const DrawingHistory>(ParseDrawingLines(readLines(path), digitCount));
     // A file changed within the last seconds is read again each time: a file
     // system may keep times as coarse as 2 seconds, so a second change in place
     // within that time could leave the same size and time.

@@ -19,6 +19,8 @@ struct DrawingRecord {
 using DrawingHistory = std::vector<DrawingRecord>;
 
 DrawingRecord ParseDrawingLine(const std::string& line, int digitCount);
+// Every line of a history file, in order.
+DrawingHistory ParseDrawingLines(const Lines& lines, int digitCount);
 
 // A history as read, shared by the windows that show it.
 using SharedHistory = std::shared_ptr<const DrawingHistory>;
