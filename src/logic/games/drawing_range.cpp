@@ -1,5 +1,7 @@
 #include "logic/games/drawing_range.h"
 
+#include <algorithm>
+
 RangeSelection DefaultRangeSelection(size_t count) {
     RangeSelection s;
     if (count >= size_t(kDefaultRangeLength))
@@ -7,6 +9,50 @@ RangeSelection DefaultRangeSelection(size_t count) {
     if (count > 0)
         s.to = int(count) - 1;
     return s;
+}
+
+RangeSelection LastDrawingsSelection(const DrawingHistory& history, size_t count) {
+    RangeSelection s;
+    if (history.empty())
+        return s;
+    size_t from = history.size() - std::min(std::max<size_t>(count, 1), history.size());
+    while (from > 0 && history[from - 1].DateText == history[from].DateText)
+        --from;
+    s.from = int(from);
+    s.to = int(history.size()) - 1;
+    return s;
+}
+
+namespace {
+
+bool holdsADateTwice(const DrawingHistory& history) {
+    for (size_t i = 1; i < history.size(); ++i)
+        if (history[i].DateText == history[i - 1].DateText)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> lines) {
+    const auto [first, end] = lines;
+    if (end <= first || end > history.size())
+        return "No drawings";
+    const size_t last = end - 1;
+    const std::string& from = history[first].DateText;
+    const std::string& to = history[last].DateText;
+    std::string text = std::to_string(end - first) + (end - first == 1 ? " drawing, " : " drawings, ");
+    if (from != to) {
+        text += from + " to ";
+    } else if (last > first) {
+        return text + to; // both drawings of one date
+    }
+    text += to;
+    if (last > 0 && history[last - 1].DateText == to)
+        text += " evening";
+    else if (holdsADateTwice(history))
+        text += " midday";
+    return text;
 }
 
 DrawingRange SelectDrawingRange(const DrawingHistory& history,

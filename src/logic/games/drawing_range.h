@@ -32,6 +32,19 @@ struct RangeSelection {
 };
 RangeSelection DefaultRangeSelection(size_t count);
 
+// The entries "Last N drawings" selects: From on the first entry of the date of
+// the N-th newest drawing, To on the newest. A span takes every drawing of its
+// From date, so where the N-th newest is the second drawing of its date the
+// span holds N + 1; a count of at least the history's size selects it all.
+// Nothing is selected in an empty history.
+RangeSelection LastDrawingsSelection(const DrawingHistory& history, size_t count);
+
+// What the span of lines [first, end) holds, as the span label says it:
+// "30 drawings, 8/7/2026 to 8/21/2026 evening", "1 drawing, 8/21/2026", "No
+// drawings". In a history that holds some date twice (midday written first),
+// the last drawing is named midday or evening.
+std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> lines);
+
 // The drawings from the first one dated `from` through every drawing of the
 // `to` date (DrawingSpan). A From list with no entry chosen (`from` without
 // value) chooses no drawing.

@@ -8,10 +8,12 @@
 #include "logic/filters/filter_engine.h"
 #include "logic/filters/filter_file.h"
 #include "logic/games/drawing_history.h"
+#include "logic/games/drawing_range.h"
 #include "logic/games/game_folder.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
+#include "ui/widgets/span_presets.h"
 #include "ui/widgets/text_list.h"
 #include "ui/widgets/widget_kit.h"
 
@@ -222,12 +224,22 @@ void FilterArea::buildAdvancedPage() {
             guarded([&] { recountSpan(); });
         });
 
+    spanPresets = new SpanPresets(kDefaultRangeLength);
+    connect(spanPresets, &SpanPresets::newestChosen, this,
+            [this](size_t count) { guarded([&] { chooseNewest(count); }); });
+
     auto* bound = new QGridLayout(deleteDrawingsBox);
     bound->addWidget(fromList, 0, 0);
     bound->addWidget(toLabel, 0, 1);
     bound->addWidget(toList, 0, 2);
     bound->addWidget(totalLabel, 1, 0);
     bound->addWidget(spanLabel, 1, 2);
+    spanText = makeSpanLabel();
+    auto* presetRow = new QHBoxLayout;
+    presetRow->addWidget(spanPresets);
+    presetRow->addSpacing(8);
+    presetRow->addWidget(spanText, 1);
+    bound->addLayout(presetRow, 2, 0, 1, 3);
     bound->setColumnStretch(0, 1);
     bound->setColumnStretch(2, 1);
 
@@ -282,8 +294,8 @@ void FilterArea::checkBoxChanged(int f) {
     clearBackTest(f);
     if (f == kDeleteDrawingsFilter) {
         const bool on = checkBoxes[size_t(f)]->isChecked();
-        fromList->setEnabled(on);
-        toList->setEnabled(on);
+        for (QWidget* w : std::initializer_list<QWidget*>{fromList, toList, spanPresets})
+            w->setEnabled(on);
         return;
     }
     QLineEdit* edit = edits[size_t(f)];
@@ -326,6 +338,19 @@ void FilterArea::showSpanCount(const DrawingHistory& history) {
     const std::string to = toList->currentText().toLatin1().toStdString();
     const auto [first, end] = DrawingSpanLines(history, from, to);
     spanLabel->setText(QString::fromStdString(DeleteDrawingsCountText(end - first)));
+    spanText->setText(QString::fromLatin1(SpanText(history, {first, end})));
+}
+
+void FilterArea::chooseNewest(size_t count) {
+    const auto history =
+        ReadDrawingHistory(GameFolderOf(appState()).history(), appState().DigitCount);
+    if (!history)
+        return;
+    if (size_t(fromList->count()) != history->size())
+        fillDrawingLists();
+    const RangeSelection chosen = LastDrawingsSelection(*history, count);
+    fromList->setCurrentIndex(chosen.from.value_or(-1));
+    toList->setCurrentIndex(chosen.to.value_or(-1));
 }
 
 void FilterArea::setChecked(int filter, bool checked) {

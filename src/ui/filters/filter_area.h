@@ -17,6 +17,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+class SpanPresets;
 
 // The filter area of the tickets window: the pages "Base Filters" and
 // "Advanced Filters" with the sixteen filters, the delete-drawings span and the
@@ -51,6 +52,8 @@ public:
     QComboBox* toList = nullptr;
     QLabel* totalLabel = nullptr;
     QLabel* spanLabel = nullptr;
+    SpanPresets* spanPresets = nullptr; // "Last [N] drawings" and "All"
+    QLabel* spanText = nullptr;         // what the span holds
     QPushButton* selectAllButton = nullptr;
     QPushButton* clearButton = nullptr;
     QPushButton* saveButton = nullptr;
@@ -68,6 +71,8 @@ public slots:
     void loadFilters();
     void runFilters();
     void recountSpan();
+    // "Last [N] drawings" or "All": the lists select the newest `count` drawings.
+    void chooseNewest(size_t count);
     // Runs the checked filters over the drawings of the span as if they were
     // tickets: the figures beside the filters and the report; nothing is written.
     void testFilters();

@@ -6,6 +6,7 @@
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
+#include "ui/widgets/span_presets.h"
 #include "ui/widgets/widget_kit.h"
 #include "ui/widgets/window_host.h"
 
@@ -129,6 +130,9 @@ void StatisticsWindow::buildBottomBar() {
     bold.setBold(true);
     totalLabel->setFont(bold);
     totalLabel->setMinimumWidth(QFontMetrics(bold).horizontalAdvance("Total Drawings: 000000"));
+    spanPresets = new SpanPresets(kDefaultRangeLength);
+    connect(spanPresets, &SpanPresets::newestChosen, this,
+            [this](size_t count) { chooseNewest(count); });
     // Both lists share one change handler.
     for (QComboBox* list : {fromList, toList})
         connect(list, &QComboBox::activated, this, [this] { rangeChanged(); });
@@ -143,7 +147,17 @@ void StatisticsWindow::buildBottomBar() {
     bar->addWidget(toList);
     bar->addSpacing(24);
     bar->addWidget(totalLabel);
+    bar->addSpacing(12);
+    bar->addWidget(spanPresets);
     bar->addStretch(1);
+    spanText = makeSpanLabel();
+    spanText->setContentsMargins(8, 0, 8, 0);
+    spanText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The tabs' corner is laid out once: room for the longest span.
+    spanText->setMinimumWidth(
+        spanText->fontMetrics().horizontalAdvance("00000 drawings, 00/00/0000 to 00/00/0000 evening") +
+        16);
+    pages->setCornerWidget(spanText, Qt::TopRightCorner);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -17,6 +17,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class SpanPresets;
 class StoreQuery;
 class ResultGrid;
 class GraphWindow;
@@ -58,6 +59,8 @@ public:
     QLabel* toLabel = nullptr;
     QComboBox* toList = nullptr;
     QLabel* totalLabel = nullptr; // "Total Drawings: n"
+    SpanPresets* spanPresets = nullptr; // "Last [N] drawings" and "All"
+    QLabel* spanText = nullptr;         // what the span holds, beside the page tabs
 
     // The popup menu of the four grids.
     QMenu* gridMenu = nullptr;
@@ -100,6 +103,8 @@ public slots:
     // The refresh: the change handler of both lists. Recomputes the active page
     // over the chosen range.
     void rangeChanged();
+    // "Last [N] drawings" or "All": selects the newest `count` drawings and refreshes.
+    void chooseNewest(size_t count);
     // The refresh the main window runs right after selecting a page: the page
     // is refreshed once, even when the page change has just refreshed it.
     void refreshSelectedPage();
@@ -125,6 +130,8 @@ private:
     void forget();
     // The commands themselves; they throw, the slots guard them.
     void refresh();
+    // The span label: what the lists' choice holds.
+    void showSpanText(const RangeChoice& choice);
     void fillRangeLists();
     void dressActiveGrid();
     void listSkipPositions();

@@ -15,6 +15,7 @@
 #include "ui/stats/grid_dressing.h"
 #include "ui/stats/show_column_graph.h"
 #include "ui/widgets/result_grid.h"
+#include "ui/widgets/span_presets.h"
 #include "ui/widgets/text_list.h"
 
 #include <QComboBox>
@@ -71,6 +72,16 @@ void StatisticsWindow::fillRangeLists() {
     toList->setCurrentIndex(chosen.to.value_or(-1));
 }
 
+void StatisticsWindow::showSpanText(const RangeChoice& choice) {
+    const SharedHistory history =
+        ReadDrawingHistory(GameFolderOf(appState()).history(), analysisDigits());
+    if (!history)
+        return spanText->clear();
+    const auto lines = choice.from ? DrawingSpanLines(*history, *choice.from, choice.to)
+                                   : std::pair<size_t, size_t>{0, 0};
+    spanText->setText(text(SpanText(*history, lines)));
+}
+
 std::tuple<int, int, int> StatisticsWindow::refreshKey() const {
     return {pages->currentIndex(), fromList->currentIndex(), toList->currentIndex()};
 }
@@ -83,6 +94,7 @@ void StatisticsWindow::refresh() {
     if (fromList->currentIndex() >= 0)
         choice.from = fromList->currentText().toLatin1().toStdString();
     choice.to = toList->currentText().toLatin1().toStdString();
+    showSpanText(choice);
     bool refreshed = false;
     try {
         const int page = pages->currentIndex();
@@ -166,6 +178,21 @@ void StatisticsWindow::selectFirstRow(ResultGrid* view, int column) {
 
 void StatisticsWindow::rangeChanged() {
     guarded([&] { refresh(); });
+}
+
+void StatisticsWindow::chooseNewest(size_t count) {
+    guarded([&] {
+        const SharedHistory history =
+            ReadDrawingHistory(GameFolderOf(appState()).history(), analysisDigits());
+        if (!history)
+            return;
+        if (size_t(fromList->count()) != history->size())
+            fillRangeLists();
+        const RangeSelection chosen = LastDrawingsSelection(*history, count);
+        fromList->setCurrentIndex(chosen.from.value_or(-1));
+        toList->setCurrentIndex(chosen.to.value_or(-1));
+        refresh();
+    });
 }
 
 void StatisticsWindow::refreshSelectedPage() {

@@ -97,3 +97,36 @@ TEST(DrawingRange, DefaultChoiceOfTwoDrawingsADateEndsWithTheNewest) {
     EXPECT_EQ(r.DateTexts.back(), "d40");
     EXPECT_EQ(r.NumberTexts.back(), h.back().DigitSlice);
 }
+
+TEST(DrawingRange, LastDrawingsSelectsTheNewestAndTheLabelSaysWhatTheSpanHolds) {
+    // d1 once, d2 twice, d3 twice, d4 midday only: six drawings.
+    const DrawingHistory h = historyOfDates({"d1", "d2", "d2", "d3", "d3", "d4"});
+    struct Case {
+        size_t count;
+        int from;          // the From entry selected (To is always the newest)
+        const char* label; // what the span between them holds
+    };
+    const Case cases[] = {
+        {1, 5, "1 drawing, d4 midday"},
+        {3, 3, "3 drawings, d3 to d4 midday"},
+        {2, 3, "3 drawings, d3 to d4 midday"}, // d3's evening alone cannot start a span
+        {5, 1, "5 drawings, d2 to d4 midday"},
+        {6, 0, "6 drawings, d1 to d4 midday"},
+        {600, 0, "6 drawings, d1 to d4 midday"}, // "All"
+    };
+    for (const Case& c : cases) {
+        const RangeSelection s = LastDrawingsSelection(h, c.count);
+        ASSERT_EQ(s.from, c.from) << c.count;
+        ASSERT_EQ(s.to, 5) << c.count;
+        const auto lines = DrawingSpanLines(h, h[size_t(*s.from)].DateText, h.back().DateText);
+        EXPECT_EQ(SpanText(h, lines), c.label) << c.count;
+    }
+    EXPECT_FALSE(LastDrawingsSelection({}, 30).to);
+
+    // Ends on an evening, on a whole date, in a history drawn once a day, empty.
+    EXPECT_EQ(SpanText(h, {1, 5}), "4 drawings, d2 to d3 evening");
+    EXPECT_EQ(SpanText(h, {3, 5}), "2 drawings, d3");
+    const DrawingHistory once = historyOfDates({"8/7/2026", "8/8/2026", "8/9/2026"});
+    EXPECT_EQ(SpanText(once, {0, 3}), "3 drawings, 8/7/2026 to 8/9/2026");
+    EXPECT_EQ(SpanText(once, {2, 2}), "No drawings");
+}

@@ -3,6 +3,7 @@
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
 #include "ui/filters/filter_area.h"
+#include "ui/widgets/span_presets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,14 +101,29 @@ TEST_F(FilterAreaTest, DateListsAndSpanCount) {
     EXPECT_EQ(area->toList->currentText(), "1/200/2020");
     EXPECT_EQ(area->totalLabel->text(), "Total Drawings: 200");
     EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 1");
+    EXPECT_EQ(area->spanText->text(), "1 drawing, 1/200/2020");
     area->fromList->setCurrentIndex(189);
     EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 11");
-    // The lists are usable until the box changes, then follow it.
+    EXPECT_EQ(area->spanText->text(), "11 drawings, 1/190/2020 to 1/200/2020");
+
+    // "Last [N] drawings" and "All" set both lists in one step.
+    auto* count = area->findChild<QSpinBox*>("LastDrawingsSpin");
+    ASSERT_TRUE(count);
+    count->setValue(25);
+    EXPECT_EQ(area->fromList->currentText(), "1/176/2020");
+    EXPECT_EQ(area->toList->currentText(), "1/200/2020");
+    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 25");
+    area->findChild<QPushButton*>("AllDrawingsButton")->click();
+    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 200");
+    EXPECT_EQ(area->spanText->text(), "200 drawings, 1/1/2020 to 1/200/2020");
+
+    // The lists and their one-step spans are usable until the box changes, then follow it.
     EXPECT_TRUE(area->fromList->isEnabled());
     box(kDeleteDrawingsFilter)->setChecked(true);
     box(kDeleteDrawingsFilter)->setChecked(false);
     EXPECT_FALSE(area->fromList->isEnabled());
     EXPECT_FALSE(area->toList->isEnabled());
+    EXPECT_FALSE(area->spanPresets->isEnabled());
 }
 
 TEST_F(FilterAreaTest, NoHistoryLeavesTheListsEmpty) {

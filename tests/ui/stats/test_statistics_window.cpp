@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSqlQueryModel>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,46 @@ TEST(StatisticsWindow, AShortHistoryStartsWithNoFromDateAndAnEmptyRange) {
     f.choose(w.toList, 4);
     EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 3");
     EXPECT_EQ(w.range().DateTexts.back(), "1/5/2024");
+}
+
+TEST(StatisticsWindow, LastAndAllSetTheListsInOneStepAndTheLabelSaysWhatTheyHold) {
+    // Twenty dates drawn twice a day, midday first, and a newest date with its
+    // midday only: 41 drawings.
+    StatisticsWindowFixture f(3);
+    Lines lines;
+    for (int day = 1; day <= 21; ++day)
+        for (int draw = 0; draw < (day == 21 ? 1 : 2); ++draw)
+            lines.push_back("3/" + std::to_string(day) + "/2026 " + std::to_string(draw) + " 4 " +
+                            std::to_string(day % 10));
+    f.folder.setHistory(lines);
+    StatisticsWindow& w = f.open();
+    auto* last = w.findChild<QPushButton*>("LastDrawingsButton");
+    auto* count = w.findChild<QSpinBox*>("LastDrawingsSpin");
+    auto* all = w.findChild<QPushButton*>("AllDrawingsButton");
+    auto* label = w.findChild<QLabel*>("SpanText");
+    ASSERT_TRUE(last && count && all && label);
+    grabIfAsked(&w, "analyze_span_presets");
+    // The thirtieth newest is an evening: its date's midday comes too.
+    EXPECT_EQ(label->text(), "31 drawings, 3/6/2026 to 3/21/2026 midday");
+
+    count->setValue(5); // a stepped count takes effect at once
+    EXPECT_EQ(w.fromList->currentIndex(), 36);
+    EXPECT_EQ(w.toList->currentIndex(), 40);
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 5");
+    EXPECT_EQ(label->text(), "5 drawings, 3/19/2026 to 3/21/2026 midday");
+    EXPECT_EQ(w.distributionGrid->allRows(), 5);
+
+    all->click();
+    EXPECT_EQ(w.fromList->currentIndex(), 0);
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 41");
+    EXPECT_EQ(label->text(), "41 drawings, 3/1/2026 to 3/21/2026 midday");
+
+    // A span picked in the lists is labelled as well, ending on an evening.
+    f.choose(w.toList, 39);
+    EXPECT_EQ(label->text(), "40 drawings, 3/1/2026 to 3/20/2026 evening");
+    last->click();
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 5");
+    EXPECT_TRUE(f.ui.errors().isEmpty());
 }
 
 TEST(StatisticsWindow, WithoutAHistoryNothingIsComputed) {
