@@ -80,6 +80,12 @@ std::string BackTestKeptText(size_t kept, size_t drawings) {
     return std::to_string(kept) + "/" + std::to_string(drawings);
 }
 
+std::string BackTestFigure(size_t kept, size_t drawings) {
+    if (drawings <= 999)
+        return BackTestKeptText(kept, drawings);
+    return std::to_string(std::min(kept, drawings) * 100 / drawings) + "%";
+}
+
 bool BackTestRemovesMuch(size_t kept, size_t drawings) {
     return 3 * (drawings - std::min(kept, drawings)) > drawings;
 }

@@ -43,8 +43,13 @@ inline constexpr size_t kBackTestDrawings = 100;
 BackTestResult BackTestNewest(const FilterControls& controls, const std::string& historyPath,
                               int digitCount, size_t newest = kBackTestDrawings);
 
-// The short figure beside a filter: "27/30".
+// The kept count as the report gives it: "27/30".
 std::string BackTestKeptText(size_t kept, size_t drawings);
+// The figure beside a filter, in the room of "999/999": the kept count up to
+// that many drawings, else the share kept in whole percent, rounded down so
+// that only a filter that keeps all shows "100%".
+std::string BackTestFigure(size_t kept, size_t drawings);
+inline constexpr const char* kWidestBackTestFigure = "999/999";
 // Whether a filter that keeps `kept` of `drawings` removes more than a third.
 bool BackTestRemovesMuch(size_t kept, size_t drawings);
 

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -129,6 +130,14 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent
         connect(graph, &QToolButton::clicked, this, [this, f] { emit graphRequested(Filter(f)); });
         auto* figure = new QLabel;
         figure->setObjectName(QString("BackTestLabel%1").arg(f + 1));
+        // The figure's room is kept while it is hidden, so that Test Filters
+        // never moves or narrows a filter's edit.
+        QFont bold = figure->font();
+        bold.setBold(true);
+        figure->setFixedWidth(QFontMetrics(bold).horizontalAdvance(kWidestBackTestFigure) + 2);
+        QSizePolicy keep = figure->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        figure->setSizePolicy(keep);
         figure->hide();
         backTestLabels[size_t(f)] = figure;
         connect(edit, &QLineEdit::textChanged, this, [this, f] { clearBackTest(f); });
@@ -447,7 +456,7 @@ void FilterArea::testFilters() {
     for (int f : result.filters) {
         QLabel* figure = backTestLabels[size_t(f)];
         const size_t kept = result.keptBy(f);
-        figure->setText(QString::fromStdString(BackTestKeptText(kept, result.drawings)));
+        figure->setText(QString::fromStdString(BackTestFigure(kept, result.drawings)));
         figure->setToolTip(
             QString("Keeps %1 of the %2 drawings of the span").arg(kept).arg(result.drawings));
         if (BackTestRemovesMuch(kept, result.drawings)) {

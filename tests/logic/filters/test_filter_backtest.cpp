@@ -197,6 +197,12 @@ TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
 
 TEST(FilterBackTest, ShortFiguresAndReport) {
     EXPECT_EQ(BackTestKeptText(27, 30), "27/30");
+    // Beside a filter, in the room of 999/999: beyond it, the whole percent kept.
+    EXPECT_EQ(BackTestFigure(27, 30), "27/30");
+    EXPECT_EQ(BackTestFigure(998, 999), "998/999");
+    EXPECT_EQ(BackTestFigure(26831, 26832), "99%");
+    EXPECT_EQ(BackTestFigure(1000, 1000), "100%");
+    EXPECT_EQ(BackTestFigure(7, 1000), "0%");
     const struct {
         size_t kept, drawings;
         bool much;

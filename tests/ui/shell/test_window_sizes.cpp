@@ -5,6 +5,8 @@
 #include "ui/tickets/tickets_window_fixture.h"
 
 #include <QLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,42 @@ TEST(WindowSizes, TicketsWindow) {
     atMinimumAndLarge(w, "tickets", w.ticketPane()->grid());
     pages(w)->setCurrentWidget(w.checkPage());
     atMinimumAndLarge(w, "tickets_check", w.checkPage()->grid());
+}
+
+TEST(WindowSizes, TestFiltersFiguresNeverSqueezeTheFilters) {
+    TicketsWindowFixture f(4);
+    Lines history;
+    for (int day = 1; day <= 28; ++day)
+        history.push_back("2/" + std::to_string(day) + "/2026 1 2 3 " + std::to_string(day % 10));
+    f.folder.setHistory(history);
+    TicketsWindow& w = f.open();
+    w.resize(1, 1);
+    QCoreApplication::processEvents();
+    const QSize smallest = w.size();
+    // Every filter ticked with a text, so that every figure shows.
+    QList<QLineEdit*> edits;
+    for (int n = 1; n <= 15; ++n) {
+        auto* edit = w.findChild<QLineEdit*>(QString("LMDEdit%1").arg(n));
+        ASSERT_TRUE(edit) << n;
+        edit->setText("0-9 11-99");
+        edits << edit;
+    }
+    for (QCheckBox* box : w.findChildren<QCheckBox*>(QRegularExpression("^CheckBox(4[1-9]|5[0-5])$")))
+        box->setChecked(true);
+    QList<int> widths;
+    for (QLineEdit* edit : edits)
+        widths << edit->width();
+
+    button(w, "TestFiltersButton")->click();
+    QCoreApplication::processEvents();
+    grabIfAsked(&w, "tickets_back_test_minimum");
+    EXPECT_FALSE(w.findChild<QLabel*>("BackTestLabel2")->isHidden());
+    EXPECT_EQ(w.size(), smallest);
+    EXPECT_EQ(w.minimumSize(), smallest);
+    for (qsizetype i = 0; i < edits.size(); ++i)
+        if (edits[i]->isVisible())
+            EXPECT_EQ(edits[i]->width(), widths[i]) << edits[i]->objectName().toStdString();
+    EXPECT_EQ(overlaps(&w), QStringList{});
 }
 
 TEST(WindowSizes, StatisticsWindow) {
