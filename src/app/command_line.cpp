@@ -4,6 +4,7 @@
 #include "logic/core/file_names.h"
 #include "logic/core/folder_lock.h"
 #include "logic/core/line_file.h"
+#include "logic/core/program_folders.h"
 #include "logic/core/text_util.h"
 #include "logic/games/game_catalog.h"
 #include "logic/games/game_folder.h"
@@ -20,7 +21,7 @@ namespace {
 
 const char* const kUsage =
     "Usage: zarvento [--import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] "
-    "[--dry-run]]\n";
+    "[--dry-run]] [--folder DIR]\n";
 
 const char* const kHelp =
     "Merges a file of lottery results into a game's drawing history, without opening a window.\n"
@@ -37,6 +38,9 @@ const char* const kHelp =
     "                      them; by default a game whose name says one draw time takes that\n"
     "                      one, a game whose name says several or none takes every draw\n"
     "  --dry-run           print what would be merged, write nothing\n"
+    "  --folder DIR        the folder of the settings, catalogue and histories (default: the\n"
+    "                      program's own folder where the build laid it out, else\n"
+    "                      ~/.local/share/zarvento); also for the windows: zarvento --folder DIR\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -50,7 +54,7 @@ const char* const kHelp =
     "not be read or written, or the windows are open, 2 a wrong command line, 3 the file\n"
     "needs --file-game or --draw, 4 merged, but rows in conflict were left out (listed).\n";
 
-const QStringList kValueOptions = {"--import", "--game", "--file-game", "--draw"};
+const QStringList kValueOptions = {"--import", "--game", "--file-game", "--draw", "--folder"};
 const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V"};
 
 // The options the windowing library takes for itself ("-style fusion",
@@ -58,11 +62,11 @@ const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V"
 const QStringList kWindowValueOptions = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
     "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
-    "name", "title", "qmljsdebugger"};
+    "name", "title", "qmljsdebugger", "folder"};
 const QStringList kWindowFlagOptions = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 struct Options {
-    std::optional<std::string> file, game, fileGame, draw;
+    std::optional<std::string> file, game, fileGame, draw, folder;
     bool dryRun = false, help = false, version = false;
 };
 
@@ -98,6 +102,8 @@ Options parse(const QStringList& arguments) {
                 o.game = nameText(*value);
             else if (arg == "--file-game")
                 o.fileGame = nameText(*value);
+            else if (arg == "--folder")
+                o.folder = localPath(*value);
             else
                 o.draw = nameText(*value);
         } else if (kFlagOptions.contains(arg) && !value) {
@@ -149,8 +155,18 @@ int CommandLineMain(int argc, char** argv) {
     return RunCommandLine(QCoreApplication::arguments(), executableFolder(), std::cout, std::cerr);
 }
 
-int RunCommandLine(const QStringList& arguments, const std::string& appDir, std::ostream& out,
-                   std::ostream& err, const QDate& today) {
+std::string FolderOption(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--folder" && i + 1 < arguments.size())
+            return localPath(arguments[i + 1]);
+        if (arguments[i].startsWith("--folder="))
+            return localPath(arguments[i].mid(9));
+    }
+    return {};
+}
+
+int RunCommandLine(const QStringList& arguments, const std::string& programFolder,
+                   std::ostream& out, std::ostream& err, const QDate& today) {
     Options o;
     try {
         o = parse(arguments);
@@ -167,6 +183,10 @@ int RunCommandLine(const QStringList& arguments, const std::string& appDir, std:
         return kImportDone;
     }
     try {
+        const ProgramFolders folders =
+            ChooseProgramFolders(programFolder, o.folder.value_or(""), CurrentFolderEnvironment());
+        FillWorkingFolder(folders);
+        const std::string& appDir = folders.work;
         // A window of the same folder may be writing the history: the command
         // waits for no one and writes beside no one.
         ProgramFolderLock lock(appDir);

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "logic/core/file_names.h"
 #include "logic/core/folder_lock.h"
+#include "logic/core/line_file.h"
 #include "support/hostile_names.h"
 #include "support/program_folder.h"
 
@@ -128,6 +129,52 @@ TEST(ImportCommand, HelpVersionAndWhenItRuns) {
     EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "file.csv"}));
 }
 
+TEST(ImportCommand, AnInstalledProgramWorksInThePlayersDataFolderOrTheOneNamed) {
+    // The program in <prefix>/bin, its files in <prefix>/share/zarvento, as a
+    // package installs them, and a player's data folder of its own.
+    const ProgramFolder shipped("Demo Pick-3", 3);
+    QTemporaryDir prefix;
+    const std::string root = prefix.path().toStdString() + "/";
+    QDir().mkpath(QString::fromStdString(root + "bin"));
+    QDir().mkpath(QString::fromStdString(root + "share/zarvento/manual"));
+    const auto put = [&](const std::string& to, const std::string& bytes) {
+        writeFileBytes(root + to, bytes);
+    };
+    put("share/zarvento/manual/index.html", "manual");
+    put("share/zarvento/LotterySet.ini", shipped.bytes("LotterySet.ini"));
+    put("share/zarvento/R3O4 Lottery USA.ini", shipped.bytes("R3O4 Lottery USA.ini"));
+    put("results.txt", "12/1/2026 123\n");
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root + "data"));
+
+    std::ostringstream out, err;
+    const QString results = QString::fromStdString(root + "results.txt");
+    EXPECT_EQ(RunCommandLine({"zarvento", "--import", results}, root + "bin/", out, err,
+                             QDate(2026, 12, 12)),
+              kImportDone)
+        << err.str();
+    const std::string data = root + "data/zarvento/";
+    EXPECT_EQ(readLines(data + "DATA/Demo_Pick-3.dat"), Lines{"12/1/2026 1 2 3"});
+    EXPECT_EQ(readFileBytes(data + "LotterySet.ini"), shipped.bytes("LotterySet.ini"));
+    EXPECT_NE(out.str().find("Written to " + data + "DATA/Demo_Pick-3.dat"), std::string::npos)
+        << out.str();
+    EXPECT_FALSE(pathExists(root + "bin/LotterySet.ini"));
+    EXPECT_FALSE(pathExists(root + "share/zarvento/DATA"));
+
+    // --folder names another one, for the command as for the windows.
+    const QStringList mine = {"zarvento", "--import", results, "--folder", QString::fromStdString(root + "mine")};
+    EXPECT_EQ(FolderOption(mine), root + "mine");
+    EXPECT_EQ(FolderOption({"zarvento", "--folder=" + QString::fromStdString(root + "x")}), root + "x");
+    EXPECT_FALSE(IsCommandLine(QStringList{"zarvento", "--folder", "x"}));
+    EXPECT_EQ(RunCommandLine(mine, root + "bin/", out, err, QDate(2026, 12, 12)), kImportDone)
+        << err.str();
+    EXPECT_EQ(readLines(root + "mine/DATA/Demo_Pick-3.dat"), Lines{"12/1/2026 1 2 3"});
+    if (before.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", before);
+}
+
 TEST(ImportCommand, SettingsTheWindowsWouldNotUseAreRefused) {
     // A program folder two levels down, so that a name climbing out of it lands
     // where the test sees it.
@@ -217,8 +264,9 @@ TEST(ProgramStart, WrongArgumentsAndNoDisplayEndInOneLine) {
         EXPECT_EQ(program.exitCode(), c.code);
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
         EXPECT_TRUE(err.startsWith(c.said)) << err.toStdString();
-        if (c.code == 1)
+        if (c.code == 1) {
             EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        }
     }
 }
 

@@ -59,9 +59,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // The program folder is known once the window has been shown.
     helpDesk_ = new HelpDesk(
         [this] {
-            if (!appState().AppDir.empty())
-                return appState().AppDir;
-            return executableFolder_.empty() ? executableFolder() : executableFolder_;
+            if (!folders_.shipped.empty())
+                return folders_.shipped;
+            return appState().AppDir.empty() ? executableFolder() : appState().AppDir;
         },
         this);
 
@@ -234,7 +234,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::runShowSequence() {
     guarded([&] {
-        appState().AppDir = executableFolder_.empty() ? executableFolder() : executableFolder_;
+        appState().AppDir = folders_.work.empty() ? executableFolder() : folders_.work;
         RestoreWindowPlace(*this, kMainWindowPlace);
         loadLotterySet();
         openTickets();

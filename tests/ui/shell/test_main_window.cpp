@@ -89,7 +89,7 @@ protected:
 
     MainWindow& start() {
         window = std::make_unique<MainWindow>();
-        window->setExecutableFolder(folder.dir());
+        window->setFolders({folder.dir(), folder.dir()});
         window->show();
         return *window;
     }

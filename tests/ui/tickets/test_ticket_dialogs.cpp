@@ -139,7 +139,7 @@ TEST(TicketsRouting, MainWindowCommandsReachTheRealControls) {
     writeLines(f.game().selection(), Lines(30, "1"));
     {
         MainWindow main;
-        main.setExecutableFolder(f.folder.dir());
+        main.setFolders({f.folder.dir(), f.folder.dir()});
         main.show();
         ASSERT_TRUE(main.isOpen(ChildWindow::Tickets) && main.ticketsWindow());
         EXPECT_TRUE(f.ui.errors().isEmpty());
