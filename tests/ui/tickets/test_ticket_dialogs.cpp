@@ -95,12 +95,22 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
     dialog.show();
     grabIfAsked(&dialog, "print_to_paper");
     EXPECT_EQ(dialog.windowTitle(), "Print to paper");
-    EXPECT_EQ(dialog.perLineList->currentText(), "2");
     EXPECT_EQ(dialog.perLineList->count(), 16);
+    // As many tickets a line as the paper takes legibly: more than two.
+    const int shown = dialog.perLineList->currentText().toInt();
+    EXPECT_GT(shown, 2);
     EXPECT_EQ(dialog.groupLinesList->currentText(), "5");
     EXPECT_EQ(dialog.groupLinesList->count(), 20);
     EXPECT_FALSE(dialog.groupLinesList->isEnabled());
     EXPECT_FALSE(dialog.titleEdit->isEnabled());
+
+    // Untouched, the list leaves K to the paper, which the preview's is.
+    f.writeList(TicketTable::Tickets, Lines(40, "1 2 3"));
+    EXPECT_TRUE(answerModal<QPrintPreviewDialog>([&] { dialog.previewButton->click(); },
+                                                 [](QPrintPreviewDialog*) {}));
+    const std::string printFile = f.gameDir() + "print.txt";
+    EXPECT_EQ(readLines(printFile).at(1).size(), size_t(shown) * 15u);
+    f.writeList(TicketTable::Tickets, {"1 2 3", "1 2 4", "1 2 5"});
 
     dialog.groupLinesCheck->click();
     EXPECT_TRUE(dialog.groupLinesList->isEnabled());
@@ -113,7 +123,6 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
     // Preview shows the pages in the print preview window.
     EXPECT_TRUE(answerModal<QPrintPreviewDialog>([&] { dialog.previewButton->click(); },
                                                  [](QPrintPreviewDialog*) {}));
-    const std::string printFile = f.gameDir() + "print.txt";
     EXPECT_EQ(readLines(printFile), (Lines{"", "           Week 12", "", "", "    1. 1 2 3   ",
                                            "    2. 1 2 4   ", "", "    3. 1 2 5   "}));
     EXPECT_TRUE(dialog.isVisible());
