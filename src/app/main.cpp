@@ -63,32 +63,8 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     return app;
 }
 
-// A packaged program's first start in the player's data folder offers to copy
-// the player's files from the laid-out program folders used before; a laid-out
-// program notes its folder for that. Then the shipped files the working folder
-// lacks are copied in. Neither replaces a file.
-void prepareWorkingFolder(const ProgramFolders& folders) {
-    const FolderEnvironment env = CurrentFolderEnvironment();
-    if (folders.work == folders.shipped) {
-        try {
-            NoteLaidOutFolder(env, folders.work);
-        } catch (const AppError&) {
-            // Only a convenience for a later packaged program.
-        }
-    } else {
-        for (const std::string& from : FoldersToOffer(env, folders.work)) {
-            if (platform().askYesNo(QString::fromLocal8Bit(CopyOfferQuestion(from, folders.work)),
-                                    kAppTitle, Platform::Icon::Question))
-                platform().showMessage(QString::fromLocal8Bit(
-                    CopyReport(CopyPlayerFiles(from, folders.work), from, folders.work)));
-            NoteOffered(folders.work, from);
-        }
-    }
-    FillWorkingFolder(folders);
-}
-
 int run(QApplication& app, const ProgramFolders& folders) {
-    prepareWorkingFolder(folders);
+    PrepareWorkingFolder(folders, CurrentFolderEnvironment());
     const StoreRepair repair = RepairStore(folders.work);
     if (!repair.message.isEmpty())
         platform().showMessage(repair.message);

@@ -1,8 +1,10 @@
 #include "logic/core/program_folders.h"
 
+#include "logic/core/app_state.h"
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/core/line_file.h"
+#include "logic/core/platform.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -200,11 +202,15 @@ CopyCount CopyPlayerFiles(const std::string& from, const std::string& to) {
     return count;
 }
 
-std::string CopyOfferQuestion(const std::string& from, const std::string& work) {
+namespace {
+
+std::string copyOfferQuestion(const std::string& from, const std::string& work) {
     return "Your files are now kept in \"" + work + "\".\n\nCopy the settings, histories and game "
            "folders of the program folder \"" + from +
            "\" there? Files already there are kept as they are.";
 }
+
+} // namespace
 
 std::string CopyReport(const CopyCount& count, const std::string& from, const std::string& work) {
     std::string text = std::to_string(count.copied) + (count.copied == 1 ? " file" : " files") +
@@ -213,4 +219,23 @@ std::string CopyReport(const CopyCount& count, const std::string& from, const st
         text += " " + std::to_string(count.kept) +
                 (count.kept == 1 ? " file was" : " files were") + " already there and kept.";
     return text;
+}
+
+void PrepareWorkingFolder(const ProgramFolders& folders, const FolderEnvironment& env) {
+    if (folders.work == folders.shipped) {
+        try {
+            NoteLaidOutFolder(env, folders.work);
+        } catch (const AppError&) {
+            // Only a help for a later packaged program; the start goes on.
+        }
+    } else {
+        for (const std::string& from : FoldersToOffer(env, folders.work)) {
+            if (platform().askYesNo(QString::fromLocal8Bit(copyOfferQuestion(from, folders.work)),
+                                    kAppTitle, Platform::Icon::Question))
+                platform().showMessage(QString::fromLocal8Bit(
+                    CopyReport(CopyPlayerFiles(from, folders.work), from, folders.work)));
+            NoteOffered(folders.work, from);
+        }
+    }
+    FillWorkingFolder(folders);
 }

@@ -69,6 +69,12 @@ struct CopyCount {
 };
 CopyCount CopyPlayerFiles(const std::string& from, const std::string& to);
 
-// The question the first start asks, and the answer's report.
-std::string CopyOfferQuestion(const std::string& from, const std::string& work);
+// The report of a copy.
 std::string CopyReport(const CopyCount& count, const std::string& from, const std::string& work);
+
+// What a start of the windows does with its working folder, under its lock: a
+// laid-out program notes its folder; a program working elsewhere asks once
+// for each noted laid-out folder whether to copy the player's files from it,
+// and says what it copied; then the shipped files the folder lacks are copied
+// in (FillWorkingFolder).
+void PrepareWorkingFolder(const ProgramFolders& folders, const FolderEnvironment& env);

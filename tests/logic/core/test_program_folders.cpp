@@ -1,6 +1,7 @@
 #include "logic/core/errors.h"
 #include "logic/core/line_file.h"
 #include "logic/core/program_folders.h"
+#include "support/scripted_platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,38 +123,46 @@ TEST(ProgramFolders, TheFirstStartCopiesTheShippedFilesAndNeverReplacesOne) {
 TEST(ProgramFolders, APackagedStartOffersEachLaidOutFolderOnceAndCopiesThePlayersFilesOnly) {
     Tree t;
     layOut(t, "laid/");
+    layOut(t, "other/");
     t.put("build/zarvento");
     t.put("bare/manual/index.html");
+    t.put("share/manual/index.html");
+    t.put("share/DATA/Demo_Pick-3.dat", "shipped demo");
+    t.put("share/DATA/Demo_Pick-4.dat", "shipped demo 4");
+    // A link may lead anywhere: it is not followed.
+    QFile::link(QString::fromStdString(t.root + "share"), QString::fromStdString(t.root + "laid/away"));
     const FolderEnvironment env{t.root + "home", "", t.root + "config"};
     const std::string work = t.root + "home/.local/share/zarvento/";
-    NoteLaidOutFolder(env, t.root + "laid/");
-    NoteLaidOutFolder(env, t.root + "laid/../laid"); // the same folder
-    NoteLaidOutFolder(env, t.root + "build/");       // no manual: not a laid-out folder
-    NoteLaidOutFolder(env, t.root + "bare/");        // noted, but no settings to copy
-    EXPECT_EQ(readLines(t.root + "config/zarvento/program-folders"),
-              (Lines{t.root + "laid/", t.root + "bare/"}));
-    // A link may lead anywhere: it is not followed.
-    QFile::link(QString::fromStdString(t.root + "home"), QString::fromStdString(t.root + "laid/away"));
+    const ProgramFolders installed{work, t.root + "share/"};
+    ScriptedPlatform ui;
 
-    t.put("home/.local/share/zarvento/DATA/Demo_Pick-3.dat", "shipped demo");
-    ASSERT_EQ(FoldersToOffer(env, work), std::vector<std::string>{t.root + "laid/"});
-    const CopyCount count = CopyPlayerFiles(t.root + "laid/", work);
-    EXPECT_EQ(count.copied, 5);
-    EXPECT_EQ(count.kept, 1);
-    EXPECT_EQ(t.bytes("home/.local/share/zarvento/DATA/Demo_Pick-3.dat"), "shipped demo");
+    // Each laid-out program notes its folder when it starts; a build folder is not one.
+    for (const char* folder : {"laid/", "laid/../laid", "other/", "bare/", "build/"})
+        PrepareWorkingFolder({t.root + folder, t.root + folder}, env);
+    EXPECT_EQ(readLines(t.root + "config/zarvento/program-folders"),
+              (Lines{t.root + "laid/", t.root + "other/", t.root + "bare/"}));
+    EXPECT_TRUE(ui.questions().isEmpty());
+
+    // The packaged program asks about the two with settings: yes to one, no to the other.
+    t.put("home/.local/share/zarvento/DATA/Demo_Pick-3.dat", "played with");
+    ui.yesNoAnswers = {true, false};
+    PrepareWorkingFolder(installed, env);
+    ASSERT_EQ(ui.questions().size(), 2);
+    EXPECT_TRUE(ui.questions()[0].contains(QString::fromStdString("\"" + t.root + "laid/\" there?")));
+    EXPECT_EQ(ui.messages(), QStringList{QString::fromStdString(
+                                 "5 files copied from \"" + t.root + "laid/\" to \"" + work +
+                                 "\". 1 file was already there and kept.")});
+    EXPECT_EQ(t.bytes("home/.local/share/zarvento/DATA/Demo_Pick-3.dat"), "played with");
     EXPECT_EQ(t.bytes("home/.local/share/zarvento/DATA/NJ_Pick-3.dat"), "12/11/2026 1 2 3\r\n");
     EXPECT_EQ(t.bytes("home/.local/share/zarvento/NJ_Pick-3/Tickets.Tkt"), "1 2 3\r\n");
     EXPECT_EQ(t.bytes("home/.local/share/zarvento/LotterySet.ini"), "NJ Pick-3\r\n3\r\n");
-    for (const char* own : {"zarvento", "manual", "zarvento.svg", "zarvento.desktop", "r3o4data.mdb",
-                            "r3o4data.mdb.damaged", "zarvento.lock"})
+    // What the player's folder still lacked came from the shipped files.
+    EXPECT_EQ(t.bytes("home/.local/share/zarvento/DATA/Demo_Pick-4.dat"), "shipped demo 4");
+    for (const char* own : {"zarvento", "manual", "zarvento.svg", "zarvento.desktop",
+                            "r3o4data.mdb", "r3o4data.mdb.damaged", "zarvento.lock", "away"})
         EXPECT_FALSE(pathExists(work + own)) << own;
-    EXPECT_EQ(CopyReport(count, t.root + "laid/", work),
-              "5 files copied from \"" + t.root + "laid/\" to \"" + work +
-                  "\". 1 file was already there and kept.");
 
-    NoteOffered(work, t.root + "laid/");
-    EXPECT_TRUE(FoldersToOffer(env, work).empty());
-    EXPECT_FALSE(pathExists(work + "away"));
-    // A laid-out folder is never offered to itself.
-    EXPECT_TRUE(FoldersToOffer(env, t.root + "laid/").empty());
+    // Asked once: the next start asks nothing.
+    PrepareWorkingFolder(installed, env);
+    EXPECT_EQ(ui.questions().size(), 2);
 }
