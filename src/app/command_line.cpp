@@ -10,6 +10,8 @@
 #include "logic/games/game_folder.h"
 #include "logic/games/import_session.h"
 #include "logic/games/lottery_set.h"
+#include "logic/games/result_download.h"
+#include "logic/games/result_sources.h"
 
 #include <QCoreApplication>
 
@@ -20,11 +22,12 @@
 namespace {
 
 const char* const kUsage =
-    "Usage: zarvento [--import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] "
-    "[--dry-run]] [--folder DIR]\n";
+    "Usage: zarvento [--import FILE | --update [--source ADDRESS]] [--game NAME]\n"
+    "                [--file-game VALUE] [--draw VALUE|all] [--dry-run] [--folder DIR]\n";
 
 const char* const kHelp =
-    "Merges a file of lottery results into a game's drawing history, without opening a window.\n"
+    "Merges a file of lottery results into a game's drawing history, without opening a window:\n"
+    "a file on the disk (--import) or one fetched from the game's results source (--update).\n"
     "Without options the program starts its windows.\n"
     "\n"
     "  --import FILE       the result file: one drawing a line, fields separated by commas,\n"
@@ -32,6 +35,10 @@ const char* const kHelp =
     "                      or \"Dec 11, 2026\", none after today; a two-digit year is the\n"
     "                      latest year ending in those digits that is not after this year\n"
     "                      (in 2026: 26 is 2026, 27 is 1927); digits 123, 1 2 3, 1-2-3 or 1,2,3\n"
+    "  --update            fetch the game's result file from its source, the game's line of\n"
+    "                      \"Result Sources.ini\" beside the catalogue (game | address |\n"
+    "                      file-game=VALUE | draw=VALUE), and merge it as --import does\n"
+    "  --source ADDRESS    with --update: fetch from this http, https or file address instead\n"
     "  --game NAME         merge into this game of the catalogue (default: the current game)\n"
     "  --file-game VALUE   take the rows of this game where the file holds several\n"
     "  --draw VALUE|all    take one draw time (Midday, Day, Evening, Night, ...) or all of\n"
@@ -51,11 +58,12 @@ const char* const kHelp =
     "It writes nothing while the program's windows are open on the same folder.\n"
     "\n"
     "Exit status: 0 merged (or nothing new), 1 the file or the history was refused or could\n"
-    "not be read or written, or the windows are open, 2 a wrong command line, 3 the file\n"
+    "not be read, fetched or written, or the windows are open, 2 a wrong command line, 3 the file\n"
     "needs --file-game or --draw, 4 merged, but rows in conflict were left out (listed).\n";
 
-const QStringList kValueOptions = {"--import", "--game", "--file-game", "--draw", "--folder"};
-const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V"};
+const QStringList kValueOptions = {"--import", "--game", "--file-game", "--draw", "--folder",
+                                   "--source"};
+const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V", "--update"};
 
 // The options the windowing library takes for itself ("-style fusion",
 // "--platform=xcb"): a start with these alone opens the windows.
@@ -66,8 +74,8 @@ const QStringList kWindowValueOptions = {
 const QStringList kWindowFlagOptions = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 struct Options {
-    std::optional<std::string> file, game, fileGame, draw, folder;
-    bool dryRun = false, help = false, version = false;
+    std::optional<std::string> file, game, fileGame, draw, folder, source;
+    bool dryRun = false, help = false, version = false, update = false;
 };
 
 // Option values are typed in the terminal's encoding: the file as a path, the
@@ -104,11 +112,15 @@ Options parse(const QStringList& arguments) {
                 o.fileGame = nameText(*value);
             else if (arg == "--folder")
                 o.folder = localPath(*value);
+            else if (arg == "--source")
+                o.source = value->toLocal8Bit().toStdString();
             else
                 o.draw = nameText(*value);
         } else if (kFlagOptions.contains(arg) && !value) {
             if (arg == "--dry-run")
                 o.dryRun = true;
+            else if (arg == "--update")
+                o.update = true;
             else if (arg == "--help" || arg == "-h")
                 o.help = true;
             else
@@ -119,8 +131,16 @@ Options parse(const QStringList& arguments) {
                              arguments[i].toLocal8Bit().toStdString()};
         }
     }
-    if (!o.help && !o.version && !o.file)
-        throw UsageError{"--import FILE is missing"};
+    if (o.help || o.version)
+        return o;
+    if (o.file && o.update)
+        throw UsageError{"--import and --update exclude each other"};
+    if (!o.file && !o.update)
+        throw UsageError{"--import FILE or --update is missing"};
+    if (o.source && !o.update)
+        throw UsageError{"--source goes with --update"};
+    if (o.source && !IsResultAddress(*o.source))
+        throw UsageError{"--source needs an http://, https:// or file:// address"};
     return o;
 }
 
@@ -197,15 +217,36 @@ int RunCommandLine(const QStringList& arguments, const std::string& programFolde
             return kImportRefused;
         }
         const AppState state = GameOfCommand(appDir, o.game);
-        const ImportSession session(*o.file, GameFolderOf(state).history(), state.DigitCount,
-                                    state.GameName, today);
-        const ImportPlan plan = session.plan(session.choose(o.fileGame, o.draw));
+        const std::string history = GameFolderOf(state).history();
+        std::optional<ImportSession> session;
+        if (o.update) {
+            ResultSource source{state.GameName, o.source.value_or(""), {}, {}};
+            if (!o.source) {
+                const auto named = ResultSourceOf(appDir, state.GameName);
+                if (!named)
+                    throw AppError("The game \"" + state.GameName + "\" has no results source: add "
+                                   "its line to \"" + appDir + kResultSourcesFile +
+                                   "\" (game | address | draw=Evening), or give --source ADDRESS.");
+                source = *named;
+            }
+            o.fileGame = o.fileGame ? o.fileGame : source.fileGame;
+            o.draw = o.draw ? o.draw : source.draw;
+            const QByteArray body = FetchResultFile(source.address);
+            out << "Fetched " << body.size() << " bytes from " << source.address << "\n";
+            session.emplace(splitLines(body.toStdString()), history, state.DigitCount,
+                            state.GameName, today);
+            if (const auto other = OtherLayoutReason(session->file(), source.address))
+                throw FileError(*other);
+        } else {
+            session.emplace(*o.file, history, state.DigitCount, state.GameName, today);
+        }
+        const ImportPlan plan = session->plan(session->choose(o.fileGame, o.draw));
         out << ImportSummary(plan) << "\n";
         if (o.dryRun) {
             out << "Dry run: nothing written.\n";
         } else if (plan.added > 0) {
-            session.write(plan);
-            out << "Written to " << displayPath(session.historyPath()).toLocal8Bit().toStdString()
+            session->write(plan);
+            out << "Written to " << displayPath(session->historyPath()).toLocal8Bit().toStdString()
                 << "\n";
         }
         return plan.conflicts.empty() ? kImportDone : kImportPartial;

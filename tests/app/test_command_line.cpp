@@ -3,6 +3,7 @@
 #include "logic/core/folder_lock.h"
 #include "logic/core/line_file.h"
 #include "support/hostile_names.h"
+#include "support/http_server.h"
 #include "support/program_folder.h"
 
 #include <QDir>
@@ -88,7 +89,7 @@ TEST(ImportCommand, RefusalsWriteNothingAndSayWhy) {
         {{"--import", pathOf(folder, "p4.csv")}, 1, "no drawing of 3 digits"},
         {{"--import", pathOf(folder, "none.csv")}, 1, "Cannot open file"},
         {{"--import", two, "--game", "Nobody"}, 1, "holds no game \"Nobody\""},
-        {{"--game", "Demo Pick-4"}, 2, "--import FILE is missing"},
+        {{"--game", "Demo Pick-4"}, 2, "--import FILE or --update is missing"},
         {{"--import"}, 2, "option --import needs a value"},
         {{"--import", two, "--fast"}, 2, "unknown option --fast"},
     };
@@ -173,6 +174,58 @@ TEST(ImportCommand, AnInstalledProgramWorksInThePlayersDataFolderOrTheOneNamed) 
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", before);
+}
+
+TEST(UpdateCommand, FetchesFromTheGamesSourceMergesAsImportDoesAndFailsWritingNothing) {
+    ProgramFolder folder("NJ Pick 3 Midday", 3);
+    folder.setHistory({"12/1/2026 1 1 1"});
+    const std::string history = folder.bytes(folder.historyRelative());
+    TestHttpServer server;
+    server.answer("/nj.csv", TestHttpServer::reply("200 OK", "date,draw,numbers\r\n"
+                                                             "12/2/2026,EVE,333\r\n"
+                                                             "12/2/2026,MID,222\r\n"));
+    server.answer("/page", TestHttpServer::reply("200 OK", "<html><body>Results</body></html>"));
+    server.answer("/gone", TestHttpServer::reply("404 Not Found", ""));
+
+    // No source yet: the file to write it in is named.
+    Outcome none = run(folder, {"--update"});
+    EXPECT_EQ(none.code, kImportRefused);
+    EXPECT_NE(none.err.find("has no results source: add its line to \"" + folder.dir() +
+                            "Result Sources.ini\""),
+              std::string::npos)
+        << none.err;
+
+    // Each failure names the address and writes nothing.
+    for (const std::string path : {"/page", "/gone"}) {
+        Outcome failed = run(folder, {"--update", "--source", QString::fromStdString(server.address(path))});
+        EXPECT_EQ(failed.code, kImportRefused) << path;
+        EXPECT_NE(failed.err.find("\"" + server.address(path) + "\""), std::string::npos)
+            << failed.err;
+        EXPECT_NE(failed.err.find("Nothing was written."), std::string::npos) << failed.err;
+        EXPECT_EQ(folder.bytes(folder.historyRelative()), history) << path;
+    }
+
+    // The game's line: its draw option is the importer's.
+    folder.write("Result Sources.ini",
+                 {"# results", "NJ Pick 3 Midday | " + server.address("/nj.csv") + " | draw=all"});
+    Outcome dry = run(folder, {"--update", "--dry-run"});
+    EXPECT_EQ(dry.code, kImportDone) << dry.err;
+    EXPECT_EQ(folder.bytes(folder.historyRelative()), history);
+    Outcome merged = run(folder, {"--update"});
+    EXPECT_EQ(merged.code, kImportDone) << merged.err;
+    EXPECT_NE(merged.out.find("2 new drawings from 12/2/2026 to 12/2/2026"), std::string::npos)
+        << merged.out;
+    EXPECT_EQ(folder.read(folder.historyRelative()),
+              (Lines{"12/1/2026 1 1 1", "12/2/2026 2 2 2", "12/2/2026 3 3 3"}));
+    // A second update adds nothing.
+    const std::string after = folder.bytes(folder.historyRelative());
+    Outcome again = run(folder, {"--update"});
+    EXPECT_EQ(again.code, kImportDone);
+    EXPECT_NE(again.out.find("0 new drawings"), std::string::npos) << again.out;
+    EXPECT_EQ(folder.bytes(folder.historyRelative()), after);
+
+    EXPECT_EQ(run(folder, {"--update", "--source", "www.example.org"}).code, kImportUsage);
+    EXPECT_EQ(run(folder, {"--import", "x", "--update"}).code, kImportUsage);
 }
 
 TEST(ImportCommand, SettingsTheWindowsWouldNotUseAreRefused) {
