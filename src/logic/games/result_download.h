@@ -36,6 +36,7 @@ public:
     void cancel();
 
     bool isFinished() const { return finished_; }
+    bool wasCancelled() const { return cancelled_; }
     // After finished(): the reason it failed, none when the body came whole.
     const std::optional<std::string>& failure() const { return failure_; }
     const QByteArray& body() const { return body_; }
