@@ -3,11 +3,14 @@
 #include "ui/stats/statistics_window.h"
 #include "ui/tickets/add_ticket_dialog.h"
 #include "ui/tickets/print_dialog.h"
+#include "ui/tickets/type_tickets_dialog.h"
 #include "ui/tickets/tickets_window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
@@ -85,6 +88,35 @@ TEST(AddATicket, RandomTicksOneDigitPerPositionAndOkStartsAMissingList) {
     again.show();
     again.closeButton->click();
     EXPECT_EQ(again.result(), QDialog::Rejected);
+}
+
+TEST(AddATicket, TypedTicketsAreAddedInOneStepOrTheirFaultsNamed) {
+    TicketsWindowFixture f(3);
+    f.writeList(TicketTable::Tickets, {"1 1 1"});
+    TicketsWindow& w = f.open();
+    AddTicketDialog dialog(w.ticketList(), f.host, &w);
+    dialog.show();
+    QStringList problems;
+    const bool opened =
+        answerModal<TypeTicketsDialog>([&] { dialog.typeButton->click(); },
+                                       [&](TypeTicketsDialog* typed) {
+                                           typed->addButton->click(); // nothing typed
+                                           problems << typed->problemLabel->text();
+                                           typed->textEdit->setPlainText("123 45\n6-7-8");
+                                           typed->addButton->click();
+                                           problems << typed->problemLabel->text();
+                                           grabIfAsked(typed, "type_tickets");
+                                           EXPECT_TRUE(typed->isVisible());
+                                           typed->textEdit->setPlainText("123 456\n6-7-8\n9 9 9");
+                                           typed->addButton->click();
+                                       });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(problems, (QStringList{"Type at least one ticket.",
+                                     "line 1: \"45\" is not a number of 3 digits"}));
+    EXPECT_EQ(f.readList(TicketTable::Tickets),
+              (Lines{"1 1 1", "1 2 3", "4 5 6", "6 7 8", "9 9 9"}));
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 5 Tickets.");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
