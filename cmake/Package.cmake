@@ -86,6 +86,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.zarvento.example/r3o4/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6sql6-sqlite, qt6-qpa-plugins, fonts-dejavu-core, fonts-wqy-microhei, xdg-utils")
+# Printing goes through the CUPS library that Qt's print support links; a
+# printer needs a CUPS service, which is the system's choice.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 include(CPack)
 
 if(ZV_TESTS)
