@@ -62,7 +62,8 @@ install(FILES ${zv_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The Debian package. The libraries the program links are found by
 # dpkg-shlibdeps; what it loads or runs without linking is named here: Qt's
 # SQLite driver and platform plugins, the fonts its windows name (DejaVu, and a
-# font with the full-width colon), and xdg-open, behind every link it opens.
+# font with the full-width colon), xdg-open, behind every link it opens, and the
+# certificates an https result source is checked against.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zarvento)
 set(CPACK_PACKAGE_VENDOR "Zarvento")
@@ -85,7 +86,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.zarvento.example/r3o4/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-sqlite, qt6-qpa-plugins, fonts-dejavu-core, fonts-wqy-microhei, xdg-utils")
+    "libqt6sql6-sqlite, qt6-qpa-plugins, fonts-dejavu-core, fonts-wqy-microhei, xdg-utils, ca-certificates")
 # Printing goes through the CUPS library that Qt's print support links; a
 # printer needs a CUPS service, which is the system's choice.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
