@@ -41,7 +41,8 @@ std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> li
     const size_t last = end - 1;
     const std::string& from = history[first].DateText;
     const std::string& to = history[last].DateText;
-    std::string text = std::to_string(end - first) + (end - first == 1 ? " drawing, " : " drawings, ");
+    std::string text =
+        std::to_string(end - first) + (end - first == 1 ? " drawing, " : " drawings, ");
     if (from != to) {
         text += from + " to ";
     } else if (last > first) {
@@ -64,6 +65,52 @@ DrawingRange SelectDrawingRange(const DrawingHistory& history,
     range.NumberTexts.reserve(end - first);
     range.DateTexts.reserve(end - first);
     for (size_t i = first; i < end; ++i) {
+        range.NumberTexts.push_back(history[i].DigitSlice);
+        range.DateTexts.push_back(history[i].DateText);
+    }
+    return range;
+}
+
+bool HoldsTwoDrawingsADate(const DrawingHistory& history) {
+    return holdsADateTwice(history);
+}
+
+namespace {
+
+// The first line of the history's first date held on two lines; the size when none.
+size_t firstDateDrawnTwice(const DrawingHistory& history) {
+    for (size_t i = 1; i < history.size(); ++i)
+        if (history[i].DateText == history[i - 1].DateText)
+            return i - 1;
+    return history.size();
+}
+
+bool eveningAt(const DrawingHistory& history, size_t line, size_t firstTwice) {
+    const std::string& date = history[line].DateText;
+    if (line > 0 && history[line - 1].DateText == date)
+        return true;
+    if (line + 1 < history.size() && history[line + 1].DateText == date)
+        return false;
+    return line < firstTwice;
+}
+
+} // namespace
+
+bool IsEveningDrawing(const DrawingHistory& history, size_t line) {
+    return line < history.size() && eveningAt(history, line, firstDateDrawnTwice(history));
+}
+
+DrawingRange SelectDrawingRange(const DrawingHistory& history,
+                                const std::optional<std::string>& from, const std::string& to,
+                                DrawChoice draw) {
+    if (draw == DrawChoice::Whole || !from)
+        return SelectDrawingRange(history, from, to);
+    DrawingRange range;
+    const auto [first, end] = DrawingSpanLines(history, *from, to);
+    const size_t firstTwice = firstDateDrawnTwice(history);
+    for (size_t i = first; i < end; ++i) {
+        if (eveningAt(history, i, firstTwice) != (draw == DrawChoice::Evening))
+            continue;
         range.NumberTexts.push_back(history[i].DigitSlice);
         range.DateTexts.push_back(history[i].DateText);
     }
