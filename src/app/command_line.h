@@ -8,6 +8,7 @@
 
 // The program's command line, for players who fetch results with a script:
 //   zarvento --import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] [--dry-run]
+//   zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N] [--draw midday|evening]
 //   zarvento --help | --version
 // It opens no window and needs no display. It writes only while no window of
 // the same program folder is open (the folder's lock).

@@ -116,3 +116,27 @@ DrawingRange SelectDrawingRange(const DrawingHistory& history,
     }
     return range;
 }
+
+std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> lines,
+                     DrawChoice draw) {
+    if (draw == DrawChoice::Whole)
+        return SpanText(history, lines);
+    const std::string kind = draw == DrawChoice::Midday ? "midday" : "evening";
+    const size_t firstTwice = firstDateDrawnTwice(history);
+    size_t count = 0;
+    const std::string* from = nullptr;
+    const std::string* to = nullptr;
+    for (size_t i = lines.first; i < lines.second && i < history.size(); ++i) {
+        if (eveningAt(history, i, firstTwice) != (draw == DrawChoice::Evening))
+            continue;
+        ++count;
+        if (!from)
+            from = &history[i].DateText;
+        to = &history[i].DateText;
+    }
+    if (count == 0)
+        return "No " + kind + " drawings";
+    std::string text =
+        std::to_string(count) + " " + kind + (count == 1 ? " drawing, " : " drawings, ");
+    return *from == *to ? text + *to : text + *from + " to " + *to;
+}

@@ -65,6 +65,11 @@ bool HoldsTwoDrawingsADate(const DrawingHistory& history);
 // come, as the span label names it.
 bool IsEveningDrawing(const DrawingHistory& history, size_t line);
 
+// SpanText of the drawings of `draw` among the span's: "15 evening drawings,
+// 8/7/2026 to 8/21/2026", "No midday drawings"; the plain SpanText for Whole.
+std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> lines,
+                     DrawChoice draw);
+
 // SelectDrawingRange, keeping only the drawings of `draw` among the span's.
 DrawingRange SelectDrawingRange(const DrawingHistory& history,
                                 const std::optional<std::string>& from, const std::string& to,

@@ -261,6 +261,9 @@ TEST(DrawChoice, TakesTheMiddayOrTheEveningDrawingsOfTheSpan) {
     // The To date takes both its drawings before the choice keeps one of them.
     EXPECT_EQ(numbers("1/2", "1/3", DrawChoice::Evening), "35");
     EXPECT_EQ(numbers("1/3", "1/3", DrawChoice::Midday), "4");
+    EXPECT_EQ(SpanText(h, {0, 6}, DrawChoice::Evening), "3 evening drawings, 1/1 to 1/3");
+    EXPECT_EQ(SpanText(h, {5, 6}, DrawChoice::Midday), "1 midday drawing, 1/4");
+    EXPECT_EQ(SpanText(h, {5, 6}, DrawChoice::Evening), "No evening drawings");
     EXPECT_TRUE(HoldsTwoDrawingsADate(h));
     EXPECT_FALSE(HoldsTwoDrawingsADate(ParseDrawingLines({"1/1 1 1 1", "1/2 2 2 2"}, 3)));
 }
