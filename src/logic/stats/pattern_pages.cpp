@@ -354,6 +354,30 @@ std::vector<StatsVerdict> FrequencyVerdicts(const std::vector<FrequencyRow>& row
     return verdicts;
 }
 
+StatsPage FrequencyChancePage(const std::vector<FrequencyRow>& rows, int total, int digitCount) {
+    StatsGrid grid;
+    grid.Name = "Number Frequency against chance";
+    grid.Titles << "Number";
+    for (const FrequencyRow& r : rows)
+        grid.Rows.push_back({QString::number(r.Number)});
+    for (int p = 4 - digitCount; p < 4; ++p) {
+        const QString position = kPositionNames[p];
+        const int column = int(grid.Titles.size());
+        grid.Titles << position + " Expected" << position + " z" << position + " Skip Chance";
+        for (size_t d = 0; d < rows.size(); ++d) {
+            const double z = ZScore(rows[d].Count[p], total, 0.1);
+            grid.Rows[d] << ExpectedText(total, 1, 10) << OneDecimal(z)
+                         << ChanceText(SkipChance(rows[d].Skips[p].Current, 0.1));
+            if (std::fabs(z) > kMarkSd)
+                grid.mark(int(d), column + 1, z > 0 ? CellMark::Above : CellMark::Below);
+        }
+    }
+    StatsPage page;
+    page.Grids.push_back(std::move(grid));
+    page.Verdicts = FrequencyVerdicts(rows, digitCount);
+    return page;
+}
+
 StatsPage FrequencyPage(const DrawingRange& range, int digitCount) {
     const std::vector<FrequencyRow> rows = NumberFrequencies(range, digitCount);
     StatsGrid grid;
@@ -370,9 +394,8 @@ StatsPage FrequencyPage(const DrawingRange& range, int digitCount) {
     for (const QString& t : titles)
         if (FrequencyColumnShown(t, digitCount))
             grid.Titles << t;
-    StatsPage page;
-    page.Grids.push_back(std::move(grid));
-    page.Verdicts = FrequencyVerdicts(rows, digitCount);
+    StatsPage page = FrequencyChancePage(rows, int(range.size()), digitCount);
+    page.Grids.insert(page.Grids.begin(), std::move(grid));
     return page;
 }
 

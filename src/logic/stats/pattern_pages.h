@@ -57,5 +57,10 @@ StatsPage ACPage(const DrawingRange& range, int digitCount);
 StatsPage FrequencyPage(const DrawingRange& range, int digitCount);
 // The tests of "Number Frequency": are the digits of each position even?
 std::vector<StatsVerdict> FrequencyVerdicts(const std::vector<FrequencyRow>& rows, int digitCount);
+// What "Number Frequency" shows beside chance, under its stored grid: one row
+// per digit with, per position, the count's expected value (a tenth of the
+// range), its z-score and the chance of its current skip (0.9 to the power of
+// the skip); then the tests of each position.
+StatsPage FrequencyChancePage(const std::vector<FrequencyRow>& rows, int total, int digitCount);
 
 StatsPage BuildStatsPage(StatsPageKind kind, const DrawingRange& range, int digitCount);

@@ -127,15 +127,15 @@ void StatisticsWindow::buildPages() {
     skipGraphButton->setToolTip("Graph of the current skips of each digit at the position");
     skipGraphButton->setStatusTip(skipGraphButton->toolTip());
     connect(skipGraphButton, &QPushButton::clicked, this, [this] { graphSkips(); });
-    auto* skipRow = new QHBoxLayout;
-    skipRow->setContentsMargins(4, 2, 4, 2);
-    skipRow->addWidget(skipPositionList);
-    skipRow->addWidget(skipGraphButton);
-    frequencyVerdicts = makeVerdictLabel();
-    skipRow->insertWidget(0, frequencyVerdicts, 1);
-    skipRow->setAlignment(skipPositionList, Qt::AlignTop);
-    skipRow->setAlignment(skipGraphButton, Qt::AlignTop);
-    qobject_cast<QVBoxLayout*>(frequencyPage->layout())->addLayout(skipRow);
+    // Under the stored grid, the same counts beside chance, the tests of each
+    // position and the skip graph's controls.
+    frequencyChance = new StatsPageView({"FrequencyChanceGrid"}, "Number Frequency against chance");
+    frequencyChance->addBeside(skipPositionList);
+    frequencyChance->addBeside(skipGraphButton);
+    frequencyVerdicts = frequencyChance->verdicts;
+    auto* frequencyLayout = qobject_cast<QVBoxLayout*>(frequencyPage->layout());
+    frequencyLayout->setStretch(0, 1);
+    frequencyLayout->addWidget(frequencyChance, 1);
 
     connect(pages, &QTabWidget::currentChanged, this, [this] { pageChanged(); });
     connect(patternPages, &QTabWidget::currentChanged, this, [this] { pageChanged(); });
@@ -215,6 +215,7 @@ void StatisticsWindow::buildGridMenu() {
         grids.push_back(grid(page));
     for (StatsPageView* view : {boxesPage, sumsPage})
         grids.push_back(view->grid(1));
+    grids.push_back(frequencyChance->grid(0));
     for (ResultGrid* view : grids) {
         connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
             gridMenu->popup(view->viewport()->mapToGlobal(at));

@@ -60,7 +60,9 @@ public:
     // Under the "Number Frequency" grid: the graph of one position's current skips.
     QComboBox* skipPositionList = nullptr;
     QPushButton* skipGraphButton = nullptr; // "Skip Graph"
-    // Under the "Number Frequency" grid: the test of each position's digits.
+    // Under the "Number Frequency" grid: its counts beside chance, and the test
+    // of each position's digits (the view's verdicts).
+    StatsPageView* frequencyChance = nullptr;
     QLabel* frequencyVerdicts = nullptr;
 
     // The bottom bar: the range of drawings.

@@ -154,8 +154,8 @@ void StatisticsWindow::dressActiveGrid() {
     case kFrequencyPage:
         dressFrequencyGrid(view, analysisDigits());
         listSkipPositions();
-        frequencyVerdicts->setText(VerdictLines(
-            FrequencyVerdicts(NumberFrequencies(range_, analysisDigits()), analysisDigits())));
+        frequencyChance->show(FrequencyChancePage(NumberFrequencies(range_, analysisDigits()),
+                                                  int(range_.size()), analysisDigits()));
         break;
     default:
         break;

@@ -142,6 +142,7 @@ StatsPageView::StatsPageView(const std::vector<const char*>& names, const QStrin
     }
     verdicts = makeVerdictLabel();
     legend = makeMarkLegend();
+    gridsRow_ = row;
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(verdicts, 1);
@@ -151,6 +152,16 @@ StatsPageView::StatsPageView(const std::vector<const char*>& names, const QStrin
     layout->setSpacing(2);
     layout->addLayout(row, 1);
     layout->addLayout(bottom);
+}
+
+void StatsPageView::addBeside(QWidget* widget) {
+    if (!beside_) {
+        beside_ = new QVBoxLayout;
+        beside_->setContentsMargins(4, 0, 4, 0);
+        beside_->addStretch(1);
+        gridsRow_->addLayout(beside_);
+    }
+    beside_->insertWidget(beside_->count() - 1, widget);
 }
 
 ResultGrid* StatsPageView::activeGrid() const {
@@ -180,6 +191,11 @@ void StatsPageView::show(const StatsPage& page) {
             widths << std::max(36, width + 14);
         }
         grid->setColumnWidths(widths);
+        // Side by side, each grid takes room in proportion to its columns.
+        int total = 0;
+        for (int w : widths)
+            total += w;
+        gridsRow_->setStretch(int(i), std::max(total, 1));
         grid->horizontalHeader()->setFixedHeight(3 * grid->fontMetrics().height() + 8);
     }
     verdicts->setText(VerdictLines(page.Verdicts));

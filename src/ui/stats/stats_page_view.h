@@ -8,7 +8,9 @@
 #include <map>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class ResultGrid;
 
 // One grid of a page computed as text, with its marked cells coloured.
@@ -52,10 +54,14 @@ public:
     ResultGrid* activeGrid() const;
     QLabel* verdicts = nullptr;
     QLabel* legend = nullptr;
+    // Puts a control at the right of the grids, under the ones put there before.
+    void addBeside(QWidget* widget);
 
 private:
     std::vector<ResultGrid*> grids_;
     std::vector<StatsGridModel*> models_;
+    QHBoxLayout* gridsRow_ = nullptr;
+    QVBoxLayout* beside_ = nullptr;
 };
 
 // The verdict lines of tests, one a line.

@@ -227,6 +227,21 @@ TEST(FrequencyPage, TestsEachPosition) {
     EXPECT_EQ(page.Verdicts[0].text(), "Over 20 drawings the digits of the Hundred position are "
                                        "more even than chance usually gives (p = 1.000)");
     EXPECT_FALSE(page.Grids[0].Titles.contains("Thousand Count"));
+    // Beside chance: 2 of 20 against 2.0; the last drawing's digit 9 has skip 0.
+    ASSERT_EQ(page.Grids.size(), 2u);
+    const StatsGrid& chance = page.Grids[1];
+    EXPECT_EQ(chance.Titles.size(), 1 + 3 * 3);
+    EXPECT_EQ(cell(chance, 9, "Units Expected"), "2.0");
+    EXPECT_EQ(cell(chance, 9, "Units z"), "0.0");
+    EXPECT_EQ(cell(chance, 9, "Units Skip Chance"), "100.0%");
+    EXPECT_EQ(cell(chance, 0, "Hundred Skip Chance"), "38.7%"); // 0.9^9
+
+    // Ten drawings all 5: far above chance at every position, and marked.
+    const StatsPage fives = FrequencyPage(rangeOf(std::vector<std::string>(10, "5555")), 4);
+    EXPECT_EQ(cell(fives.Grids[1], 5, "Thousand z"), "9.5"); // 9 / sqrt(0.9)
+    EXPECT_TRUE(marked(fives.Grids[1], 5, "Thousand z", CellMark::Above));
+    EXPECT_EQ(cell(fives.Grids[1], 4, "Units z"), "-1.1");
+    EXPECT_FALSE(marked(fives.Grids[1], 4, "Units z", CellMark::Below));
 }
 
 TEST(StatsPageCsv, WritesEachGridAndTheTests) {

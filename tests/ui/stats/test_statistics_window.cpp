@@ -444,6 +444,7 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     EXPECT_TRUE(w.pairsPage->verdicts->text().startsWith(
         "Over 60 drawings the front pairs are less even than chance gives (p < 0.001)\n"));
     EXPECT_EQ(w.pairsPage->verdicts->text().count('\n'), 2);
+    f.settle();
     grabIfAsked(&w, "analyze_pairs_pick3");
 
     // Evening alone: the midday pairs 12 leave the page.
@@ -456,17 +457,24 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     EXPECT_EQ(w.boxesPage->grid(0)->model()->rowCount(), 220);
     EXPECT_EQ(f.cell(w.boxesPage->grid(1), 0, 0), "6-way");
     EXPECT_TRUE(w.boxesPage->verdicts->text().contains("Over 30 drawings the box types are"));
+    f.settle();
     grabIfAsked(&w, "analyze_boxes_pick3");
 
     f.page(kSumsPage);
     EXPECT_EQ(w.sumsPage->grid(0)->model()->rowCount(), 28);
     EXPECT_EQ(w.sumsPage->grid(1)->model()->rowCount(), 10);
     EXPECT_EQ(f.title(w.sumsPage->grid(1), 0), "Root Sum");
+    f.settle();
     grabIfAsked(&w, "analyze_sums_pick3");
 
     // The frequency page tests each position under its grid.
     f.page(kFrequencyPage);
     EXPECT_EQ(w.frequencyVerdicts->text().count("Over 30 drawings the digits of the "), 3);
+    // Beside chance: every evening drawing ends in 5, far above 3.0.
+    ResultGrid* chance = w.frequencyChance->grid(0);
+    EXPECT_EQ(f.title(chance, 8), "Units z");
+    EXPECT_EQ(f.cell(chance, 5, 8), "16.4"); // 27 / sqrt(2.7)
+    EXPECT_EQ(chance->model()->index(5, 8).data(Qt::BackgroundRole).value<QColor>(), kAboveChance);
     f.settle();
     grabIfAsked(&w, "analyze_frequency_tests_pick3");
 
@@ -475,8 +483,10 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 60");
     f.page(kBoxesPage);
     w.resize(w.minimumSizeHint());
+    f.settle();
     grabIfAsked(&w, "analyze_boxes_minimum");
     f.page(kPairsPage);
+    f.settle();
     grabIfAsked(&w, "analyze_pairs_minimum");
     EXPECT_TRUE(f.ui.errors().isEmpty());
 }
