@@ -136,6 +136,8 @@ QString PValue3(double p) {
 }
 
 QString VerdictText(const QString& subject, const ChiSquareTest& test) {
+    if (test.Drawings == 0)
+        return "No drawings in the range to test " + subject + " against chance";
     QString verdict = "as even as chance gives";
     if (test.P < kUnevenP)
         verdict = "less even than chance gives";

@@ -52,5 +52,6 @@ inline constexpr double kUnevenP = 0.01;
 inline constexpr double kTooEvenP = 0.99;
 // "Over 17,872 drawings the digits of the Hundred position are as even as
 // chance gives (p = 0.41)"; "... are less even than chance gives (p = 0.004)";
-// "... are more even than chance usually gives (p = 0.995)".
+// "... are more even than chance usually gives (p = 0.995)"; with no drawings
+// "No drawings in the range to test the sums against chance".
 QString VerdictText(const QString& subject, const ChiSquareTest& test);

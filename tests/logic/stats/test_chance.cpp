@@ -82,6 +82,8 @@ TEST(VerdictText, SaysWhatTheTestFound) {
     EXPECT_EQ(verdict(30, 0.996),
               "Over 30 drawings the digits of the Hundred position are more even than chance "
               "usually gives (p = 0.996)");
+    EXPECT_EQ(VerdictText("the sums", ChiSquare({0, 0}, {0.5, 0.5})),
+              "No drawings in the range to test the sums against chance");
     // At the threshold the table is called even.
     EXPECT_TRUE(verdict(1, 0.01).contains("1 drawing the digits"));
     EXPECT_TRUE(verdict(1, 0.01).contains("as even as chance gives (p = 0.01)"));
