@@ -97,7 +97,7 @@ struct Session {
     explicit Session(const std::string& game = "Bench Pick-4", int digits = 4) {
         program().chooseGame(game, digits);
         main = std::make_unique<MainWindow>();
-        main->setExecutableFolder(program().folder.dir());
+        main->setFolders({program().folder.dir(), program().folder.dir()});
         main->show();
         settle(main.get());
     }
@@ -182,7 +182,7 @@ void Startup(benchmark::State& state) {
             ResultStore store(program().folder.dir());
             resultStore = &store;
             MainWindow main;
-            main.setExecutableFolder(program().folder.dir());
+            main.setFolders({program().folder.dir(), program().folder.dir()});
             main.aboutBox();
             main.graphWindow();
             main.show();

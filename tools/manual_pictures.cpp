@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
     ResultStore store(folder);
     resultStore = &store;
     MainWindow main;
-    main.setExecutableFolder(folder);
+    main.setFolders({folder, folder});
     main.resize(1000, 720);
     main.show();
     settle();

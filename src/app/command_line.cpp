@@ -5,6 +5,7 @@
 #include "logic/core/file_names.h"
 #include "logic/core/folder_lock.h"
 #include "logic/core/line_file.h"
+#include "logic/core/program_folders.h"
 #include "logic/core/text_util.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_history.h"
@@ -13,6 +14,8 @@
 #include "logic/games/game_folder.h"
 #include "logic/games/import_session.h"
 #include "logic/games/lottery_set.h"
+#include "logic/games/result_download.h"
+#include "logic/games/result_sources.h"
 #include "logic/stats/pattern_pages.h"
 
 #include <QCoreApplication>
@@ -25,13 +28,14 @@
 namespace {
 
 const char* const kUsage =
-    "Usage: zarvento [--import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] "
-    "[--dry-run]]\n"
-    "       zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N] "
-    "[--draw midday|evening]\n";
+    "Usage: zarvento [--import FILE | --update [--source ADDRESS]] [--game NAME]\n"
+    "                [--file-game VALUE] [--draw VALUE|all] [--dry-run] [--folder DIR]\n"
+    "       zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N]\n"
+    "                [--draw midday|evening] [--folder DIR]\n";
 
 const char* const kHelp =
-    "Merges a file of lottery results into a game's drawing history, without opening a window.\n"
+    "Merges a file of lottery results into a game's drawing history, without opening a window:\n"
+    "a file on the disk (--import) or one fetched from the game's results source (--update).\n"
     "Without options the program starts its windows.\n"
     "\n"
     "  --import FILE       the result file: one drawing a line, fields separated by commas,\n"
@@ -39,12 +43,19 @@ const char* const kHelp =
     "                      or \"Dec 11, 2026\", none after today; a two-digit year is the\n"
     "                      latest year ending in those digits that is not after this year\n"
     "                      (in 2026: 26 is 2026, 27 is 1927); digits 123, 1 2 3, 1-2-3 or 1,2,3\n"
+    "  --update            fetch the game's result file from its source, the game's line of\n"
+    "                      \"Result Sources.ini\" beside the catalogue (game | address |\n"
+    "                      file-game=VALUE | draw=VALUE), and merge it as --import does\n"
+    "  --source ADDRESS    with --update: fetch from this http, https or file address instead\n"
     "  --game NAME         merge into this game of the catalogue (default: the current game)\n"
     "  --file-game VALUE   take the rows of this game where the file holds several\n"
     "  --draw VALUE|all    take one draw time (Midday, Day, Evening, Night, ...) or all of\n"
     "                      them; by default a game whose name says one draw time takes that\n"
     "                      one, a game whose name says several or none takes every draw\n"
     "  --dry-run           print what would be merged, write nothing\n"
+    "  --folder DIR        the folder of the settings, catalogue and histories (default: the\n"
+    "                      program's own folder where the build laid it out, else\n"
+    "                      ~/.local/share/zarvento); also for the windows: zarvento --folder DIR\n"
     "\n"
     "  --stats PAGE        write a statistics page as comma-separated values: distribution,\n"
     "                      base, ac, frequency, pairs, boxes or sums. The grid comes first,\n"
@@ -68,28 +79,29 @@ const char* const kHelp =
     "It writes nothing while the program's windows are open on the same folder.\n"
     "\n"
     "Exit status: 0 merged (or nothing new), 1 the file or the history was refused or could\n"
-    "not be read or written, or the windows are open, 2 a wrong command line, 3 the file\n"
+    "not be read, fetched or written, or the windows are open, 2 a wrong command line, 3 the file\n"
     "needs --file-game or --draw, 4 merged, but rows in conflict were left out (listed).\n"
     "With --stats: 0 written, 1 the history is missing or refused or a date is not in it,\n"
     "2 a wrong command line.\n";
 
-const QStringList kValueOptions = {"--import", "--game", "--file-game", "--draw",
-                                   "--stats",  "--from", "--to",        "--last"};
-const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V"};
+const QStringList kValueOptions = {"--import", "--game",  "--file-game", "--draw", "--folder",
+                                   "--source", "--stats", "--from",      "--to",   "--last"};
+const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V", "--update"};
 
 // The options the windowing library takes for itself ("-style fusion",
 // "--platform=xcb"): a start with these alone opens the windows.
 const QStringList kWindowValueOptions = {
     "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
     "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
-    "style",       "stylesheet",         "name",          "title",   "qmljsdebugger"};
+    "style",       "stylesheet",         "name",          "title",   "qmljsdebugger",
+    "folder"};
 const QStringList kWindowFlagOptions = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 struct Options {
-    std::optional<std::string> file, game, fileGame, draw;
+    std::optional<std::string> file, game, fileGame, draw, folder, source;
     std::optional<std::string> stats, from, to;
     std::optional<int> last;
-    bool dryRun = false, help = false, version = false;
+    bool dryRun = false, help = false, version = false, update = false;
 };
 
 // Option values are typed in the terminal's encoding: the file as a path, the
@@ -124,6 +136,10 @@ Options parse(const QStringList& arguments) {
                 o.game = nameText(*value);
             else if (arg == "--file-game")
                 o.fileGame = nameText(*value);
+            else if (arg == "--folder")
+                o.folder = localPath(*value);
+            else if (arg == "--source")
+                o.source = value->toLocal8Bit().toStdString();
             else if (arg == "--stats")
                 o.stats = value->toLower().toStdString();
             else if (arg == "--from")
@@ -139,6 +155,8 @@ Options parse(const QStringList& arguments) {
         } else if (kFlagOptions.contains(arg) && !value) {
             if (arg == "--dry-run")
                 o.dryRun = true;
+            else if (arg == "--update")
+                o.update = true;
             else if (arg == "--help" || arg == "-h")
                 o.help = true;
             else
@@ -151,16 +169,14 @@ Options parse(const QStringList& arguments) {
     }
     if (o.help || o.version)
         return o;
-    if (o.file && o.stats)
-        throw UsageError{"--import and --stats go apart"};
-    if (!o.file && !o.stats)
-        throw UsageError{"--import FILE is missing"};
     if (o.stats) {
+        if (o.file || o.update)
+            throw UsageError{"--stats goes without --import and --update"};
         const auto& names = StatsPageNames();
         if (std::find(names.begin(), names.end(), *o.stats) == names.end())
             throw UsageError{"unknown statistics page " + *o.stats};
-        if (o.fileGame)
-            throw UsageError{"--file-game goes with --import"};
+        if (o.fileGame || o.source)
+            throw UsageError{"--file-game and --source go with --import or --update"};
         if (o.last && (o.from || o.to))
             throw UsageError{"--last goes without --from and --to"};
         if (o.draw) {
@@ -169,9 +185,18 @@ Options parse(const QStringList& arguments) {
                 throw UsageError{"--draw with --stats is midday or evening"};
             o.draw = draw.toStdString();
         }
-    } else if (o.from || o.to || o.last) {
-        throw UsageError{"--from, --to and --last go with --stats"};
+        return o;
     }
+    if (o.from || o.to || o.last)
+        throw UsageError{"--from, --to and --last go with --stats"};
+    if (o.file && o.update)
+        throw UsageError{"--import and --update exclude each other"};
+    if (!o.file && !o.update)
+        throw UsageError{"--import FILE or --update is missing"};
+    if (o.source && !o.update)
+        throw UsageError{"--source goes with --update"};
+    if (o.source && !IsResultAddress(*o.source))
+        throw UsageError{"--source needs an http://, https:// or file:// address"};
     return o;
 }
 
@@ -260,8 +285,18 @@ int CommandLineMain(int argc, char** argv) {
     return RunCommandLine(QCoreApplication::arguments(), executableFolder(), std::cout, std::cerr);
 }
 
-int RunCommandLine(const QStringList& arguments, const std::string& appDir, std::ostream& out,
-                   std::ostream& err, const QDate& today) {
+std::string FolderOption(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--folder" && i + 1 < arguments.size())
+            return localPath(arguments[i + 1]);
+        if (arguments[i].startsWith("--folder="))
+            return localPath(arguments[i].mid(9));
+    }
+    return {};
+}
+
+int RunCommandLine(const QStringList& arguments, const std::string& programFolder,
+                   std::ostream& out, std::ostream& err, const QDate& today) {
     Options o;
     try {
         o = parse(arguments);
@@ -279,13 +314,20 @@ int RunCommandLine(const QStringList& arguments, const std::string& appDir, std:
     }
     if (o.stats) {
         try {
-            return runStats(o, appDir, out);
+            // Reading only: the folder as the windows would use it, nothing written.
+            const ProgramFolders folders = ChooseProgramFolders(
+                programFolder, o.folder.value_or(""), CurrentFolderEnvironment());
+            return runStats(o, folders.work, out);
         } catch (const std::exception& e) {
             err << "zarvento: " << e.what() << "\n";
             return kImportRefused;
         }
     }
     try {
+        const ProgramFolders folders =
+            ChooseProgramFolders(programFolder, o.folder.value_or(""), CurrentFolderEnvironment());
+        FillWorkingFolder(folders);
+        const std::string& appDir = folders.work;
         // A window of the same folder may be writing the history: the command
         // waits for no one and writes beside no one.
         ProgramFolderLock lock(appDir);
@@ -296,15 +338,38 @@ int RunCommandLine(const QStringList& arguments, const std::string& appDir, std:
             return kImportRefused;
         }
         const AppState state = GameOfCommand(appDir, o.game);
-        const ImportSession session(*o.file, GameFolderOf(state).history(), state.DigitCount,
-                                    state.GameName, today);
-        const ImportPlan plan = session.plan(session.choose(o.fileGame, o.draw));
+        const std::string history = GameFolderOf(state).history();
+        std::optional<ImportSession> session;
+        if (o.update) {
+            ResultSource source{state.GameName, o.source.value_or(""), {}, {}};
+            if (!o.source) {
+                const auto named = ResultSourceOf(appDir, state.GameName);
+                if (!named)
+                    throw AppError("The game \"" + state.GameName +
+                                   "\" has no results source: add "
+                                   "its line to \"" +
+                                   appDir + kResultSourcesFile +
+                                   "\" (game | address | draw=Evening), or give --source ADDRESS.");
+                source = *named;
+            }
+            o.fileGame = o.fileGame ? o.fileGame : source.fileGame;
+            o.draw = o.draw ? o.draw : source.draw;
+            const QByteArray body = FetchResultFile(source.address);
+            out << "Fetched " << body.size() << " bytes from " << source.address << "\n";
+            session.emplace(splitLines(body.toStdString()), history, state.DigitCount,
+                            state.GameName, today);
+            if (const auto other = OtherLayoutReason(session->file(), source.address))
+                throw FileError(*other);
+        } else {
+            session.emplace(*o.file, history, state.DigitCount, state.GameName, today);
+        }
+        const ImportPlan plan = session->plan(session->choose(o.fileGame, o.draw));
         out << ImportSummary(plan) << "\n";
         if (o.dryRun) {
             out << "Dry run: nothing written.\n";
         } else if (plan.added > 0) {
-            session.write(plan);
-            out << "Written to " << displayPath(session.historyPath()).toLocal8Bit().toStdString()
+            session->write(plan);
+            out << "Written to " << displayPath(session->historyPath()).toLocal8Bit().toStdString()
                 << "\n";
         }
         return plan.conflicts.empty() ? kImportDone : kImportPartial;

@@ -10,6 +10,7 @@
 //   zarvento --import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] [--dry-run]
 //   zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N] [--draw midday|evening]
 //   zarvento --help | --version
+// Both it and the windows take --folder DIR, the working folder.
 // It opens no window and needs no display. It writes only while no window of
 // the same program folder is open (the folder's lock).
 
@@ -32,8 +33,13 @@ bool IsCommandLine(const QStringList& arguments);
 bool IsCommandLine(int argc, char** argv);
 int CommandLineMain(int argc, char** argv);
 
-// Runs it for the program folder `appDir` (ending with '/'); prints the
-// preview's summary to `out` and every reason to `err`. Drawings dated after
-// `today` are refused. Returns the exit code.
-int RunCommandLine(const QStringList& arguments, const std::string& appDir, std::ostream& out,
-                   std::ostream& err, const QDate& today = QDate::currentDate());
+// The folder --folder names, empty when none.
+std::string FolderOption(const QStringList& arguments);
+
+// Runs it for the program in `programFolder` (ending with '/'), in the working
+// folder chosen for it (ChooseProgramFolders), which it first fills as a start
+// does; prints the preview's summary to `out` and every reason to `err`.
+// Drawings dated after `today` are refused. Returns the exit code.
+int RunCommandLine(const QStringList& arguments, const std::string& programFolder,
+                   std::ostream& out, std::ostream& err,
+                   const QDate& today = QDate::currentDate());

@@ -4,8 +4,10 @@
 #include "app/command_line.h"
 #include "logic/core/app_state.h"
 #include "logic/core/file_names.h"
+#include "logic/core/errors.h"
 #include "logic/core/folder_lock.h"
 #include "logic/core/platform.h"
+#include "logic/core/program_folders.h"
 #include "logic/store/result_store.h"
 #include "logic/store/store_repair.h"
 #include "ui/shell/main_window.h"
@@ -61,8 +63,9 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     return app;
 }
 
-int run(QApplication& app) {
-    const StoreRepair repair = RepairStore(executableFolder());
+int run(QApplication& app, const ProgramFolders& folders) {
+    PrepareWorkingFolder(folders, CurrentFolderEnvironment());
+    const StoreRepair repair = RepairStore(folders.work);
     if (!repair.message.isEmpty())
         platform().showMessage(repair.message);
     if (repair.outcome == StoreRepair::Outcome::Failed)
@@ -77,7 +80,8 @@ int run(QApplication& app) {
     // Declared first so that it goes last: the windows show the store.
     std::unique_ptr<ResultStore> store;
     auto mainWindow = std::make_unique<MainWindow>();
-    store = std::make_unique<ResultStore>(executableFolder());
+    mainWindow->setFolders(folders);
+    store = std::make_unique<ResultStore>(folders.work);
     resultStore = store.get();
     if (!resultStore->isConnected())
         platform().showError(resultStore->openError());
@@ -103,7 +107,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(kAppTitle);
     RealPlatform realPlatform;
     setPlatform(&realPlatform);
-    ProgramFolderLock folderLock(executableFolder());
+    const ProgramFolders folders = ChooseProgramFolders(
+        executableFolder(), FolderOption(QApplication::arguments()), CurrentFolderEnvironment());
+    try {
+        MakeWorkingFolder(folders);
+    } catch (const AppError& e) {
+        platform().showError(QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
+    ProgramFolderLock folderLock(folders.work);
     if (const auto held = folderLock.acquire(); held != ProgramFolderLock::Outcome::Held) {
         platform().showMessage(QString::fromLocal8Bit(held == ProgramFolderLock::Outcome::Busy
                                                           ? folderLock.busyMessage()
@@ -111,7 +123,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        return run(app);
+        return run(app, folders);
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, kAppTitle, QString::fromLocal8Bit(e.what()));
     } catch (...) {

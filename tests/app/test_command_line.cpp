@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 #include "logic/core/file_names.h"
 #include "logic/core/folder_lock.h"
+#include "logic/core/line_file.h"
 #include "support/hostile_names.h"
+#include "support/http_server.h"
 #include "support/program_folder.h"
 
 #include <QDir>
@@ -87,7 +89,7 @@ TEST(ImportCommand, RefusalsWriteNothingAndSayWhy) {
         {{"--import", pathOf(folder, "p4.csv")}, 1, "no drawing of 3 digits"},
         {{"--import", pathOf(folder, "none.csv")}, 1, "Cannot open file"},
         {{"--import", two, "--game", "Nobody"}, 1, "holds no game \"Nobody\""},
-        {{"--game", "Demo Pick-4"}, 2, "--import FILE is missing"},
+        {{"--game", "Demo Pick-4"}, 2, "--import FILE or --update is missing"},
         {{"--import"}, 2, "option --import needs a value"},
         {{"--import", two, "--fast"}, 2, "unknown option --fast"},
     };
@@ -126,6 +128,104 @@ TEST(ImportCommand, HelpVersionAndWhenItRuns) {
     EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "-platform"}));
     EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "--bogus"}));
     EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "file.csv"}));
+}
+
+TEST(ImportCommand, AnInstalledProgramWorksInThePlayersDataFolderOrTheOneNamed) {
+    // The program in <prefix>/bin, its files in <prefix>/share/zarvento, as a
+    // package installs them, and a player's data folder of its own.
+    const ProgramFolder shipped("Demo Pick-3", 3);
+    QTemporaryDir prefix;
+    const std::string root = prefix.path().toStdString() + "/";
+    QDir().mkpath(QString::fromStdString(root + "bin"));
+    QDir().mkpath(QString::fromStdString(root + "share/zarvento/manual"));
+    const auto put = [&](const std::string& to, const std::string& bytes) {
+        writeFileBytes(root + to, bytes);
+    };
+    put("share/zarvento/manual/index.html", "manual");
+    put("share/zarvento/LotterySet.ini", shipped.bytes("LotterySet.ini"));
+    put("share/zarvento/R3O4 Lottery USA.ini", shipped.bytes("R3O4 Lottery USA.ini"));
+    put("results.txt", "12/1/2026 123\n");
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root + "data"));
+
+    std::ostringstream out, err;
+    const QString results = QString::fromStdString(root + "results.txt");
+    EXPECT_EQ(RunCommandLine({"zarvento", "--import", results}, root + "bin/", out, err,
+                             QDate(2026, 12, 12)),
+              kImportDone)
+        << err.str();
+    const std::string data = root + "data/zarvento/";
+    EXPECT_EQ(readLines(data + "DATA/Demo_Pick-3.dat"), Lines{"12/1/2026 1 2 3"});
+    EXPECT_EQ(readFileBytes(data + "LotterySet.ini"), shipped.bytes("LotterySet.ini"));
+    EXPECT_NE(out.str().find("Written to " + data + "DATA/Demo_Pick-3.dat"), std::string::npos)
+        << out.str();
+    EXPECT_FALSE(pathExists(root + "bin/LotterySet.ini"));
+    EXPECT_FALSE(pathExists(root + "share/zarvento/DATA"));
+
+    // --folder names another one, for the command as for the windows.
+    const QStringList mine = {"zarvento", "--import", results, "--folder", QString::fromStdString(root + "mine")};
+    EXPECT_EQ(FolderOption(mine), root + "mine");
+    EXPECT_EQ(FolderOption({"zarvento", "--folder=" + QString::fromStdString(root + "x")}), root + "x");
+    EXPECT_FALSE(IsCommandLine(QStringList{"zarvento", "--folder", "x"}));
+    EXPECT_EQ(RunCommandLine(mine, root + "bin/", out, err, QDate(2026, 12, 12)), kImportDone)
+        << err.str();
+    EXPECT_EQ(readLines(root + "mine/DATA/Demo_Pick-3.dat"), Lines{"12/1/2026 1 2 3"});
+    if (before.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", before);
+}
+
+TEST(UpdateCommand, FetchesFromTheGamesSourceMergesAsImportDoesAndFailsWritingNothing) {
+    ProgramFolder folder("NJ Pick 3 Midday", 3);
+    folder.setHistory({"12/1/2026 1 1 1"});
+    const std::string history = folder.bytes(folder.historyRelative());
+    TestHttpServer server;
+    server.answer("/nj.csv", TestHttpServer::reply("200 OK", "date,draw,numbers\r\n"
+                                                             "12/2/2026,EVE,333\r\n"
+                                                             "12/2/2026,MID,222\r\n"));
+    server.answer("/page", TestHttpServer::reply("200 OK", "<html><body>Results</body></html>"));
+    server.answer("/gone", TestHttpServer::reply("404 Not Found", ""));
+
+    // No source yet: the file to write it in is named.
+    Outcome none = run(folder, {"--update"});
+    EXPECT_EQ(none.code, kImportRefused);
+    EXPECT_NE(none.err.find("has no results source: add its line to \"" + folder.dir() +
+                            "Result Sources.ini\""),
+              std::string::npos)
+        << none.err;
+
+    // Each failure names the address and writes nothing.
+    for (const std::string path : {"/page", "/gone"}) {
+        Outcome failed = run(folder, {"--update", "--source", QString::fromStdString(server.address(path))});
+        EXPECT_EQ(failed.code, kImportRefused) << path;
+        EXPECT_NE(failed.err.find("\"" + server.address(path) + "\""), std::string::npos)
+            << failed.err;
+        EXPECT_NE(failed.err.find("Nothing was written."), std::string::npos) << failed.err;
+        EXPECT_EQ(folder.bytes(folder.historyRelative()), history) << path;
+    }
+
+    // The game's line: its draw option is the importer's.
+    folder.write("Result Sources.ini",
+                 {"# results", "NJ Pick 3 Midday | " + server.address("/nj.csv") + " | draw=all"});
+    Outcome dry = run(folder, {"--update", "--dry-run"});
+    EXPECT_EQ(dry.code, kImportDone) << dry.err;
+    EXPECT_EQ(folder.bytes(folder.historyRelative()), history);
+    Outcome merged = run(folder, {"--update"});
+    EXPECT_EQ(merged.code, kImportDone) << merged.err;
+    EXPECT_NE(merged.out.find("2 new drawings from 12/2/2026 to 12/2/2026"), std::string::npos)
+        << merged.out;
+    EXPECT_EQ(folder.read(folder.historyRelative()),
+              (Lines{"12/1/2026 1 1 1", "12/2/2026 2 2 2", "12/2/2026 3 3 3"}));
+    // A second update adds nothing.
+    const std::string after = folder.bytes(folder.historyRelative());
+    Outcome again = run(folder, {"--update"});
+    EXPECT_EQ(again.code, kImportDone);
+    EXPECT_NE(again.out.find("0 new drawings"), std::string::npos) << again.out;
+    EXPECT_EQ(folder.bytes(folder.historyRelative()), after);
+
+    EXPECT_EQ(run(folder, {"--update", "--source", "www.example.org"}).code, kImportUsage);
+    EXPECT_EQ(run(folder, {"--import", "x", "--update"}).code, kImportUsage);
 }
 
 TEST(ImportCommand, SettingsTheWindowsWouldNotUseAreRefused) {
@@ -216,8 +316,9 @@ TEST(ProgramStart, WrongArgumentsAndNoDisplayEndInOneLine) {
         EXPECT_EQ(program.exitCode(), c.code);
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
         EXPECT_TRUE(err.startsWith(c.said)) << err.toStdString();
-        if (c.code == 1)
+        if (c.code == 1) {
             EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        }
     }
 }
 
@@ -323,7 +424,7 @@ TEST(StatsCommand, RefusesWhatItCannotAnswer) {
         {{"--stats", "sums", "--last", "0"}, 2, "--last needs"},
         {{"--stats", "sums", "--last", "2", "--from", "1/1/2026"}, 2, "--last goes without"},
         {{"--stats", "sums", "--draw", "night"}, 2, "midday or evening"},
-        {{"--stats", "sums", "--import", "x.csv"}, 2, "go apart"},
+        {{"--stats", "sums", "--import", "x.csv"}, 2, "goes without --import"},
         {{"--import", "x.csv", "--from", "1/1/2026"}, 2, "go with --stats"},
         {{"--stats", "sums", "--from", "2/2/2026"}, 1, "no drawing is dated 2/2/2026"},
         {{"--stats", "sums", "--draw", "midday"}, 1, "one drawing a date"},

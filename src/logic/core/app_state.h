@@ -12,7 +12,6 @@ struct AppState {
     std::string settingsPath() const { return AppDir + "LotterySet.ini"; }
     std::string catalogPath() const { return AppDir + "R3O4 Lottery USA.ini"; }
     std::string storePath() const { return AppDir + "r3o4data.mdb"; }
-    std::string updaterPath() const { return AppDir + "data update.exe"; }
 };
 
 // The one instance for the running program.

@@ -38,10 +38,11 @@ std::string ProgramFolderLock::busyMessage() const {
 
 std::string ProgramFolderLock::unavailableMessage() const {
     if (lock_.error() == QLockFile::PermissionError)
-        return "The program folder \"" + appDir_ + "\" is read-only, and " + kAppTitle +
+        return "The folder \"" + appDir_ + "\" is read-only, and " + kAppTitle +
                " keeps its settings, histories and results there. This copy ends; make the "
-               "folder writable or copy it to a place where you may write, then start it again.";
-    return std::string(kAppTitle) + " cannot write in its program folder \"" + appDir_ +
+               "folder writable, or start the program with --folder naming a folder where you "
+               "may write.";
+    return std::string(kAppTitle) + " cannot write in its folder \"" + appDir_ +
            "\" (is the disk full?), where it keeps its settings, histories and results. This "
            "copy ends; make room, then start it again.";
 }

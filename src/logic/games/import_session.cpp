@@ -4,8 +4,13 @@
 
 ImportSession::ImportSession(const std::string& resultPath, std::string historyPath, int digitCount,
                              std::string gameName, const QDate& today)
-    : file_(ReadResultFile(readLines(resultPath, kResultFileLimit), digitCount, today)),
-      historyPath_(std::move(historyPath)), gameName_(std::move(gameName)) {}
+    : ImportSession(readLines(resultPath, kResultFileLimit), std::move(historyPath), digitCount,
+                    std::move(gameName), today) {}
+
+ImportSession::ImportSession(const Lines& resultLines, std::string historyPath, int digitCount,
+                             std::string gameName, const QDate& today)
+    : file_(ReadResultFile(resultLines, digitCount, today)), historyPath_(std::move(historyPath)),
+      gameName_(std::move(gameName)) {}
 
 ImportChoice ImportSession::choose(const std::optional<std::string>& fileGame,
                                    const std::optional<std::string>& draw) const {

@@ -17,6 +17,9 @@ public:
     // throws FileError when it cannot.
     ImportSession(const std::string& resultPath, std::string historyPath, int digitCount,
                   std::string gameName, const QDate& today);
+    // The same for a result file already read (a download).
+    ImportSession(const Lines& resultLines, std::string historyPath, int digitCount,
+                  std::string gameName, const QDate& today);
 
     const ResultFile& file() const { return file_; }
     const std::string& historyPath() const { return historyPath_; }

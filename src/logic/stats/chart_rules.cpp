@@ -25,6 +25,13 @@ AxisRange ChartValueRange(int min, int max) {
     return {double(min) - 1, double(max) + 1};
 }
 
+AxisRange ChartValueRange(const std::vector<int>& values) {
+    if (values.empty())
+        return ChartValueRange(0, 0);
+    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+    return ChartValueRange(*lo, *hi);
+}
+
 AxisRange ZoomedRange(const AxisRange& range, double percent) {
     const double d = (range.max - range.min) * (percent - 100) / 100;
     return {range.min + d, range.max - d};

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 // The graph window's viewing rules, apart from the window.
 
 // Paging: at most 50 points a page, pages numbered from 1.
@@ -21,6 +23,9 @@ struct AxisRange {
 AxisRange ChartPageRange(int page, int points);
 // The y range that shows `min`..`max` with one step of room above and below.
 AxisRange ChartValueRange(int min, int max);
+// The y range of a graph of `values`: every page, on screen and on paper, at
+// the one scale that holds all of them (0..0 when there are none).
+AxisRange ChartValueRange(const std::vector<int>& values);
 
 // The points a line series holds while `x` is shown: those inside it and one
 // beyond each end, so the line runs on to the plot's edges. Points outside cost

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include "logic/core/line_file.h"
+
 #include <string>
+#include <vector>
 
 class DigitSelection;
 
@@ -28,3 +31,13 @@ struct AssembledTicket {
 // followed by a blank, with the outer blanks removed at the end; the message of
 // the first row without a tick instead.
 AssembledTicket assembleTicket(const DigitSelection& ticks);
+
+// Tickets typed or pasted as players write them: several to a line separated
+// by blanks, commas or semicolons ("123 456 789"), one a line, with dashes
+// ("1-2-3"), or as the program writes them ("1 2 3": single digits, as many
+// as the game has, make one ticket).
+struct TypedTickets {
+    Lines tickets;                       // in the program's form, "1 2 3", in the order typed
+    std::vector<std::string> notTickets; // "line 2: \"12\" is not a number of 3 digits"
+};
+TypedTickets ParseTypedTickets(const std::string& text, int digitCount);

@@ -56,9 +56,24 @@ Lines printLines(const Lines& tickets, const PrintOptions& options, const std::s
     return lines;
 }
 
-std::string BuildPrintFile(const GameFolder& game, const PrintOptions& options,
-                           const QDateTime& when) {
-    const Lines tickets = readLines(listPath(TicketTable::Tickets, game));
+int printCellColumns(size_t ticketCount, size_t ticketWidth) {
+    const size_t number = std::max<size_t>(5, std::to_string(ticketCount).size());
+    return int(number + 2 + ticketWidth + 3);
+}
+
+int printCellColumns(const Lines& tickets) {
+    size_t widest = 0;
+    for (const std::string& ticket : tickets)
+        widest = std::max(widest, ticket.size());
+    return printCellColumns(tickets.size(), widest);
+}
+
+Lines ReadTicketsToPrint(const GameFolder& game) {
+    return readLines(listPath(TicketTable::Tickets, game));
+}
+
+std::string BuildPrintFile(const GameFolder& game, const Lines& tickets,
+                           const PrintOptions& options, const QDateTime& when) {
     const std::string dateTime = options.dateTime ? printDateTimeText(when) : std::string();
     const std::string path = game.printFile();
     writeLines(path, printLines(tickets, options, dateTime));

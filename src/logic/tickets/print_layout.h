@@ -9,9 +9,14 @@
 
 #include <string>
 
+inline constexpr int kPerLineFitsPaper = 0;
+inline constexpr int kMaxPerLine = 16;
+
 // The options of the "Print to paper" dialog.
 struct PrintOptions {
-    int perLine = 2;       // tickets per printed line, K (1..16)
+    // Tickets per printed line, K (1..16). kPerLineFitsPaper leaves K to the
+    // paper: PrintOptionsForPaper settles it once the paper is known.
+    int perLine = kPerLineFitsPaper;
     bool group = false;    // "Line Group:": an empty line after every G ticket lines
     int groupLines = 5;    // G (1..20)
     bool title = false;    // "Print Title:"
@@ -30,10 +35,20 @@ std::string printDateTimeText(const QDateTime& when, const QLocale& locale = QLo
 // line after every G-th ticket line when grouping.
 Lines printLines(const Lines& tickets, const PrintOptions& options, const std::string& dateTime);
 
-// Reads Tickets.Tkt afresh and replaces print.txt with its layout, dated `when`.
-// Throws FileError (print.txt is then not written). Returns print.txt's path.
-std::string BuildPrintFile(const GameFolder& game, const PrintOptions& options,
-                           const QDateTime& when);
+// Columns one numbered cell takes on a line of print.txt for `ticketCount`
+// tickets of `ticketWidth` characters: the number (five wide, wider past
+// 99,999), ". ", the ticket and three blanks.
+int printCellColumns(size_t ticketCount, size_t ticketWidth);
+// The same for the tickets themselves (their widest one).
+int printCellColumns(const Lines& tickets);
+
+// Tickets.Tkt, read afresh for printing. Throws FileError.
+Lines ReadTicketsToPrint(const GameFolder& game);
+// Replaces print.txt with the layout of `tickets`, dated `when`; K as
+// `options` say (settled for the paper first). Throws FileError (print.txt is
+// then left as it was). Returns print.txt's path.
+std::string BuildPrintFile(const GameFolder& game, const Lines& tickets,
+                           const PrintOptions& options, const QDateTime& when);
 
 // Shown when the system has no printer.
 inline const char* const kNoPrinter = "You have no install printer, please install the printer!";

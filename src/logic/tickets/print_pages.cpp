@@ -51,6 +51,21 @@ PrintFit ChoosePrintFit(int columns, PrintableArea portrait, const FixedFontMeas
     return fit;
 }
 
+int TicketsPerLineThatFit(int cellColumns, PrintableArea portrait, const FixedFontMeasure& font) {
+    const double cell = cellColumns * font.advance * kLegiblePrintPointSize;
+    const double room = std::max(portrait.width, portrait.height);
+    if (!(cell > 0) || !(room > 0))
+        return 1;
+    return int(std::clamp(std::floor(room / cell), 1.0, double(kMaxPerLine)));
+}
+
+PrintOptions PrintOptionsForPaper(PrintOptions options, const Lines& tickets,
+                                  PrintableArea portrait, const FixedFontMeasure& font) {
+    if (options.perLine == kPerLineFitsPaper)
+        options.perLine = TicketsPerLineThatFit(printCellColumns(tickets), portrait, font);
+    return options;
+}
+
 int PrintDocument::widestColumns() const {
     int widest = 0;
     for (const QStringList* part : {&heading, &body})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/core/line_file.h"
+#include "logic/tickets/print_layout.h"
 
 #include <QDateTime>
 #include <QString>
@@ -33,6 +34,19 @@ struct PrintableArea {
     double width = 0;
     double height = 0;
 };
+
+// The smallest print font that still reads comfortably, in points.
+inline constexpr double kLegiblePrintPointSize = 10.0;
+
+// The most cells of `cellColumns` columns (1..16) that go on one line at the
+// legible size. Lines that wide turn the paper (ChoosePrintFit), so the long
+// side of the printable area is the room a line has.
+int TicketsPerLineThatFit(int cellColumns, PrintableArea portrait, const FixedFontMeasure& font);
+
+// `options` with K settled for the paper: a K the player chose stays, the
+// default becomes as many of `tickets` as fit a line (TicketsPerLineThatFit).
+PrintOptions PrintOptionsForPaper(PrintOptions options, const Lines& tickets,
+                                  PrintableArea portrait, const FixedFontMeasure& font);
 
 struct PrintFit {
     bool landscape = false;

@@ -105,11 +105,15 @@ ListChange restoreTicketList(const GameFolder& game, const FillProgress& progres
 }
 
 ListChange appendTicket(const GameFolder& game, const std::string& line) {
+    return appendTickets(game, {line});
+}
+
+ListChange appendTickets(const GameFolder& game, const Lines& added) {
     const std::string path = listPath(TicketTable::Tickets, game);
     // A missing list starts empty. A list that exists but cannot be read is not
-    // replaced by the one new ticket: the read error stops the command.
+    // replaced by the new tickets: the read error stops the command.
     Lines lines = pathExists(path) ? readLines(path) : Lines{};
-    lines.push_back(line);
+    lines.insert(lines.end(), added.begin(), added.end());
     writeLines(path, lines);
     lines = readLines(path);
     FillTicketRows(TicketTable::Tickets, lines);

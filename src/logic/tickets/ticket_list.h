@@ -88,3 +88,5 @@ ListChange restoreTicketList(const GameFolder& game, const FillProgress& progres
 // list; one that exists but cannot be read throws FileError), writes it back, reads it again and
 // refills the ticket table; the new last row becomes current.
 ListChange appendTicket(const GameFolder& game, const std::string& line);
+// The same for several tickets at once (typed or pasted), in one write.
+ListChange appendTickets(const GameFolder& game, const Lines& lines);

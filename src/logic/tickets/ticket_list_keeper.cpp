@@ -38,6 +38,10 @@ void TicketListKeeper::append(const GameFolder& game, const std::string& line) {
     tell(appendTicket(game, line));
 }
 
+void TicketListKeeper::append(const GameFolder& game, const Lines& lines) {
+    tell(appendTickets(game, lines));
+}
+
 void TicketListKeeper::deleteLine(const GameFolder& game, int row) {
     tell(deleteListLine(which_, game, row));
 }

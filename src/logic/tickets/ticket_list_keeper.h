@@ -33,6 +33,8 @@ public:
     // Add a Ticket, to the ticket list: the line is appended; a missing file
     // counts as an empty list.
     void append(const GameFolder& game, const std::string& line);
+    // Typed or pasted tickets, appended in one write.
+    void append(const GameFolder& game, const Lines& lines);
     // Delete: line `row` (1-based) goes.
     void deleteLine(const GameFolder& game, int row);
     // Load Tickets: the lines of `source` replace the list.

@@ -10,6 +10,7 @@
 #include "logic/games/game_folder.h"
 #include "logic/games/lottery_set.h"
 #include "ui/games/import_dialog.h"
+#include "ui/games/results_update.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/drawing_list_model.h"
 #include "ui/widgets/guarded_click.h"
@@ -52,6 +53,8 @@ DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
     saveAsButton = makeButton(this, "LMDButton5", "Save As(&S)", "Save Drawings To File");
     importButton = makeButton(this, "ImportButton", "Import...",
                               "Import Drawings From a Lottery's Result File");
+    updateButton = makeButton(this, "UpdateResultsButton", "Update Results",
+                              "Fetch the game's drawings from its results source and import them");
     closeButton = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
 
     auto* buttons = new QVBoxLayout;
@@ -60,7 +63,7 @@ DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
         buttons->addWidget(b);
     }
     buttons->addSpacing(12);
-    for (QPushButton* b : {loadButton, saveAsButton, importButton}) {
+    for (QPushButton* b : {loadButton, saveAsButton, importButton, updateButton}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
@@ -87,6 +90,7 @@ DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
     onClick(loadButton, this, &DrawingsDialog::loadDrawings);
     onClick(saveAsButton, this, &DrawingsDialog::saveDrawingsAs);
     onClick(importButton, this, &DrawingsDialog::importResults);
+    onClick(updateButton, this, &DrawingsDialog::updateResults);
     onClick(closeButton, this, &DrawingsDialog::cancel);
 }
 
@@ -98,6 +102,7 @@ void DrawingsDialog::showEvent(QShowEvent* event) {
 
 void DrawingsDialog::runShowSequence() {
     rebuildList();
+    updateButton->setEnabled(CurrentGameHasSource());
     // The lines that the statistics, filters and winning check cannot read are
     // named here, where they can be mended: once the editor is on the screen, as
     // a box opened while it is being shown comes before the editor's own window.
@@ -207,6 +212,11 @@ void DrawingsDialog::importResults() {
     ImportResultsDialog dialog(this, localPath(file), historyPath(), state.DigitCount,
                                CurrentGameName(state));
     if (dialog.exec() == QDialog::Accepted)
+        rebuildList();
+}
+
+void DrawingsDialog::updateResults() {
+    if (UpdateResults(this))
         rebuildList();
 }
 

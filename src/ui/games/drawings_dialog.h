@@ -28,6 +28,7 @@ public:
     QPushButton* loadButton;
     QPushButton* saveAsButton;
     QPushButton* importButton;
+    QPushButton* updateButton; // "Update Results", enabled for a game with a results source
     QPushButton* closeButton;
 
     void runShowSequence();
@@ -41,6 +42,8 @@ public:
     void saveDrawingsAs();
     // "Import...": merges a result file into the history after its preview.
     void importResults();
+    // "Update Results": the same from the game's results source (UpdateResults).
+    void updateResults();
     void cancel();
 
     int selectedIndex() const override;

@@ -20,12 +20,24 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
                                          const std::string& gameName)
     : QDialog(parent),
       session_(resultPath, std::move(historyPath), digitCount, gameName, platform().now().date()) {
+    build(displayPath(resultPath));
+}
+
+ImportResultsDialog::ImportResultsDialog(QWidget* parent, const Lines& resultLines,
+                                         const std::string& address, std::string historyPath,
+                                         int digitCount, const std::string& gameName)
+    : QDialog(parent), session_(resultLines, std::move(historyPath), digitCount, gameName,
+                                platform().now().date()) {
+    build(QString::fromLocal8Bit(address));
+}
+
+void ImportResultsDialog::build(const QString& from) {
     const ResultFile& file = session_.file();
     setObjectName("ImportResults");
     setHelpTopic(this, HelpTopic::Import);
     setWindowTitle("Import Results");
 
-    auto* fileLabel = new QLabel(displayPath(resultPath), this);
+    auto* fileLabel = new QLabel(from, this);
     fileLabel->setTextFormat(Qt::PlainText);
     gameList = new QComboBox(this);
     gameList->setObjectName("GameList");
@@ -73,6 +85,15 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
             [this] { guarded([&] { refreshPreview(); }); });
     onClick(importButton, this, &ImportResultsDialog::importResults);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    refreshPreview();
+}
+
+void ImportResultsDialog::choose(const std::optional<std::string>& fileGame,
+                                 const std::optional<std::string>& draw) {
+    const ImportChoice chosen = session_.choose(fileGame, draw);
+    if (session_.file().games.size() > 1)
+        gameList->setCurrentIndex(gameList->findText(QString::fromLatin1(chosen.game)));
+    drawList->setCurrentIndex(chosen.draw ? drawList->findData(int(*chosen.draw)) : 0);
     refreshPreview();
 }
 

@@ -6,6 +6,7 @@
 #include "logic/games/lottery_set.h"
 #include "ui/filters/filter_area.h"
 #include "ui/games/drawings_dialog.h"
+#include "ui/games/results_update.h"
 #include "ui/games/select_game_dialog.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/help_window.h"
@@ -59,9 +60,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // The program folder is known once the window has been shown.
     helpDesk_ = new HelpDesk(
         [this] {
-            if (!appState().AppDir.empty())
-                return appState().AppDir;
-            return executableFolder_.empty() ? executableFolder() : executableFolder_;
+            if (!folders_.shipped.empty())
+                return folders_.shipped;
+            return appState().AppDir.empty() ? executableFolder() : appState().AppDir;
         },
         this);
 
@@ -161,7 +162,10 @@ void MainWindow::buildMenus() {
     drawingsUpdateItem =
         addItem(helpMenu, "Letterydrawingsonlineupdate1", "Lettery Drawings Online Update",
                 "Lettery Drawings Online Update", &MainWindow::updateDrawingsOnline);
+    // Enabled for a game with a results source, as the sources file says when the menu opens.
     drawingsUpdateItem->setEnabled(false);
+    connect(helpMenu, &QMenu::aboutToShow, this,
+            [this] { drawingsUpdateItem->setEnabled(CurrentGameHasSource()); });
     helpMenu->addSeparator();
     webSiteItem = addItem(helpMenu, "WebSite1", "Zarvento For R3O4 Website",
                           "Open Zarvento for R3O4 Website ", &MainWindow::openWebSite);
@@ -234,7 +238,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::runShowSequence() {
     guarded([&] {
-        appState().AppDir = executableFolder_.empty() ? executableFolder() : executableFolder_;
+        appState().AppDir = folders_.work.empty() ? executableFolder() : folders_.work;
         RestoreWindowPlace(*this, kMainWindowPlace);
         loadLotterySet();
         openTickets();
@@ -379,9 +383,9 @@ void MainWindow::openHelp() {
 }
 
 void MainWindow::updateDrawingsOnline() {
-    // The updater rewrites the history files, so this program ends first.
-    close();
-    platform().shellOpen(displayPath(appState().updaterPath()));
+    // The windows show the history the update changes, as for Edit Drawings.
+    closeAllWindows();
+    UpdateResults(this);
 }
 
 void MainWindow::openSoftwareUpdate() {

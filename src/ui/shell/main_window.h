@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/core/program_folders.h"
 #include "ui/games/game_switch.h"
 #include "ui/widgets/window_host.h"
 
@@ -51,9 +52,10 @@ public:
     // Statistics, tickets window to the front. A failing step is shown in the
     // error box and ends the sequence.
     void runShowSequence();
-    // The folder the show sequence takes as AppDir (with a trailing '/'); the folder of
-    // the executable unless set.
-    void setExecutableFolder(const std::string& folder) { executableFolder_ = folder; }
+    // The working folder the show sequence takes as AppDir and the folder of the
+    // shipped manual (each with a trailing '/'); the folder of the executable
+    // for both unless set.
+    void setFolders(const ProgramFolders& folders) { folders_ = folders; }
 
     // The other commands of the tool bar and the menu.
     // "Edit Drawings" closes the child windows before its dialog: they show the
@@ -177,7 +179,7 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     MainStatusBar* statusPanel_ = nullptr;
     HelpDesk* helpDesk_ = nullptr;
-    std::string executableFolder_;
+    ProgramFolders folders_;
     bool shown_ = false;
     QPointer<TicketsWindow> tickets_;
     QPointer<StatisticsWindow> statistics_;

@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QGraphicsView>
+#include <QGraphicsWidget>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -24,7 +26,15 @@ void resizeNow(QWidget& view, const QSize& size) {
         QCoreApplication::sendEvent(&view, &event);
     }
     // The chart lays itself out on a posted request; the picture needs it done.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Only the scene's requests: a request of the window's own layout (pending
+    // after a page turned) would put the view back to its size in the window
+    // before the picture is taken.
+    if (auto* graphics = qobject_cast<QGraphicsView*>(&view); graphics && graphics->scene()) {
+        for (QGraphicsItem* item : graphics->scene()->items())
+            if (item->isWidget())
+                QCoreApplication::sendPostedEvents(static_cast<QGraphicsWidget*>(item),
+                                                   QEvent::LayoutRequest);
+    }
 }
 
 } // namespace

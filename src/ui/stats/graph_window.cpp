@@ -273,9 +273,7 @@ void GraphWindow::setUpCross() {
 void GraphWindow::plot(const QStringList& labels, const std::vector<int>& values) {
     values_ = values;
     chartView->labels = labels;
-    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-    minValue_ = values.empty() ? 0 : *lo;
-    maxValue_ = values.empty() ? 0 : *hi;
+    valueRange_ = ChartValueRange(values);
     page_ = pageCount();
     showPage();
     // The range may not have moved, but the points have.
@@ -309,7 +307,7 @@ int GraphWindow::pageCount() const {
 
 void GraphWindow::showPage() {
     const AxisRange x = ChartPageRange(page_, int(values_.size()));
-    const AxisRange y = ChartValueRange(minValue_, maxValue_);
+    const AxisRange& y = valueRange_;
     axisX->setRange(x.min, x.max);
     axisY->setRange(y.min, y.max);
     axisY->setTickInterval(tickStep(y.max - y.min));

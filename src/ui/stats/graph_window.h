@@ -112,7 +112,6 @@ private:
     int page_ = 1;
     std::vector<int> values_; // every point's value, x = its index
     PointSpan shown_;         // the points the series holds
-    int minValue_ = 0;
-    int maxValue_ = 0;
+    AxisRange valueRange_ = ChartValueRange(0, 0); // every page's y range
     bool placed_ = false;
 };

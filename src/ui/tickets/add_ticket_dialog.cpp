@@ -5,6 +5,7 @@
 #include "logic/games/game_folder.h"
 #include "logic/tickets/manual_entry.h"
 #include "ui/tickets/digit_grid.h"
+#include "ui/tickets/type_tickets_dialog.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/widget_kit.h"
@@ -33,14 +34,18 @@ AddTicketDialog::AddTicketDialog(TicketListKeeper& list, const WindowHost& host,
     randomButton = makeButton(nullptr, "LMDTextButton5", "Random", "Random ");
     okButton = makeButton(nullptr, "LMDTextButton6", "OK", "Add aTticket Now");
     closeButton = makeButton(nullptr, "LMDTextButton7", "Close", "Close");
+    typeButton = makeButton(nullptr, "TypeTicketsButton", "Type or Paste...",
+                            "Type or paste several tickets as text");
     // Enter in the dialog adds nothing by itself.
-    for (QPushButton* b : {randomButton, okButton, closeButton})
+    for (QPushButton* b : {randomButton, okButton, closeButton, typeButton})
         b->setAutoDefault(false);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(randomButton);
     buttons->addWidget(okButton);
     buttons->addWidget(closeButton);
+    buttons->addSpacing(8);
+    buttons->addWidget(typeButton);
     buttons->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(digitGrid);
@@ -50,6 +55,7 @@ AddTicketDialog::AddTicketDialog(TicketListKeeper& list, const WindowHost& host,
     onClick(randomButton, this, &AddTicketDialog::drawRandom);
     onClick(okButton, this, &AddTicketDialog::addTicket);
     onClick(closeButton, this, &AddTicketDialog::cancel);
+    onClick(typeButton, this, &AddTicketDialog::typeTickets);
     runShowSequence();
 }
 
@@ -82,6 +88,12 @@ void AddTicketDialog::addTicket() {
     }
     list_.append(GameFolderOf(appState()), ticket.line);
     accept();
+}
+
+void AddTicketDialog::typeTickets() {
+    TypeTicketsDialog typed(list_, this);
+    if (typed.exec() == QDialog::Accepted)
+        accept();
 }
 
 void AddTicketDialog::cancel() {

@@ -19,6 +19,7 @@ public:
     QPushButton* randomButton = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* closeButton = nullptr;
+    QPushButton* typeButton = nullptr; // "Type or Paste...": several tickets as text
 
 public slots:
     // The digit rows the game has.
@@ -27,6 +28,8 @@ public slots:
     // Appends the ticket and closes.
     void addTicket();
     void cancel();
+    // Opens "Type or Paste Tickets"; closes when its tickets were added.
+    void typeTickets();
 
 protected:
     void showEvent(QShowEvent* event) override;

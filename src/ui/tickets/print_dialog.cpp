@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QComboBox* numberList(const char* name, int last, int initial) {
@@ -42,7 +44,11 @@ PrintDialog::PrintDialog(const WindowHost& host, QWidget* owner) : QDialog(owner
     setWindowTitle("Print to paper");
     setToolTip("Print to paper");
 
-    perLineList = numberList("ComboBox1", 16, 2);
+    // The list starts at what the printer's paper takes; until the player
+    // picks another number, the paper chosen when printing decides.
+    const int digits = std::max(3, appState().DigitCount);
+    perLineList = numberList("ComboBox1", kMaxPerLine,
+                             defaultTicketsPerLine(printCellColumns(0, size_t(2 * digits - 1))));
     groupLinesCheck = named(new QCheckBox("Line Group:"), "CheckBox1");
     groupLinesList = numberList("ComboBox2", 20, 5);
     groupLinesList->setEnabled(false);
@@ -78,6 +84,7 @@ PrintDialog::PrintDialog(const WindowHost& host, QWidget* owner) : QDialog(owner
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    connect(perLineList, &QComboBox::currentIndexChanged, this, [this] { perLineChosen_ = true; });
     connect(groupLinesCheck, &QCheckBox::clicked, this,
             [this] { guarded([&] { enableGroupLines(); }); });
     connect(titleCheck, &QCheckBox::clicked, this, [this] { guarded([&] { enableTitle(); }); });
@@ -93,7 +100,7 @@ void PrintDialog::showEvent(QShowEvent* event) {
 
 PrintOptions PrintDialog::options() const {
     PrintOptions o;
-    o.perLine = perLineList->currentText().toInt();
+    o.perLine = perLineChosen_ ? perLineList->currentText().toInt() : kPerLineFitsPaper;
     o.group = groupLinesCheck->isChecked();
     o.groupLines = groupLinesList->currentText().toInt();
     o.title = titleCheck->isChecked();

@@ -16,7 +16,9 @@ class PrintDialog : public QDialog {
 public:
     PrintDialog(const WindowHost& host, QWidget* owner);
 
-    QComboBox* perLineList = nullptr; // tickets per line, "1" .. "16"
+    // Tickets per line, "1" .. "16"; it shows what the printer's paper takes
+    // until the player picks a number.
+    QComboBox* perLineList = nullptr;
     QCheckBox* groupLinesCheck = nullptr;
     QComboBox* groupLinesList = nullptr; // lines per group, "1" .. "20"
     QCheckBox* titleCheck = nullptr;
@@ -26,6 +28,7 @@ public:
     QPushButton* printButton = nullptr;
     QPushButton* closeButton = nullptr;
 
+    // K is kPerLineFitsPaper while the list still shows its first number.
     PrintOptions options() const;
 
 public slots:
@@ -40,4 +43,5 @@ protected:
 
 private:
     const WindowHost& host_;
+    bool perLineChosen_ = false;
 };

@@ -32,6 +32,14 @@ FixedFontMeasure measurePrintFont(QPrinter& printer) {
     return {metrics.horizontalAdvance(QLatin1Char('0')) * points, metrics.lineSpacing() * points};
 }
 
+// The printable area of the printer's paper as it stands upright, in points.
+PrintableArea uprightArea(const QPrinter& printer) {
+    QPageLayout upright = printer.pageLayout();
+    upright.setOrientation(QPageLayout::Portrait);
+    const QRectF area = upright.paintRect(QPageLayout::Point);
+    return {area.width(), area.height()};
+}
+
 const char* const kPrintFailed = "Printing failed: the printer could not be started.";
 
 } // namespace
@@ -55,13 +63,26 @@ void openInstalledPrinter(QPrinter& printer, const QString& name) {
                            .toStdString());
 }
 
+PrintOptions printOptionsForPaper(QPrinter& printer, const Lines& tickets,
+                                  const PrintOptions& options) {
+    return PrintOptionsForPaper(options, tickets, uprightArea(printer), measurePrintFont(printer));
+}
+
+int defaultTicketsPerLine(int cellColumns) {
+    QPrinter printer(QPrinter::HighResolution);
+    const QString name = chooseInstalledPrinter();
+    if (!name.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+        if (!info.isNull())
+            printer.setPrinterName(info.printerName());
+    }
+    return TicketsPerLineThatFit(cellColumns, uprightArea(printer), measurePrintFont(printer));
+}
+
 PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLines) {
     const PrintDocument document = ReadPrintDocument(printFile, headingLines);
-    QPageLayout upright = printer.pageLayout();
-    upright.setOrientation(QPageLayout::Portrait);
-    const QRectF area = upright.paintRect(QPageLayout::Point);
-    const PrintFit fit = ChoosePrintFit(document.widestColumns(), {area.width(), area.height()},
-                                        measurePrintFont(printer));
+    const PrintFit fit =
+        ChoosePrintFit(document.widestColumns(), uprightArea(printer), measurePrintFont(printer));
     printer.setPageOrientation(fit.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     // The font's hinting at its final size can add a little to the measured
     // advance; the widest line as drawn decides the last step.
@@ -116,26 +137,35 @@ bool printTicketsOnPaper(const GameFolder& game, const PrintOptions& options) {
     openInstalledPrinter(printer, name);
     printer.setDocName("print.txt");
     const QDateTime now = platform().now();
-    const std::string path = BuildPrintFile(game, options, now);
-    const Lines printFile = readLines(path);
+    const Lines tickets = ReadTicketsToPrint(game);
     if (!platform().setUpPrinter(printer))
         return false;
-    paintPrintFile(printer, printFile, printHeadingLines(options), PrintFooterTitle(appState().GameName, now));
+    const std::string path =
+        BuildPrintFile(game, tickets, printOptionsForPaper(printer, tickets, options), now);
+    paintPrintFile(printer, readLines(path), printHeadingLines(options),
+                   PrintFooterTitle(appState().GameName, now));
     return true;
 }
 
 void previewTicketsOnPaper(QWidget* owner, const GameFolder& game, const PrintOptions& options) {
     const QDateTime now = platform().now();
-    const std::string path = BuildPrintFile(game, options, now);
-    const Lines printFile = readLines(path);
+    const Lines tickets = ReadTicketsToPrint(game);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("print.txt");
+    PrintOptions forPaper = printOptionsForPaper(printer, tickets, options);
+    Lines printFile = readLines(BuildPrintFile(game, tickets, forPaper, now));
     QPrintPreviewDialog previewDialog(&printer, owner);
     previewDialog.setWindowTitle("Print to paper");
     QObject::connect(
         &previewDialog, &QPrintPreviewDialog::paintRequested, &previewDialog,
         [&](QPrinter* target) {
             guarded([&] {
+                // Paper set up in the preview may take another K.
+                const PrintOptions settled = printOptionsForPaper(*target, tickets, options);
+                if (settled.perLine != forPaper.perLine) {
+                    forPaper = settled;
+                    printFile = readLines(BuildPrintFile(game, tickets, forPaper, now));
+                }
                 paintPrintFile(*target, printFile, printHeadingLines(options),
                                PrintFooterTitle(appState().GameName, now));
             });

@@ -22,6 +22,13 @@ QString chooseInstalledPrinter();
 // text when that printer is no longer there.
 void openInstalledPrinter(QPrinter& printer, const QString& name);
 
+// `options` with K settled for the printer's paper (PrintOptionsForPaper).
+PrintOptions printOptionsForPaper(QPrinter& printer, const Lines& tickets,
+                                  const PrintOptions& options);
+// The K a line of `cellColumns`-column cells takes by default on the paper of
+// the printer the program prints on (the preview's paper when there is none).
+int defaultTicketsPerLine(int cellColumns);
+
 // How print.txt goes on the printer's paper: the font and the pages. Making the
 // plan turns the paper where that gives a larger font.
 struct PrintPlan {
@@ -40,9 +47,11 @@ void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines,
                     const QString& footerTitle = {});
 
 // "Print(&W)": with no printer installed, shows kNoPrinter and writes nothing;
-// otherwise writes print.txt, shows the print dialog and prints it. True when
-// the pages were sent; false also when the dialog was cancelled.
+// otherwise reads the tickets, shows the print dialog, writes print.txt for the
+// paper chosen there and prints it. True when the pages were sent; false also
+// when the dialog was cancelled (print.txt is then not written).
 bool printTicketsOnPaper(const GameFolder& game, const PrintOptions& options);
 // "Preview(&P)": writes print.txt and shows its pages in the print preview
-// window, from which they can also be printed.
+// window, from which they can also be printed; a page set up there lays the
+// tickets out afresh for its paper.
 void previewTicketsOnPaper(QWidget* owner, const GameFolder& game, const PrintOptions& options);

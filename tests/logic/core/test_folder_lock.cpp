@@ -95,8 +95,8 @@ TEST(ProgramFolderLock, ReadOnlyFolderIsUnavailableAndSaysSo) {
     ProgramFolderLock lock(folder.dir());
     EXPECT_EQ(lock.acquire(), ProgramFolderLock::Outcome::Unavailable);
     EXPECT_EQ(lock.unavailableMessage(),
-              "The program folder \"" + folder.dir() +
+              "The folder \"" + folder.dir() +
                   "\" is read-only, and Zarvento For R3O4 keeps its settings, histories and "
-                  "results there. This copy ends; make the folder writable or copy it to a "
-                  "place where you may write, then start it again.");
+                  "results there. This copy ends; make the folder writable, or start the "
+                  "program with --folder naming a folder where you may write.");
 }

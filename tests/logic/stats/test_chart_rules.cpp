@@ -34,6 +34,26 @@ TEST(ChartRules, SeriesHoldsThePointsShownAndOneBeyondEachEnd) {
         EXPECT_EQ(ChartPointsShown(c.x, c.points), c.span) << c.x.min << ".." << c.x.max;
 }
 
+TEST(ChartRules, ValueAxisHoldsEveryPointOfEveryPage) {
+    // A whole history's sums: the highest on the first page, the lowest on the
+    // last, a plateau between.
+    std::vector<int> sums(26831, 13);
+    sums[7] = 27;
+    sums[26830] = 0;
+    sums[13000] = 26;
+    const AxisRange y = ChartValueRange(sums);
+    for (int page = 1; page <= ChartPageCount(int(sums.size())); ++page) {
+        const PointSpan shown =
+            ChartPointsShown(ChartPageRange(page, int(sums.size())), int(sums.size()));
+        for (int i = shown.first; i < shown.end; ++i)
+            ASSERT_TRUE(y.min < sums[size_t(i)] && sums[size_t(i)] < y.max)
+                << "page " << page << ", point " << i << " = " << sums[size_t(i)];
+    }
+    EXPECT_EQ(y, (AxisRange{-1, 28}));
+    EXPECT_EQ(ChartValueRange(std::vector<int>{}), (AxisRange{-1, 1}));
+    EXPECT_EQ(ChartValueRange(std::vector<int>{5}), (AxisRange{4, 6}));
+}
+
 TEST(ChartRules, ZoomInThenOutDoesNotReturnToTheFirstView) {
     const AxisRange first{0, 100};
     const AxisRange in = ZoomedRange(first, 115);

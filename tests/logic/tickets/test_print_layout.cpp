@@ -15,10 +15,17 @@ Lines tickets(int n) {
 
 } // namespace
 
-TEST(PrintLayout, DefaultsPutTwoNumberedTicketsOnALine) {
-    const Lines lines = printLines({"1 2 3", "1 2 4", "1 2 5"}, PrintOptions{}, "");
+TEST(PrintLayout, NumberedTicketsFillTheirCellsOnALine) {
+    PrintOptions two;
+    two.perLine = 2;
+    const Lines lines = printLines({"1 2 3", "1 2 4", "1 2 5"}, two, "");
     EXPECT_EQ(lines, (Lines{"", "    1. 1 2 3       2. 1 2 4   ", "    3. 1 2 5   "}));
-    EXPECT_EQ(lines[1].size(), 30u);
+    // The width the paper's fit counts on is the width written.
+    EXPECT_EQ(lines[1].size(), 2u * size_t(printCellColumns({"1 2 3", "1 2 4", "1 2 5"})));
+    EXPECT_EQ(printCellColumns(Lines(10000, "1 2 3 4")), 17);
+    EXPECT_EQ(printCellColumns(0, 5), 15);
+    // Unsettled, K never drops a ticket: one a line.
+    EXPECT_EQ(printLines({"1 2 3", "1 2 4"}, PrintOptions{}, "").size(), 3u);
 }
 
 TEST(PrintLayout, TitleAndDateLinesComeFirst) {
@@ -67,6 +74,7 @@ TEST(PrintLayout, NumbersBeyondFiveDigitsTakeTheirOwnWidth) {
     const Lines lines = printLines(Lines(100000, "1 2 3"), o, "");
     ASSERT_EQ(lines.size(), 2u);
     const std::string& line = lines[1];
+    EXPECT_EQ(line.size(), 99999u * 15u + size_t(printCellColumns(100000, 5)));
     EXPECT_EQ(line.substr(0, 15), "    1. 1 2 3   ");
     EXPECT_EQ(line.substr(99998 * 15, 15), "99999. 1 2 3   ");
     EXPECT_EQ(line.substr(99999 * 15), "100000. 1 2 3   ");
@@ -75,14 +83,14 @@ TEST(PrintLayout, NumbersBeyondFiveDigitsTakeTheirOwnWidth) {
 TEST(PrintLayout, ThePrintFileIsReadAfreshAndWrittenWhole) {
     TicketFolder f(3);
     const std::string printFile = f.game().printFile();
-    EXPECT_THROW(BuildPrintFile(f.game(), PrintOptions{}, QDateTime()), FileError);
-    EXPECT_FALSE(fileExists(printFile));
+    EXPECT_THROW(ReadTicketsToPrint(f.game()), FileError);
 
     f.writeList(TicketTable::Tickets, {"4 5 6"});
     PrintOptions dated;
+    dated.perLine = 2;
     dated.dateTime = true;
     const QDateTime when(QDate(2026, 12, 12), QTime(9, 30, 5));
-    EXPECT_EQ(BuildPrintFile(f.game(), dated, when), printFile);
+    EXPECT_EQ(BuildPrintFile(f.game(), ReadTicketsToPrint(f.game()), dated, when), printFile);
     EXPECT_EQ(f.bytes(printFile), std::string(24, ' ') + "Print datetime\xA3\xBA" +
                                       printDateTimeText(when) + "\r\n\r\n    1. 4 5 6   \r\n");
     EXPECT_EQ(printHeadingLines(dated), 2);

@@ -50,8 +50,48 @@ TEST(PrintPages, WidestLineDecidesFontAndOrientation) {
     EXPECT_EQ(ChoosePrintFit(240, {0, 0}, mono).linesPerPage, 1);
 }
 
+TEST(PrintPages, DefaultLineTakesTheMostTicketsThatStayLegible) {
+    const FixedFontMeasure mono{0.6, 1.2};
+    struct Case {
+        const char* paper;
+        PrintableArea area;
+        int cellColumns;
+        int perLine;
+    } cases[] = {
+        {"A4, Pick-3", {523, 770}, 15, 8}, // 770 / (15 x 6) = 8.6
+        {"A4, Pick-4", {523, 770}, 17, 7},
+        {"Letter, Pick-3", {540, 720}, 15, 8},
+        {"Letter, Pick-4", {540, 720}, 17, 7},
+        {"A4, 100,000 tickets", {523, 770}, 16, 8},
+        {"A5, Pick-4", {348, 523}, 17, 5},
+        {"a label", {50, 60}, 15, 1},         // not even one fits: one a line
+        {"A0, Pick-3", {2312, 3298}, 15, 16}, // K stays 16 at most
+        {"no paper", {0, 0}, 15, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper);
+        const int perLine = TicketsPerLineThatFit(c.cellColumns, c.area, mono);
+        EXPECT_EQ(perLine, c.perLine);
+        // Printed, that line turns the paper when it must, and the font stays legible.
+        const PrintFit fit = ChoosePrintFit(perLine * c.cellColumns, c.area, mono);
+        if (c.area.width > 100) {
+            EXPECT_GE(fit.pointSize, kLegiblePrintPointSize);
+        }
+    }
+
+    // A K the player chose stays; the default is settled for the paper and list.
+    Lines pick3(6984, "1 2 3");
+    PrintOptions chosen;
+    chosen.perLine = 2;
+    const PrintableArea a4{523, 770};
+    EXPECT_EQ(PrintOptionsForPaper(chosen, pick3, a4, mono).perLine, 2);
+    EXPECT_EQ(PrintOptionsForPaper(PrintOptions{}, pick3, a4, mono).perLine, 8);
+    EXPECT_EQ(PrintOptionsForPaper(PrintOptions{}, Lines(10000, "1 2 3 4"), a4, mono).perLine, 7);
+}
+
 TEST(PrintPages, HeadingStartsEveryPage) {
     PrintOptions o;
+    o.perLine = 2;
     o.title = true;
     o.titleText = "Week 12";
     o.dateTime = true;

@@ -8,6 +8,7 @@
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/dialog_style.h"
 
+#include "support/http_server.h"
 #include "support/modal_answer.h"
 
 #include <QCalendarWidget>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QWindow>
 
@@ -400,6 +402,58 @@ TEST_F(DrawingsTest, ImportMergesAResultFileAfterItsPreview) {
     EXPECT_EQ(folder.read(folder.historyRelative()).back(), "7/5/2006 1 1 1");
     EXPECT_EQ(label(), "Total Drawings: 5");
     EXPECT_EQ(selected(), 4);
+}
+
+TEST_F(DrawingsTest, UpdateResultsFetchesFromTheGamesSourceThenPreviews) {
+    ui.clock = QDateTime(QDate(2006, 7, 5), QTime(21, 15));
+    TestHttpServer server;
+    server.answer("/r.csv", TestHttpServer::reply("200 OK", "Draw Date,Winning Numbers\r\n"
+                                                            "07/05/2006,111\r\n"
+                                                            "07/04/2006,000\r\n"));
+    server.answer("/gone", TestHttpServer::reply("404 Not Found", ""));
+    editor.show();
+    EXPECT_FALSE(editor.findChild<QPushButton*>("UpdateResultsButton")->isEnabled()); // no source yet
+    editor.hide();
+
+    // The fetch runs its own events: the preview is answered once it is up.
+    const auto update = [&](const std::function<void(ImportResultsDialog*)>& answer) {
+        bool opened = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<ImportResultsDialog*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                opened = true;
+                answer(d);
+                if (d->isVisible())
+                    d->reject();
+            }
+        });
+        poll.start(10);
+        click(editor, "UpdateResultsButton");
+        return opened;
+    };
+    const std::string history = folder.bytes(folder.historyRelative());
+    folder.write("Result Sources.ini", {"Test Pick-3 | " + server.address("/gone")});
+    editor.show();
+    ASSERT_TRUE(editor.findChild<QPushButton*>("UpdateResultsButton")->isEnabled());
+    EXPECT_FALSE(update([](ImportResultsDialog*) {}));
+    EXPECT_EQ(ui.errors().last().toStdString(),
+              "Cannot fetch \"" + server.address("/gone") +
+                  "\": the server answered 404 Not Found. Nothing was written.");
+    EXPECT_EQ(folder.bytes(folder.historyRelative()), history);
+
+    folder.write("Result Sources.ini", {"Test Pick-3 | " + server.address("/r.csv")});
+    QString from, preview;
+    EXPECT_TRUE(update([&](ImportResultsDialog* d) {
+        from = d->findChildren<QLabel*>().first()->text();
+        preview = d->summaryLabel->text();
+        d->importButton->click();
+    }));
+    EXPECT_EQ(from.toStdString(), server.address("/r.csv"));
+    EXPECT_TRUE(preview.startsWith("1 new drawing from 7/5/2006 to 7/5/2006\n1 already"))
+        << preview.toStdString();
+    EXPECT_EQ(folder.read(folder.historyRelative()).back(), "7/5/2006 1 1 1");
+    EXPECT_EQ(label(), "Total Drawings: 5");
 }
 
 TEST_F(DrawingsTest, SaveAsAddsTxtAndAsksBeforeReplacing) {

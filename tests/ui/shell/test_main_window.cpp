@@ -89,7 +89,7 @@ protected:
 
     MainWindow& start() {
         window = std::make_unique<MainWindow>();
-        window->setExecutableFolder(folder.dir());
+        window->setFolders({folder.dir(), folder.dir()});
         window->show();
         return *window;
     }
@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront
     EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
 }
 
-TEST_F(MainWindowTest, HelpNamesAMissingManualAndDrawingsUpdateOpensTheUpdater) {
+TEST_F(MainWindowTest, HelpNamesAMissingManualAndDrawingsUpdateNeedsAResultsSource) {
     MainWindow& w = start();
     const size_t before = platform_.shown.size();
     w.helpItem->trigger(); // this program folder has no manual
@@ -323,12 +323,24 @@ TEST_F(MainWindowTest, HelpNamesAMissingManualAndDrawingsUpdateOpensTheUpdater) 
     EXPECT_TRUE(platform_.shown.back().text.contains(qs(folder.dir() + "manual/index.html")));
     EXPECT_TRUE(platform_.opened.isEmpty());
 
+    // The item follows the sources file each time the menu opens.
+    emit w.helpMenu->aboutToShow();
+    EXPECT_FALSE(w.drawingsUpdateItem->isEnabled());
+    folder.write("Result Sources.ini", {"New York  Numbers | file:///nowhere/results.csv"});
+    emit w.helpMenu->aboutToShow();
+    EXPECT_TRUE(w.drawingsUpdateItem->isEnabled());
+
+    // It closes the windows, as Edit Drawings does, and a failed fetch says why.
     CloseCounter counter;
     w.ticketsWindow()->installEventFilter(&counter);
     w.updateDrawingsOnline();
     EXPECT_EQ(counter.closes, 1);
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(platform_.opened.last(), qs(folder.dir() + "data update.exe"));
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_FALSE(platform_.errors().isEmpty());
+    EXPECT_EQ(platform_.errors().last(),
+              "Cannot fetch \"file:///nowhere/results.csv\": there is no such file. Nothing was "
+              "written.");
+    EXPECT_TRUE(platform_.opened.isEmpty());
 }
 
 TEST_F(MainWindowTest, ClosingTheMainWindowRunsTheChildrensCloseHandlingFirst) {

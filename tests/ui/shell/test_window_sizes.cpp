@@ -105,9 +105,11 @@ TEST(WindowSizes, TestFiltersFiguresNeverSqueezeTheFilters) {
     EXPECT_FALSE(w.findChild<QLabel*>("BackTestLabel2")->isHidden());
     EXPECT_EQ(w.size(), smallest);
     EXPECT_EQ(w.minimumSize(), smallest);
-    for (qsizetype i = 0; i < edits.size(); ++i)
-        if (edits[i]->isVisible())
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        if (edits[i]->isVisible()) {
             EXPECT_EQ(edits[i]->width(), widths[i]) << edits[i]->objectName().toStdString();
+        }
+    }
     EXPECT_EQ(overlaps(&w), QStringList{});
 }
 

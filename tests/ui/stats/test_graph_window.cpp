@@ -12,15 +12,16 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QProcess>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPageLayout>
 #include <QPaintEvent>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegion>
 #include <QTest>
 #include <QToolButton>
@@ -307,14 +308,33 @@ TEST(GraphWindow, PictureIsSavedAsABitmapWithTheExtensionRule) {
 
 TEST(GraphWindow, PrintingDrawsTheChartOnThePage) {
     GraphWindowFixture f;
-    f.plot(30);
+    // A long history: the highest value on the first page, the lowest on the last.
+    QStringList labels;
+    std::vector<int> values;
+    for (int i = 0; i < 2000; ++i) {
+        labels << QString("d%1").arg(i);
+        values.push_back(i == 20 ? 27 : i == 1990 ? 0 : 10 + i % 5);
+    }
+    f.w().plot(labels, values);
     f.w().resize(700, 420);
     f.w().show();
     ASSERT_TRUE(waitFor([&] { return f.w().chartView->plotRect().isValid(); }));
+    QCoreApplication::processEvents(); // shown and settled, as a person sees it
+    // Every page shows every point of it inside the value axis.
+    for (int page : {40, 20, 1}) {
+        while (f.w().page() > page)
+            f.w().previousButton->click();
+        for (int i = 0; i < f.w().series->count(); ++i) {
+            const double y = f.w().series->at(i).y();
+            EXPECT_TRUE(f.w().axisY->min() < y && y < f.w().axisY->max()) << page << ": " << y;
+        }
+    }
+    // Printed straight after the page turned, before the window laid itself out.
     const QString pdf = QString::fromStdString(f.folder.dir() + "graph.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
+    printer.setPageOrientation(QPageLayout::Landscape); // as Print graph turns it
     f.w().printChart(printer);
 
     // The page as a printer shows it: the plotted line is on it, across the chart.
@@ -328,6 +348,7 @@ TEST(GraphWindow, PrintingDrawsTheChartOnThePage) {
     if (qEnvironmentVariableIsSet("ZV_KEEP_PAGE"))
         picture.save(qEnvironmentVariable("ZV_KEEP_PAGE"));
     int left = picture.width(), right = -1, points = 0;
+    QRect chart; // the chart's grey
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QColor c = picture.pixelColor(x, y);
@@ -336,10 +357,14 @@ TEST(GraphWindow, PrintingDrawsTheChartOnThePage) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
+            if (c == QColor(192, 192, 192))
+                chart |= QRect(x, y, 1, 1);
         }
     EXPECT_GT(points, 100);
-    // Across the paper's width.
+    // Across the paper's width, and the chart down to the foot of the page.
     EXPECT_GT(right - left, picture.width() * 3 / 4) << left << " to " << right;
+    EXPECT_GT(chart.width(), picture.width() * 9 / 10);
+    EXPECT_GT(chart.height(), picture.height() * 3 / 4);
 }
 
 TEST(GraphWindow, HideAndShowTheTableAndCloseOnlyHides) {

@@ -45,7 +45,7 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         f.setNumbers(numbersOf(100, 3));
         window = std::make_unique<MainWindow>();
-        window->setExecutableFolder(f.folder.dir());
+        window->setFolders({f.folder.dir(), f.folder.dir()});
         window->show();
     }
     ~StatisticsRouting() override {

@@ -3,11 +3,14 @@
 #include "ui/stats/statistics_window.h"
 #include "ui/tickets/add_ticket_dialog.h"
 #include "ui/tickets/print_dialog.h"
+#include "ui/tickets/type_tickets_dialog.h"
 #include "ui/tickets/tickets_window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
@@ -87,6 +90,35 @@ TEST(AddATicket, RandomTicksOneDigitPerPositionAndOkStartsAMissingList) {
     EXPECT_EQ(again.result(), QDialog::Rejected);
 }
 
+TEST(AddATicket, TypedTicketsAreAddedInOneStepOrTheirFaultsNamed) {
+    TicketsWindowFixture f(3);
+    f.writeList(TicketTable::Tickets, {"1 1 1"});
+    TicketsWindow& w = f.open();
+    AddTicketDialog dialog(w.ticketList(), f.host, &w);
+    dialog.show();
+    QStringList problems;
+    const bool opened =
+        answerModal<TypeTicketsDialog>([&] { dialog.typeButton->click(); },
+                                       [&](TypeTicketsDialog* typed) {
+                                           typed->addButton->click(); // nothing typed
+                                           problems << typed->problemLabel->text();
+                                           typed->textEdit->setPlainText("123 45\n6-7-8");
+                                           typed->addButton->click();
+                                           problems << typed->problemLabel->text();
+                                           grabIfAsked(typed, "type_tickets");
+                                           EXPECT_TRUE(typed->isVisible());
+                                           typed->textEdit->setPlainText("123 456\n6-7-8\n9 9 9");
+                                           typed->addButton->click();
+                                       });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(problems, (QStringList{"Type at least one ticket.",
+                                     "line 1: \"45\" is not a number of 3 digits"}));
+    EXPECT_EQ(f.readList(TicketTable::Tickets),
+              (Lines{"1 1 1", "1 2 3", "4 5 6", "6 7 8", "9 9 9"}));
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 5 Tickets.");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
     TicketsWindowFixture f(3);
     f.writeList(TicketTable::Tickets, {"1 2 3", "1 2 4", "1 2 5"});
@@ -95,12 +127,22 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
     dialog.show();
     grabIfAsked(&dialog, "print_to_paper");
     EXPECT_EQ(dialog.windowTitle(), "Print to paper");
-    EXPECT_EQ(dialog.perLineList->currentText(), "2");
     EXPECT_EQ(dialog.perLineList->count(), 16);
+    // As many tickets a line as the paper takes legibly: more than two.
+    const int shown = dialog.perLineList->currentText().toInt();
+    EXPECT_GT(shown, 2);
     EXPECT_EQ(dialog.groupLinesList->currentText(), "5");
     EXPECT_EQ(dialog.groupLinesList->count(), 20);
     EXPECT_FALSE(dialog.groupLinesList->isEnabled());
     EXPECT_FALSE(dialog.titleEdit->isEnabled());
+
+    // Untouched, the list leaves K to the paper, which the preview's is.
+    f.writeList(TicketTable::Tickets, Lines(40, "1 2 3"));
+    EXPECT_TRUE(answerModal<QPrintPreviewDialog>([&] { dialog.previewButton->click(); },
+                                                 [](QPrintPreviewDialog*) {}));
+    const std::string printFile = f.gameDir() + "print.txt";
+    EXPECT_EQ(readLines(printFile).at(1).size(), size_t(shown) * 15u);
+    f.writeList(TicketTable::Tickets, {"1 2 3", "1 2 4", "1 2 5"});
 
     dialog.groupLinesCheck->click();
     EXPECT_TRUE(dialog.groupLinesList->isEnabled());
@@ -113,7 +155,6 @@ TEST(PrintDialog, OptionsStartAtTheirDefaultsAndFeedThePrintFile) {
     // Preview shows the pages in the print preview window.
     EXPECT_TRUE(answerModal<QPrintPreviewDialog>([&] { dialog.previewButton->click(); },
                                                  [](QPrintPreviewDialog*) {}));
-    const std::string printFile = f.gameDir() + "print.txt";
     EXPECT_EQ(readLines(printFile), (Lines{"", "           Week 12", "", "", "    1. 1 2 3   ",
                                            "    2. 1 2 4   ", "", "    3. 1 2 5   "}));
     EXPECT_TRUE(dialog.isVisible());
@@ -139,7 +180,7 @@ TEST(TicketsRouting, MainWindowCommandsReachTheRealControls) {
     writeLines(f.game().selection(), Lines(30, "1"));
     {
         MainWindow main;
-        main.setExecutableFolder(f.folder.dir());
+        main.setFolders({f.folder.dir(), f.folder.dir()});
         main.show();
         ASSERT_TRUE(main.isOpen(ChildWindow::Tickets) && main.ticketsWindow());
         EXPECT_TRUE(f.ui.errors().isEmpty());

@@ -1,5 +1,6 @@
 #include "logic/core/errors.h"
 #include "logic/tickets/print_layout.h"
+#include "logic/tickets/print_pages.h"
 #include "logic/tickets/ticket_fixture.h"
 #include "support/modal_answer.h"
 #include "ui/widgets/paper_print.h"
@@ -83,6 +84,48 @@ TEST(PaperPrint, WidestLineFitsThePrintableWidthAndWideListsTurnThePaper) {
                 ticketLines += page[i].isEmpty() ? 0 : 1;
         }
         EXPECT_EQ(ticketLines, (1000 + c.perLine - 1) / c.perLine);
+    }
+}
+
+TEST(PaperPrint, DefaultLineIsAsFullAsTheFontStaysLegible) {
+    TicketFolder f;
+    Lines pick4;
+    for (int i = 0; i < 10000; ++i)
+        pick4.push_back(ticketLine({i / 1000, i / 100 % 10, i / 10 % 10, i % 10}));
+    const Lines pick3 = tickets(6984);
+    struct Case {
+        const char* name;
+        QPageSize::PageSizeId paper;
+        const Lines& tickets;
+    } cases[] = {{"A4, Pick-3", QPageSize::A4, pick3},
+                 {"Letter, Pick-3", QPageSize::Letter, pick3},
+                 {"A4, Pick-4", QPageSize::A4, pick4},
+                 {"A5, Pick-4", QPageSize::A5, pick4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdfPrinter pdf(f.gameDir() + "dense.pdf");
+        pdf.printer.setPageSize(QPageSize(c.paper));
+        PrintOptions two;
+        two.perLine = 2;
+        PrintOptions o = printOptionsForPaper(pdf.printer, c.tickets, two);
+        EXPECT_EQ(o.perLine, 2); // the player's K stays
+        const size_t twoPages =
+            planPrintFile(pdf.printer, printLines(c.tickets, o, ""), 1).pages.size();
+
+        o = printOptionsForPaper(pdf.printer, c.tickets, PrintOptions{});
+        const Lines file = printLines(c.tickets, o, "");
+        const PrintPlan plan = planPrintFile(pdf.printer, file, printHeadingLines(o));
+        // Legible, within the paper, and fewer pages than two a line: on A4 or
+        // Letter a third or less.
+        EXPECT_GE(plan.font.pointSizeF(), kLegiblePrintPointSize * 0.99);
+        const QFontMetricsF metrics(plan.font, &pdf.printer);
+        EXPECT_LE(metrics.horizontalAdvance(printLineText(file[1])), pdf.printer.width());
+        EXPECT_LE(plan.pages.size() * (c.paper == QPageSize::A5 ? 1 : 3), twoPages)
+            << o.perLine << " a line";
+        EXPECT_LT(plan.pages.size(), twoPages);
+        if (qEnvironmentVariableIsSet("ZV_PAGE_COUNTS"))
+            std::printf("%s: %zu pages at 2 a line, %zu at %d a line in %.1f pt\n", c.name,
+                        twoPages, plan.pages.size(), o.perLine, plan.font.pointSizeF());
     }
 }
 
@@ -174,7 +217,7 @@ TEST(PaperPrint, PreviewWritesThePrintFileAndShowsItsPages) {
         [](QPrintPreviewDialog* preview) { EXPECT_EQ(preview->windowTitle(), "Print to paper"); });
     EXPECT_TRUE(opened);
     EXPECT_EQ(f.bytes(f.game().printFile()),
-              "\r\n    1. 1 2 3       2. 4 5 6   \r\n    3. 7 8 9   \r\n");
+              "\r\n    1. 1 2 3       2. 4 5 6       3. 7 8 9   \r\n");
     EXPECT_TRUE(f.ui.errors().isEmpty());
     EXPECT_TRUE(f.ui.shown.empty());
 
