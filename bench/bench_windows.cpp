@@ -15,6 +15,7 @@
 // for the graph, also reading the plotted column out of the store).
 #include "bench_support.h"
 #include "logic/core/app_state.h"
+#include "logic/games/drawing_history.h"
 #include "logic/store/result_store.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
@@ -343,6 +344,55 @@ void Frequency_Floor(benchmark::State& state) {
     pageFloor(state, 3, "NumbersFrequency");
 }
 
+// The pages computed as text (Pairs, Boxes, Sums under "Patterns"): from the
+// page's selection to the painted window, every drawing chosen.
+void showTextPage(benchmark::State& state, int page) {
+    StatisticsSession s;
+    StatisticsWindow& w = s.statistics();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.setCurrentPage(kDistributionPage);
+        settle(s.main.get());
+        state.ResumeTiming();
+        w.setCurrentPage(page);
+        settle(s.main.get());
+    }
+    state.counters["drawings"] = double(w.range().size());
+}
+
+// Nothing is stored: reading the history file from disk, plus one paint of
+// the page already shown.
+void textPageFloor(benchmark::State& state, int page) {
+    StatisticsSession s;
+    s.statistics().setCurrentPage(page);
+    settle(s.main.get());
+    const std::string path = program().folder.path("DATA/Demo_Pick-3.dat");
+    for (auto _ : state) {
+        const DrawingHistory h = ParseDrawingLines(readLines(path), 3);
+        benchmark::DoNotOptimize(h.data());
+        settle(s.main.get());
+    }
+}
+
+void Pairs(benchmark::State& state) {
+    showTextPage(state, kPairsPage);
+}
+void Pairs_Floor(benchmark::State& state) {
+    textPageFloor(state, kPairsPage);
+}
+void Boxes(benchmark::State& state) {
+    showTextPage(state, kBoxesPage);
+}
+void Boxes_Floor(benchmark::State& state) {
+    textPageFloor(state, kBoxesPage);
+}
+void Sums(benchmark::State& state) {
+    showTextPage(state, kSumsPage);
+}
+void Sums_Floor(benchmark::State& state) {
+    textPageFloor(state, kSumsPage);
+}
+
 // From changed on the Base Analyze page: the first and the second drawing in turn.
 void FromChanged(benchmark::State& state) {
     StatisticsSession s;
@@ -437,6 +487,9 @@ WINDOW_BENCHMARK(Distribution);
 WINDOW_BENCHMARK(BaseAnalyze);
 WINDOW_BENCHMARK(ACAnalyze);
 WINDOW_BENCHMARK(Frequency);
+WINDOW_BENCHMARK(Pairs);
+WINDOW_BENCHMARK(Boxes);
+WINDOW_BENCHMARK(Sums);
 WINDOW_BENCHMARK(FromChanged);
 WINDOW_BENCHMARK(Graph);
 WINDOW_BENCHMARK(OpenDrawingEditor);

@@ -1,20 +1,26 @@
 #include "app/command_line.h"
 
 #include "logic/core/app_state.h"
+#include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/core/folder_lock.h"
 #include "logic/core/line_file.h"
 #include "logic/core/program_folders.h"
 #include "logic/core/text_util.h"
+#include "logic/games/drawing_check.h"
+#include "logic/games/drawing_history.h"
+#include "logic/games/drawing_range.h"
 #include "logic/games/game_catalog.h"
 #include "logic/games/game_folder.h"
 #include "logic/games/import_session.h"
 #include "logic/games/lottery_set.h"
 #include "logic/games/result_download.h"
 #include "logic/games/result_sources.h"
+#include "logic/stats/pattern_pages.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -23,7 +29,9 @@ namespace {
 
 const char* const kUsage =
     "Usage: zarvento [--import FILE | --update [--source ADDRESS]] [--game NAME]\n"
-    "                [--file-game VALUE] [--draw VALUE|all] [--dry-run] [--folder DIR]\n";
+    "                [--file-game VALUE] [--draw VALUE|all] [--dry-run] [--folder DIR]\n"
+    "       zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N]\n"
+    "                [--draw midday|evening] [--folder DIR]\n";
 
 const char* const kHelp =
     "Merges a file of lottery results into a game's drawing history, without opening a window:\n"
@@ -48,6 +56,19 @@ const char* const kHelp =
     "  --folder DIR        the folder of the settings, catalogue and histories (default: the\n"
     "                      program's own folder where the build laid it out, else\n"
     "                      ~/.local/share/zarvento); also for the windows: zarvento --folder DIR\n"
+    "\n"
+    "  --stats PAGE        write a statistics page as comma-separated values: distribution,\n"
+    "                      base, ac, frequency, pairs, boxes or sums. The grid comes first,\n"
+    "                      its titles on the first line; a page of two grids writes the\n"
+    "                      second after one empty line, and the chi-square tests of the page\n"
+    "                      follow after another (Test, Drawings, Chi-square, Degrees of\n"
+    "                      Freedom, p, Verdict). It writes nothing to the program's files.\n"
+    "  --from DATE         the first date of the range (default: 30 drawings before the end,\n"
+    "                      as the statistics window opens; the first drawing when --to is given)\n"
+    "  --to DATE           the last date of the range, both drawings of it (default: the last)\n"
+    "  --last N            the newest N drawings, as \"Last [N] drawings\" chooses them\n"
+    "  --draw midday|evening  with --stats, only the midday or the evening drawings of a game\n"
+    "                      drawn twice a day\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -59,22 +80,27 @@ const char* const kHelp =
     "\n"
     "Exit status: 0 merged (or nothing new), 1 the file or the history was refused or could\n"
     "not be read, fetched or written, or the windows are open, 2 a wrong command line, 3 the file\n"
-    "needs --file-game or --draw, 4 merged, but rows in conflict were left out (listed).\n";
+    "needs --file-game or --draw, 4 merged, but rows in conflict were left out (listed).\n"
+    "With --stats: 0 written, 1 the history is missing or refused or a date is not in it,\n"
+    "2 a wrong command line.\n";
 
-const QStringList kValueOptions = {"--import", "--game", "--file-game", "--draw", "--folder",
-                                   "--source"};
+const QStringList kValueOptions = {"--import", "--game",  "--file-game", "--draw", "--folder",
+                                   "--source", "--stats", "--from",      "--to",   "--last"};
 const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V", "--update"};
 
 // The options the windowing library takes for itself ("-style fusion",
 // "--platform=xcb"): a start with these alone opens the windows.
 const QStringList kWindowValueOptions = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
-    "name", "title", "qmljsdebugger", "folder"};
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "name",          "title",   "qmljsdebugger",
+    "folder"};
 const QStringList kWindowFlagOptions = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 struct Options {
     std::optional<std::string> file, game, fileGame, draw, folder, source;
+    std::optional<std::string> stats, from, to;
+    std::optional<int> last;
     bool dryRun = false, help = false, version = false, update = false;
 };
 
@@ -114,7 +140,17 @@ Options parse(const QStringList& arguments) {
                 o.folder = localPath(*value);
             else if (arg == "--source")
                 o.source = value->toLocal8Bit().toStdString();
-            else
+            else if (arg == "--stats")
+                o.stats = value->toLower().toStdString();
+            else if (arg == "--from")
+                o.from = nameText(*value);
+            else if (arg == "--to")
+                o.to = nameText(*value);
+            else if (arg == "--last") {
+                o.last = parseInt(value->toStdString());
+                if (!o.last || *o.last < 1)
+                    throw UsageError{"--last needs a number of drawings of at least 1"};
+            } else
                 o.draw = nameText(*value);
         } else if (kFlagOptions.contains(arg) && !value) {
             if (arg == "--dry-run")
@@ -126,13 +162,33 @@ Options parse(const QStringList& arguments) {
             else
                 o.version = true;
         } else {
-            throw UsageError{(arguments[i].startsWith('-') ? "unknown option "
-                                                           : "unexpected argument ") +
-                             arguments[i].toLocal8Bit().toStdString()};
+            throw UsageError{
+                (arguments[i].startsWith('-') ? "unknown option " : "unexpected argument ") +
+                arguments[i].toLocal8Bit().toStdString()};
         }
     }
     if (o.help || o.version)
         return o;
+    if (o.stats) {
+        if (o.file || o.update)
+            throw UsageError{"--stats goes without --import and --update"};
+        const auto& names = StatsPageNames();
+        if (std::find(names.begin(), names.end(), *o.stats) == names.end())
+            throw UsageError{"unknown statistics page " + *o.stats};
+        if (o.fileGame || o.source)
+            throw UsageError{"--file-game and --source go with --import or --update"};
+        if (o.last && (o.from || o.to))
+            throw UsageError{"--last goes without --from and --to"};
+        if (o.draw) {
+            const QString draw = QString::fromLatin1(o.draw->c_str()).toLower();
+            if (draw != "midday" && draw != "evening" && draw != "all")
+                throw UsageError{"--draw with --stats is midday or evening"};
+            o.draw = draw.toStdString();
+        }
+        return o;
+    }
+    if (o.from || o.to || o.last)
+        throw UsageError{"--from, --to and --last go with --stats"};
     if (o.file && o.update)
         throw UsageError{"--import and --update exclude each other"};
     if (!o.file && !o.update)
@@ -142,6 +198,60 @@ Options parse(const QStringList& arguments) {
     if (o.source && !IsResultAddress(*o.source))
         throw UsageError{"--source needs an http://, https:// or file:// address"};
     return o;
+}
+
+// --stats: the page over the range the options choose, as the window would
+// show it for the same choice.
+int runStats(const Options& o, const std::string& appDir, std::ostream& out) {
+    const AppState state = GameOfCommand(appDir, o.game);
+    const int digits = state.DigitCount == 3 ? 3 : 4;
+    const std::string path = GameFolderOf(state).history();
+    const SharedHistory history = ReadDrawingHistory(path, digits);
+    if (!history)
+        throw AppError("there is no drawing history " +
+                       displayPath(path).toLocal8Bit().toStdString());
+    const DrawingHistory& h = *history;
+    const auto dated = [&](const std::string& date) {
+        for (const DrawingRecord& d : h)
+            if (d.DateText == date)
+                return true;
+        throw AppError("no drawing is dated " + date);
+    };
+    std::optional<std::string> from;
+    std::string to;
+    RangeSelection chosen;
+    if (o.last)
+        chosen = LastDrawingsSelection(h, size_t(*o.last));
+    else if (!o.from && !o.to)
+        chosen = DefaultRangeSelection(h.size());
+    if (chosen.from)
+        from = h[size_t(*chosen.from)].DateText;
+    if (chosen.to)
+        to = h[size_t(*chosen.to)].DateText;
+    if (o.from && dated(*o.from))
+        from = *o.from;
+    else if (o.to && !h.empty())
+        from = h.front().DateText;
+    if (o.to && dated(*o.to))
+        to = *o.to;
+    else if (o.from && !h.empty())
+        to = h.back().DateText;
+    DrawChoice draw = DrawChoice::Whole;
+    if (o.draw && *o.draw != "all") {
+        if (!HoldsTwoDrawingsADate(h))
+            throw AppError("--draw " + *o.draw + ": the history holds one drawing a date");
+        draw = *o.draw == "midday" ? DrawChoice::Midday : DrawChoice::Evening;
+    }
+    if (from) {
+        const auto [first, end] = DrawingSpanLines(h, *from, to);
+        RequireDrawings(path, h, first, end, digits);
+    }
+    const DrawingRange range = SelectDrawingRange(h, from, to, draw);
+    const auto kind =
+        StatsPageKind(std::find(StatsPageNames().begin(), StatsPageNames().end(), *o.stats) -
+                      StatsPageNames().begin());
+    out << StatsPageCsv(BuildStatsPage(kind, range, digits));
+    return kImportDone;
 }
 
 } // namespace
@@ -202,6 +312,17 @@ int RunCommandLine(const QStringList& arguments, const std::string& programFolde
         out << kAppTitle << " 5.0\n";
         return kImportDone;
     }
+    if (o.stats) {
+        try {
+            // Reading only: the folder as the windows would use it, nothing written.
+            const ProgramFolders folders = ChooseProgramFolders(
+                programFolder, o.folder.value_or(""), CurrentFolderEnvironment());
+            return runStats(o, folders.work, out);
+        } catch (const std::exception& e) {
+            err << "zarvento: " << e.what() << "\n";
+            return kImportRefused;
+        }
+    }
     try {
         const ProgramFolders folders =
             ChooseProgramFolders(programFolder, o.folder.value_or(""), CurrentFolderEnvironment());
@@ -224,8 +345,10 @@ int RunCommandLine(const QStringList& arguments, const std::string& programFolde
             if (!o.source) {
                 const auto named = ResultSourceOf(appDir, state.GameName);
                 if (!named)
-                    throw AppError("The game \"" + state.GameName + "\" has no results source: add "
-                                   "its line to \"" + appDir + kResultSourcesFile +
+                    throw AppError("The game \"" + state.GameName +
+                                   "\" has no results source: add "
+                                   "its line to \"" +
+                                   appDir + kResultSourcesFile +
                                    "\" (game | address | draw=Evening), or give --source ADDRESS.");
                 source = *named;
             }

@@ -8,6 +8,7 @@
 
 // The program's command line, for players who fetch results with a script:
 //   zarvento --import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] [--dry-run]
+//   zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N] [--draw midday|evening]
 //   zarvento --help | --version
 // Both it and the windows take --folder DIR, the working folder.
 // It opens no window and needs no display. It writes only while no window of

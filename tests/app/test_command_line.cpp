@@ -251,8 +251,7 @@ TEST(ImportCommand, SettingsTheWindowsWouldNotUseAreRefused) {
         SCOPED_TRACE(testing::PrintToString(lines));
         writeLines(appDir + "LotterySet.ini", lines);
         std::ostringstream out, err;
-        const int code =
-            RunCommandLine({"zarvento", "--import", file}, appDir, out, err);
+        const int code = RunCommandLine({"zarvento", "--import", file}, appDir, out, err);
         EXPECT_EQ(code, kImportRefused);
         EXPECT_NE(err.str().find("LotterySet.ini\": line "), std::string::npos) << err.str();
         EXPECT_EQ(out.str(), "");
@@ -344,4 +343,97 @@ TEST(ImportCommand, AGameOfBothDrawTimesTakesBothAndConflictsAreListed) {
                          folder.path(folder.historyRelative()) + "\n");
     EXPECT_EQ(folder.read(folder.historyRelative()),
               (Lines{"12/1/2026 1 1 1", "12/1/2026 2 2 2", "12/2/2026 2 2 2", "12/2/2026 3 3 3"}));
+}
+
+namespace {
+
+// The lines of one grid of the CSV: the `grid`-th block between empty lines.
+std::vector<std::string> csvBlock(const std::string& text, size_t grid) {
+    std::vector<std::vector<std::string>> blocks(1);
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        if (line.empty())
+            blocks.emplace_back();
+        else
+            blocks.back().push_back(line);
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return grid < blocks.size() ? blocks[grid] : std::vector<std::string>{};
+}
+
+} // namespace
+
+TEST(StatsCommand, WritesAPageOverTheChosenRange) {
+    ProgramFolder folder("NJ Pick 3", 3);
+    // 1/1 drawn once, then two drawings a date, midday first.
+    folder.setHistory(
+        {"1/1/2026 1 2 3", "1/2/2026 1 2 9", "1/2/2026 5 5 5", "1/3/2026 3 2 1", "1/3/2026 0 0 0"});
+
+    // With fewer than 30 drawings the default range is empty, as in the window.
+    Outcome empty = run(folder, {"--stats", "sums"});
+    EXPECT_EQ(empty.code, 0) << empty.err;
+    EXPECT_EQ(csvBlock(empty.out, 0)[1], "0,1,0,0.0,0.0,0,100.0%,0,");
+
+    Outcome sums = run(folder, {"--stats", "sums", "--from", "1/1/2026"});
+    ASSERT_EQ(sums.code, 0) << sums.err;
+    const auto grid = csvBlock(sums.out, 0);
+    ASSERT_EQ(grid.size(), 29u);
+    EXPECT_EQ(grid[0], "Sum,Straights,Count,Expected,z,Skip,Skip Chance,Longest Skip,Average Skip");
+    // Sum 6 at drawings 1 and 4 of 5 (123, 321): 5 x 28/1000 = 0.14.
+    EXPECT_EQ(grid[7], "6,28,2,0.1,5.0,1,97.2%,2,2.0");
+    EXPECT_EQ(csvBlock(sums.out, 1)[0], "Root Sum,Straights,Count,Expected,z,Skip,Skip Chance,"
+                                        "Longest Skip,Average Skip");
+    const auto tests = csvBlock(sums.out, 2);
+    ASSERT_EQ(tests.size(), 3u);
+    EXPECT_EQ(tests[0], "Test,Drawings,Chi-square,Degrees of Freedom,p,Verdict");
+    EXPECT_EQ(tests[1].substr(0, 7), "Sums,5,");
+
+    // The evening drawings of 1/2 through 1/3: 5 5 5 and 0 0 0 (the lone 1/1 is left out).
+    Outcome evening =
+        run(folder, {"--stats", "distribution", "--from", "1/2/2026", "--draw", "Evening"});
+    ASSERT_EQ(evening.code, 0) << evening.err;
+    const auto rows = csvBlock(evening.out, 0);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].substr(0, 25), "Date,0,1,2,3,4,5,6,7,8,9,");
+    EXPECT_EQ(rows[1], "1/2/2026,,,,,,5,,,,,,,,,,5,,,,,,,,,,5,,,,");
+    EXPECT_EQ(rows[2], "1/3/2026,0,,,,,,,,,,0,,,,,,,,,,0,,,,,,,,,");
+
+    Outcome last = run(folder, {"--stats", "base", "--last", "2"});
+    ASSERT_EQ(last.code, 0) << last.err;
+    EXPECT_EQ(csvBlock(last.out, 0).size(), 3u);
+    EXPECT_EQ(csvBlock(last.out, 0)[1].substr(0, 18), "1/3/2026, 3 2 1,3,");
+
+    Outcome midday = run(folder, {"--stats", "pairs", "--to", "1/2/2026", "--draw", "midday"});
+    ASSERT_EQ(midday.code, 0) << midday.err;
+    // Only 1 2 9 is a midday drawing there: front pair 12 once.
+    EXPECT_EQ(csvBlock(midday.out, 0)[13].substr(0, 7), "12,1,0.");
+}
+
+TEST(StatsCommand, RefusesWhatItCannotAnswer) {
+    ProgramFolder folder("NJ Pick 3", 3);
+    folder.setHistory({"1/1/2026 1 2 3", "1/2/2026 1 x 9"});
+    struct Case {
+        QStringList args;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--stats", "triples"}, 2, "unknown statistics page triples"},
+        {{"--stats", "sums", "--last", "0"}, 2, "--last needs"},
+        {{"--stats", "sums", "--last", "2", "--from", "1/1/2026"}, 2, "--last goes without"},
+        {{"--stats", "sums", "--draw", "night"}, 2, "midday or evening"},
+        {{"--stats", "sums", "--import", "x.csv"}, 2, "goes without --import"},
+        {{"--import", "x.csv", "--from", "1/1/2026"}, 2, "go with --stats"},
+        {{"--stats", "sums", "--from", "2/2/2026"}, 1, "no drawing is dated 2/2/2026"},
+        {{"--stats", "sums", "--draw", "midday"}, 1, "one drawing a date"},
+        {{"--stats", "sums", "--from", "1/1/2026"}, 1, "1 x 9"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = run(folder, c.args);
+        EXPECT_EQ(o.code, c.code) << c.args.join(' ').toStdString() << "\n" << o.err;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+        EXPECT_EQ(o.out, "");
+    }
 }

@@ -41,7 +41,8 @@ std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> li
     const size_t last = end - 1;
     const std::string& from = history[first].DateText;
     const std::string& to = history[last].DateText;
-    std::string text = std::to_string(end - first) + (end - first == 1 ? " drawing, " : " drawings, ");
+    std::string text =
+        std::to_string(end - first) + (end - first == 1 ? " drawing, " : " drawings, ");
     if (from != to) {
         text += from + " to ";
     } else if (last > first) {
@@ -68,4 +69,74 @@ DrawingRange SelectDrawingRange(const DrawingHistory& history,
         range.DateTexts.push_back(history[i].DateText);
     }
     return range;
+}
+
+bool HoldsTwoDrawingsADate(const DrawingHistory& history) {
+    return holdsADateTwice(history);
+}
+
+namespace {
+
+// The first line of the history's first date held on two lines; the size when none.
+size_t firstDateDrawnTwice(const DrawingHistory& history) {
+    for (size_t i = 1; i < history.size(); ++i)
+        if (history[i].DateText == history[i - 1].DateText)
+            return i - 1;
+    return history.size();
+}
+
+bool eveningAt(const DrawingHistory& history, size_t line, size_t firstTwice) {
+    const std::string& date = history[line].DateText;
+    if (line > 0 && history[line - 1].DateText == date)
+        return true;
+    if (line + 1 < history.size() && history[line + 1].DateText == date)
+        return false;
+    return line < firstTwice;
+}
+
+} // namespace
+
+bool IsEveningDrawing(const DrawingHistory& history, size_t line) {
+    return line < history.size() && eveningAt(history, line, firstDateDrawnTwice(history));
+}
+
+DrawingRange SelectDrawingRange(const DrawingHistory& history,
+                                const std::optional<std::string>& from, const std::string& to,
+                                DrawChoice draw) {
+    if (draw == DrawChoice::Whole || !from)
+        return SelectDrawingRange(history, from, to);
+    DrawingRange range;
+    const auto [first, end] = DrawingSpanLines(history, *from, to);
+    const size_t firstTwice = firstDateDrawnTwice(history);
+    for (size_t i = first; i < end; ++i) {
+        if (eveningAt(history, i, firstTwice) != (draw == DrawChoice::Evening))
+            continue;
+        range.NumberTexts.push_back(history[i].DigitSlice);
+        range.DateTexts.push_back(history[i].DateText);
+    }
+    return range;
+}
+
+std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> lines,
+                     DrawChoice draw) {
+    if (draw == DrawChoice::Whole)
+        return SpanText(history, lines);
+    const std::string kind = draw == DrawChoice::Midday ? "midday" : "evening";
+    const size_t firstTwice = firstDateDrawnTwice(history);
+    size_t count = 0;
+    const std::string* from = nullptr;
+    const std::string* to = nullptr;
+    for (size_t i = lines.first; i < lines.second && i < history.size(); ++i) {
+        if (eveningAt(history, i, firstTwice) != (draw == DrawChoice::Evening))
+            continue;
+        ++count;
+        if (!from)
+            from = &history[i].DateText;
+        to = &history[i].DateText;
+    }
+    if (count == 0)
+        return "No " + kind + " drawings";
+    std::string text =
+        std::to_string(count) + " " + kind + (count == 1 ? " drawing, " : " drawings, ");
+    return *from == *to ? text + *to : text + *from + " to " + *to;
 }

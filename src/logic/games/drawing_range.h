@@ -50,3 +50,27 @@ std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> li
 // value) chooses no drawing.
 DrawingRange SelectDrawingRange(const DrawingHistory& history,
                                 const std::optional<std::string>& from, const std::string& to);
+
+// Which drawings of a game drawn twice a day a span takes: all of them, or
+// only the midday or only the evening ones.
+enum class DrawChoice { Whole, Midday, Evening };
+
+// Whether a history holds some date on two lines (a game drawn twice a day).
+bool HoldsTwoDrawingsADate(const DrawingHistory& history);
+// Whether the drawing on `line` is an evening drawing. The two lines of a date
+// are its midday and evening drawings in that order (the importer writes
+// midday first). A date of one line before the history's first date of two
+// is an evening drawing (a game drawn once a day before it drew twice draws in
+// the evening); one at or after it is a midday drawing whose evening has not
+// come, as the span label names it.
+bool IsEveningDrawing(const DrawingHistory& history, size_t line);
+
+// SpanText of the drawings of `draw` among the span's: "15 evening drawings,
+// 8/7/2026 to 8/21/2026", "No midday drawings"; the plain SpanText for Whole.
+std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> lines,
+                     DrawChoice draw);
+
+// SelectDrawingRange, keeping only the drawings of `draw` among the span's.
+DrawingRange SelectDrawingRange(const DrawingHistory& history,
+                                const std::optional<std::string>& from, const std::string& to,
+                                DrawChoice draw);

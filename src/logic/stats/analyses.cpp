@@ -168,42 +168,16 @@ std::vector<FrequencyRow> NumberFrequencies(const DrawingRange& range, int digit
         rows[size_t(d)].Number = d;
     // Pick-3 digits fill the positions Hundred, Ten and Units.
     const int first = 4 - digitCount;
-    // Per position and digit: the index of its last appearance so far, the
-    // first one, and the longest gap between two appearances.
-    int last[4][10], firstSeen[4][10], longestGap[4][10];
-    for (int p = 0; p < 4; ++p)
-        for (int d = 0; d < 10; ++d)
-            last[p][d] = firstSeen[p][d] = -1, longestGap[p][d] = 0;
-    const int n = int(range.size());
-    for (int i = 0; i < n; ++i)
-        for (int k = 0; k < digitCount; ++k) {
-            const int p = first + k;
-            const int d = DrawingDigit(range.NumberTexts[size_t(i)], k);
-            ++rows[size_t(d)].Count[p];
-            if (last[p][d] < 0)
-                firstSeen[p][d] = i;
-            else
-                longestGap[p][d] = std::max(longestGap[p][d], i - last[p][d] - 1);
-            last[p][d] = i;
+    std::vector<int> keys(range.size());
+    for (int k = 0; k < digitCount; ++k) {
+        for (size_t i = 0; i < range.size(); ++i)
+            keys[i] = DrawingDigit(range.NumberTexts[i], k);
+        const std::vector<KeyTally> tallies = TallyKeys(keys, 10);
+        for (size_t d = 0; d < 10; ++d) {
+            rows[d].Count[first + k] = tallies[d].Count;
+            rows[d].Skips[first + k] = tallies[d].Skips;
         }
-    for (int p = first; p < 4; ++p)
-        for (int d = 0; d < 10; ++d) {
-            DigitSkips& s = rows[size_t(d)].Skips[p];
-            const int count = rows[size_t(d)].Count[p];
-            if (count == 0) {
-                s.Current = s.Longest = n;
-                continue;
-            }
-            s.Current = n - 1 - last[p][d];
-            s.Longest = std::max({firstSeen[p][d], longestGap[p][d], s.Current});
-            if (count >= 2) {
-                // The gaps add up to the drawings between the first and the last
-                // appearance that do not hold the digit.
-                const long gaps = count - 1;
-                const long sum = last[p][d] - firstSeen[p][d] - gaps;
-                s.AverageTenths = int((20 * sum + gaps) / (2 * gaps));
-            }
-        }
+    }
     return rows;
 }
 
@@ -230,44 +204,56 @@ QString AverageSkipText(const std::optional<int>& tenths) {
     return QString::number(*tenths / 10) + "." + QString::number(*tenths % 10);
 }
 
+const std::vector<QString>& FrequencyColumns() {
+    static const std::vector<QString> names = [] {
+        std::vector<QString> out = {"Number"};
+        for (const char* position : kPositionNames) {
+            out.push_back(QString(position) + " Count");
+            out.push_back(QString(position) + " Frequency");
+        }
+        for (const char* position : kPositionNames) {
+            out.push_back(QString(position) + " Skip");
+            out.push_back(QString(position) + " Longest Skip");
+            out.push_back(QString(position) + " Average Skip");
+        }
+        return out;
+    }();
+    return names;
+}
+
+bool FrequencyColumnShown(const QString& column, int digitCount) {
+    return digitCount != 3 || !column.startsWith("Thousand");
+}
+
+std::vector<QVariant> FrequencyValues(const FrequencyRow& r, int total, int digitCount) {
+    const int first = 4 - digitCount;
+    std::vector<QVariant> values = {r.Number};
+    for (int p = 0; p < 4; ++p) {
+        if (p < first) {
+            values.insert(values.end(), {QVariant(), QVariant()});
+            continue;
+        }
+        values.push_back(r.Count[p]);
+        values.push_back(PercentText(r.Count[p], total));
+    }
+    for (int p = 0; p < 4; ++p) {
+        if (p < first) {
+            values.insert(values.end(), {QVariant(), QVariant(), QVariant()});
+            continue;
+        }
+        const DigitSkips& s = r.Skips[p];
+        values.push_back(s.Current);
+        values.push_back(s.Longest);
+        values.push_back(s.AverageTenths ? QVariant(AverageSkipText(s.AverageTenths)) : QVariant());
+    }
+    return values;
+}
+
 void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount) {
     const std::vector<FrequencyRow> rows = NumberFrequencies(range, digitCount);
-    std::vector<QString> names = {"Number"};
-    for (const char* position : kPositionNames) {
-        names.push_back(QString(position) + " Count");
-        names.push_back(QString(position) + " Frequency");
-    }
-    for (const char* position : kPositionNames) {
-        names.push_back(QString(position) + " Skip");
-        names.push_back(QString(position) + " Longest Skip");
-        names.push_back(QString(position) + " Average Skip");
-    }
-    ColumnIndexes columns(names);
-    const int total = int(range.size());
-    const int first = 4 - digitCount;
-    for (const FrequencyRow& r : rows) {
-        std::vector<QVariant> values = {r.Number};
-        for (int p = 0; p < 4; ++p) {
-            if (p < first) {
-                values.insert(values.end(), {QVariant(), QVariant()});
-                continue;
-            }
-            values.push_back(r.Count[p]);
-            values.push_back(PercentText(r.Count[p], total));
-        }
-        for (int p = 0; p < 4; ++p) {
-            if (p < first) {
-                values.insert(values.end(), {QVariant(), QVariant(), QVariant()});
-                continue;
-            }
-            const DigitSkips& s = r.Skips[p];
-            values.push_back(s.Current);
-            values.push_back(s.Longest);
-            values.push_back(s.AverageTenths ? QVariant(AverageSkipText(s.AverageTenths))
-                                             : QVariant());
-        }
-        appendNamed(fill, columns, std::move(values));
-    }
+    ColumnIndexes columns(FrequencyColumns());
+    for (const FrequencyRow& r : rows)
+        appendNamed(fill, columns, FrequencyValues(r, int(range.size()), digitCount));
 }
 
 QString PercentText(int count, int total) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/games/drawing_range.h"
+#include "logic/stats/skip_tally.h"
 #include "logic/store/table_fill.h"
 
 #include <QString>
@@ -44,20 +45,6 @@ const std::vector<QString>& ACColumns();
 std::vector<QVariant> ACRow(const std::string& date, const std::string& numberText, int digitCount);
 void AnalyzeAC(TableFill& fill, const DrawingRange& range, int digitCount);
 
-// How long a digit has been away from one position over a range, in drawings.
-struct DigitSkips {
-    // The drawings after its last appearance up to the range's last drawing: 0
-    // when the last drawing has it, the range's length when it never came.
-    int Current = 0;
-    // The longest run of drawings without it, the runs before its first and
-    // after its last appearance included (the range's length when it never came).
-    int Longest = 0;
-    // The mean of the gaps between consecutive appearances (a gap being the
-    // drawings between two appearances) in tenths, rounded half up; no value
-    // when it came fewer than twice.
-    std::optional<int> AverageTenths;
-};
-
 // "Number Frequency": one row per digit 0 to 9 with, per position, how many
 // drawings of the range hold the digit there and its share ("12.50%"), then its
 // skips. Pick-3 leaves the Thousand columns empty; an empty range gives counts of
@@ -77,6 +64,13 @@ std::vector<int> LongestCurrentSkipDigits(const std::vector<FrequencyRow>& rows,
 std::vector<int> LongestCurrentSkipDigits(const std::vector<int>& currentSkips);
 // The page's text of an average skip: one decimal ("9.3"), empty without value.
 QString AverageSkipText(const std::optional<int>& tenths);
+// The columns of "NumbersFrequency" in stored order, and whether the grid shows
+// one for the game (Pick-3 has no Thousand position).
+const std::vector<QString>& FrequencyColumns();
+bool FrequencyColumnShown(const QString& column, int digitCount);
+// One row of "NumbersFrequency" in the order of FrequencyColumns(); the
+// Thousand cells of Pick-3 and averages without value are empty.
+std::vector<QVariant> FrequencyValues(const FrequencyRow& row, int total, int digitCount);
 void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount);
 
 // The position names, Thousand first.

@@ -3,6 +3,7 @@
 #include "logic/core/line_file.h"
 #include "logic/games/drawing_check.h"
 #include "logic/stats/analyses.h"
+#include "logic/stats/pattern_pages.h"
 #include "logic/store/result_store.h"
 #include "logic/store/table_fill.h"
 
@@ -21,6 +22,23 @@ QString AnalyzeTable(int page, int digitCount) {
     }
 }
 
+namespace {
+
+void chooseRange(const DrawingHistory& history, const std::string& historyPath, int digitCount,
+                 const RangeChoice& choice, DrawingRange& range,
+                 const std::function<void(size_t)>& showCount) {
+    range.clear();
+    if (choice.from) {
+        const auto [first, end] = DrawingSpanLines(history, *choice.from, choice.to);
+        RequireDrawings(historyPath, history, first, end, digitCount);
+    }
+    range = SelectDrawingRange(history, choice.from, choice.to, choice.draw);
+    if (showCount)
+        showCount(range.size());
+}
+
+} // namespace
+
 bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyPath, int digitCount,
                         const RangeChoice& choice, DrawingRange& range,
                         const std::function<void(size_t)>& showCount) {
@@ -31,14 +49,7 @@ bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyP
     if (!history)
         return false;
     TableFill fill = ResetTable(query, table);
-    range.clear();
-    if (choice.from) {
-        const auto [first, end] = DrawingSpanLines(*history, *choice.from, choice.to);
-        RequireDrawings(historyPath, *history, first, end, digitCount);
-    }
-    range = SelectDrawingRange(*history, choice.from, choice.to);
-    if (showCount)
-        showCount(range.size());
+    chooseRange(*history, historyPath, digitCount, choice, range, showCount);
     switch (page) {
     case kDistributionPage:
         AnalyzeDistribution(fill, range, digitCount);
@@ -55,4 +66,16 @@ bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyP
     }
     fill.end();
     return true;
+}
+
+std::optional<StatsPage> RefreshStatsPage(int page, const std::string& historyPath, int digitCount,
+                                          const RangeChoice& choice, DrawingRange& range,
+                                          const std::function<void(size_t)>& showCount) {
+    if (page < kPairsPage || page >= kAnalyzePageCount)
+        return std::nullopt;
+    const SharedHistory history = ReadDrawingHistory(historyPath, digitCount);
+    if (!history)
+        return std::nullopt;
+    chooseRange(*history, historyPath, digitCount, choice, range, showCount);
+    return BuildStatsPage(StatsPageKind(page), range, digitCount);
 }

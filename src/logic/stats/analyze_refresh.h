@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/games/drawing_range.h"
+#include "logic/stats/stats_table.h"
 
 #include <QString>
 
@@ -11,16 +12,29 @@
 class StoreQuery;
 
 // The statistics window's pages, in tab order.
-enum AnalyzePage { kDistributionPage = 0, kBasePage = 1, kACPage = 2, kFrequencyPage = 3 };
+// The first four fill a table of the result store; the others are computed
+// as text (pattern_pages.h) and shown as such.
+enum AnalyzePage {
+    kDistributionPage = 0,
+    kBasePage = 1,
+    kACPage = 2,
+    kFrequencyPage = 3,
+    kPairsPage = 4,
+    kBoxesPage = 5,
+    kSumsPage = 6,
+};
+inline constexpr int kAnalyzePageCount = 7;
 
 // The table a page shows: "disp3" / "disp4" by the digit count, "BaseAnalyze",
 // "AC", "NumbersFrequency"; empty for any other index.
 QString AnalyzeTable(int page, int digitCount);
 
-// What the From and To lists show: the From text only when an entry is chosen.
+// What the From and To lists show: the From text only when an entry is chosen;
+// and which drawings of a date drawn twice the span keeps.
 struct RangeChoice {
     std::optional<std::string> from;
     std::string to;
+    DrawChoice draw = DrawChoice::Whole;
 };
 
 // One refresh of a page. When the history file does not exist, nothing changes
@@ -33,3 +47,10 @@ struct RangeChoice {
 bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyPath, int digitCount,
                         const RangeChoice& choice, DrawingRange& range,
                         const std::function<void(size_t)>& showCount = {});
+
+// One refresh of a page computed as text (kPairsPage and on): the range as
+// RefreshAnalyzePage chooses it, then the page. No value when the history file
+// does not exist (nothing changes then).
+std::optional<StatsPage> RefreshStatsPage(int page, const std::string& historyPath, int digitCount,
+                                          const RangeChoice& choice, DrawingRange& range,
+                                          const std::function<void(size_t)>& showCount = {});

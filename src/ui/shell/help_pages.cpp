@@ -22,6 +22,7 @@ const char* const kPages[kHelpTopicCount] = {
     "statistics.html#base-analyze",      // BaseAnalysis
     "statistics.html#ac-analyze",        // ACAnalysis
     "statistics.html#number-frequency",  // NumberFrequency
+    "statistics.html#patterns",          // Patterns
     "graph.html",                        // Graph
     "tickets.html",                      // Tickets
     "filters.html",                      // Filters

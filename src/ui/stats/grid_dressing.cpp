@@ -260,7 +260,7 @@ void dressFrequencyGrid(ResultGrid* grid, int digitCount) {
     for (int c = 1; c < m->columnCount(); ++c) {
         const QString title = m->headerData(c, Qt::Horizontal).toString();
         // Pick-3 has no Thousand position.
-        grid->setColumnHidden(c, digitCount == 3 && title.startsWith("Thousand"));
+        grid->setColumnHidden(c, !FrequencyColumnShown(title, digitCount));
         if (!title.endsWith(" Skip") || title.endsWith(" Longest Skip") ||
             title.endsWith(" Average Skip"))
             continue;

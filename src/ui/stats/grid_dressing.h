@@ -16,6 +16,9 @@ inline const QColor kMoneyGreen(192, 220, 192);
 inline const QColor kSkyBlue(166, 202, 240);
 inline const QColor kDigitRed(255, 0, 0);
 inline const QColor kMarkYellow(255, 236, 110);
+// Counts more than three standard deviations above / below what chance gives.
+inline const QColor kAboveChance(255, 168, 150);
+inline const QColor kBelowChance(150, 196, 255);
 // The tooltip background of the palette (the colour of the date columns).
 QColor tooltipColour();
 // Stands for the desktop's colour behind the fourth block of digits.

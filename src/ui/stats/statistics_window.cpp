@@ -3,6 +3,7 @@
 #include "logic/core/platform.h"
 #include "logic/store/result_store.h"
 #include "ui/stats/grid_dressing.h"
+#include "ui/stats/stats_page_view.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
@@ -18,8 +19,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,16 +80,34 @@ void StatisticsWindow::buildPages() {
     setHelpTopic(acPage, HelpTopic::ACAnalysis);
     frequencyPage = addPage(pages, "nfLMDTabSheet", "Number Frequency");
     setHelpTopic(frequencyPage, HelpTopic::NumberFrequency);
+    // The pages of patterns share one tab, so that the tabs and the span label
+    // beside them keep their room.
+    patternPages = new QTabWidget;
+    patternPages->setObjectName("PatternsPageControl");
+    patternPages->setDocumentMode(true);
+    pages->addTab(patternPages, "Patterns");
+    pairsPage = new StatsPageView({"PairsGrid"}, "Pairs");
+    pairsPage->setObjectName("PairsTabSheet");
+    patternPages->addTab(pairsPage, "Pairs");
+    boxesPage = new StatsPageView({"BoxesGrid", "BoxTypesGrid"}, "Boxes");
+    boxesPage->setObjectName("BoxesTabSheet");
+    patternPages->addTab(boxesPage, "Boxes");
+    sumsPage = new StatsPageView({"SumsGrid", "RootSumsGrid"}, "Sums");
+    sumsPage->setObjectName("SumsTabSheet");
+    patternPages->addTab(sumsPage, "Sums");
+    for (StatsPageView* view : {pairsPage, boxesPage, sumsPage})
+        setHelpTopic(view, HelpTopic::Patterns);
     pages->setCurrentIndex(0);
 
     distributionGrid = addGrid(distributionPage, "zsDBGridEh", "Number Distribute");
     baseGrid = addGrid(basePage, "baDBGridEh", "Base Analyze");
     acGrid = addGrid(acPage, "acDBGridEh", "AC Analyze");
     frequencyGrid = addGrid(frequencyPage, "nfDBGridEh", "Number Frequency");
-    for (int page = 0; page < 4; ++page) {
+    for (int page = 0; page < kAnalyzePageCount; ++page) {
         ResultGrid* view = grid(page);
-        // All four grids show the one query: whichever table it was filled with last.
-        if (analyzeQuery_) {
+        // The four stored pages' grids show the one query: whichever table it
+        // was filled with last.
+        if (analyzeQuery_ && page < kPairsPage) {
             view->bind(*analyzeQuery_);
             attachFrozenColumn(view);
         }
@@ -105,14 +127,18 @@ void StatisticsWindow::buildPages() {
     skipGraphButton->setToolTip("Graph of the current skips of each digit at the position");
     skipGraphButton->setStatusTip(skipGraphButton->toolTip());
     connect(skipGraphButton, &QPushButton::clicked, this, [this] { graphSkips(); });
-    auto* skipRow = new QHBoxLayout;
-    skipRow->setContentsMargins(4, 2, 4, 2);
-    skipRow->addStretch(1);
-    skipRow->addWidget(skipPositionList);
-    skipRow->addWidget(skipGraphButton);
-    qobject_cast<QVBoxLayout*>(frequencyPage->layout())->addLayout(skipRow);
+    // Under the stored grid, the same counts beside chance, the tests of each
+    // position and the skip graph's controls.
+    frequencyChance = new StatsPageView({"FrequencyChanceGrid"}, "Number Frequency against chance");
+    frequencyChance->addBeside(skipPositionList);
+    frequencyChance->addBeside(skipGraphButton);
+    frequencyVerdicts = frequencyChance->verdicts;
+    auto* frequencyLayout = qobject_cast<QVBoxLayout*>(frequencyPage->layout());
+    frequencyLayout->setStretch(0, 1);
+    frequencyLayout->addWidget(frequencyChance, 1);
 
     connect(pages, &QTabWidget::currentChanged, this, [this] { pageChanged(); });
+    connect(patternPages, &QTabWidget::currentChanged, this, [this] { pageChanged(); });
     connect(baseGrid, &QAbstractItemView::doubleClicked, this, [this] { graphBaseColumn(); });
     connect(acGrid, &QAbstractItemView::doubleClicked, this, [this] { graphACColumn(); });
 }
@@ -125,6 +151,14 @@ void StatisticsWindow::buildBottomBar() {
     fromList->setStatusTip("From");
     toLabel = span.toLabel;
     toList = span.to;
+    drawList = new QComboBox;
+    drawList->setObjectName("DrawChoiceList");
+    drawList->addItems({"Both Draws", "Midday", "Evening"});
+    drawList->setToolTip("The drawings of a date drawn twice: both, or the midday or the evening "
+                         "one alone");
+    drawList->setStatusTip(drawList->toolTip());
+    drawList->setEnabled(false);
+    connect(drawList, &QComboBox::activated, this, [this] { rangeChanged(); });
     totalLabel = makeLabel("Label2", "Total");
     QFont bold = totalLabel->font();
     bold.setBold(true);
@@ -145,6 +179,7 @@ void StatisticsWindow::buildBottomBar() {
     bar->addSpacing(12);
     bar->addWidget(toLabel);
     bar->addWidget(toList);
+    bar->addWidget(drawList);
     bar->addSpacing(24);
     bar->addWidget(totalLabel);
     bar->addSpacing(12);
@@ -154,9 +189,9 @@ void StatisticsWindow::buildBottomBar() {
     spanText->setContentsMargins(8, 0, 8, 0);
     spanText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The tabs' corner is laid out once: room for the longest span.
-    spanText->setMinimumWidth(
-        spanText->fontMetrics().horizontalAdvance("00000 drawings, 00/00/0000 to 00/00/0000 evening") +
-        16);
+    spanText->setMinimumWidth(spanText->fontMetrics().horizontalAdvance(
+                                  "00000 drawings, 00/00/0000 to 00/00/0000 evening") +
+                              16);
     pages->setCornerWidget(spanText, Qt::TopRightCorner);
 
     auto* layout = new QVBoxLayout(this);
@@ -175,8 +210,13 @@ void StatisticsWindow::buildGridMenu() {
     connect(copyItem, &QAction::triggered, this, [this] { copySelection(); });
     connect(toExcelItem, &QAction::triggered, this, [this] { exportToExcel(); });
     connect(toTextItem, &QAction::triggered, this, [this] { exportToText(); });
-    for (int page = 0; page < 4; ++page) {
-        ResultGrid* view = grid(page);
+    std::vector<ResultGrid*> grids;
+    for (int page = 0; page < kAnalyzePageCount; ++page)
+        grids.push_back(grid(page));
+    for (StatsPageView* view : {boxesPage, sumsPage})
+        grids.push_back(view->grid(1));
+    grids.push_back(frequencyChance->grid(0));
+    for (ResultGrid* view : grids) {
         connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
             gridMenu->popup(view->viewport()->mapToGlobal(at));
         });
@@ -191,13 +231,49 @@ ResultGrid* StatisticsWindow::grid(int page) const {
         return baseGrid;
     case 2:
         return acGrid;
-    default:
+    case 3:
         return frequencyGrid;
+    default:
+        return textPage(page) ? textPage(page)->grid(0) : frequencyGrid;
+    }
+}
+
+StatsPageView* StatisticsWindow::textPage(int page) const {
+    switch (page) {
+    case kPairsPage:
+        return pairsPage;
+    case kBoxesPage:
+        return boxesPage;
+    case kSumsPage:
+        return sumsPage;
+    default:
+        return nullptr;
     }
 }
 
 ResultGrid* StatisticsWindow::activeGrid() const {
-    return grid(pages->currentIndex());
+    if (StatsPageView* view = textPage(currentPage()))
+        return view->activeGrid();
+    return grid(currentPage());
+}
+
+int StatisticsWindow::currentPage() const {
+    const int tab = pages->currentIndex();
+    return tab == kPairsPage ? kPairsPage + std::max(patternPages->currentIndex(), 0) : tab;
+}
+
+void StatisticsWindow::setCurrentPage(int page) {
+    if (page >= kPairsPage) {
+        // One page change, one refresh: the inner tab quietly first.
+        if (pages->currentIndex() != kPairsPage) {
+            const QSignalBlocker quiet(patternPages);
+            patternPages->setCurrentIndex(page - kPairsPage);
+        } else {
+            patternPages->setCurrentIndex(page - kPairsPage);
+        }
+        page = kPairsPage;
+    }
+    pages->setCurrentIndex(page);
 }
 
 void StatisticsWindow::forget() {

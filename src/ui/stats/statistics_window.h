@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class SpanPresets;
+class StatsPageView;
 class StoreQuery;
 class ResultGrid;
 class GraphWindow;
@@ -29,6 +30,9 @@ enum class StatisticsPage {
     BaseAnalysis = kBasePage,
     ACAnalysis = kACPage,
     NumberFrequency = kFrequencyPage,
+    Pairs = kPairsPage,
+    Boxes = kBoxesPage,
+    Sums = kSumsPage,
 };
 
 // "Drawings Analyze Statistics": the child window with the four analysis
@@ -45,6 +49,10 @@ public:
     QWidget* basePage = nullptr;         // "Base Analyze"
     QWidget* acPage = nullptr;           // "AC Analyze"
     QWidget* frequencyPage = nullptr;    // "Number Frequency"
+    QTabWidget* patternPages = nullptr;  // "Patterns": the three pages below
+    StatsPageView* pairsPage = nullptr;  // "Pairs"
+    StatsPageView* boxesPage = nullptr;  // "Boxes": the boxes and their types' summary
+    StatsPageView* sumsPage = nullptr;   // "Sums": the sums and the root sums
     ResultGrid* distributionGrid = nullptr;
     ResultGrid* baseGrid = nullptr;
     ResultGrid* acGrid = nullptr;
@@ -52,13 +60,20 @@ public:
     // Under the "Number Frequency" grid: the graph of one position's current skips.
     QComboBox* skipPositionList = nullptr;
     QPushButton* skipGraphButton = nullptr; // "Skip Graph"
+    // Under the "Number Frequency" grid: its counts beside chance, and the test
+    // of each position's digits (the view's verdicts).
+    StatsPageView* frequencyChance = nullptr;
+    QLabel* frequencyVerdicts = nullptr;
 
     // The bottom bar: the range of drawings.
     QLabel* fromLabel = nullptr;
     QComboBox* fromList = nullptr;
     QLabel* toLabel = nullptr;
     QComboBox* toList = nullptr;
-    QLabel* totalLabel = nullptr; // "Total Drawings: n"
+    // Both drawings of a date drawn twice, or only the midday or the evening one;
+    // enabled for such a history only.
+    QComboBox* drawList = nullptr;
+    QLabel* totalLabel = nullptr;       // "Total Drawings: n"
     SpanPresets* spanPresets = nullptr; // "Last [N] drawings" and "All"
     QLabel* spanText = nullptr;         // what the span holds, beside the page tabs
 
@@ -73,8 +88,13 @@ public:
     // The drawings chosen by the last refresh that found the history.
     const DrawingRange& range() const { return range_; }
 
-    // The grid of a page (0 to 3), and the one of the active page.
+    // The grid of a page (0 to 6; the first of a page of several), and the one
+    // of the active page (the one with the focus on a page of several).
     ResultGrid* grid(int page) const;
+    // The active page (0 to 6): the tab, or within "Patterns" its page.
+    int currentPage() const;
+    // Makes `page` the active one; a change refreshes it once.
+    void setCurrentPage(int page);
     ResultGrid* activeGrid() const;
     // The selected column of a grid, kept while its table is refilled; -1 when none.
     int selectedColumn(ResultGrid* grid) const;
@@ -132,20 +152,22 @@ private:
     void refresh();
     // The span label: what the lists' choice holds.
     void showSpanText(const RangeChoice& choice);
+    RangeChoice rangeChoice() const;
+    StatsPageView* textPage(int page) const;
     void fillRangeLists();
     void dressActiveGrid();
     void listSkipPositions();
     void graphOf(ResultGrid* grid, int page);
     void selectPage(int page);
     void exportActiveGrid(int kind);
-    std::tuple<int, int, int> refreshKey() const;
+    std::tuple<int, int, int, int> refreshKey() const;
 
     WindowHost& host_;
     GraphWindow& graph_;
     std::unique_ptr<StoreQuery> analyzeQuery_;
     DrawingRange range_;
-    std::array<int, 4> columns_{-1, -1, -1, -1};
+    std::array<int, kAnalyzePageCount> columns_{-1, -1, -1, -1, -1, -1, -1};
     // The page change that has just refreshed, so that the routed "To" change
     // that follows it in the same command does not refresh twice.
-    std::optional<std::tuple<int, int, int>> pageRefreshed_;
+    std::optional<std::tuple<int, int, int, int>> pageRefreshed_;
 };

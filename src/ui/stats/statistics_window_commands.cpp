@@ -10,10 +10,12 @@
 #include "logic/games/game_folder.h"
 #include "logic/stats/analyses.h"
 #include "logic/stats/analyze_refresh.h"
+#include "logic/stats/pattern_pages.h"
 #include "logic/store/result_store.h"
 #include "ui/stats/graph_window.h"
 #include "ui/stats/grid_dressing.h"
 #include "ui/stats/show_column_graph.h"
+#include "ui/stats/stats_page_view.h"
 #include "ui/widgets/result_grid.h"
 #include "ui/widgets/span_presets.h"
 #include "ui/widgets/text_list.h"
@@ -70,6 +72,20 @@ void StatisticsWindow::fillRangeLists() {
         setListTexts(list, dates);
     fromList->setCurrentIndex(chosen.from.value_or(-1));
     toList->setCurrentIndex(chosen.to.value_or(-1));
+    const bool twice = HoldsTwoDrawingsADate(*history);
+    drawList->setEnabled(twice);
+    if (!twice)
+        drawList->setCurrentIndex(0);
+}
+
+RangeChoice StatisticsWindow::rangeChoice() const {
+    RangeChoice choice;
+    if (fromList->currentIndex() >= 0)
+        choice.from = fromList->currentText().toLatin1().toStdString();
+    choice.to = toList->currentText().toLatin1().toStdString();
+    if (drawList->isEnabled())
+        choice.draw = DrawChoice(std::max(drawList->currentIndex(), 0));
+    return choice;
 }
 
 void StatisticsWindow::showSpanText(const RangeChoice& choice) {
@@ -79,29 +95,33 @@ void StatisticsWindow::showSpanText(const RangeChoice& choice) {
         return spanText->clear();
     const auto lines = choice.from ? DrawingSpanLines(*history, *choice.from, choice.to)
                                    : std::pair<size_t, size_t>{0, 0};
-    spanText->setText(text(SpanText(*history, lines)));
+    spanText->setText(text(SpanText(*history, lines, choice.draw)));
 }
 
-std::tuple<int, int, int> StatisticsWindow::refreshKey() const {
-    return {pages->currentIndex(), fromList->currentIndex(), toList->currentIndex()};
+std::tuple<int, int, int, int> StatisticsWindow::refreshKey() const {
+    return {currentPage(), fromList->currentIndex(), toList->currentIndex(),
+            drawList->currentIndex()};
 }
 
 void StatisticsWindow::refresh() {
     if (!analyzeQuery_)
         throw StoreError("The result store is not open.");
     ResultGrid* view = activeGrid();
-    RangeChoice choice;
-    if (fromList->currentIndex() >= 0)
-        choice.from = fromList->currentText().toLatin1().toStdString();
-    choice.to = toList->currentText().toLatin1().toStdString();
+    const RangeChoice choice = rangeChoice();
     showSpanText(choice);
     bool refreshed = false;
+    const int page = currentPage();
+    const std::string path = GameFolderOf(appState()).history();
+    const auto showCount = [this](size_t count) {
+        totalLabel->setText(text(DrawingCountText(count)));
+    };
+    if (StatsPageView* textView = textPage(page)) {
+        if (const auto shown =
+                RefreshStatsPage(page, path, analysisDigits(), choice, range_, showCount))
+            textView->show(*shown);
+        return;
+    }
     try {
-        const int page = pages->currentIndex();
-        const std::string path = GameFolderOf(appState()).history();
-        const auto showCount = [this](size_t count) {
-            totalLabel->setText(text(DrawingCountText(count)));
-        };
         refreshed = RefreshAnalyzePage(*analyzeQuery_, page, path, analysisDigits(), choice, range_,
                                        showCount);
     } catch (...) {
@@ -117,7 +137,7 @@ void StatisticsWindow::refresh() {
 }
 
 void StatisticsWindow::dressActiveGrid() {
-    const int page = pages->currentIndex();
+    const int page = currentPage();
     ResultGrid* view = grid(page);
     switch (page) {
     case kDistributionPage:
@@ -134,6 +154,10 @@ void StatisticsWindow::dressActiveGrid() {
     case kFrequencyPage:
         dressFrequencyGrid(view, analysisDigits());
         listSkipPositions();
+        frequencyChance->show(FrequencyChancePage(NumberFrequencies(range_, analysisDigits()),
+                                                  int(range_.size()), analysisDigits()));
+        break;
+    default:
         break;
     }
 }
@@ -156,14 +180,14 @@ int StatisticsWindow::selectedColumn(ResultGrid* view) const {
     const QModelIndex current = view->currentIndex();
     if (current.isValid())
         return current.column();
-    for (int page = 0; page < 4; ++page)
+    for (int page = 0; page < kAnalyzePageCount; ++page)
         if (grid(page) == view)
             return columns_[size_t(page)];
     return -1;
 }
 
 void StatisticsWindow::selectFirstRow(ResultGrid* view, int column) {
-    for (int page = 0; page < 4; ++page)
+    for (int page = 0; page < kAnalyzePageCount; ++page)
         if (grid(page) == view && column >= 0)
             columns_[size_t(page)] = column;
     if (column < 0)
@@ -214,7 +238,10 @@ void StatisticsWindow::pageChanged() {
 void StatisticsWindow::selectPage(int page) {
     {
         const QSignalBlocker quiet(pages);
-        pages->setCurrentIndex(page);
+        const QSignalBlocker quietPatterns(patternPages);
+        if (page >= kPairsPage)
+            patternPages->setCurrentIndex(page - kPairsPage);
+        pages->setCurrentIndex(std::min(page, int(kPairsPage)));
     }
     refresh();
 }
@@ -257,12 +284,12 @@ void StatisticsWindow::graphSkips() {
 }
 
 void StatisticsWindow::showPage(StatisticsPage page) {
-    pages->setCurrentIndex(int(page));
+    setCurrentPage(int(page));
     refreshSelectedPage();
 }
 
 void StatisticsWindow::showGraphOfPage() {
-    switch (pages->currentIndex()) {
+    switch (currentPage()) {
     case kBasePage:
         graphBaseColumn();
         break;

@@ -19,6 +19,7 @@ enum class HelpTopic {
     BaseAnalysis,
     ACAnalysis,
     NumberFrequency,
+    Patterns, // the pages Pairs, Boxes and Sums
     Graph,
     Tickets,
     Filters,

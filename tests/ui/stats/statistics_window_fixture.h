@@ -42,8 +42,15 @@ struct StatisticsWindowFixture : StatsFolder {
         list->setCurrentIndex(index);
         emit list->activated(index);
     }
-    // The user selects a page tab.
-    void page(int index) { w().pages->setCurrentIndex(index); }
+    // The user selects a page: its tab, and within "Patterns" its own tab.
+    void page(int index) {
+        if (index >= kPairsPage) {
+            w().pages->setCurrentIndex(kPairsPage);
+            w().patternPages->setCurrentIndex(index - kPairsPage);
+        } else {
+            w().pages->setCurrentIndex(index);
+        }
+    }
     // Ends the current command: the queued work of the event loop runs.
     static void settle() { QCoreApplication::processEvents(); }
 

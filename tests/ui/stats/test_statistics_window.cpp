@@ -5,7 +5,9 @@
 #include "logic/filters/filter.h"
 #include "logic/stats/analyses.h"
 #include "logic/stats/analyze_refresh.h"
+#include "logic/stats/pattern_pages.h"
 #include "ui/stats/grid_dressing.h"
+#include "ui/stats/stats_page_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -411,4 +413,90 @@ TEST(StatisticsWindow, ClosingClearsTheFlag) {
     EXPECT_TRUE(f.host.isOpen(ChildWindow::Statistics));
     f.close();
     EXPECT_FALSE(f.host.isOpen(ChildWindow::Statistics));
+}
+
+TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
+    // Thirty dates drawn twice a day, midday first: 60 drawings, the front
+    // pair 12 in every midday drawing.
+    StatisticsWindowFixture f(3);
+    Lines lines;
+    for (int day = 1; day <= 30; ++day) {
+        lines.push_back("4/" + std::to_string(day) + "/2026 1 2 " + std::to_string(day % 10));
+        lines.push_back("4/" + std::to_string(day) + "/2026 " + std::to_string(day % 7) + " " +
+                        std::to_string(day % 9) + " 5");
+    }
+    f.folder.setHistory(lines);
+    StatisticsWindow& w = f.open();
+    w.findChild<QPushButton*>("AllDrawingsButton")->click();
+    ASSERT_TRUE(w.drawList->isEnabled());
+
+    f.page(kPairsPage);
+    ResultGrid* pairs = w.grid(kPairsPage);
+    const StatsPage expected = PairsPage(w.range(), 3);
+    ASSERT_EQ(pairs->model()->rowCount(), 100);
+    for (int column = 0; column < pairs->model()->columnCount(); ++column) {
+        EXPECT_EQ(f.title(pairs, column), expected.Grids[0].Titles[column]);
+        for (int row : {0, 12, 55})
+            EXPECT_EQ(f.cell(pairs, row, column), expected.Grids[0].Rows[size_t(row)][column]);
+    }
+    // 30 or more of 60 against 0.6: far above chance, and so marked.
+    EXPECT_EQ(pairs->model()->index(12, 1).data(Qt::BackgroundRole).value<QColor>(), kAboveChance);
+    EXPECT_TRUE(w.pairsPage->verdicts->text().startsWith(
+        "Over 60 drawings the front pairs are less even than chance gives (p < 0.001)\n"));
+    EXPECT_EQ(w.pairsPage->verdicts->text().count('\n'), 2);
+    f.settle();
+    grabIfAsked(&w, "analyze_pairs_pick3");
+
+    // Evening alone: the midday pairs 12 leave the page.
+    f.choose(w.drawList, 2);
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 30");
+    EXPECT_EQ(w.spanText->text(), "30 evening drawings, 4/1/2026 to 4/30/2026");
+    EXPECT_EQ(f.cell(pairs, 12, 1), "1"); // 4/29: 1 2 5
+
+    f.page(kBoxesPage);
+    EXPECT_EQ(w.boxesPage->grid(0)->model()->rowCount(), 220);
+    EXPECT_EQ(f.cell(w.boxesPage->grid(1), 0, 0), "6-way");
+    EXPECT_TRUE(w.boxesPage->verdicts->text().contains("Over 30 drawings the box types are"));
+    f.settle();
+    grabIfAsked(&w, "analyze_boxes_pick3");
+
+    f.page(kSumsPage);
+    EXPECT_EQ(w.sumsPage->grid(0)->model()->rowCount(), 28);
+    EXPECT_EQ(w.sumsPage->grid(1)->model()->rowCount(), 10);
+    EXPECT_EQ(f.title(w.sumsPage->grid(1), 0), "Root Sum");
+    f.settle();
+    grabIfAsked(&w, "analyze_sums_pick3");
+
+    // The frequency page tests each position under its grid.
+    f.page(kFrequencyPage);
+    EXPECT_EQ(w.frequencyVerdicts->text().count("Over 30 drawings the digits of the "), 3);
+    // Beside chance: every evening drawing ends in 5, far above 3.0.
+    ResultGrid* chance = w.frequencyChance->grid(0);
+    EXPECT_EQ(f.title(chance, 8), "Units z");
+    EXPECT_EQ(f.cell(chance, 5, 8), "16.4"); // 27 / sqrt(2.7)
+    EXPECT_EQ(chance->model()->index(5, 8).data(Qt::BackgroundRole).value<QColor>(), kAboveChance);
+    f.settle();
+    grabIfAsked(&w, "analyze_frequency_tests_pick3");
+
+    // Both draws again, at the window's smallest.
+    f.choose(w.drawList, 0);
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 60");
+    f.page(kBoxesPage);
+    w.resize(w.minimumSizeHint());
+    f.settle();
+    grabIfAsked(&w, "analyze_boxes_minimum");
+    f.page(kPairsPage);
+    f.settle();
+    grabIfAsked(&w, "analyze_pairs_minimum");
+    EXPECT_TRUE(f.ui.errors().isEmpty());
+}
+
+TEST(StatisticsWindow, TheDrawChoiceWaitsForAHistoryDrawnTwiceADay) {
+    StatisticsWindowFixture f(3);
+    f.setNumbers(numbersOf(40, 3));
+    StatisticsWindow& w = f.open();
+    EXPECT_FALSE(w.drawList->isEnabled());
+    f.page(kSumsPage);
+    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 30");
+    EXPECT_TRUE(w.sumsPage->verdicts->text().startsWith("Over 30 drawings the sums are"));
 }

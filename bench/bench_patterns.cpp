@@ -1,0 +1,101 @@
+// The pages of patterns over the 26,832-drawing New Jersey midday and evening
+// Pick-3 history, the whole history chosen: one refresh of "Pairs", "Boxes"
+// and "Sums" (the range from the history, every count, skip, expectation,
+// z-score and chi-square test, the page's texts), and the midday-only pairs.
+// Beside them, their floor: reading the history file from disk and splitting
+// its lines, as a first read does.
+#include "bench_fixture.h"
+#include "logic/games/drawing_history.h"
+#include "logic/stats/analyze_refresh.h"
+#include "support/program_folder.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+constexpr int kDrawings = 26832;
+
+// The real history when the shared data folder is there, otherwise a generated
+// one of the same size, two drawings a date.
+Lines history() {
+    const char* name = "shared/data/nj-pick3-midday-evening.dat";
+    for (const std::string up : {"../", "../../", ZV_SOURCE_DIR "/../", ZV_SOURCE_DIR "/../../"})
+        if (QFile::exists(QString::fromStdString(up + name)))
+            return readLines(up + name);
+    std::mt19937 gen(7);
+    Lines out;
+    for (int i = 0; i < kDrawings; ++i) {
+        const int day = i / 2;
+        std::string line = std::to_string(1 + day / 28 % 12) + "/" + std::to_string(1 + day % 28) +
+                           "/" + std::to_string(1990 + day / 336);
+        for (int k = 0; k < 3; ++k)
+            line += " " + std::to_string(gen() % 10);
+        out.push_back(line);
+    }
+    return out;
+}
+
+struct Fixture {
+    ProgramFolder folder{"Bench Pick-3", 3};
+    std::string historyPath;
+    RangeChoice everything;
+
+    Fixture() {
+        const Lines h = history();
+        folder.setHistory(h);
+        historyPath = folder.path(folder.historyRelative());
+        everything.from = h.front().substr(0, h.front().find(' '));
+        everything.to = h.back().substr(0, h.back().find(' '));
+    }
+};
+
+Fixture& fixture() {
+    return sharedFixture<Fixture>();
+}
+
+void refresh(benchmark::State& state, int page, DrawChoice draw = DrawChoice::Whole) {
+    Fixture& f = fixture();
+    RangeChoice choice = f.everything;
+    choice.draw = draw;
+    DrawingRange range;
+    for (auto _ : state) {
+        const auto shown = RefreshStatsPage(page, f.historyPath, 3, choice, range);
+        benchmark::DoNotOptimize(shown->Grids.size());
+    }
+    if (draw == DrawChoice::Whole && range.size() != size_t(kDrawings))
+        state.SkipWithError("the range does not hold every drawing");
+    state.counters["drawings"] = double(range.size());
+}
+
+void RefreshPairs(benchmark::State& state) {
+    refresh(state, kPairsPage);
+}
+void RefreshBoxes(benchmark::State& state) {
+    refresh(state, kBoxesPage);
+}
+void RefreshSums(benchmark::State& state) {
+    refresh(state, kSumsPage);
+}
+void RefreshPairsMidday(benchmark::State& state) {
+    refresh(state, kPairsPage, DrawChoice::Midday);
+}
+
+void RefreshPatterns_Floor(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        const DrawingHistory h = ParseDrawingLines(readLines(f.historyPath), 3);
+        benchmark::DoNotOptimize(h.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(RefreshPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshBoxes)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshSums)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshPairsMidday)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshPatterns_Floor)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,2 @@
+add_executable(bench_patterns ${CMAKE_CURRENT_SOURCE_DIR}/bench_patterns.cpp)
+target_link_libraries(bench_patterns PRIVATE zarvento_test_support zarvento_bench_main)

@@ -1,0 +1,203 @@
+#include "ui/stats/stats_page_view.h"
+
+#include "ui/stats/grid_dressing.h"
+#include "ui/widgets/result_grid.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+void StatsGridModel::setGrid(StatsGrid grid) {
+    beginResetModel();
+    grid_ = std::move(grid);
+    marks_.clear();
+    for (const auto& [at, mark] : grid_.Marks)
+        marks_[at] = mark;
+    endResetModel();
+}
+
+int StatsGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(grid_.Rows.size());
+}
+
+int StatsGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(grid_.Titles.size());
+}
+
+QVariant StatsGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || size_t(index.row()) >= grid_.Rows.size())
+        return {};
+    const QStringList& row = grid_.Rows[size_t(index.row())];
+    const auto mark = marks_.find({index.row(), index.column()});
+    switch (role) {
+    case Qt::DisplayRole:
+        return index.column() < row.size() ? row[index.column()] : QString();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::BackgroundRole:
+        if (mark != marks_.end())
+            return markColour(mark->second);
+        return {};
+    case Qt::FontRole:
+        if (mark != marks_.end()) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::ToolTipRole:
+        if (mark != marks_.end())
+            return markText(mark->second);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant StatsGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < grid_.Titles.size())
+        return grid_.Titles[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QColor markColour(CellMark mark) {
+    switch (mark) {
+    case CellMark::Above:
+        return kAboveChance;
+    case CellMark::Below:
+        return kBelowChance;
+    case CellMark::LongestSkip:
+        return kMarkYellow;
+    }
+    return {};
+}
+
+QString markText(CellMark mark) {
+    switch (mark) {
+    case CellMark::Above:
+        return "More than 3 standard deviations above what chance gives";
+    case CellMark::Below:
+        return "More than 3 standard deviations below what chance gives";
+    case CellMark::LongestSkip:
+        return "The longest current skip of the column";
+    }
+    return {};
+}
+
+QString VerdictLines(const std::vector<StatsVerdict>& verdicts) {
+    QStringList lines;
+    for (const StatsVerdict& v : verdicts)
+        lines << v.text();
+    return lines.join('\n');
+}
+
+QLabel* makeVerdictLabel() {
+    auto* label = new QLabel;
+    label->setObjectName("VerdictLabel");
+    // One line a test; a window too narrow for a line cuts it rather than widen.
+    label->setWordWrap(false);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setContentsMargins(4, 2, 4, 2);
+    label->setToolTip("The chi-square test of each table against what chance alone gives");
+    return label;
+}
+
+QLabel* makeMarkLegend() {
+    auto* legend = new QLabel;
+    legend->setObjectName("MarkLegend");
+    const auto swatch = [](const QColor& colour, const char* text) {
+        return QString("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
+            .arg(colour.name(), text);
+    };
+    legend->setText(swatch(kAboveChance, "over 3 sd above") + " " +
+                    swatch(kBelowChance, "over 3 sd below") + " " +
+                    swatch(kMarkYellow, "longest skip"));
+    legend->setToolTip("Cells more than 3 standard deviations from what chance gives, and the "
+                       "longest current skip of each skip column");
+    legend->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return legend;
+}
+
+StatsPageView::StatsPageView(const std::vector<const char*>& names, const QString& hint,
+                             QWidget* parent)
+    : QWidget(parent) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < names.size(); ++i) {
+        auto* grid = new ResultGrid(names[i], hint);
+        dressStatisticsGrid(grid);
+        auto* model = new StatsGridModel(grid);
+        grid->setModel(model);
+        attachFrozenColumn(grid);
+        grids_.push_back(grid);
+        models_.push_back(model);
+        // The main grid takes most of the room.
+        row->addWidget(grid, i == 0 ? 3 : 2);
+    }
+    verdicts = makeVerdictLabel();
+    legend = makeMarkLegend();
+    gridsRow_ = row;
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(verdicts, 1);
+    bottom->addWidget(legend, 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(row, 1);
+    layout->addLayout(bottom);
+}
+
+void StatsPageView::addBeside(QWidget* widget) {
+    if (!beside_) {
+        beside_ = new QVBoxLayout;
+        beside_->setContentsMargins(4, 0, 4, 0);
+        beside_->addStretch(1);
+        gridsRow_->addLayout(beside_);
+    }
+    beside_->insertWidget(beside_->count() - 1, widget);
+}
+
+ResultGrid* StatsPageView::activeGrid() const {
+    for (ResultGrid* grid : grids_)
+        if (grid->hasFocus())
+            return grid;
+    return grids_.front();
+}
+
+void StatsPageView::show(const StatsPage& page) {
+    for (size_t i = 0; i < models_.size(); ++i) {
+        models_[i]->setGrid(i < page.Grids.size() ? page.Grids[i] : StatsGrid{});
+        ResultGrid* grid = grids_[i];
+        grid->setToolTip(models_[i]->grid().Name);
+        // Each column as wide as its longest title word or its widest cell.
+        const QFontMetrics metrics = grid->fontMetrics();
+        const QFontMetrics bold(grid->horizontalHeader()->font());
+        const StatsGrid& shown = models_[i]->grid();
+        QList<int> widths;
+        for (qsizetype c = 0; c < shown.Titles.size(); ++c) {
+            int width = 0;
+            for (const QString& word : shown.Titles[c].split(' '))
+                width = std::max(width, bold.horizontalAdvance(word));
+            for (const QStringList& row : shown.Rows)
+                if (c < row.size())
+                    width = std::max(width, metrics.horizontalAdvance(row[c]) * 11 / 10);
+            widths << std::max(36, width + 14);
+        }
+        grid->setColumnWidths(widths);
+        // Side by side, each grid takes room in proportion to its columns.
+        int total = 0;
+        for (int w : widths)
+            total += w;
+        gridsRow_->setStretch(int(i), std::max(total, 1));
+        grid->horizontalHeader()->setFixedHeight(3 * grid->fontMetrics().height() + 8);
+    }
+    verdicts->setText(VerdictLines(page.Verdicts));
+    verdicts->setToolTip(verdicts->text());
+}
