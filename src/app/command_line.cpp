@@ -240,7 +240,7 @@ int runStats(const Options& o, const std::string& appDir, std::ostream& out) {
     if (o.draw && *o.draw != "all") {
         if (!HoldsTwoDrawingsADate(h))
             throw AppError("--draw " + *o.draw + ": the history holds one drawing a date");
-        draw = *o.draw == "midday" ? DrawChoice::Midday : DrawChoice::Evening;
+        draw = ParseDrawChoice(*o.draw).value_or(DrawChoice::Whole);
     }
     if (from) {
         const auto [first, end] = DrawingSpanLines(h, *from, to);

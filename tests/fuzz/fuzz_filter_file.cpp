@@ -20,6 +20,7 @@ struct Controls : FilterFileSink {
         c.from = from;
         c.to = to;
     }
+    void selectDraw(DrawChoice draw) override { c.draw = draw; }
 };
 
 } // namespace

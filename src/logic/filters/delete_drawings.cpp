@@ -6,9 +6,9 @@ std::string DeleteDrawingsCountText(size_t count) {
 
 std::vector<std::vector<int>> CollectDeleteDrawings(const DrawingHistory& history,
                                                     const std::string& from, const std::string& to,
-                                                    int digitCount) {
+                                                    int digitCount, DrawChoice draw) {
     std::vector<std::vector<int>> drawings;
-    for (const auto& r : DrawingSpan(history, from, to))
-        drawings.push_back(DrawingNumbers(r, digitCount));
+    for (size_t line : DrawLines(history, DrawingSpanLines(history, from, to), draw))
+        drawings.push_back(DrawingNumbers(history[line], digitCount));
     return drawings;
 }

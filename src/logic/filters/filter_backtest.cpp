@@ -17,13 +17,12 @@ namespace {
 // `historyPath`, when given, names the file in the message about a span line
 // that is not a drawing, as the other readers of a span do.
 BackTestResult backTest(const FilterControls& controls, const DrawingHistory& history,
-                        std::pair<size_t, size_t> span, int digitCount,
+                        const std::vector<size_t>& span, int digitCount,
                         const std::string& historyPath) {
-    const auto [first, last] = span;
     BackTestResult result;
-    if (first < last) {
-        result.from = history[first].DateText;
-        result.to = history[last - 1].DateText;
+    if (!span.empty()) {
+        result.from = history[span.front()].DateText;
+        result.to = history[span.back()].DateText;
     }
     FilterControls metrics = controls;
     metrics.checked[kDeleteDrawingsFilter] = false;
@@ -37,9 +36,9 @@ BackTestResult backTest(const FilterControls& controls, const DrawingHistory& hi
     result.filters = tests.filters();
     result.kept.assign(result.filters.size(), 0);
 
-    if (!historyPath.empty())
-        RequireDrawings(historyPath, history, first, last, digitCount);
-    for (size_t i = first; i < last; ++i) {
+    if (!historyPath.empty() && !span.empty())
+        RequireDrawings(historyPath, history, span.front(), span.back() + 1, digitCount);
+    for (size_t i : span) {
         const DrawingRecord& drawing = history[i];
         const std::vector<int> values = DrawingNumbers(drawing, digitCount);
         ++result.drawings;
@@ -62,8 +61,10 @@ BackTestResult backTest(const FilterControls& controls, const DrawingHistory& hi
 
 BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHistory& history,
                                int digitCount) {
-    return backTest(controls, history, DrawingSpanLines(history, controls.from, controls.to),
-                    digitCount, std::string());
+    return backTest(
+        controls, history,
+        DrawLines(history, DrawingSpanLines(history, controls.from, controls.to), controls.draw),
+        digitCount, std::string());
 }
 
 BackTestResult BackTestNewest(const FilterControls& controls, const std::string& historyPath,
@@ -71,8 +72,7 @@ BackTestResult BackTestNewest(const FilterControls& controls, const std::string&
     static const DrawingHistory none;
     const auto read = ReadDrawingHistory(historyPath, digitCount);
     const DrawingHistory& history = read ? *read : none;
-    const size_t count = history.size();
-    return backTest(controls, history, {count - std::min(newest, count), count}, digitCount,
+    return backTest(controls, history, NewestDrawLines(history, newest, controls.draw), digitCount,
                     historyPath);
 }
 

@@ -35,8 +35,8 @@ struct BackTestResult {
 // or too short for a checked position filter, throws ConvertError naming it.
 BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHistory& history,
                                int digitCount);
-// Over the newest `newest` drawings of the history file (all of them when it
-// holds fewer), read once: Test Filters' span, which follows the history as it
+// Over the newest `newest` drawings of the history file of the controls' draw
+// (all of them when it holds fewer), read once: Test Filters' span, which follows the history as it
 // grows. A missing file is an empty span. A span line that is not a drawing of
 // the game throws ConvertError naming the file, the line number and the line.
 inline constexpr size_t kBackTestDrawings = 100;

@@ -82,7 +82,8 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
             const auto [first, end] = DrawingSpanLines(*history, controls.from, controls.to);
             RequireDrawings(historyPath, *history, first, end, digitCount);
             set.DeleteDrawings =
-                CollectDeleteDrawings(*history, controls.from, controls.to, digitCount);
+                CollectDeleteDrawings(*history, controls.from, controls.to, digitCount,
+                                      controls.draw);
         }
     }
     return result;

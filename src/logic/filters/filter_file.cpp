@@ -26,6 +26,8 @@ Lines FilterFileLines(const FilterControls& c) {
                         trimmed(c.texts[size_t(f)]));
     lines.push_back(std::string(c.checked[kDeleteDrawingsFilter] ? "1" : "0") + " " + c.from + " " +
                     c.to);
+    if (c.draw != DrawChoice::Whole)
+        lines.push_back(DrawChoiceWord(c.draw));
     return lines;
 }
 
@@ -52,6 +54,10 @@ void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& si
                              blank == std::string::npos ? "" : text.substr(blank + 1));
         }
     }
+    const size_t drawLine = kFilterCount;
+    sink.selectDraw(lines.size() > drawLine
+                        ? ParseDrawChoice(trimmed(lines[drawLine])).value_or(DrawChoice::Whole)
+                        : DrawChoice::Whole);
 }
 
 void LoadFilterFile(const std::string& path, FilterFileMode mode, FilterFileSink& sink) {

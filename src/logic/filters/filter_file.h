@@ -7,7 +7,10 @@
 
 // The sixteen lines of a filter file: "1" or "0", a blank and the trimmed edit
 // text for filters 1 to 15; line 16 is the box state, a blank, the From date, a
-// blank and the To date.
+// blank and the To date. Of a game drawn twice a day, a span of the midday or
+// the evening drawings alone adds a 17th line, "midday" or "evening": readers of
+// the sixteen lines pass over what follows them, so older files and older
+// readers are unchanged.
 Lines FilterFileLines(const FilterControls& controls);
 
 // Receives the settings of a filter file, line by line, as they are applied.
@@ -17,12 +20,14 @@ public:
     virtual void setChecked(int filter, bool checked) = 0;
     virtual void setText(int filter, const std::string& text) = 0;
     virtual void selectDates(const std::string& from, const std::string& to) = 0;
+    virtual void selectDraw(DrawChoice draw) = 0;
 };
 
 // Load stops at the first line whose check state is not a digit, or at a
 // missing line, throwing AppError that names `path`; the lines before stay
 // applied. Restore (the window's own Filters.Flt on opening) ignores a bad check
-// state on lines 15 and 16, applying the rest of the line.
+// state on lines 15 and 16, applying the rest of the line. A 17th line that is
+// not a draw choice, or none, chooses both drawings of a date.
 enum class FilterFileMode { Load, Restore };
 void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink,
                      const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "logic/filters/filter.h"
 #include "logic/filters/range_expression.h"
+#include "logic/games/drawing_range.h"
 
 #include <array>
 #include <string>
@@ -27,6 +28,9 @@ struct FilterControls {
     std::array<std::string, kMetricFilterCount> texts;
     std::string from;
     std::string to;
+    // Of a game drawn twice a day, the drawings of the span the filters use:
+    // both, or only the midday or the evening ones.
+    DrawChoice draw = DrawChoice::Whole;
 };
 
 // The filter set of one run: the allowed values of each checked metric filter

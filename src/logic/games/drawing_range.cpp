@@ -100,17 +100,51 @@ bool IsEveningDrawing(const DrawingHistory& history, size_t line) {
     return line < history.size() && eveningAt(history, line, firstDateDrawnTwice(history));
 }
 
+std::vector<size_t> DrawLines(const DrawingHistory& history, std::pair<size_t, size_t> lines,
+                              DrawChoice draw) {
+    const size_t end = std::min(lines.second, history.size());
+    const size_t firstTwice = firstDateDrawnTwice(history);
+    std::vector<size_t> chosen;
+    for (size_t i = lines.first; i < end; ++i)
+        if (draw == DrawChoice::Whole ||
+            eveningAt(history, i, firstTwice) == (draw == DrawChoice::Evening))
+            chosen.push_back(i);
+    return chosen;
+}
+
+std::vector<size_t> NewestDrawLines(const DrawingHistory& history, size_t count, DrawChoice draw) {
+    std::vector<size_t> all = DrawLines(history, {0, history.size()}, draw);
+    if (all.size() > count)
+        all.erase(all.begin(), all.end() - std::ptrdiff_t(count));
+    return all;
+}
+
+std::string DrawChoiceWord(DrawChoice draw) {
+    switch (draw) {
+    case DrawChoice::Midday:
+        return "midday";
+    case DrawChoice::Evening:
+        return "evening";
+    case DrawChoice::Whole:
+        break;
+    }
+    return "";
+}
+
+std::optional<DrawChoice> ParseDrawChoice(const std::string& word) {
+    for (DrawChoice d : {DrawChoice::Midday, DrawChoice::Evening})
+        if (word == DrawChoiceWord(d))
+            return d;
+    return std::nullopt;
+}
+
 DrawingRange SelectDrawingRange(const DrawingHistory& history,
                                 const std::optional<std::string>& from, const std::string& to,
                                 DrawChoice draw) {
     if (draw == DrawChoice::Whole || !from)
         return SelectDrawingRange(history, from, to);
     DrawingRange range;
-    const auto [first, end] = DrawingSpanLines(history, *from, to);
-    const size_t firstTwice = firstDateDrawnTwice(history);
-    for (size_t i = first; i < end; ++i) {
-        if (eveningAt(history, i, firstTwice) != (draw == DrawChoice::Evening))
-            continue;
+    for (size_t i : DrawLines(history, DrawingSpanLines(history, *from, to), draw)) {
         range.NumberTexts.push_back(history[i].DigitSlice);
         range.DateTexts.push_back(history[i].DateText);
     }
@@ -121,22 +155,13 @@ std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> li
                      DrawChoice draw) {
     if (draw == DrawChoice::Whole)
         return SpanText(history, lines);
-    const std::string kind = draw == DrawChoice::Midday ? "midday" : "evening";
-    const size_t firstTwice = firstDateDrawnTwice(history);
-    size_t count = 0;
-    const std::string* from = nullptr;
-    const std::string* to = nullptr;
-    for (size_t i = lines.first; i < lines.second && i < history.size(); ++i) {
-        if (eveningAt(history, i, firstTwice) != (draw == DrawChoice::Evening))
-            continue;
-        ++count;
-        if (!from)
-            from = &history[i].DateText;
-        to = &history[i].DateText;
-    }
-    if (count == 0)
+    const std::string kind = DrawChoiceWord(draw);
+    const std::vector<size_t> chosen = DrawLines(history, lines, draw);
+    if (chosen.empty())
         return "No " + kind + " drawings";
-    std::string text =
-        std::to_string(count) + " " + kind + (count == 1 ? " drawing, " : " drawings, ");
-    return *from == *to ? text + *to : text + *from + " to " + *to;
+    const std::string& from = history[chosen.front()].DateText;
+    const std::string& to = history[chosen.back()].DateText;
+    std::string text = std::to_string(chosen.size()) + " " + kind +
+                       (chosen.size() == 1 ? " drawing, " : " drawings, ");
+    return from == to ? text + to : text + from + " to " + to;
 }

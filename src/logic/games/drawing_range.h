@@ -65,6 +65,19 @@ bool HoldsTwoDrawingsADate(const DrawingHistory& history);
 // come, as the span label names it.
 bool IsEveningDrawing(const DrawingHistory& history, size_t line);
 
+// The lines of [first, end) that hold drawings of `draw`, in file order (all of
+// them for Whole).
+std::vector<size_t> DrawLines(const DrawingHistory& history, std::pair<size_t, size_t> lines,
+                              DrawChoice draw);
+// The lines of the newest `count` drawings of `draw` (all of them when the
+// history holds fewer), in file order.
+std::vector<size_t> NewestDrawLines(const DrawingHistory& history, size_t count, DrawChoice draw);
+// "midday" or "evening", as the command line and the filter file write the
+// choice; empty for Whole. ParseDrawChoice takes those words back, and nothing
+// else.
+std::string DrawChoiceWord(DrawChoice draw);
+std::optional<DrawChoice> ParseDrawChoice(const std::string& word);
+
 // SpanText of the drawings of `draw` among the span's: "15 evening drawings,
 // 8/7/2026 to 8/21/2026", "No midday drawings"; the plain SpanText for Whole.
 std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> lines,

@@ -236,6 +236,14 @@ void FilterArea::buildAdvancedPage() {
     spanPresets = new SpanPresets(kDefaultRangeLength);
     connect(spanPresets, &SpanPresets::newestChosen, this,
             [this](size_t count) { guarded([&] { chooseNewest(count); }); });
+    drawList = makeDrawChoiceList();
+    drawList->setToolTip("The drawings of a date drawn twice that the span and Test Filters "
+                         "take: both, or the midday or the evening one alone");
+    drawList->setStatusTip(drawList->toolTip());
+    connect(drawList, &QComboBox::activated, this, [this] {
+        clearBackTest(-1);
+        guarded([&] { recountSpan(); });
+    });
 
     auto* bound = new QGridLayout(deleteDrawingsBox);
     bound->addWidget(fromList, 0, 0);
@@ -246,6 +254,7 @@ void FilterArea::buildAdvancedPage() {
     spanText = makeSpanLabel();
     auto* presetRow = new QHBoxLayout;
     presetRow->addWidget(spanPresets);
+    presetRow->addWidget(drawList);
     presetRow->addSpacing(8);
     presetRow->addWidget(spanText, 1);
     bound->addLayout(presetRow, 2, 0, 1, 3);
@@ -296,6 +305,8 @@ FilterControls FilterArea::controls() const {
         c.texts[size_t(f)] = edits[size_t(f)]->text().toLatin1().toStdString();
     c.from = fromList->currentText().toLatin1().toStdString();
     c.to = toList->currentText().toLatin1().toStdString();
+    if (drawList->isEnabled())
+        c.draw = DrawChoice(std::max(drawList->currentIndex(), 0));
     return c;
 }
 
@@ -328,6 +339,7 @@ void FilterArea::fillDrawingLists() {
         c->setCurrentIndex(int(dates.size()) - 1);
     }
     totalLabel->setText(QString::fromStdString(DrawingCountText(history->size())));
+    drawList->setEnabled(HoldsTwoDrawingsADate(*history));
     clearBackTest(-1);
     showSpanCount(*history);
 }
@@ -345,9 +357,11 @@ void FilterArea::recountSpan() {
 void FilterArea::showSpanCount(const DrawingHistory& history) {
     const std::string from = fromList->currentText().toLatin1().toStdString();
     const std::string to = toList->currentText().toLatin1().toStdString();
-    const auto [first, end] = DrawingSpanLines(history, from, to);
-    spanLabel->setText(QString::fromStdString(DeleteDrawingsCountText(end - first)));
-    spanText->setText(QString::fromLatin1(SpanText(history, {first, end})));
+    const auto lines = DrawingSpanLines(history, from, to);
+    const DrawChoice draw = controls().draw;
+    spanLabel->setText(
+        QString::fromStdString(DeleteDrawingsCountText(DrawLines(history, lines, draw).size())));
+    spanText->setText(QString::fromLatin1(SpanText(history, lines, draw)));
 }
 
 void FilterArea::chooseNewest(size_t count) {
@@ -375,6 +389,11 @@ void FilterArea::selectDates(const std::string& from, const std::string& to) {
         const QSignalBlocker block(combo);
         combo->setCurrentIndex(combo->findText(QString::fromLatin1(*date), Qt::MatchExactly));
     }
+}
+
+void FilterArea::selectDraw(DrawChoice draw) {
+    const QSignalBlocker block(drawList);
+    drawList->setCurrentIndex(int(draw));
 }
 
 void FilterArea::restoreFilters() {

@@ -53,7 +53,9 @@ public:
     QLabel* totalLabel = nullptr;
     QLabel* spanLabel = nullptr;
     SpanPresets* spanPresets = nullptr; // "Last [N] drawings" and "All"
-    QLabel* spanText = nullptr;         // what the span holds
+    // Of a game drawn twice a day, the drawings the span and Test Filters take.
+    QComboBox* drawList = nullptr;
+    QLabel* spanText = nullptr; // what the span holds
     QPushButton* selectAllButton = nullptr;
     QPushButton* clearButton = nullptr;
     QPushButton* saveButton = nullptr;
@@ -91,6 +93,7 @@ private:
     void setChecked(int filter, bool checked) override;
     void setText(int filter, const std::string& text) override;
     void selectDates(const std::string& from, const std::string& to) override;
+    void selectDraw(DrawChoice draw) override;
 
     FilterRunHost& host_;
 };

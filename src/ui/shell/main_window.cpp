@@ -111,6 +111,9 @@ void MainWindow::buildMenus() {
                              &MainWindow::showACAnalysis);
     frequencyItem = addItem(statisticsMenu, "NumberFrequency1", "Number Frequency",
                             "Number Frequency", &MainWindow::showNumberFrequency);
+    pairsItem = addItem(statisticsMenu, "Pairs1", "Pairs", "Open Pairs", &MainWindow::showPairs);
+    boxesItem = addItem(statisticsMenu, "Boxes1", "Boxes", "Open Boxes", &MainWindow::showBoxes);
+    sumsItem = addItem(statisticsMenu, "Sums1", "Sums", "Open Sums", &MainWindow::showSums);
     statisticsMenu->addSeparator();
     graphItem = addItem(statisticsMenu, "ShowAnalyzeChart1", "Show Graph...", "Show Stat Graph",
                         &MainWindow::showStatisticsGraph, QKeySequence("Ctrl+G"));

@@ -85,6 +85,9 @@ public:
     void showBaseAnalysis();
     void showACAnalysis();
     void showNumberFrequency();
+    void showPairs();
+    void showBoxes();
+    void showSums();
     void showStatisticsGraph();
 
     // Shows the graph window, with what it last showed.
@@ -127,6 +130,9 @@ public:
     QAction* baseAnalysisItem = nullptr;
     QAction* acAnalysisItem = nullptr;
     QAction* frequencyItem = nullptr;
+    QAction* pairsItem = nullptr; // the Patterns tab's pages
+    QAction* boxesItem = nullptr;
+    QAction* sumsItem = nullptr;
     QAction* graphItem = nullptr;
     // "Tickets(&T)"
     QAction* buildItem = nullptr;

@@ -82,6 +82,18 @@ void MainWindow::showNumberFrequency() {
     showStatisticsPage(StatisticsPage::NumberFrequency);
 }
 
+void MainWindow::showPairs() {
+    showStatisticsPage(StatisticsPage::Pairs);
+}
+
+void MainWindow::showBoxes() {
+    showStatisticsPage(StatisticsPage::Boxes);
+}
+
+void MainWindow::showSums() {
+    showStatisticsPage(StatisticsPage::Sums);
+}
+
 void MainWindow::showStatisticsGraph() {
     routeToStatistics([](StatisticsWindow& window) { window.showGraphOfPage(); });
 }

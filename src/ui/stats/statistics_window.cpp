@@ -151,13 +151,7 @@ void StatisticsWindow::buildBottomBar() {
     fromList->setStatusTip("From");
     toLabel = span.toLabel;
     toList = span.to;
-    drawList = new QComboBox;
-    drawList->setObjectName("DrawChoiceList");
-    drawList->addItems({"Both Draws", "Midday", "Evening"});
-    drawList->setToolTip("The drawings of a date drawn twice: both, or the midday or the evening "
-                         "one alone");
-    drawList->setStatusTip(drawList->toolTip());
-    drawList->setEnabled(false);
+    drawList = makeDrawChoiceList();
     connect(drawList, &QComboBox::activated, this, [this] { rangeChanged(); });
     totalLabel = makeLabel("Label2", "Total");
     QFont bold = totalLabel->font();

@@ -63,6 +63,17 @@ DateSpanControls makeDateSpan() {
     return {makeDateList("ComboBox1"), makeLabel("Label1", "To"), makeDateList("ComboBox2")};
 }
 
+QComboBox* makeDrawChoiceList() {
+    auto* list = new QComboBox;
+    list->setObjectName("DrawChoiceList");
+    list->addItems({"Both Draws", "Midday", "Evening"});
+    list->setToolTip("The drawings of a date drawn twice: both, or the midday or the evening "
+                     "one alone");
+    list->setStatusTip(list->toolTip());
+    list->setEnabled(false);
+    return list;
+}
+
 QHBoxLayout* makeOkCancelRow(QPushButton* ok, QPushButton* cancel) {
     ok->setDefault(true);
     auto* row = new QHBoxLayout;

@@ -40,6 +40,11 @@ struct DateSpanControls {
 };
 DateSpanControls makeDateSpan();
 
+// The choice, for a game drawn twice a day, of both drawings of a date or only
+// the midday or the evening one; its index is the DrawChoice. It starts
+// disabled: it applies only to a history that holds some date twice.
+QComboBox* makeDrawChoiceList();
+
 // A dialog's row of an accepting and a closing button, at the right; the
 // accepting one is the default button.
 QHBoxLayout* makeOkCancelRow(QPushButton* ok, QPushButton* cancel);

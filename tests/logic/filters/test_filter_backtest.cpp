@@ -1,4 +1,5 @@
 #include "logic/core/errors.h"
+#include "logic/filters/delete_drawings.h"
 #include "logic/filters/filter_backtest.h"
 #include "logic/filters/filter_engine.h"
 #include "support/program_folder.h"
@@ -115,6 +116,35 @@ TEST(FilterBackTest, TheNewestDrawingsOfTheFile) {
     EXPECT_EQ(three.to, "1/5/2020");
     EXPECT_EQ(BackTestNewest(with({{1, "7"}}), path, 3).drawings, 7u); // fewer than 100: all
     EXPECT_EQ(BackTestNewest(with({{1, "7"}}), folder.path("DATA/none.dat"), 3).drawings, 0u);
+}
+
+// Of a game drawn twice a day, the newest drawings of the chosen draw alone; the
+// Delete Drawings span takes the same drawings.
+TEST(FilterBackTest, TheNewestDrawingsOfOneDraw) {
+    ProgramFolder folder;
+    folder.setHistory({"1/1/2020 0 0 7", "1/2/2020 5 5 5", "1/2/2020 1 2 3", "1/3/2020 9 9 1",
+                       "1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"});
+    const std::string path = folder.path(folder.historyRelative());
+    const struct {
+        DrawChoice draw;
+        size_t newest;
+        std::vector<std::string> drawings;
+    } cases[] = {
+        {DrawChoice::Evening, 2, {"1/2/2020 1 2 3", "1/4/2020 0 0 0"}},
+        {DrawChoice::Midday, 3, {"1/3/2020 9 9 1", "1/4/2020 4 4 8", "1/5/2020 1 1 1"}},
+        {DrawChoice::Evening, 100, {"1/1/2020 0 0 7", "1/2/2020 1 2 3", "1/4/2020 0 0 0"}},
+    };
+    for (const auto& c : cases) {
+        FilterControls controls = with({{1, "7"}});
+        controls.draw = c.draw;
+        EXPECT_EQ(removedNumbers(BackTestNewest(controls, path, 3, c.newest)), c.drawings);
+    }
+    FilterControls evening = with({{1, "7"}}, "1/2/2020", "1/5/2020");
+    evening.draw = DrawChoice::Evening;
+    EXPECT_EQ(removedNumbers(BackTestFilters(evening, kHistory, 3)),
+              (std::vector<std::string>{"1/2/2020 1 2 3", "1/4/2020 0 0 0"}));
+    EXPECT_EQ(CollectDeleteDrawings(kHistory, "1/2/2020", "1/5/2020", 3, DrawChoice::Midday),
+              (std::vector<std::vector<int>>{{5, 5, 5}, {9, 9, 1}, {4, 4, 8}, {1, 1, 1}}));
 }
 
 TEST(FilterBackTest, DecidesAsTheFilterRunDoesOnTheSameNumbers) {

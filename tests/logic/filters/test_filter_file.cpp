@@ -21,6 +21,7 @@ struct Controls : FilterFileSink {
         c.from = from;
         c.to = to;
     }
+    void selectDraw(DrawChoice draw) override { c.draw = draw; }
 };
 
 } // namespace
@@ -48,6 +49,46 @@ TEST(FilterFile, SaveThenLoadGivesTheSameSettings) {
     EXPECT_EQ(loaded.c.texts, c.texts);
     EXPECT_EQ(loaded.c.from, "1/2/2007");
     EXPECT_EQ(loaded.c.to, "3/15/2007");
+}
+
+// The draw choice rides on a 17th line that readers of sixteen lines pass over;
+// a file of sixteen lines, or a 17th line that is no choice, means both draws.
+TEST(FilterFile, DrawChoiceOnALineOfItsOwn) {
+    FilterControls c;
+    c.from = "1/2/2007";
+    c.to = "3/15/2007";
+    c.draw = DrawChoice::Evening;
+    const Lines lines = FilterFileLines(c);
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[15], "0 1/2/2007 3/15/2007");
+    EXPECT_EQ(lines[16], "evening");
+
+    const struct {
+        Lines lines;
+        DrawChoice draw;
+    } cases[] = {
+        {lines, DrawChoice::Evening},
+        {Lines(lines.begin(), lines.end() - 1), DrawChoice::Whole},
+        {[&] {
+             Lines l = lines;
+             l[16] = " midday ";
+             return l;
+         }(),
+         DrawChoice::Midday},
+        {[&] {
+             Lines l = lines;
+             l[16] = "Evening and more";
+             return l;
+         }(),
+         DrawChoice::Whole},
+    };
+    for (const auto& k : cases) {
+        Controls got;
+        got.c.draw = DrawChoice::Midday == k.draw ? DrawChoice::Evening : DrawChoice::Midday;
+        ApplyFilterFile(k.lines, FilterFileMode::Load, got, "F.Flt");
+        EXPECT_EQ(got.c.draw, k.draw) << k.lines.back();
+        EXPECT_EQ(got.c.to, "3/15/2007");
+    }
 }
 
 TEST(FilterFile, ReadingLines) {

@@ -124,6 +124,32 @@ TEST_F(FilterAreaTest, DateListsAndSpanCount) {
     EXPECT_FALSE(area->fromList->isEnabled());
     EXPECT_FALSE(area->toList->isEnabled());
     EXPECT_FALSE(area->spanPresets->isEnabled());
+    EXPECT_FALSE(area->drawList->isEnabled()); // one drawing a date
+}
+
+// Of a game drawn twice a day, the span and Test Filters take both draws or
+// one; the choice is kept with the game's filters.
+TEST_F(FilterAreaTest, MiddayOrEveningAloneIsKeptWithTheFilters) {
+    open(3, {"1/1/2020 1 2 3", "1/1/2020 4 5 6", "1/2/2020 7 7 1", "1/2/2020 0 0 7",
+             "1/3/2020 2 2 2"});
+    ASSERT_TRUE(area->drawList->isEnabled());
+    area->fromList->setCurrentIndex(0);
+    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 5");
+    area->drawList->setCurrentIndex(int(DrawChoice::Evening));
+    emit area->drawList->activated(int(DrawChoice::Evening));
+    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 2");
+    EXPECT_EQ(area->spanText->text(), "2 evening drawings, 1/1/2020 to 1/2/2020");
+    area->testDrawings->setValue(3);
+    area->testButton->click();
+    ASSERT_FALSE(host.reports.empty());
+    EXPECT_TRUE(host.reports.back().second.contains("1/1/2020 to 1/2/2020, 2 drawings"))
+        << host.reports.back().second.toStdString();
+
+    area->saveFiltersOnClose();
+    EXPECT_EQ(folder->read(gameFile("Filters.Flt")).back(), "evening");
+    reopen();
+    EXPECT_EQ(area->controls().draw, DrawChoice::Evening);
+    EXPECT_EQ(area->drawList->currentText(), "Evening");
 }
 
 TEST_F(FilterAreaTest, NoHistoryLeavesTheListsEmpty) {

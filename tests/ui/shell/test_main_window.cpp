@@ -208,7 +208,8 @@ TEST_F(MainWindowTest, EveryWindowAndItemIsInReachOfAKeyWhenClosed) {
     const QList<QAction*> items = {w.buildItem,        w.filtersItem,     w.checkWinningItem,
                                    w.loadFiltersItem,  w.saveFiltersItem, w.printItem,
                                    w.distributionItem, w.baseAnalysisItem, w.acAnalysisItem,
-                                   w.frequencyItem,    w.graphItem};
+                                   w.frequencyItem,    w.pairsItem,       w.boxesItem,
+                                   w.sumsItem,         w.graphItem};
     struct Key {
         QKeySequence key;
         ChildWindow window;
@@ -301,11 +302,14 @@ TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront
     const std::pair<QAction*, int> pages[] = {{w.baseAnalysisItem, 1},
                                               {w.acAnalysisItem, 2},
                                               {w.frequencyItem, 3},
+                                              {w.pairsItem, 4},
+                                              {w.sumsItem, 6},
+                                              {w.boxesItem, 5},
                                               {w.distributionItem, 0}};
     for (const auto& [item, page] : pages) {
         w.bringToFront(w.ticketsWindow());
         item->trigger();
-        EXPECT_EQ(w.statisticsWindow()->pages->currentIndex(), page);
+        EXPECT_EQ(w.statisticsWindow()->currentPage(), page);
         EXPECT_EQ(front(), frameOf(w.statisticsWindow())) << page;
     }
     // On "Number Distribute" there is no graph: only to the front.
