@@ -74,6 +74,7 @@ BacktestTotals playAll(ListPlayer& player, const std::vector<Played>& drawings,
         const OutcomePrizes& p = player.on(drawings[i].version);
         const size_t o = size_t(drawings[i].outcome);
         t.spend += p.cost;
+        t.unpriced += drawings[i].version ? 0 : 1;
         t.winnings += p.cents[o];
         t.unknownWins += p.unknown[o];
         t.unknownDrawings += p.unknown[o] > 0 ? 1 : 0;
@@ -195,6 +196,9 @@ std::string BacktestReport(const DollarBacktest& test, const std::string& gameNa
     r += "Winning drawings: " + std::to_string(t.winningDrawings) + " of " + std::to_string(n) +
          " (" + percentText(t.winningDrawings, (long long)n) + ")\n";
     r += "Longest run without a win: " + std::to_string(t.longestDry) + " drawings\n";
+    if (t.unpriced > 0)
+        r += "No version of the prize table covers " + std::to_string(t.unpriced) +
+             " of the drawings: their cost is counted, their prizes are not known\n";
     if (t.unknownWins > 0)
         r += "Prize not known: " + std::to_string(t.unknownWins) + " wins in " +
              std::to_string(t.unknownDrawings) + " drawings, left out of the sums above\n";

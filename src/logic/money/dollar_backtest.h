@@ -26,6 +26,7 @@ struct BacktestTotals {
     long long longestDry = 0;      // the longest run of drawings without a win
     long long unknownWins = 0;     // wins whose prize is not known, left out
     long long unknownDrawings = 0; // the drawings they fell in
+    long long unpriced = 0;        // drawings older than every version: no prize known
 
     Cents net() const { return winnings - spend; }
 };
