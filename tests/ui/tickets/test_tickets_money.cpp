@@ -1,0 +1,95 @@
+#include "ui/tickets/money_panel.h"
+#include "ui/tickets/play_chooser.h"
+#include "ui/tickets/tickets_window_fixture.h"
+#include "ui/tickets/winning_result_dialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeTable(TicketsWindowFixture& f, const std::string& straight) {
+    QDir().mkpath(QString::fromStdString(f.folder.path("prizes")));
+    f.folder.write("prizes/Mine.txt", {"game Ticket Pick-3", "digits 3", "from 1/1/2020",
+                                       "Straight: " + straight + " per 0.50; stakes 0.50 1.00",
+                                       "Box 3-way: 80.00 per 0.50", "Box 6-way: 40.00 per 0.50"});
+}
+
+QString figures(TicketsWindow& w) {
+    return w.ticketPane()->moneyPanel()->figures()->text();
+}
+
+} // namespace
+
+TEST(TicketsMoney, ThePanelPricesTheListAndFollowsTheListThePlayAndTheTable) {
+    TicketsWindowFixture f(3);
+    writeTable(f, "250.00");
+    TicketsWindow& w = f.open();
+    PlayChooser* chooser = w.ticketPane()->moneyPanel()->chooser();
+    EXPECT_EQ(chooser->wagerBox()->count(), 7);
+    EXPECT_EQ(chooser->stakeBox()->currentText(), "0.50");
+    f.tick(1, {1});
+    f.tick(2, {2});
+    f.tick(3, {3, 4});
+    button(w, "LMDTextButton19")->click(); // Build: 1 2 3, 1 2 4
+    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 2 Tickets.");
+    EXPECT_EQ(figures(w), "Cost: $1.00 a drawing\n"
+                          "Chance: 0.002000 (1 in 500.0)\n"
+                          "Expected return: $0.50 a drawing\n"
+                          "On average this list returns 50\u00a2 of each dollar; the house keeps "
+                          "50\u00a2.");
+    QCoreApplication::processEvents(); // the layout gives the figures their lines
+    grabIfAsked(&w, "tickets_money_panel");
+
+    chooser->wagerBox()->setCurrentText("Box");
+    EXPECT_TRUE(figures(w).startsWith("Cost: $1.00 a drawing\nChance: 0.012000"))
+        << figures(w).toStdString();
+    chooser->stakeBox()->setEditText("1.00");
+    EXPECT_EQ(figures(w), "$1.00 is not a stake of Box 3-way: it offers $0.50.");
+    chooser->stakeBox()->setEditText("a dollar");
+    EXPECT_EQ(figures(w), "The stake is not dollars and cents, such as 0.50.");
+
+    // A hand edit of the table shows with the next change.
+    writeTable(f, "300.00");
+    chooser->wagerBox()->setCurrentText("Straight");
+    EXPECT_EQ(chooser->stakeBox()->count(), 2);
+    EXPECT_TRUE(figures(w).contains("Expected return: $0.60 a drawing"))
+        << figures(w).toStdString();
+    // A table that cannot be read is named in the panel, not guessed around.
+    f.folder.write("prizes/Mine.txt",
+                   {"game Ticket Pick-3", "digits 3", "from 1/1/2020", "Straight: 250 for 0.50"});
+    chooser->stakeBox()->setEditText("1.00");
+    EXPECT_TRUE(figures(w).contains("Mine.txt cannot be read: line 4")) << figures(w).toStdString();
+    f.folder.remove("prizes/Mine.txt");
+    chooser->stakeBox()->setEditText("0.50");
+    EXPECT_EQ(figures(w), "No prize table for this game: cost and odds need one.");
+}
+
+TEST(TicketsMoney, TheCheckPagePricesEachWinningTicketAndTheTotal) {
+    TicketsWindowFixture f(3);
+    writeTable(f, "250.00");
+    f.folder.setHistory({"3/1/2026 1 2 3", "3/2/2026 4 4 5"});
+    TicketsWindow& w = f.open();
+    f.writeList(TicketTable::Tickets, {"4 4 5", "5 4 4", "1 4 5", "4 4"});
+    w.addToCheckList();
+    w.checkPage()->drawingList()->setCurrentIndex(1);
+    w.showDrawingNumber();
+    PlayChooser* chooser = w.checkPage()->playChooser();
+    chooser->wagerBox()->setCurrentText("Straight/Box");
+    EXPECT_EQ(chooser->stakeBox()->currentText(), "1.00"); // two halves of 0.50
+    grabIfAsked(&w, "tickets_check_prizes");
+    button(w, "LMDTextButton11")->click();
+    auto* result = w.findChild<WinningResultDialog*>();
+    ASSERT_NE(result, nullptr);
+    const QString report = result->reportText->toPlainText();
+    grabIfAsked(result, "winning_result_prizes");
+    EXPECT_TRUE(report.contains("Prizes as Straight/Box at $1.00 (from 1/1/2020):\n"
+                                "ID 1\t4 4 5\t$330.00\n"
+                                "ID 2\t5 4 4\t$80.00\n"
+                                "Total: $410.00 for 2 winning tickets; the tickets cost $3.00.\n"))
+        << report.toStdString();
+    result->close();
+}
