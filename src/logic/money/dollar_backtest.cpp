@@ -1,5 +1,6 @@
 #include "logic/money/dollar_backtest.h"
 
+#include "logic/core/errors.h"
 #include "logic/games/drawing_check.h"
 #include "logic/money/outcome_prizes.h"
 #include "logic/money/ticket_prize.h"
@@ -39,16 +40,15 @@ Cents percentile(const std::vector<Cents>& sorted, int p) {
 // The outcome tables of one list, one per version met, made when first met.
 class ListPlayer {
 public:
-    ListPlayer(const PrizeTable& table, const Play& play,
-               const std::vector<std::vector<int>>& tickets)
-        : table_(table), play_(play), tickets_(tickets) {}
+    ListPlayer(const PrizeTable& table, const Play& play, std::vector<int> times)
+        : table_(table), play_(play), times_(std::move(times)) {}
 
     const OutcomePrizes& on(const PrizeVersion* version) {
         auto found = tables_.find(version);
         if (found == tables_.end())
             found = tables_
                         .emplace(version,
-                                 ComputeOutcomePrizes(version, table_.digitCount, play_, tickets_))
+                                 ComputeOutcomePrizes(version, table_.digitCount, play_, times_))
                         .first;
         return found->second;
     }
@@ -56,7 +56,7 @@ public:
 private:
     const PrizeTable& table_;
     Play play_;
-    const std::vector<std::vector<int>>& tickets_;
+    std::vector<int> times_;
     std::map<const PrizeVersion*, OutcomePrizes> tables_;
 };
 
@@ -104,30 +104,34 @@ std::string percentText(long long part, long long whole) {
 
 } // namespace
 
-std::vector<std::vector<int>> RandomList(int size, int digitCount, std::uint64_t seed, int index) {
+std::vector<int> RandomNumbers(int size, int digitCount, std::uint64_t seed, int index) {
     const int all = digitCount == 3 ? 1000 : 10000;
     std::vector<int> numbers(static_cast<size_t>(all));
     std::iota(numbers.begin(), numbers.end(), 0);
     std::uint64_t state = seed;
     splitMix(state);
     state ^= 0xD1B54A32D192ED03ULL * std::uint64_t(index + 1);
-    std::vector<std::vector<int>> out;
+    std::vector<int> out;
     out.reserve(size_t(std::max(size, 0)));
-    const auto add = [&](int number) {
+    // A list longer than the game's numbers holds each of them as often as it
+    // can and the rest drawn without repeats, as a list of that size must.
+    for (int round = 0; round < size / all; ++round)
+        out.insert(out.end(), numbers.begin(), numbers.end());
+    for (int i = 0; i < size % all; ++i) {
+        const size_t j = size_t(i) + size_t(below(state, std::uint64_t(all - i)));
+        std::swap(numbers[size_t(i)], numbers[j]);
+        out.push_back(numbers[size_t(i)]);
+    }
+    return out;
+}
+
+std::vector<std::vector<int>> RandomList(int size, int digitCount, std::uint64_t seed, int index) {
+    std::vector<std::vector<int>> out;
+    for (int number : RandomNumbers(size, digitCount, seed, index)) {
         std::vector<int> digits(static_cast<size_t>(digitCount));
         for (int k = digitCount - 1; k >= 0; --k, number /= 10)
             digits[size_t(k)] = number % 10;
         out.push_back(std::move(digits));
-    };
-    // A list longer than the game's numbers holds each of them as often as it
-    // can and the rest drawn without repeats, as a list of that size must.
-    for (int round = 0; round < size / all; ++round)
-        for (int number : numbers)
-            add(number);
-    for (int i = 0; i < size % all; ++i) {
-        const size_t j = size_t(i) + size_t(below(state, std::uint64_t(all - i)));
-        std::swap(numbers[size_t(i)], numbers[j]);
-        add(numbers[size_t(i)]);
     }
     return out;
 }
@@ -150,7 +154,13 @@ DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
         drawings.push_back({outcomeIndex(digits), table.versionOn(ParseDrawingDate(d.DateText))});
         test.drawings.push_back({d.DateText, d.NumberText, 0, 0, 0});
     }
-    ListPlayer mine(table, play, tickets);
+    std::vector<int> times(table.digitCount == 3 ? 1000 : 10000, 0);
+    for (const auto& t : tickets) {
+        if (int(t.size()) != table.digitCount)
+            throw AppError("A back-test was asked for a ticket of another game.");
+        ++times[size_t(outcomeIndex(t))];
+    }
+    ListPlayer mine(table, play, times);
     test.totals = playAll(mine, drawings, &test.drawings, &test.runningNet);
 
     RandomControl& control = test.control;
@@ -161,8 +171,10 @@ DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
             test.control = RandomControl{};
             return test;
         }
-        const auto list = RandomList(int(tickets.size()), table.digitCount, seed, i);
-        ListPlayer player(table, play, list);
+        std::vector<int> randomTimes(times.size(), 0);
+        for (int number : RandomNumbers(int(tickets.size()), table.digitCount, seed, i))
+            ++randomTimes[size_t(number)];
+        ListPlayer player(table, play, std::move(randomTimes));
         const BacktestTotals t = playAll(player, drawings, nullptr, nullptr);
         control.nets.push_back(t.net());
         control.unknownWins += t.unknownWins;

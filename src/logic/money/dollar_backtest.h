@@ -71,6 +71,8 @@ DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
 // size / numbers times and the remainder distinct. The same on every
 // machine: the program's own generator, not the library's distributions.
 std::vector<std::vector<int>> RandomList(int size, int digitCount, std::uint64_t seed, int index);
+// The same list as the numbers of its tickets (outcomeIndex).
+std::vector<int> RandomNumbers(int size, int digitCount, std::uint64_t seed, int index);
 
 // The report as the player reads, copies and prints it.
 std::string BacktestReport(const DollarBacktest& test, const std::string& gameName);

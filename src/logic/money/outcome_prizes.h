@@ -23,3 +23,6 @@ int outcomeIndex(const std::vector<int>& digits);
 // PrizeOfTicket summed over the list.
 OutcomePrizes ComputeOutcomePrizes(const PrizeVersion* version, int digitCount, const Play& play,
                                    const std::vector<std::vector<int>>& tickets);
+// The same from how many times each number (by outcomeIndex) is in the list.
+OutcomePrizes ComputeOutcomePrizes(const PrizeVersion* version, int digitCount, const Play& play,
+                                   const std::vector<int>& times);
