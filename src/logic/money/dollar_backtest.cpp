@@ -223,14 +223,13 @@ std::string BacktestReport(const DollarBacktest& test, const std::string& gameNa
         r += "Their median net: " + dollarText(c.median) + "\n";
         r += "Their 5th-95th percentile: " + dollarText(c.low) + " to " + dollarText(c.high) + "\n";
         r += "Your list beat " + std::to_string(c.beaten) + " of " + std::to_string(c.lists) +
-             " random lists (" + percentText(c.beaten, c.lists) + ").";
+             " random lists (" + percentText(c.beaten, c.lists) + ").\n";
         if (c.lists > 0 && t.net() >= c.low && t.net() <= c.high)
-            r += " Its net lies within the band of chance: this span shows no edge.";
+            r += "Its net lies within the band of chance: this span shows no edge.\n";
         else if (t.net() > c.high)
-            r += " Its net is above the band of 95% of random lists.";
+            r += "Its net is above the band of 90% of the random lists.\n";
         else
-            r += " Its net is below the band of 95% of random lists.";
-        r += "\n";
+            r += "Its net is below the band of 90% of the random lists.\n";
         if (c.unknownWins > 0)
             r += "The random lists had " + std::to_string(c.unknownWins) +
                  " wins whose prize is not known, left out of their nets.\n";

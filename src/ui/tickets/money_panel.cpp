@@ -10,8 +10,10 @@
 #include "ui/tickets/ticket_list_view.h"
 
 #include <QLabel>
+
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 MoneyPanel::MoneyPanel(TicketListKeeper& list, QWidget* parent) : QWidget(parent) {
     setObjectName("MoneyPanel");
@@ -39,7 +41,7 @@ void MoneyPanel::resizeEvent(QResizeEvent* event) {
 
 void MoneyPanel::fitFigures() {
     const int width = figures_->width() > 0 ? figures_->width() : kTicketListWidth;
-    figures_->setMinimumHeight(figures_->heightForWidth(width));
+    figures_->setMinimumHeight(std::max(0, figures_->heightForWidth(width)));
 }
 
 void MoneyPanel::refresh() {

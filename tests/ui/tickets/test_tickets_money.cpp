@@ -1,8 +1,12 @@
+#include "ui/filters/filter_area.h"
+#include "ui/tickets/dollar_test_dialog.h"
 #include "ui/tickets/money_panel.h"
 #include "ui/tickets/play_chooser.h"
 #include "ui/tickets/tickets_window_fixture.h"
 #include "ui/tickets/winning_result_dialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
@@ -92,4 +96,46 @@ TEST(TicketsMoney, TheCheckPagePricesEachWinningTicketAndTheTotal) {
                                 "Total: $410.00 for 2 winning tickets; the tickets cost $3.00.\n"))
         << report.toStdString();
     result->close();
+}
+
+TEST(TicketsMoney, TestInDollarsPlaysTheListOnTheDeleteDrawingsSpan) {
+    TicketsWindowFixture f(3);
+    writeTable(f, "250.00");
+    f.folder.setHistory({"12/31/2019 1 2 3", "1/1/2020 1 2 3", "1/2/2020 3 2 1", "1/3/2020 9 9 9",
+                         "1/4/2020 4 5 6"});
+    TicketsWindow& w = f.open();
+    f.writeList(TicketTable::Tickets, {"1 2 3", "7 7 7", "not a ticket"});
+    w.ticketList().restore(f.game());
+    auto* area = w.findChild<FilterArea*>();
+    area->fromList->setCurrentText("1/1/2020");
+    area->toList->setCurrentText("1/4/2020");
+    w.ticketPane()->moneyPanel()->chooser()->wagerBox()->setCurrentText("Straight");
+    area->dollarButton->click();
+    auto* dialog = w.findChild<DollarTestDialog*>();
+    ASSERT_NE(dialog, nullptr) << (f.ui.shown.empty() ? "" : f.ui.shown[0].text.toStdString());
+    const QString report = dialog->reportText->toPlainText();
+    for (const char* line :
+         {"Drawings: 4, 1/1/2020 to 1/4/2020\n", "Spent: $4.00\n", "Won: $250.00\n",
+          "Net: $246.00\n", "Winning drawings: 1 of 4 (25.0%)\n",
+          "Longest run without a win: 3 drawings\n", "Random lists: 100 of 2 tickets, seed 1\n",
+          "1 line of the list is not a ticket and was not played.\n"})
+        EXPECT_TRUE(report.contains(line)) << line << "\n" << report.toStdString();
+    QCoreApplication::processEvents();
+    grabIfAsked(dialog, "test_in_dollars");
+    // Copy gives the report; the same test again gives the same random lists.
+    dialog->copyButton->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), report);
+    dialog->close();
+    area->dollarButton->click();
+    auto* again = w.findChild<DollarTestDialog*>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->reportText->toPlainText(), report);
+    // Exported as CSV: one row a drawing.
+    f.ui.fileAnswers.push_back(QString::fromStdString(f.folder.path("test.csv")));
+    again->exportButton->click();
+    EXPECT_EQ(f.folder.read("test.csv"),
+              (Lines{"date,number,cost,winning_tickets,prize", "1/1/2020,1 2 3,1.00,1,250.00",
+                     "1/2/2020,3 2 1,1.00,0,0.00", "1/3/2020,9 9 9,1.00,0,0.00",
+                     "1/4/2020,4 5 6,1.00,0,0.00"}));
+    again->close();
 }
