@@ -7,9 +7,13 @@
 #include "logic/tickets/ticket_list.h"
 #include "logic/tickets/ticket_list_keeper.h"
 #include "ui/tickets/play_chooser.h"
+#include "ui/tickets/prize_table_dialog.h"
 #include "ui/tickets/ticket_list_view.h"
+#include "ui/widgets/guarded_click.h"
+#include "ui/widgets/widget_kit.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -22,11 +26,16 @@ MoneyPanel::MoneyPanel(TicketListKeeper& list, QWidget* parent) : QWidget(parent
     figures_->setObjectName("MoneyFigures");
     figures_->setWordWrap(true);
     figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    makeTable_ = makeButton(nullptr, "MakePrizeTable", "Make a Prize Table...",
+                            "Write the prizes of this game, as its lottery's rules give them");
+    makeTable_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(chooser_);
     layout->addWidget(figures_);
+    layout->addWidget(makeTable_);
+    onClick(makeTable_, this, &MoneyPanel::makePrizeTable);
     connect(chooser_, &PlayChooser::changed, this, &MoneyPanel::showFigures);
     connect(&list, &TicketListKeeper::changed, this, [this](TicketTable which, const ListChange&) {
         if (which == TicketTable::Tickets)
@@ -63,8 +72,18 @@ void MoneyPanel::refresh() {
 }
 
 void MoneyPanel::showFigures() {
+    makeTable_->hide();
     showFiguresText();
     fitFigures();
+}
+
+void MoneyPanel::makePrizeTable() {
+    const AppState& state = appState();
+    auto* dialog =
+        new PrizeTableDialog(state.GameName, currentGameDigits(), prizeFolder(state.AppDir), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] { guarded([&] { refresh(); }); });
+    dialog->open();
 }
 
 void MoneyPanel::showFiguresText() {
@@ -80,6 +99,7 @@ void MoneyPanel::showFiguresText() {
         table = FindPrizeTable(prizeFolder(state.AppDir), state.GameName);
         if (!table) {
             figures_->setText("No prize table for this game: cost and odds need one.");
+            makeTable_->show();
             return;
         }
         const auto play = chooser_->play();

@@ -8,6 +8,7 @@
 
 class PlayChooser;
 class QLabel;
+class QPushButton;
 class TicketListKeeper;
 
 // Beside the ticket count: the list's play type and stake, what it costs a
@@ -20,6 +21,10 @@ public:
 
     PlayChooser* chooser() const { return chooser_; }
     QLabel* figures() const { return figures_; }
+    // "Make a Prize Table...", shown while the game has no table.
+    QPushButton* makeTableButton() const { return makeTable_; }
+    // Opens the plain editor of a new table for the current game.
+    void makePrizeTable();
     // The figures of the last refresh; none without a table, a game or a play.
     const std::optional<ListOdds>& odds() const { return odds_; }
 
@@ -38,5 +43,6 @@ private:
 
     PlayChooser* chooser_ = nullptr;
     QLabel* figures_ = nullptr;
+    QPushButton* makeTable_ = nullptr;
     std::optional<ListOdds> odds_;
 };

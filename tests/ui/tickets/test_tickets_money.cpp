@@ -2,6 +2,7 @@
 #include "ui/tickets/dollar_test_dialog.h"
 #include "ui/tickets/money_panel.h"
 #include "ui/tickets/play_chooser.h"
+#include "ui/tickets/prize_table_dialog.h"
 #include "ui/tickets/tickets_window_fixture.h"
 #include "ui/tickets/winning_result_dialog.h"
 
@@ -9,7 +10,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -138,4 +141,40 @@ TEST(TicketsMoney, TestInDollarsPlaysTheListOnTheDeleteDrawingsSpan) {
                      "1/2/2020,3 2 1,1.00,0,0.00", "1/3/2020,9 9 9,1.00,0,0.00",
                      "1/4/2020,4 5 6,1.00,0,0.00"}));
     again->close();
+}
+
+TEST(TicketsMoney, AGameWithoutATableGetsOneFromThePlainEditor) {
+    TicketsWindowFixture f(4);
+    TicketsWindow& w = f.open();
+    MoneyPanel* panel = w.ticketPane()->moneyPanel();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel->makeTableButton()->isVisible());
+    panel->makeTableButton()->click();
+    auto* editor = panel->findChild<PrizeTableDialog*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->prizes->rowCount(), 7); // Pick-4: no 3-way, no Split Pair
+    editor->sourceEdit->setText("the lottery's rules, read 12/12/2026");
+    editor->prizes->item(0, 1)->setText("5,000"); // Straight
+    editor->okButton->click();
+    ASSERT_EQ(f.ui.shown.size(), 1u);
+    EXPECT_EQ(f.ui.shown[0].text, "Straight: the prize \"5,000\" is not dollars and cents, such "
+                                  "as 0.50.");
+    EXPECT_FALSE(f.folder.exists("prizes/Ticket_Pick-4.txt"));
+    editor->prizes->item(0, 1)->setText("5000");
+    editor->prizes->item(0, 3)->setText("0.50 1.00");
+    grabIfAsked(editor, "make_prize_table");
+    editor->okButton->click();
+    EXPECT_EQ(f.ui.shown.size(), 1u); // nothing more to say
+    const Lines saved = f.folder.read("prizes/Ticket_Pick-4.txt");
+    ASSERT_GE(saved.size(), 4u);
+    EXPECT_EQ(saved[1], "# Figures read from: the lottery's rules, read 12/12/2026.");
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "Straight: 5000.00 per 1.00; stakes 0.50 1.00"),
+              saved.end());
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "Box 24-way: prize not known"), saved.end());
+    // The panel prices with it at once.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel->makeTableButton()->isVisible());
+    EXPECT_EQ(panel->chooser()->stakeBox()->count(), 2);
+    EXPECT_TRUE(panel->figures()->text().startsWith("Cost: $0.00 a drawing"))
+        << panel->figures()->text().toStdString();
 }
