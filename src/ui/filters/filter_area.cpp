@@ -495,8 +495,8 @@ void FilterArea::testFilters() {
 }
 
 void FilterArea::testInDollars() {
-    host_.testInDollars(fromList->currentText().toLatin1().toStdString(),
-                        toList->currentText().toLatin1().toStdString());
+    const FilterControls c = controls();
+    host_.testInDollars(c.from, c.to, c.draw);
 }
 
 void FilterArea::clearBackTest(int filter) {

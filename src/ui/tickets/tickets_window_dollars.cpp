@@ -16,7 +16,8 @@
 #include "ui/tickets/ticket_list_view.h"
 #include "ui/tickets/tickets_window.h"
 
-void TicketsWindow::testInDollars(const std::string& from, const std::string& to) {
+void TicketsWindow::testInDollars(const std::string& from, const std::string& to,
+                                  DrawChoice draw) {
     const AppState& state = appState();
     const int digits = currentGameDigits();
     if (!digits)
@@ -40,7 +41,10 @@ void TicketsWindow::testInDollars(const std::string& from, const std::string& to
     }
     const std::string path = GameFolderOf(state).history();
     const SharedHistory history = ReadDrawingHistory(path, digits);
-    const DrawingHistory span = history ? DrawingSpan(*history, from, to) : DrawingHistory{};
+    DrawingHistory span;
+    if (history)
+        for (size_t line : DrawLines(*history, DrawingSpanLines(*history, from, to), draw))
+            span.push_back((*history)[line]);
     if (span.empty()) {
         platform().showMessage("The span of Delete Drawings holds no drawing to test.");
         return;

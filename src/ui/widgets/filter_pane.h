@@ -2,6 +2,7 @@
 
 #include "logic/core/line_file.h"
 #include "logic/filters/filter.h"
+#include "logic/games/drawing_range.h"
 #include "logic/tickets/ticket_list_keeper.h"
 
 #include <QStringList>
@@ -24,8 +25,10 @@ public:
     // Shows a finished report as copyable text, captioned `title`.
     virtual void showReport(const QString& title, const QString& text) = 0;
     // "Test in Dollars": plays the ticket list, as the window's play type and
-    // stake, on the drawings from `from` through `to` (the delete-drawings span).
-    virtual void testInDollars(const std::string& from, const std::string& to) = 0;
+    // stake, on the drawings of `draw` from `from` through `to` (the
+    // delete-drawings span).
+    virtual void testInDollars(const std::string& from, const std::string& to,
+                               DrawChoice draw) = 0;
 };
 
 // The filter area as the tickets window holds it. The frame builds it for the
