@@ -64,6 +64,8 @@ bool HoldsTwoDrawingsADate(const DrawingHistory& history);
 // the evening); one at or after it is a midday drawing whose evening has not
 // come, as the span label names it.
 bool IsEveningDrawing(const DrawingHistory& history, size_t line);
+// IsEveningDrawing of every line, in one pass.
+std::vector<bool> EveningDrawings(const DrawingHistory& history);
 
 // SpanText of the drawings of `draw` among the span's: "15 evening drawings,
 // 8/7/2026 to 8/21/2026", "No midday drawings"; the plain SpanText for Whole.
