@@ -71,8 +71,8 @@ std::string coverText(const Play& play, const DrawingNames& names) {
     if (c.span == PlaySpan::Dates)
         return DrawingDateText(c.from) + " to " + DrawingDateText(c.to) +
                (draw.empty() ? "" : ", " + draw + "drawings");
-    const std::string what = c.count == 1 ? draw + "drawing"
-                                          : std::to_string(c.count) + " " + draw + "drawings";
+    const std::string what =
+        c.count == 1 ? draw + "drawing" : std::to_string(c.count) + " " + draw + "drawings";
     if (!c.after)
         return "the first " + what;
     return "next " + what + " after " + names.name(*c.after);
@@ -131,7 +131,8 @@ std::vector<CoveredDrawing> CoveredDrawings(const Play& play, const DrawingHisto
             line.evening != (c.draw == DrawChoice::Evening))
             continue;
         const DrawingPlace& d = line.drawing;
-        if (c.span == PlaySpan::Next ? c.after && !(*c.after < d) : d.date < c.from || c.to < d.date)
+        if (c.span == PlaySpan::Next ? c.after && !(*c.after < d)
+                                     : d.date < c.from || c.to < d.date)
             continue;
         const auto digits = ticketDigits(history[line.index].NumberText, game.digitCount);
         if (!digits)
@@ -229,9 +230,8 @@ std::string WinsText(const WinTally& t, const std::vector<PlayWin>& wins) {
     if (t.wins == 0)
         return "no win";
     std::string out = plural(t.wins, "win", "wins");
-    const bool oneKind = std::all_of(wins.begin(), wins.end(), [&](const PlayWin& w) {
-        return w.kind == wins.front().kind;
-    });
+    const bool oneKind = std::all_of(wins.begin(), wins.end(),
+                                     [&](const PlayWin& w) { return w.kind == wins.front().kind; });
     if (!wins.empty() && oneKind)
         out += ", " + wins.front().kind;
     if (t.prizesNotKnown < t.wins)
@@ -264,11 +264,10 @@ std::string PlaysCheckLine(const PlaysCheck& check) {
     for (const PlaysCheck::Checked& c : check.checked)
         if (std::find(drawings.begin(), drawings.end(), c.drawing.drawing) == drawings.end())
             drawings.push_back(c.drawing.drawing);
-    const std::string on =
-        drawings.size() == 1
-            ? first->drawing.name
-            : plural(int(drawings.size()), "drawing", "drawings") + ", " + first->drawing.name +
-                  " to " + last->drawing.name;
+    const std::string on = drawings.size() == 1
+                               ? first->drawing.name
+                               : plural(int(drawings.size()), "drawing", "drawings") + ", " +
+                                     first->drawing.name + " to " + last->drawing.name;
     return plural(check.playsChecked, "play", "plays") + " checked on " + on + ": " +
            WinsText(tally, wins);
 }
@@ -276,8 +275,8 @@ std::string PlaysCheckLine(const PlaysCheck& check) {
 GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, const PlayGame& game) {
     const DrawingNames names(history, game.name);
     GridData grid;
-    grid.titles = {"Play", "Saved", "Type",  "Stake",  "Tickets",    "Drawings",
-                   "Checked", "Cost", "Wins", "Prizes", "Running Net"};
+    grid.titles = {"Play",    "Saved", "Type", "Stake",  "Tickets",    "Drawings",
+                   "Checked", "Cost",  "Wins", "Prizes", "Running Net"};
     long long cost = 0, prizes = 0;
     bool costKnown = true;
     WinTally all;
@@ -303,9 +302,16 @@ GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, cons
             costKnown ? text(MoneyText(prizes - cost)) : QString("cost not known"),
         });
     }
-    grid.rows.push_back({"Total", {}, {}, {}, {}, {}, {},
+    grid.rows.push_back({"Total",
+                         {},
+                         {},
+                         {},
+                         {},
+                         {},
+                         {},
                          costKnown ? text(MoneyText(cost)) : QString("cost not known"),
-                         QString::number(all.wins), text(prizesText(all)),
+                         QString::number(all.wins),
+                         text(prizesText(all)),
                          costKnown ? text(MoneyText(prizes - cost)) : QString("cost not known")});
     return grid;
 }
@@ -344,8 +350,7 @@ std::string PlaysTotalText(const PlayLedger& ledger, const DrawingHistory& histo
     std::string out = plural(int(ledger.plays.size()), "play", "plays") + ": ";
     out += costNotKnown == 0 ? "cost " + MoneyText(cost)
                              : "cost not known for " + plural(costNotKnown, "play", "plays");
-    out += ", " + plural(all.wins, "win", "wins") + ", prizes " +
-           MoneyText(all.prizeCents);
+    out += ", " + plural(all.wins, "win", "wins") + ", prizes " + MoneyText(all.prizeCents);
     if (costNotKnown == 0)
         out += ", net " + MoneyText(all.prizeCents - cost);
     if (all.prizesNotKnown > 0)
@@ -366,8 +371,8 @@ Lines GridPrintLines(const GridData& grid) {
         QString out;
         for (qsizetype c = 0; c < qsizetype(widths.size()); ++c) {
             const QString cell = c < row.size() ? row[c] : QString();
-            out += c + 1 < qsizetype(widths.size()) ? cell.leftJustified(widths[size_t(c)] + 2)
-                                                    : cell;
+            out +=
+                c + 1 < qsizetype(widths.size()) ? cell.leftJustified(widths[size_t(c)] + 2) : cell;
         }
         return out.trimmed().toLatin1().toStdString();
     };

@@ -47,8 +47,8 @@ std::optional<long long> PlayCostPerDrawing(const Play& play);
 // A ticket of a play that won on a drawing it was checked against.
 struct PlayWin {
     std::string ticket;
-    std::string kind;                     // "Box 6-way", "Straight", "Front Pair"
-    std::optional<long long> prizeCents;  // none: "prize not known"
+    std::string kind;                    // "Box 6-way", "Straight", "Front Pair"
+    std::optional<long long> prizeCents; // none: "prize not known"
 };
 
 // The play's wins on a drawing it was checked against: the tickets whose win

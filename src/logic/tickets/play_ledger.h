@@ -70,7 +70,7 @@ struct Play {
     std::string playType;                // "Box", "Straight/Box", ...
     std::optional<long long> stakeCents; // none: the play has a play type alone
     PlayCover cover;
-    Lines tickets; // a copy of the list as it was saved
+    Lines tickets;                       // a copy of the list as it was saved
     std::vector<CheckedDrawing> checked; // in drawing order
     bool operator==(const Play&) const = default;
 };

@@ -54,20 +54,20 @@ TEST(PlayLedger, WritesAPlainFileAndReadsEveryPlayBack) {
     EXPECT_EQ(AddPlay(path, 3, rangePlay()), 2);
     EXPECT_EQ(AddPlay(path, 3, next), 3);
     const std::string start = "Zarvento plays 1\r\n"
-                                                  "play 1 saved 12/13/2026\r\n"
-                                                  "type Box\r\n"
-                                                  "stake 0.50\r\n"
-                                                  "covers next 5 after 12/11/2026 2 all\r\n"
-                                                  "ticket 1 2 3\r\n"
-                                                  "ticket 4 5 6\r\n"
-                                                  "checked 12/12/2026 1 4 5 6\r\n"
-                                                  "checked 12/12/2026 2 0 0 7\r\n"
-                                                  "end\r\n"
-                                                  "play 2 saved 1/2/2027\r\n"
-                                                  "type Front Pair\r\n"
-                                                  "covers dates 12/1/2026 12/31/2026 evening\r\n"
-                                                  "ticket 9 9 1\r\n"
-                                                  "end\r\n";
+                              "play 1 saved 12/13/2026\r\n"
+                              "type Box\r\n"
+                              "stake 0.50\r\n"
+                              "covers next 5 after 12/11/2026 2 all\r\n"
+                              "ticket 1 2 3\r\n"
+                              "ticket 4 5 6\r\n"
+                              "checked 12/12/2026 1 4 5 6\r\n"
+                              "checked 12/12/2026 2 0 0 7\r\n"
+                              "end\r\n"
+                              "play 2 saved 1/2/2027\r\n"
+                              "type Front Pair\r\n"
+                              "covers dates 12/1/2026 12/31/2026 evening\r\n"
+                              "ticket 9 9 1\r\n"
+                              "end\r\n";
     EXPECT_EQ(readFileBytes(path).substr(0, start.size()), start);
     const PlayLedger read = ReadPlayLedger(path, 3);
     ASSERT_EQ(read.plays.size(), 3u);
