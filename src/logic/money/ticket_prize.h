@@ -1,0 +1,53 @@
+#pragma once
+
+#include "logic/money/money.h"
+#include "logic/money/prize_table.h"
+
+#include <QDate>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What one ticket costs and wins, played as a Play, against one drawing. This
+// is the small, stable part other features build on:
+//
+//   PrizeTable table = *FindPrizeTable(prizeFolder(work), gameName);
+//   Play play{Wager::Box, 50};                       // a Box at 50 cents
+//   TicketPrize p = PrizeOfTicket(table, play, {1, 2, 3}, {3, 2, 1}, date);
+//   p.wins == 1, p.unknown == 0, p.cents == 4000     // NJ Pick-3 since 11/14/2022
+//
+// Tickets and drawings are digit lists of the table's digit count, most
+// significant first (ticketDigits, DrawingNumbers); a list of another length
+// throws AppError. The drawing's date picks the table's version.
+
+struct TicketPrize {
+    int wins = 0;    // the winning parts: Straight/Box may win twice (its two halves)
+    int unknown = 0; // of those, the wins whose prize is not known
+    Cents cents = 0; // the prizes of the other wins
+
+    bool won() const { return wins > 0; }
+};
+
+// The number of distinct orders of the digits: 6 for 1 2 3, 3 for 1 1 2, 1 for 7 7 7.
+int orderCount(const std::vector<int>& digits);
+
+// What the ticket costs for one drawing: the stake, times its orders for a Combo.
+Cents TicketCost(const Play& play, const std::vector<int>& ticket);
+
+// The ticket's wins against the drawing and their prizes from the version of
+// the table for `date`. Without a version for the date, every win has a prize
+// not known. A ticket that wins nothing has a known prize of nothing.
+TicketPrize PrizeOfTicket(const PrizeTable& table, const Play& play, const std::vector<int>& ticket,
+                          const std::vector<int>& drawing, const QDate& date);
+// The same against one version (null: every win's prize not known).
+TicketPrize PrizeOfTicket(const PrizeVersion* version, int digitCount, const Play& play,
+                          const std::vector<int>& ticket, const std::vector<int>& drawing);
+
+// Why the play cannot be made under the table's current version, in words for
+// the player; nullopt when it can. A stake of nothing; a Straight/Box stake
+// that does not split into two halves of whole cents; a wager the game does
+// not have (Split Pair in Pick-4); a stake that a known prize line the wager
+// pays from does not offer ("$0.75 is not a stake of Straight: it offers $0.50
+// and $1.00").
+std::optional<std::string> PlayProblem(const PrizeTable& table, const Play& play);
