@@ -1,10 +1,12 @@
 #include "logic/tickets/play_check.h"
 
+#include "logic/core/errors.h"
 #include "logic/core/number_metrics.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"
 #include "logic/games/drawing_range.h"
 #include "logic/games/result_file.h"
+#include "logic/money/ticket_prize.h"
 #include "logic/tickets/ticket_list.h"
 #include "logic/tickets/winning_check.h"
 
@@ -63,7 +65,7 @@ private:
     std::map<DrawingPlace, bool> evening_;
 };
 
-std::string coverText(const Play& play, const DrawingNames& names) {
+std::string coverText(const SavedPlay& play, const DrawingNames& names) {
     const PlayCover& c = play.cover;
     const std::string draw = c.draw == DrawChoice::Whole || !names.twice()
                                  ? std::string()
@@ -78,7 +80,7 @@ std::string coverText(const Play& play, const DrawingNames& names) {
     return "next " + what + " after " + names.name(*c.after);
 }
 
-WinTally tallyOf(const Play& play, const PlayGame& game) {
+WinTally tallyOf(const SavedPlay& play, const PlayGame& game) {
     WinTally tally;
     for (const CheckedDrawing& d : play.checked)
         for (const PlayWin& w : PlayWinsOn(play, d, game))
@@ -86,8 +88,8 @@ WinTally tallyOf(const Play& play, const PlayGame& game) {
     return tally;
 }
 
-std::optional<long long> playCost(const Play& play, bool twice) {
-    const auto perDrawing = PlayCostPerDrawing(play);
+std::optional<Cents> playCost(const SavedPlay& play, bool twice, int digitCount) {
+    const auto perDrawing = PlayCostPerDrawing(play, digitCount);
     if (!perDrawing)
         return std::nullopt;
     return *perDrawing * PlannedDrawings(play, twice);
@@ -106,6 +108,21 @@ std::string prizesText(const WinTally& t) {
 
 } // namespace
 
+PlayGame PlayGameOf(const std::string& workFolder, const std::string& gameName, int digitCount) {
+    PlayGame game{gameName, digitCount, std::nullopt, {}};
+    try {
+        game.table = FindPrizeTable(prizeFolder(workFolder), gameName);
+        if (game.table && game.table->digitCount != digitCount) {
+            game.tableProblem = "The prize table \"" + game.table->path + "\" is for a game of " +
+                                std::to_string(game.table->digitCount) + " digits.";
+            game.table.reset();
+        }
+    } catch (const AppError& e) {
+        game.tableProblem = e.what();
+    }
+    return game;
+}
+
 bool GameDrawsTwice(const DrawingHistory& history, const std::string& gameName) {
     return HoldsTwoDrawingsADate(history) || NamedDrawTimes(gameName).size() >= 2;
 }
@@ -119,7 +136,7 @@ std::optional<DrawingPlace> NewestDrawing(const DrawingHistory& history) {
         ->drawing;
 }
 
-std::vector<CoveredDrawing> CoveredDrawings(const Play& play, const DrawingHistory& history,
+std::vector<CoveredDrawing> CoveredDrawings(const SavedPlay& play, const DrawingHistory& history,
                                             const PlayGame& game) {
     const DrawingNames names(history, game.name);
     const PlayCover& c = play.cover;
@@ -142,7 +159,7 @@ std::vector<CoveredDrawing> CoveredDrawings(const Play& play, const DrawingHisto
     return out;
 }
 
-int PlannedDrawings(const Play& play, bool drawsTwice) {
+int PlannedDrawings(const SavedPlay& play, bool drawsTwice) {
     const PlayCover& c = play.cover;
     if (c.span == PlaySpan::Next)
         return c.count;
@@ -150,35 +167,45 @@ int PlannedDrawings(const Play& play, bool drawsTwice) {
     return drawsTwice && c.draw == DrawChoice::Whole ? 2 * days : days;
 }
 
-std::optional<long long> PlayCostPerDrawing(const Play& play) {
-    if (!play.stakeCents)
+std::optional<Cents> PlayCostPerDrawing(const SavedPlay& play, int digitCount) {
+    if (!play.stake)
         return std::nullopt;
-    return *play.stakeCents * static_cast<long long>(play.tickets.size());
+    Cents cost = 0;
+    for (const std::string& t : play.tickets)
+        if (const auto digits = ticketDigits(t, digitCount))
+            cost += TicketCost(Play{play.wager, *play.stake}, *digits);
+    return cost;
 }
 
-std::vector<PlayWin> PlayWinsOn(const Play& play, const CheckedDrawing& drawing,
+std::vector<PlayWin> PlayWinsOn(const SavedPlay& play, const CheckedDrawing& drawing,
                                 const PlayGame& game) {
-    const WinningCheckResult result = CheckWinningTickets(
-        play.tickets, DrawingDateText(drawing.drawing.date), drawing.number, game.digitCount);
     std::vector<PlayWin> wins;
-    for (const WinningTicket& t : result.winners)
-        for (PlayType kind : t.plays) {
-            if (play.playType != PlayTypeName(kind))
-                continue;
-            std::string name = PlayTypeName(kind);
-            if (kind == PlayType::Box)
-                name += " " + result.boxName;
-            wins.push_back({t.ticket, name, std::nullopt});
-        }
+    const auto drawn = ticketDigits(drawing.number, game.digitCount);
+    if (!drawn)
+        return wins;
+    // Without a stake the wins are still found, every prize not known.
+    const Play priced{play.wager, play.stake.value_or(0)};
+    const PrizeVersion* version =
+        game.table && play.stake ? game.table->versionOn(drawing.drawing.date) : nullptr;
+    std::string kind = wagerName(play.wager);
+    if (play.wager == Wager::Box || play.wager == Wager::StraightBox)
+        if (const std::string box = BoxName(*drawn); !box.empty())
+            kind += " " + box;
+    for (const std::string& t : play.tickets) {
+        const auto digits = ticketDigits(t, game.digitCount);
+        if (!digits)
+            continue;
+        const TicketPrize p = PrizeOfTicket(version, game.digitCount, priced, *digits, *drawn);
+        if (p.won())
+            wins.push_back({t, kind, p.cents, p.unknown == 0});
+    }
     return wins;
 }
 
 void WinTally::add(const PlayWin& win) {
     ++wins;
-    if (win.prizeCents)
-        prizeCents += *win.prizeCents;
-    else
-        ++prizesNotKnown;
+    prizeCents += win.cents;
+    prizesNotKnown += win.prizeKnown ? 0 : 1;
 }
 
 void WinTally::add(const WinTally& other) {
@@ -191,7 +218,7 @@ PlaysCheck CheckPlays(const std::string& ledgerPath, const DrawingHistory& histo
                       const PlayGame& game) {
     PlaysCheck check;
     PlayLedger ledger = ReadPlayLedger(ledgerPath, game.digitCount);
-    for (Play& play : ledger.plays) {
+    for (SavedPlay& play : ledger.plays) {
         bool checkedNow = false;
         for (const CoveredDrawing& c : CoveredDrawings(play, history, game)) {
             auto at = std::lower_bound(
@@ -275,13 +302,13 @@ std::string PlaysCheckLine(const PlaysCheck& check) {
 GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, const PlayGame& game) {
     const DrawingNames names(history, game.name);
     GridData grid;
-    grid.titles = {"Play",    "Saved", "Type", "Stake",  "Tickets",    "Drawings",
-                   "Checked", "Cost",  "Wins", "Prizes", "Running Net"};
-    long long cost = 0, prizes = 0;
+    grid.titles = {"SavedPlay", "Saved", "Type", "Stake",  "Tickets",    "Drawings",
+                   "Checked",   "Cost",  "Wins", "Prizes", "Running Net"};
+    Cents cost = 0, prizes = 0;
     bool costKnown = true;
     WinTally all;
-    for (const Play& play : ledger.plays) {
-        const auto playCostCents = playCost(play, names.twice());
+    for (const SavedPlay& play : ledger.plays) {
+        const auto playCostCents = playCost(play, names.twice(), game.digitCount);
         const WinTally tally = tallyOf(play, game);
         all.add(tally);
         costKnown = costKnown && playCostCents.has_value();
@@ -290,8 +317,8 @@ GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, cons
         grid.rows.push_back({
             QString::number(play.id),
             text(DrawingDateText(play.saved)),
-            text(play.playType),
-            play.stakeCents ? text(MoneyText(*play.stakeCents)) : QString(),
+            text(wagerName(play.wager)),
+            play.stake ? text(MoneyText(*play.stake)) : QString(),
             QString::number(qsizetype(play.tickets.size())),
             text(coverText(play, names)),
             QString::number(qsizetype(play.checked.size())) + " of " +
@@ -316,7 +343,8 @@ GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, cons
     return grid;
 }
 
-GridData PlayDrawingsGrid(const Play& play, const DrawingHistory& history, const PlayGame& game) {
+GridData PlayDrawingsGrid(const SavedPlay& play, const DrawingHistory& history,
+                          const PlayGame& game) {
     const DrawingNames names(history, game.name);
     GridData grid;
     grid.titles = {"Drawing", "Number", "Wins", "Prize"};
@@ -338,11 +366,11 @@ GridData PlayDrawingsGrid(const Play& play, const DrawingHistory& history, const
 std::string PlaysTotalText(const PlayLedger& ledger, const DrawingHistory& history,
                            const PlayGame& game) {
     const bool twice = GameDrawsTwice(history, game.name);
-    long long cost = 0;
+    Cents cost = 0;
     int costNotKnown = 0;
     WinTally all;
-    for (const Play& play : ledger.plays) {
-        const auto c = playCost(play, twice);
+    for (const SavedPlay& play : ledger.plays) {
+        const auto c = playCost(play, twice, game.digitCount);
         cost += c.value_or(0);
         costNotKnown += c ? 0 : 1;
         all.add(tallyOf(play, game));
@@ -355,6 +383,8 @@ std::string PlaysTotalText(const PlayLedger& ledger, const DrawingHistory& histo
         out += ", net " + MoneyText(all.prizeCents - cost);
     if (all.prizesNotKnown > 0)
         out += "; " + plural(all.prizesNotKnown, "prize", "prizes") + " not known, left out";
+    if (!game.tableProblem.empty())
+        out += ". " + game.tableProblem;
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "logic/games/drawing_history.h"
 #include "logic/games/game_folder.h"
+#include "logic/money/prize_table.h"
 #include "logic/tickets/grid_export.h"
 #include "logic/tickets/play_ledger.h"
 
@@ -13,7 +14,14 @@
 struct PlayGame {
     std::string name; // the catalogue's name: it chooses the prize table and the draw times
     int digitCount = 3;
+    std::optional<PrizeTable> table; // none: every prize is not known
+    std::string tableProblem;        // why a table that names the game could not be read
 };
+
+// The game with its prize table from the working folder's prizes/ folder. A
+// table that cannot be read leaves the prizes not known and says why in
+// `tableProblem`: the checks go on without it.
+PlayGame PlayGameOf(const std::string& workFolder, const std::string& gameName, int digitCount);
 
 // Whether the game draws twice a day: its history holds some date twice, or its
 // name names two draw times ("NJ Pick-3 Midday Evening").
@@ -34,32 +42,35 @@ struct CoveredDrawing {
 // the next N, the first N drawings after its `after` (of its draw, in a game
 // drawn twice); of a span of dates, those dated within it. Lines that are not
 // a dated drawing of the game's digits are passed over.
-std::vector<CoveredDrawing> CoveredDrawings(const Play& play, const DrawingHistory& history,
+std::vector<CoveredDrawing> CoveredDrawings(const SavedPlay& play, const DrawingHistory& history,
                                             const PlayGame& game);
 
 // The drawings a play pays for: N, or every drawing its dates may hold (two a
 // day where the game draws twice and the play takes both).
-int PlannedDrawings(const Play& play, bool drawsTwice);
+int PlannedDrawings(const SavedPlay& play, bool drawsTwice);
 
-// What the play costs for one drawing; none without a stake.
-std::optional<long long> PlayCostPerDrawing(const Play& play);
+// What the play costs for one drawing (a Combo's stake on every order of each
+// ticket); none without a stake.
+std::optional<Cents> PlayCostPerDrawing(const SavedPlay& play, int digitCount);
 
 // A ticket of a play that won on a drawing it was checked against.
 struct PlayWin {
     std::string ticket;
-    std::string kind;                    // "Box 6-way", "Straight", "Front Pair"
-    std::optional<long long> prizeCents; // none: "prize not known"
+    std::string kind;       // "Box 6-way", "Straight", "Front Pair"
+    Cents cents = 0;        // the known prizes of the ticket's wins
+    bool prizeKnown = true; // false: some win's prize is "prize not known"
 };
 
-// The play's wins on a drawing it was checked against: the tickets whose win
-// kinds include the play's type.
-std::vector<PlayWin> PlayWinsOn(const Play& play, const CheckedDrawing& drawing,
+// The play's wins on a drawing it was checked against, one a winning ticket,
+// each priced from the prize table's version for the drawing's date at the
+// play's stake; without a table or a stake the prizes are not known.
+std::vector<PlayWin> PlayWinsOn(const SavedPlay& play, const CheckedDrawing& drawing,
                                 const PlayGame& game);
 
 // Wins and their prizes added up: the known prizes summed, the unknown counted.
 struct WinTally {
     int wins = 0;
-    long long prizeCents = 0;
+    Cents prizeCents = 0;
     int prizesNotKnown = 0;
     void add(const PlayWin& win);
     void add(const WinTally& other);
@@ -98,7 +109,8 @@ std::string WinsText(const WinTally& tally, const std::vector<PlayWin>& wins);
 // The plays window's grids: every play with its drawings, cost, wins, prizes
 // and the running net, a last row of totals; and the drawings of one play.
 GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, const PlayGame& game);
-GridData PlayDrawingsGrid(const Play& play, const DrawingHistory& history, const PlayGame& game);
+GridData PlayDrawingsGrid(const SavedPlay& play, const DrawingHistory& history,
+                          const PlayGame& game);
 // "3 plays: cost $30.00, prizes $40, net $10; 1 prize not known".
 std::string PlaysTotalText(const PlayLedger& ledger, const DrawingHistory& history,
                            const PlayGame& game);

@@ -5,7 +5,6 @@
 #include "logic/core/text_util.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"
-#include "logic/tickets/winning_check.h"
 
 #include <algorithm>
 
@@ -45,7 +44,7 @@ public:
         if (lines_[0] != kPlaysHeader)
             fail(0, std::string("is not \"") + kPlaysHeader + "\": this is not a plays file");
         PlayLedger ledger;
-        std::optional<Play> open;
+        std::optional<SavedPlay> open;
         bool covered = false, typed = false;
         for (size_t n = 1; n < lines_.size(); ++n) {
             const std::string& line = lines_[n];
@@ -56,30 +55,28 @@ public:
             if (!open) {
                 if (key != "play")
                     fail(n, "comes before the \"play\" line of its play");
-                open = Play{};
+                open = SavedPlay{};
                 if (w.size() != 4 || w[2] != "saved")
                     fail(n, "is not \"play ID saved DATE\"");
                 const auto id = parseInt(w[1]);
                 if (!id || *id <= 0)
                     fail(n, "has no play number of 1 or more");
-                for (const Play& p : ledger.plays)
+                for (const SavedPlay& p : ledger.plays)
                     if (p.id == *id)
                         fail(n, "repeats the play number " + w[1]);
                 open->id = *id;
                 open->saved = date(n, w[3]);
                 covered = typed = false;
             } else if (key == "type") {
-                const std::string name = rest(line);
-                const auto& names = PlayTypeNames();
-                if (typed || std::find(names.begin(), names.end(), name) == names.end())
-                    fail(n, typed ? "gives the play a second type" : "names no play type");
-                open->playType = name;
+                if (typed)
+                    fail(n, "gives the play a second type");
+                open->wager = wager(n, rest(line));
                 typed = true;
             } else if (key == "stake") {
-                const auto cents = w.size() == 2 ? ParseStake(w[1]) : std::nullopt;
-                if (!cents || *cents <= 0 || open->stakeCents)
+                const auto cents = w.size() == 2 ? parseMoney(w[1]) : std::nullopt;
+                if (!cents || *cents <= 0 || open->stake)
                     fail(n, "is not one stake in dollars (\"stake 0.50\")");
-                open->stakeCents = cents;
+                open->stake = cents;
             } else if (key == "covers") {
                 if (covered)
                     fail(n, "gives the play a second span");
@@ -139,6 +136,13 @@ private:
         return text;
     }
 
+    Wager wager(size_t n, const std::string& name) const {
+        for (Wager w : wagersOf(digitCount_))
+            if (name == wagerName(w))
+                return w;
+        fail(n, "names no play type of a game of " + std::to_string(digitCount_) + " digits");
+    }
+
     DrawChoice draw(size_t n, const std::string& word) const {
         for (DrawChoice d : {DrawChoice::Whole, DrawChoice::Midday, DrawChoice::Evening})
             if (word == DrawChoiceWord(d))
@@ -192,23 +196,13 @@ const char* DrawChoiceWord(DrawChoice draw) {
     return "all";
 }
 
-const std::vector<std::string>& PlayTypeNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (int k = 0; k < kPlayTypeCount; ++k)
-            out.push_back(PlayTypeName(PlayType(k)));
-        return out;
-    }();
-    return names;
-}
-
 Lines PlayLedgerLines(const PlayLedger& ledger) {
     Lines out{kPlaysHeader};
-    for (const Play& p : ledger.plays) {
+    for (const SavedPlay& p : ledger.plays) {
         out.push_back("play " + std::to_string(p.id) + " saved " + DrawingDateText(p.saved));
-        out.push_back("type " + p.playType);
-        if (p.stakeCents)
-            out.push_back("stake " + StakeText(*p.stakeCents));
+        out.push_back(std::string("type ") + wagerName(p.wager));
+        if (p.stake)
+            out.push_back("stake " + centsText(*p.stake));
         const PlayCover& c = p.cover;
         if (c.span == PlaySpan::Next)
             out.push_back("covers next " + std::to_string(c.count) + " after " +
@@ -240,7 +234,7 @@ void WritePlayLedger(const std::string& path, const PlayLedger& ledger) {
     writeLines(path, PlayLedgerLines(ledger));
 }
 
-int AddPlay(const std::string& path, int digitCount, Play play) {
+int AddPlay(const std::string& path, int digitCount, SavedPlay play) {
     PlayLedger ledger = ReadPlayLedger(path, digitCount);
     play.id = ledger.plays.empty() ? 1 : ledger.plays.back().id + 1;
     ledger.plays.push_back(std::move(play));
@@ -250,14 +244,15 @@ int AddPlay(const std::string& path, int digitCount, Play play) {
 
 bool RemovePlay(const std::string& path, int digitCount, int id) {
     PlayLedger ledger = ReadPlayLedger(path, digitCount);
-    const auto removed = std::erase_if(ledger.plays, [id](const Play& p) { return p.id == id; });
+    const auto removed =
+        std::erase_if(ledger.plays, [id](const SavedPlay& p) { return p.id == id; });
     if (removed == 0)
         return false;
     WritePlayLedger(path, ledger);
     return true;
 }
 
-std::string MoneyText(long long cents) {
+std::string MoneyText(Cents cents) {
     const bool negative = cents < 0;
     unsigned long long value = negative ? 0ULL - static_cast<unsigned long long>(cents)
                                         : static_cast<unsigned long long>(cents);
@@ -270,21 +265,4 @@ std::string MoneyText(long long cents) {
         text += (c < 10 ? ".0" : ".") + std::to_string(c);
     }
     return text;
-}
-
-std::string StakeText(long long cents) {
-    const long long c = cents % 100;
-    return std::to_string(cents / 100) + (c < 10 ? ".0" : ".") + std::to_string(c);
-}
-
-std::optional<long long> ParseStake(const std::string& text) {
-    const size_t dot = text.find('.');
-    const std::string whole = text.substr(0, dot);
-    const std::string part = dot == std::string::npos ? "00" : text.substr(dot + 1);
-    if (whole.empty() || whole.size() > 6 || part.size() != 2)
-        return std::nullopt;
-    for (char c : whole + part)
-        if (!isDecimalDigit(c))
-            return std::nullopt;
-    return static_cast<long long>(*parseInt(whole)) * 100 + *parseInt(part);
 }

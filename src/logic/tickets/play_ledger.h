@@ -2,6 +2,7 @@
 
 #include "logic/core/line_file.h"
 #include "logic/games/drawing_range.h"
+#include "logic/money/money.h"
 
 #include <QDate>
 
@@ -25,7 +26,8 @@
 // "covers" is "next N after DATE PLACE DRAW" (the N drawings after the newest
 // one of the history when the play was saved; "after none DRAW" for an empty
 // history) or "dates FROM TO DRAW" (both dates included); DRAW is all, midday
-// or evening. "stake" (dollars and cents) is there when the play has one.
+// or evening. "type" is the play type (wagerName, exactly); "stake", in dollars
+// and cents, is there when the play has one.
 // "checked" names a drawing by its date and its place among that date's lines
 // (1, or 2 for the second drawing of a date drawn twice) and keeps the number
 // it was checked against; the wins follow from the tickets and that number.
@@ -64,27 +66,26 @@ struct CheckedDrawing {
     bool operator==(const CheckedDrawing&) const = default;
 };
 
-struct Play {
+// A play the player made: not to be confused with money's Play, the wager and
+// stake a list is priced at, which a saved play holds when it has a stake.
+struct SavedPlay {
     int id = 0;
     QDate saved;
-    std::string playType;                // "Box", "Straight/Box", ...
-    std::optional<long long> stakeCents; // none: the play has a play type alone
+    Wager wager = Wager::Straight; // the play type
+    std::optional<Cents> stake;    // none: a play type alone (the game had no prize table)
     PlayCover cover;
     Lines tickets;                       // a copy of the list as it was saved
     std::vector<CheckedDrawing> checked; // in drawing order
-    bool operator==(const Play&) const = default;
+    bool operator==(const SavedPlay&) const = default;
 };
 
 struct PlayLedger {
-    std::vector<Play> plays; // by id
+    std::vector<SavedPlay> plays; // by id
     bool operator==(const PlayLedger&) const = default;
 };
 
 // "all", "midday", "evening".
 const char* DrawChoiceWord(DrawChoice draw);
-
-// The play types a play may name: every kind of win the winning check knows.
-const std::vector<std::string>& PlayTypeNames();
 
 // The ledger's lines and back. Reading refuses anything it does not know, the
 // path, the line's number and the line named (FileError); tickets and checked
@@ -100,12 +101,10 @@ void WritePlayLedger(const std::string& path, const PlayLedger& ledger);
 
 // "Save as Play": reads the ledger, gives the play the next free id, writes
 // it. Returns the id. The play's checks are kept as given.
-int AddPlay(const std::string& path, int digitCount, Play play);
+int AddPlay(const std::string& path, int digitCount, SavedPlay play);
 // Removes the play `id`; false (nothing written) when the ledger has none.
 bool RemovePlay(const std::string& path, int digitCount, int id);
 
-// "$40", "$0.50", "$5,000", "-$3.50".
-std::string MoneyText(long long cents);
-// "0.50" from 50; strict "D.CC" or "D" dollars back to cents, none otherwise.
-std::string StakeText(long long cents);
-std::optional<long long> ParseStake(const std::string& text);
+// "$40", "$0.50", "$5,000", "-$3.50": whole dollars without their cents, as
+// the line after a check says them.
+std::string MoneyText(Cents cents);

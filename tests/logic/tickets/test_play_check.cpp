@@ -23,11 +23,11 @@ const Lines kTwice = {
     "12/11/2026 1 2 3", "12/11/2026 6 5 4", "12/12/2026 7 7 8",
 };
 
-Play play(const std::string& type, PlayCover cover, Lines tickets) {
-    Play p;
+SavedPlay play(const std::string& type, PlayCover cover, Lines tickets) {
+    SavedPlay p;
     p.id = 1;
     p.saved = day(12, 9);
-    p.playType = type;
+    p.wager = *parseWager(type);
     p.cover = cover;
     p.tickets = std::move(tickets);
     return p;
@@ -100,30 +100,53 @@ TEST(PlayCheck, APlayCoversTheDrawingsItsSpanNames) {
     EXPECT_EQ(PlannedDrawings(play("Box", next(7, std::nullopt), {}), true), 7);
 }
 
-TEST(PlayCheck, WinsAreTheTicketsThatWinAsThePlaysType) {
-    const Lines tickets = {"1 2 3", "3 2 1", "1 2 9", "5 6 7"};
-    const CheckedDrawing drawn{{day(12, 11), 1}, "1 2 3"};
-    const auto kinds = [&](const std::string& type) {
+TEST(PlayCheck, WinsArePricedFromTheTableOfTheDrawingsDateAtThePlaysStake) {
+    PlayGame game = kGame;
+    game.table = ParsePrizeTable({"game Test Pick-3 Midday Evening", "digits 3", "from 11/14/2022",
+                                  "Straight: 250.00 per 0.50; stakes 0.50 1.00",
+                                  "Box 3-way: 80.00 per 0.50; stakes 0.50 1.00",
+                                  "Box 6-way: 40.00 per 0.50; stakes 0.50 1.00",
+                                  "Front Pair: 25.00 per 0.50", "Back Pair: 25.00 per 0.50",
+                                  "Split Pair: prize not known"},
+                                 "prizes/test.txt");
+    const Lines tickets = {"1 2 3", "3 2 1", "1 2 9", "5 6 7", "1 5 3"};
+    const auto wins = [&](const std::string& type, std::optional<Cents> stake, QDate date) {
+        SavedPlay p = play(type, next(1, std::nullopt), tickets);
+        p.stake = stake;
         std::vector<std::string> out;
-        for (const PlayWin& w :
-             PlayWinsOn(play(type, next(1, std::nullopt), tickets), drawn, kGame))
-            out.push_back(w.ticket + " " + w.kind + (w.prizeCents ? "" : " ?"));
+        for (const PlayWin& w : PlayWinsOn(p, {{date, 1}, "1 2 3"}, game))
+            out.push_back(w.ticket + " " + w.kind + " " +
+                          (w.prizeKnown ? MoneyText(w.cents) : "not known"));
         return out;
     };
-    EXPECT_EQ(kinds("Straight"), (std::vector<std::string>{"1 2 3 Straight ?"}));
-    EXPECT_EQ(kinds("Box"), (std::vector<std::string>{"1 2 3 Box 6-way ?", "3 2 1 Box 6-way ?"}));
-    EXPECT_EQ(kinds("Front Pair"),
-              (std::vector<std::string>{"1 2 3 Front Pair ?", "1 2 9 Front Pair ?"}));
-    EXPECT_TRUE(kinds("Back Pair") == std::vector<std::string>{"1 2 3 Back Pair ?"});
+    using Wins = std::vector<std::string>;
+    const QDate now = day(12, 11);
+    EXPECT_EQ(wins("Straight", 50, now), Wins{"1 2 3 Straight $250"});
+    EXPECT_EQ(wins("Box", 100, now), (Wins{"1 2 3 Box 6-way $80", "3 2 1 Box 6-way $80"}));
+    EXPECT_EQ(wins("Straight/Box", 100, now),
+              (Wins{"1 2 3 Straight/Box 6-way $290", "3 2 1 Straight/Box 6-way $40"}));
+    EXPECT_EQ(wins("Combo", 50, now), (Wins{"1 2 3 Combo $250", "3 2 1 Combo $250"}));
+    EXPECT_EQ(wins("Front Pair", 50, now), (Wins{"1 2 3 Front Pair $25", "1 2 9 Front Pair $25"}));
+    EXPECT_EQ(wins("Split Pair", 50, now),
+              (Wins{"1 2 3 Split Pair not known", "1 5 3 Split Pair not known"}));
+    // A play type alone, and a drawing older than every version of the table.
+    EXPECT_EQ(wins("Straight", std::nullopt, now), Wins{"1 2 3 Straight not known"});
+    EXPECT_EQ(wins("Straight", 50, day(11, 13, 2022)), Wins{"1 2 3 Straight not known"});
+    // A Combo pays a stake on every order of every ticket.
+    SavedPlay combo = play("Combo", next(1, std::nullopt), tickets);
+    combo.stake = 50;
+    EXPECT_EQ(PlayCostPerDrawing(combo, 3), 1500);
+    combo.wager = Wager::Straight;
+    EXPECT_EQ(PlayCostPerDrawing(combo, 3), 250);
 }
 
 TEST(PlayCheck, ACheckRecordsNewDrawingsOnceAndWritesNothingWhenNothingIsNew) {
     QTemporaryDir dir;
     const std::string path = localPath(dir.path()) + "/Plays.txt";
-    Play box = play("Box", next(2, DrawingPlace{day(12, 10), 2}), {"3 2 1", "9 9 9"});
-    Play evenings =
+    SavedPlay box = play("Box", next(2, DrawingPlace{day(12, 10), 2}), {"3 2 1", "9 9 9"});
+    SavedPlay evenings =
         play("Straight", dates(day(12, 10), day(12, 31), DrawChoice::Evening), {"6 5 4"});
-    Play later = play("Box", next(1, DrawingPlace{day(12, 12), 2}), {"1 2 3"});
+    SavedPlay later = play("Box", next(1, DrawingPlace{day(12, 12), 2}), {"1 2 3"});
     AddPlay(path, 3, box);
     AddPlay(path, 3, evenings);
     AddPlay(path, 3, later);
@@ -176,23 +199,24 @@ TEST(PlayCheck, TheLineSaysTheWinsAndWhatTheyPay) {
         check.checked.push_back({2, {{day(12, 11), 2}, "12/11/2026 evening", "1 2 3"}, {}});
         return PlaysCheckLine(check);
     };
-    EXPECT_EQ(line({{"3 2 1", "Box 6-way", 4000}}),
+    EXPECT_EQ(line({{"3 2 1", "Box 6-way", 4000, true}}),
               "2 plays checked on 12/11/2026 evening: 1 win, Box 6-way, $40");
-    EXPECT_EQ(line({{"3 2 1", "Box 6-way", std::nullopt}}),
+    EXPECT_EQ(line({{"3 2 1", "Box 6-way", 0, false}}),
               "2 plays checked on 12/11/2026 evening: 1 win, Box 6-way, prize not known");
-    EXPECT_EQ(line({{"3 2 1", "Box 6-way", 4000}, {"1 2 3", "Box 6-way", 4000}}),
+    EXPECT_EQ(line({{"3 2 1", "Box 6-way", 4000, true}, {"1 2 3", "Box 6-way", 4000, true}}),
               "2 plays checked on 12/11/2026 evening: 2 wins, Box 6-way, $80");
-    EXPECT_EQ(line({{"1 2 3", "Straight", 25000}, {"1 2 3", "Box 6-way", std::nullopt}}),
+    EXPECT_EQ(line({{"1 2 3", "Straight", 25000, true}, {"1 2 3", "Box 6-way", 0, false}}),
               "2 plays checked on 12/11/2026 evening: 2 wins, $250, 1 prize not known");
     EXPECT_EQ(line({}), "2 plays checked on 12/11/2026 evening: no win");
 }
 
 TEST(PlayCheck, TheLedgerGridAddsUpCostsPrizesAndTheRunningNet) {
     const DrawingHistory h = history(kTwice);
-    Play staked = play("Box", next(2, DrawingPlace{day(12, 10), 2}), {"3 2 1", "9 9 9"});
-    staked.stakeCents = 50;
+    SavedPlay staked = play("Box", next(2, DrawingPlace{day(12, 10), 2}), {"3 2 1", "9 9 9"});
+    staked.stake = 50;
     staked.checked = {{{day(12, 11), 1}, "1 2 3"}, {{day(12, 11), 2}, "6 5 4"}};
-    Play bare = play("Straight", dates(day(12, 11), day(12, 12), DrawChoice::Evening), {"6 5 4"});
+    SavedPlay bare =
+        play("Straight", dates(day(12, 11), day(12, 12), DrawChoice::Evening), {"6 5 4"});
     bare.id = 2;
     bare.checked = {{{day(12, 11), 2}, "6 5 4"}};
     const GridData grid = PlaysGrid({{staked}}, h, kGame);

@@ -18,21 +18,21 @@ QDate day(int m, int d, int y = 2026) {
     return QDate(y, m, d);
 }
 
-Play boxPlay() {
-    Play p;
+SavedPlay boxPlay() {
+    SavedPlay p;
     p.saved = day(12, 13);
-    p.playType = "Box";
-    p.stakeCents = 50;
+    p.wager = Wager::Box;
+    p.stake = 50;
     p.cover = {PlaySpan::Next, 5, DrawingPlace{day(12, 11), 2}, {}, {}, DrawChoice::Whole};
     p.tickets = {"1 2 3", "4 5 6"};
     p.checked = {{{day(12, 12), 1}, "4 5 6"}, {{day(12, 12), 2}, "0 0 7"}};
     return p;
 }
 
-Play rangePlay() {
-    Play p;
+SavedPlay rangePlay() {
+    SavedPlay p;
     p.saved = day(1, 2, 2027);
-    p.playType = "Front Pair";
+    p.wager = Wager::FrontPair;
     p.cover = {PlaySpan::Dates, 1, std::nullopt, day(12, 1), day(12, 31), DrawChoice::Evening};
     p.tickets = {"9 9 1"};
     return p;
@@ -47,8 +47,8 @@ std::string tempPath(const QTemporaryDir& dir) {
 TEST(PlayLedger, WritesAPlainFileAndReadsEveryPlayBack) {
     QTemporaryDir dir;
     const std::string path = tempPath(dir);
-    Play first = boxPlay();
-    Play next = rangePlay();
+    SavedPlay first = boxPlay();
+    SavedPlay next = rangePlay();
     next.cover = {PlaySpan::Next, 1, std::nullopt, {}, {}, DrawChoice::Midday};
     EXPECT_EQ(AddPlay(path, 3, first), 1);
     EXPECT_EQ(AddPlay(path, 3, rangePlay()), 2);
@@ -74,7 +74,7 @@ TEST(PlayLedger, WritesAPlainFileAndReadsEveryPlayBack) {
     first.id = 1;
     EXPECT_EQ(read.plays[0], first);
     EXPECT_EQ(read.plays[1].cover, rangePlay().cover);
-    EXPECT_FALSE(read.plays[1].stakeCents);
+    EXPECT_FALSE(read.plays[1].stake);
     EXPECT_EQ(read.plays[2].cover, next.cover);
 
     // Removing keeps the other plays and their numbers; a new play is never
@@ -92,7 +92,7 @@ TEST(PlayLedger, WritesAPlainFileAndReadsEveryPlayBack) {
 
 TEST(PlayLedger, ABadLineIsNamedWithItsNumberAndNothingIsGuessed) {
     const Lines good = PlayLedgerLines({{[] {
-        Play p = boxPlay();
+        SavedPlay p = boxPlay();
         p.id = 1;
         return p;
     }()}});
@@ -104,8 +104,9 @@ TEST(PlayLedger, ABadLineIsNamedWithItsNumberAndNothingIsGuessed) {
         {0, "Plays", "is not \"Zarvento plays 1\""},
         {1, "play 0 saved 12/13/2026", "has no play number"},
         {1, "play 1 saved 13/13/2026", "has no date"},
-        {2, "type Boxed", "names no play type"},
-        {3, "stake 0.5", "is not one stake"},
+        {2, "type Boxed", "names no play type of a game of 3 digits"},
+        {2, "type box", "names no play type"},
+        {3, "stake 0.505", "is not one stake"},
         {3, "stake -1.00", "is not one stake"},
         {4, "covers next 0 after 12/11/2026 2 all", "covers no drawing"},
         {4, "covers next 5 after 12/11/2026 3 all", "place that is not 1 or 2"},
@@ -148,19 +149,13 @@ TEST(PlayLedger, ABadLineIsNamedWithItsNumberAndNothingIsGuessed) {
     EXPECT_THROW(ParsePlayLedger(bare, 3, "p"), FileError);
 }
 
-TEST(PlayLedger, MoneyAndStakeTexts) {
+TEST(PlayLedger, MoneyTexts) {
     EXPECT_EQ(MoneyText(4000), "$40");
     EXPECT_EQ(MoneyText(50), "$0.50");
     EXPECT_EQ(MoneyText(5), "$0.05");
     EXPECT_EQ(MoneyText(500000), "$5,000");
     EXPECT_EQ(MoneyText(123456789), "$1,234,567.89");
     EXPECT_EQ(MoneyText(-350), "-$3.50");
-    EXPECT_EQ(StakeText(50), "0.50");
-    EXPECT_EQ(StakeText(100), "1.00");
-    EXPECT_EQ(ParseStake("0.50"), 50);
-    EXPECT_EQ(ParseStake("2"), 200);
-    for (const char* bad : {"", ".50", "1.5", "1.505", "1,00", "+1.00", "1e2", "0x10"})
-        EXPECT_FALSE(ParseStake(bad)) << bad;
 }
 
 // The ledger is replaced whole: a program killed while it writes leaves either
@@ -173,7 +168,7 @@ TEST(PlayLedger, AKillDuringTheWriteLeavesTheOldOrTheNewLedger) {
     small.plays.back().id = 1;
     PlayLedger large = small;
     // Large enough that a write takes a while: every Pick-3 ticket.
-    Play all = rangePlay();
+    SavedPlay all = rangePlay();
     all.id = 2;
     all.tickets.clear();
     for (int n = 0; n < 1000; ++n)
