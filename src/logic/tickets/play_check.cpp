@@ -1,7 +1,9 @@
 #include "logic/tickets/play_check.h"
 
+#include "logic/core/app_state.h"
 #include "logic/core/errors.h"
 #include "logic/core/number_metrics.h"
+#include "logic/core/text_util.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"
 #include "logic/games/drawing_range.h"
@@ -253,6 +255,57 @@ PlaysCheck CheckGamePlays(const GameFolder& folder, const PlayGame& game) {
     return CheckPlays(folder.plays(), *history, game);
 }
 
+std::string CheckLoadedGamePlays(const AppState& state) {
+    try {
+        return PlaysCheckLine(CheckGamePlays(
+            GameFolderOf(state), PlayGameOf(state.AppDir, state.GameName, state.DigitCount)));
+    } catch (const AppError& e) {
+        return std::string("The plays were not checked: ") + e.what();
+    }
+}
+
+SavedPlay NewSavedPlay(const Lines& list, Wager wager, std::optional<Cents> stake, PlayCover cover,
+                       const QDate& today, const DrawingHistory& history, int digitCount) {
+    if (list.empty())
+        throw AppError("The ticket list is empty: build or add the tickets to play first.");
+    std::string bad;
+    int badCount = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!ticketDigits(list[i], digitCount) && ++badCount <= 5)
+            bad += "\nline " + std::to_string(i + 1) + ": \"" + quotedLine(list[i]) + "\"";
+    if (badCount > 0)
+        throw AppError("The ticket list has lines that are not tickets of " +
+                       std::to_string(digitCount) + " digits; mend or delete them first:" + bad +
+                       (badCount > 5 ? "\nand " + std::to_string(badCount - 5) + " more" : ""));
+    if (stake && *stake > kLargestPlayStake)
+        throw AppError("A play's stake is at most " + MoneyText(kLargestPlayStake) + ".");
+    if (cover.span == PlaySpan::Dates && cover.from.daysTo(cover.to) >= kLongestPlaySpan)
+        throw AppError("A play's dates span at most a hundred years.");
+    if (cover.span == PlaySpan::Next)
+        cover.after = NewestDrawing(history);
+    SavedPlay play;
+    play.saved = today;
+    play.wager = wager;
+    play.stake = stake;
+    play.cover = cover;
+    play.tickets = list;
+    return play;
+}
+
+std::string SavedPlayText(const SavedPlay& play, const DrawingHistory& history,
+                          const PlayGame& game) {
+    const DrawingNames names(history, game.name);
+    std::string out = "Play " + std::to_string(play.id) +
+                      " saved: " + plural(int(play.tickets.size()), "ticket", "tickets") + ", " +
+                      wagerName(play.wager);
+    if (play.stake)
+        out += " at " + MoneyText(*play.stake);
+    out += ", " + coverText(play, names) + ".";
+    if (const auto cost = playCost(play, names.twice(), game.digitCount))
+        out += " It costs " + MoneyText(*cost) + ".";
+    return out;
+}
+
 std::string WinsText(const WinTally& t, const std::vector<PlayWin>& wins) {
     if (t.wins == 0)
         return "no win";
@@ -302,8 +355,8 @@ std::string PlaysCheckLine(const PlaysCheck& check) {
 GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, const PlayGame& game) {
     const DrawingNames names(history, game.name);
     GridData grid;
-    grid.titles = {"SavedPlay", "Saved", "Type", "Stake",  "Tickets",    "Drawings",
-                   "Checked",   "Cost",  "Wins", "Prizes", "Running Net"};
+    grid.titles = {"Play",    "Saved", "Type", "Stake",  "Tickets",    "Drawings",
+                   "Checked", "Cost",  "Wins", "Prizes", "Running Net"};
     Cents cost = 0, prizes = 0;
     bool costKnown = true;
     WinTally all;

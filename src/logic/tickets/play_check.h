@@ -98,6 +98,23 @@ PlaysCheck CheckPlays(const std::string& ledgerPath, const DrawingHistory& histo
 // plays file.
 PlaysCheck CheckGamePlays(const GameFolder& folder, const PlayGame& game);
 
+struct AppState;
+
+// The check after a change of the loaded game's history, as the windows make
+// it: the line that says what was found, "The plays were not checked: ..." when
+// the plays file could not be read or written, empty when nothing was new.
+std::string CheckLoadedGamePlays(const AppState& state);
+
+// "Save as Play": a play of a copy of the list's tickets. The list must hold
+// tickets of the game only (AppError naming the first lines that are not);
+// a span of the next drawings follows the history's newest drawing.
+SavedPlay NewSavedPlay(const Lines& list, Wager wager, std::optional<Cents> stake, PlayCover cover,
+                       const QDate& today, const DrawingHistory& history, int digitCount);
+// What the player reads once the play is saved: "Play 3 saved: 10 tickets,
+// Box at $0.50, the next 5 drawings after 12/11/2026 evening."
+std::string SavedPlayText(const SavedPlay& play, const DrawingHistory& history,
+                          const PlayGame& game);
+
 // The line that says what a check found, "2 plays checked on 12/11/2026
 // evening: 1 win, Box 6-way, $40"; empty when no play covered a new drawing.
 std::string PlaysCheckLine(const PlaysCheck& check);

@@ -74,8 +74,8 @@ public:
                 typed = true;
             } else if (key == "stake") {
                 const auto cents = w.size() == 2 ? parseMoney(w[1]) : std::nullopt;
-                if (!cents || *cents <= 0 || open->stake)
-                    fail(n, "is not one stake in dollars (\"stake 0.50\")");
+                if (!cents || *cents <= 0 || *cents > kLargestPlayStake || open->stake)
+                    fail(n, "is not one stake in dollars of at most $1,000 (\"stake 0.50\")");
                 open->stake = cents;
             } else if (key == "covers") {
                 if (covered)
@@ -163,6 +163,8 @@ private:
             c.to = date(n, w[3]);
             if (c.to < c.from)
                 fail(n, "has its last date before its first");
+            if (c.from.daysTo(c.to) >= kLongestPlaySpan)
+                fail(n, "spans more than a hundred years");
             c.draw = draw(n, w[4]);
             return c;
         } else {
@@ -170,8 +172,9 @@ private:
                     "DRAW\"");
         }
         const auto count = parseInt(w[2]);
-        if (!count || *count <= 0)
-            fail(n, "covers no drawing");
+        if (!count || *count <= 0 || *count > kLongestPlaySpan)
+            fail(n, count && *count > 0 ? "covers more than a hundred years of drawings"
+                                        : "covers no drawing");
         c.count = *count;
         c.draw = draw(n, w.back());
         return c;

@@ -220,6 +220,8 @@ TEST(PlayCheck, TheLedgerGridAddsUpCostsPrizesAndTheRunningNet) {
     bare.id = 2;
     bare.checked = {{{day(12, 11), 2}, "6 5 4"}};
     const GridData grid = PlaysGrid({{staked}}, h, kGame);
+    EXPECT_EQ(grid.titles, (QStringList{"Play", "Saved", "Type", "Stake", "Tickets", "Drawings",
+                                        "Checked", "Cost", "Wins", "Prizes", "Running Net"}));
     ASSERT_EQ(grid.rows.size(), 2u);
     EXPECT_EQ(grid.rows[0], (QStringList{"1", "12/9/2026", "Box", "$0.50", "2",
                                          "next 2 drawings after 12/10/2026 evening", "2 of 2", "$2",
