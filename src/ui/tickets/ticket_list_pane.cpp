@@ -20,11 +20,13 @@ TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
     countLabel_ = makeLabel("Labelcount", countText(0));
     addToCheckButton_ =
         makeButton(nullptr, "LMDTextButton12", "Add to Check Winning", "Select numbers");
+    saveAsPlayButton_ = makeButton(nullptr, "SaveAsPlayButton", "Save as Play",
+                                   "Record the list as played, to be checked after every drawing");
 
     // The ticket column is at least as wide as its two columns and grows with
     // the window, as the selection and the filters do.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{addTicketButton_, grid_, countLabel_, addToCheckButton_})
+    for (QWidget* w : std::initializer_list<QWidget*>{addTicketButton_, grid_, countLabel_,
+                                                      addToCheckButton_, saveAsPlayButton_})
         w->setMinimumWidth(kTicketListWidth);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -32,9 +34,11 @@ TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
     layout->addWidget(grid_, 1);
     layout->addWidget(countLabel_);
     layout->addWidget(addToCheckButton_);
+    layout->addWidget(saveAsPlayButton_);
 
     connect(addTicketButton_, &QPushButton::clicked, this, &TicketListPane::addTicketRequested);
     connect(addToCheckButton_, &QPushButton::clicked, this, &TicketListPane::addToCheckRequested);
+    connect(saveAsPlayButton_, &QPushButton::clicked, this, &TicketListPane::saveAsPlayRequested);
     showChanges();
     buildMenu();
 }

@@ -27,12 +27,14 @@ signals:
     void printRequested();
     void addTicketRequested();
     void addToCheckRequested();
+    void saveAsPlayRequested();
 
 private:
     void buildMenu();
 
     QPushButton* addTicketButton_ = nullptr;
     QPushButton* addToCheckButton_ = nullptr;
+    QPushButton* saveAsPlayButton_ = nullptr;
     QAction* printItem_ = nullptr;
     // The items that wait for the list's first row.
     QList<QAction*> locked_;
