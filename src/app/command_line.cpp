@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/report_command.h"
+
 #include "logic/core/app_state.h"
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
@@ -32,7 +34,10 @@ const char* const kUsage =
     "Usage: zarvento [--import FILE | --update [--source ADDRESS]] [--game NAME]\n"
     "                [--file-game VALUE] [--draw VALUE|all] [--dry-run] [--folder DIR]\n"
     "       zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N]\n"
-    "                [--draw midday|evening] [--folder DIR]\n";
+    "                [--draw midday|evening] [--folder DIR]\n"
+    "       zarvento --report cost --list FILE --play TYPE --stake S [--game NAME] [--csv]\n"
+    "       zarvento --report backtest --list FILE --play TYPE --stake S --from DATE --to DATE\n"
+    "                [--random N] [--seed K] [--game NAME] [--csv]\n";
 
 const char* const kHelp =
     "Merges a file of lottery results into a game's drawing history, without opening a window:\n"
@@ -70,6 +75,22 @@ const char* const kHelp =
     "  --last N            the newest N drawings, as \"Last [N] drawings\" chooses them\n"
     "  --draw midday|evening  with --stats, only the midday or the evening drawings of a game\n"
     "                      drawn twice a day\n"
+    "\n"
+    "  --report cost       what the ticket list costs for one drawing, the exact chance that\n"
+    "                      it wins anything and its expected return, from the game's prize\n"
+    "                      table (prizes/*.txt in the working folder; its latest version)\n"
+    "  --report backtest   the list played on every drawing from --from to --to, in dollars,\n"
+    "                      beside --random N random lists of the same size (default 100)\n"
+    "                      drawn from --seed K (default 1): the same seed, the same lists\n"
+    "  --list FILE         the ticket list, one ticket a line (\"1 2 3\")\n"
+    "  --play TYPE         Straight, Box, Straight/Box, Combo, Front Pair, Back Pair or\n"
+    "                      Split Pair (any case, blanks optional: straightbox, front-pair)\n"
+    "  --stake S           the stake in dollars: 0.50, 1; a Combo pays one stake per order\n"
+    "  --csv               the cost report as one row play,stake,tickets,cost,chance,\n"
+    "                      expected_return; the back-test as one row a drawing\n"
+    "                      date,number,cost,winning_tickets,prize; header line first, money\n"
+    "                      in dollars with two decimals, the chance with six decimals.\n"
+    "                      A prize that is not known is left out of every sum and counted.\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -86,11 +107,15 @@ const char* const kHelp =
     "not be read, fetched or written, or the windows are open, 2 a wrong command line, 3 the file\n"
     "needs --file-game or --draw, 4 merged, but rows in conflict were left out (listed).\n"
     "With --stats: 0 written, 1 the history is missing or refused or a date is not in it,\n"
+    "2 a wrong command line.\n"
+    "With --report: 0 written, 1 the list, prize table, play or dates cannot be used,\n"
     "2 a wrong command line.\n";
 
-const QStringList kValueOptions = {"--import", "--game",  "--file-game", "--draw", "--folder",
-                                   "--source", "--stats", "--from",      "--to",   "--last"};
-const QStringList kFlagOptions = {"--dry-run", "--help", "-h", "--version", "-V", "--update"};
+const QStringList kValueOptions = {
+    "--import", "--game", "--file-game", "--draw", "--folder", "--source", "--stats",  "--from",
+    "--to",     "--last", "--report",    "--list", "--play",   "--stake",  "--random", "--seed"};
+const QStringList kFlagOptions = {"--dry-run", "--help",   "-h",   "--version",
+                                  "-V",        "--update", "--csv"};
 
 // The options the windowing library takes for itself ("-style fusion",
 // "--platform=xcb"): a start with these alone opens the windows.
@@ -106,6 +131,7 @@ struct Options {
     std::optional<std::string> stats, from, to;
     std::optional<int> last;
     bool dryRun = false, help = false, version = false, update = false;
+    std::optional<ReportOptions> report;
 };
 
 // Option values are typed in the terminal's encoding: the file as a path, the
@@ -120,6 +146,8 @@ struct UsageError {
 
 Options parse(const QStringList& arguments) {
     Options o;
+    ReportOptions report;
+    bool reportGiven = false, randomGiven = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString arg = arguments[i];
         std::optional<QString> value;
@@ -134,7 +162,27 @@ Options parse(const QStringList& arguments) {
                     throw UsageError{"option " + arg.toStdString() + " needs a value"};
                 value = arguments[++i];
             }
-            if (arg == "--import")
+            if (arg == "--report") {
+                report.kind = value->toLower().toStdString();
+                reportGiven = true;
+            } else if (arg == "--list")
+                report.list = localPath(*value);
+            else if (arg == "--play")
+                report.play = nameText(*value);
+            else if (arg == "--stake")
+                report.stake = nameText(*value);
+            else if (arg == "--random" || arg == "--seed") {
+                bool ok = false;
+                const qulonglong n = value->toULongLong(&ok);
+                if (!ok || (arg == "--random" && n > 100000))
+                    throw UsageError{arg.toStdString() + " needs a whole number" +
+                                     (arg == "--random" ? " up to 100000" : "")};
+                randomGiven = true;
+                if (arg == "--random")
+                    report.randomLists = int(n);
+                else
+                    report.seed = n;
+            } else if (arg == "--import")
                 o.file = localPath(*value);
             else if (arg == "--game")
                 o.game = nameText(*value);
@@ -157,7 +205,9 @@ Options parse(const QStringList& arguments) {
             } else
                 o.draw = nameText(*value);
         } else if (kFlagOptions.contains(arg) && !value) {
-            if (arg == "--dry-run")
+            if (arg == "--csv")
+                report.csv = true;
+            else if (arg == "--dry-run")
                 o.dryRun = true;
             else if (arg == "--update")
                 o.update = true;
@@ -173,6 +223,23 @@ Options parse(const QStringList& arguments) {
     }
     if (o.help || o.version)
         return o;
+    if (reportGiven) {
+        if (o.file || o.update || o.stats || o.fileGame || o.source || o.draw || o.last || o.dryRun)
+            throw UsageError{"--report goes with --list, --play, --stake, --game, --from, --to, "
+                             "--random, --seed, --csv and --folder only"};
+        if (report.kind != "backtest" && randomGiven)
+            throw UsageError{"--random and --seed go with --report backtest"};
+        if (const auto problem = ReportUsageProblem(report, bool(o.from), bool(o.to)))
+            throw UsageError{*problem};
+        report.game = o.game;
+        report.from = o.from;
+        report.to = o.to;
+        o.report = report;
+        return o;
+    }
+    if (!report.list.empty() || !report.play.empty() || !report.stake.empty() || randomGiven ||
+        report.csv)
+        throw UsageError{"--list, --play, --stake, --random, --seed and --csv go with --report"};
     if (o.stats) {
         if (o.file || o.update)
             throw UsageError{"--stats goes without --import and --update"};
@@ -315,6 +382,18 @@ int RunCommandLine(const QStringList& arguments, const std::string& programFolde
     if (o.version) {
         out << kAppTitle << " 5.0\n";
         return kImportDone;
+    }
+    if (o.report) {
+        try {
+            // Reading only, as --stats.
+            const ProgramFolders folders = ChooseProgramFolders(
+                programFolder, o.folder.value_or(""), CurrentFolderEnvironment());
+            RunReport(*o.report, folders.work, out);
+            return kImportDone;
+        } catch (const std::exception& e) {
+            err << "zarvento: " << e.what() << "\n";
+            return kImportRefused;
+        }
     }
     if (o.stats) {
         try {

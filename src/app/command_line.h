@@ -8,7 +8,10 @@
 
 // The program's command line, for players who fetch results with a script:
 //   zarvento --import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] [--dry-run]
-//   zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N] [--draw midday|evening]
+//   zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N] [--draw
+//   midday|evening] zarvento --report cost|backtest --list FILE --play TYPE --stake S [--from DATE
+//   --to DATE]
+//            [--random N] [--seed K] [--game NAME] [--csv]
 //   zarvento --help | --version
 // Both it and the windows take --folder DIR, the working folder.
 // It opens no window and needs no display. It writes only while no window of
@@ -41,5 +44,4 @@ std::string FolderOption(const QStringList& arguments);
 // does; prints the preview's summary to `out` and every reason to `err`.
 // Drawings dated after `today` are refused. Returns the exit code.
 int RunCommandLine(const QStringList& arguments, const std::string& programFolder,
-                   std::ostream& out, std::ostream& err,
-                   const QDate& today = QDate::currentDate());
+                   std::ostream& out, std::ostream& err, const QDate& today = QDate::currentDate());

@@ -50,9 +50,9 @@ void makeFolder(const std::string& folder) {
 
 // The program's own files in a laid-out folder, which a copy leaves behind.
 bool isProgramsOwn(const QString& name) {
-    static const QStringList own = {"zarvento",     "zarvento.new",         "manual",
-                                    "manual.new",   "zarvento.desktop",     "zarvento.desktop.new",
-                                    "zarvento.svg", "zarvento.lock",        "copy-offers.txt"};
+    static const QStringList own = {"zarvento",     "zarvento.new",     "manual",
+                                    "manual.new",   "zarvento.desktop", "zarvento.desktop.new",
+                                    "zarvento.svg", "zarvento.lock",    "copy-offers.txt"};
     return own.contains(name) || name.startsWith("r3o4data.mdb");
 }
 
@@ -137,6 +137,14 @@ void FillWorkingFolder(const ProgramFolders& folders) {
         if (fileExists(folders.shipped + name))
             copyWithoutReplacing(folders.shipped + name, folders.work + name);
     }
+    // The prize tables, each on its own: the player may have corrected one.
+    const QDir prizes(displayPath(folders.shipped + "prizes/"));
+    const QStringList tables = prizes.entryList({"*.txt"}, QDir::Files, QDir::Name);
+    if (!tables.isEmpty())
+        makeFolder(folders.work + "prizes/");
+    for (const QString& name : tables)
+        copyWithoutReplacing(folders.shipped + "prizes/" + localPath(name),
+                             folders.work + "prizes/" + localPath(name));
 }
 
 void NoteLaidOutFolder(const FolderEnvironment& env, const std::string& folder) {
@@ -180,9 +188,9 @@ CopyCount CopyPlayerFiles(const std::string& from, const std::string& to) {
     CopyCount count;
     const QString root = displayPath(withSlash(from));
     const QDir rootDir(root);
-    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot |
-                              QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        root, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         const QString relative = rootDir.relativeFilePath(info.filePath());
@@ -205,9 +213,10 @@ CopyCount CopyPlayerFiles(const std::string& from, const std::string& to) {
 namespace {
 
 std::string copyOfferQuestion(const std::string& from, const std::string& work) {
-    return "Your files are now kept in \"" + work + "\".\n\nCopy the settings, histories and game "
-           "folders of the program folder \"" + from +
-           "\" there? Files already there are kept as they are.";
+    return "Your files are now kept in \"" + work +
+           "\".\n\nCopy the settings, histories and game "
+           "folders of the program folder \"" +
+           from + "\" there? Files already there are kept as they are.";
 }
 
 } // namespace
@@ -216,8 +225,8 @@ std::string CopyReport(const CopyCount& count, const std::string& from, const st
     std::string text = std::to_string(count.copied) + (count.copied == 1 ? " file" : " files") +
                        " copied from \"" + from + "\" to \"" + work + "\".";
     if (count.kept > 0)
-        text += " " + std::to_string(count.kept) +
-                (count.kept == 1 ? " file was" : " files were") + " already there and kept.";
+        text += " " + std::to_string(count.kept) + (count.kept == 1 ? " file was" : " files were") +
+                " already there and kept.";
     return text;
 }
 

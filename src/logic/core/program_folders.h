@@ -20,7 +20,8 @@ FolderEnvironment CurrentFolderEnvironment();
 // Every folder below ends with '/'.
 struct ProgramFolders {
     std::string work;    // the settings, catalogue, histories, game folders, store and lock
-    std::string shipped; // the manual and the first copies of the catalogue and demo histories
+    std::string shipped; // the manual and the first copies of the catalogue, demo histories
+                         // and prize tables
 };
 
 // The player's data folder: $XDG_DATA_HOME/zarvento/, by default
@@ -44,7 +45,8 @@ ProgramFolders ChooseProgramFolders(const std::string& programFolder, const std:
 // FileError naming the folder it could not make.
 void MakeWorkingFolder(const ProgramFolders& folders);
 // What a start copies into a working folder that lacks it: the settings, the
-// catalogue and the demo histories, from the shipped folder. Never replaces a
+// catalogue, the demo histories and the prize tables (prizes/*.txt), from the
+// shipped folder. Never replaces a
 // file; does nothing when both folders are one. Throws FileError naming the
 // file it could not make.
 void FillWorkingFolder(const ProgramFolders& folders);

@@ -6,6 +6,7 @@
 #include "logic/games/drawing_check.h"
 
 #include <algorithm>
+#include <cmath>
 
 size_t BackTestResult::keptBy(int filter) const {
     const auto at = std::find(filters.begin(), filters.end(), filter);
@@ -39,6 +40,22 @@ BackTestResult backTest(const FilterControls& controls, const DrawingHistory& hi
 
     if (!historyPath.empty())
         RequireDrawings(historyPath, history, first, last, digitCount);
+    // Every combination of the game, as the drawings are judged.
+    result.keptCombinations.assign(result.filters.size(), 0);
+    const int all = digitCount == 3 ? 1000 : 10000;
+    std::vector<int> values(size_t(digitCount), 0);
+    for (int number = 0; number < all; ++number) {
+        for (int k = digitCount - 1, v = number; k >= 0; --k, v /= 10)
+            values[size_t(k)] = v % 10;
+        ++result.combinations;
+        bool keptByAll = true;
+        for (size_t t = 0; t < result.filters.size(); ++t) {
+            const bool passes = tests.passes(t, values);
+            result.keptCombinations[t] += passes ? 1 : 0;
+            keptByAll = keptByAll && passes;
+        }
+        result.combinationsBySet += keptByAll ? 1 : 0;
+    }
     for (size_t i = first; i < last; ++i) {
         const DrawingRecord& drawing = history[i];
         const std::vector<int> values = DrawingNumbers(drawing, digitCount);
@@ -98,7 +115,34 @@ std::string padded(std::string text, size_t width) {
     return text;
 }
 
+std::string shareText(size_t part, size_t whole) {
+    if (whole == 0)
+        return "-";
+    const size_t tenths = (part * 1000 + whole / 2) / whole;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%";
+}
+
 } // namespace
+
+std::string EdgeVerdict(size_t keptDrawings, size_t drawings, size_t keptCombinations,
+                        size_t combinations) {
+    if (drawings == 0 || combinations == 0)
+        return "No drawing was tested: nothing can be said of an edge.";
+    const double pc = double(keptCombinations) / double(combinations);
+    const double pd = double(keptDrawings) / double(drawings);
+    std::string text = "They keep " + shareText(keptCombinations, combinations) +
+                       " of the combinations and kept " + shareText(keptDrawings, drawings) +
+                       " of the drawings: ";
+    const double error = std::sqrt(pc * (1 - pc) / double(drawings));
+    const double z = error > 0 ? (pd - pc) / error : (pd == pc ? 0.0 : (pd > pc ? 1e9 : -1e9));
+    if (std::fabs(z) < 2)
+        return text + "no edge; the drawings' share is within chance of the combinations'.";
+    if (z > 0)
+        return text + "more of the drawings than chance would keep, over " +
+               std::to_string(drawings) + " drawings.";
+    return text + "fewer of the drawings than chance would keep: they remove drawn numbers more "
+                  "often than others.";
+}
 
 std::string BackTestReport(const BackTestResult& r) {
     std::string out = "Drawings tested: " + r.from + " to " + r.to + ", " +
@@ -118,6 +162,15 @@ std::string BackTestReport(const BackTestResult& r) {
         }
         out +=
             padded("All checked filters", width) + BackTestKeptText(r.keptBySet, r.drawings) + "\n";
+        out += "\n" + padded("Share kept", width) + "Drawings  Combinations\n";
+        for (size_t t = 0; t < r.filters.size(); ++t)
+            out += padded(FilterCaption(Filter(r.filters[t])), width) +
+                   padded(shareText(r.kept[t], r.drawings), 10) +
+                   shareText(r.keptCombinations[t], r.combinations) + "\n";
+        out += padded("All checked filters", width) +
+               padded(shareText(r.keptBySet, r.drawings), 10) +
+               shareText(r.combinationsBySet, r.combinations) + "\n";
+        out += EdgeVerdict(r.keptBySet, r.drawings, r.combinationsBySet, r.combinations) + "\n";
     }
     if (r.deleteDrawingsLeftOut)
         out += "\nDelete Drawings is not tested: its span is the span tested.\n";

@@ -16,6 +16,11 @@ struct BackTestResult {
     std::vector<int> filters; // the checked metric filters tested, in run order
     std::vector<size_t> kept; // per entry of `filters`, the drawings it keeps
     size_t keptBySet = 0;     // the drawings every tested filter keeps
+    // The same over every combination of the game (1,000 or 10,000): a filter
+    // has an edge only if it keeps a larger share of the drawings than of these.
+    size_t combinations = 0;
+    std::vector<size_t> keptCombinations; // per entry of `filters`
+    size_t combinationsBySet = 0;
     // "Delete Drawings:" was checked: it is left out, since over its own span it
     // would remove every drawing.
     bool deleteDrawingsLeftOut = false;
@@ -52,6 +57,12 @@ std::string BackTestFigure(size_t kept, size_t drawings);
 inline constexpr const char* kWidestBackTestFigure = "999/999";
 // Whether a filter that keeps `kept` of `drawings` removes more than a third.
 bool BackTestRemovesMuch(size_t kept, size_t drawings);
+
+// The share of combinations the set keeps beside the share of drawings, in
+// words: within chance (no edge), or beyond it either way, judged by how far
+// the drawings' share lies from the combinations' in standard errors (2).
+std::string EdgeVerdict(size_t keptDrawings, size_t drawings, size_t keptCombinations,
+                        size_t combinations);
 
 // The result as the text the player reads and copies.
 std::string BackTestReport(const BackTestResult& result);

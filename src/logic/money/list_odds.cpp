@@ -1,7 +1,7 @@
 #include "logic/money/list_odds.h"
 
 #include "logic/games/drawing_edits.h"
-#include "logic/money/ticket_prize.h"
+#include "logic/money/outcome_prizes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,33 +13,6 @@ long long roundedRatio(long long numerator, long long denominator) {
     const long long size = numerator < 0 ? -numerator : numerator;
     const long long q = (2 * size + denominator) / (2 * denominator);
     return numerator < 0 ? -q : q;
-}
-
-int power10(int n) {
-    int p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
-std::vector<int> digitsOf(int value, int digitCount) {
-    std::vector<int> out(static_cast<size_t>(digitCount));
-    for (int i = digitCount - 1; i >= 0; --i, value /= 10)
-        out[size_t(i)] = value % 10;
-    return out;
-}
-
-int valueOf(const std::vector<int>& digits) {
-    int v = 0;
-    for (int d : digits)
-        v = v * 10 + d;
-    return v;
-}
-
-// The smallest order of the digits, as a number: one key for every order.
-int sortedValue(std::vector<int> digits) {
-    std::sort(digits.begin(), digits.end());
-    return valueOf(digits);
 }
 
 } // namespace
@@ -58,85 +31,16 @@ Cents ListOdds::returnPerDollar() const {
 
 ListOdds ComputeListOdds(const PrizeVersion* version, int digitCount, const Play& play,
                          const std::vector<std::vector<int>>& tickets) {
-    // Tickets of one outcome win alike: count the tickets by their number and
-    // play every distinct number once against every outcome.
+    const OutcomePrizes prizes = ComputeOutcomePrizes(version, digitCount, play, tickets);
     ListOdds odds;
-    odds.outcomes = power10(digitCount);
     odds.tickets = int(tickets.size());
-    std::vector<int> times(size_t(odds.outcomes), 0);
-    for (const auto& t : tickets) {
-        odds.cost += TicketCost(play, t);
-        ++times[size_t(valueOf(t))];
-    }
-    // What one ticket wins depends only on which of its digits meet the
-    // outcome's, so the prize of each distinct number against each outcome is
-    // summed through the few numbers that can win: those sharing the outcome's
-    // digits (box, combo, straight) or its pair.
-    std::vector<int> distinct;
-    for (int v = 0; v < int(odds.outcomes); ++v)
-        if (times[size_t(v)] > 0)
-            distinct.push_back(v);
-    // Index the distinct numbers by their sorted key and by their pairs.
-    std::vector<std::vector<int>> bySorted(size_t(odds.outcomes)), byFront(100), byBack(100),
-        bySplit(100);
-    const int n = digitCount;
-    for (int v : distinct) {
-        const auto d = digitsOf(v, n);
-        bySorted[size_t(sortedValue(d))].push_back(v);
-        byFront[size_t(d[0] * 10 + d[1])].push_back(v);
-        byBack[size_t(d[size_t(n - 2)] * 10 + d[size_t(n - 1)])].push_back(v);
-        bySplit[size_t(d[0] * 10 + d[size_t(n - 1)])].push_back(v);
-    }
-    for (int outcome = 0; outcome < int(odds.outcomes); ++outcome) {
-        const auto drawn = digitsOf(outcome, n);
-        const std::vector<int>* candidates = nullptr;
-        switch (play.wager) {
-        case Wager::Straight:
-        case Wager::Box:
-        case Wager::StraightBox:
-        case Wager::Combo:
-            candidates = &bySorted[size_t(sortedValue(drawn))];
-            break;
-        case Wager::FrontPair:
-            candidates = &byFront[size_t(drawn[0] * 10 + drawn[1])];
-            break;
-        case Wager::BackPair:
-            candidates = &byBack[size_t(drawn[size_t(n - 2)] * 10 + drawn[size_t(n - 1)])];
-            break;
-        case Wager::SplitPair:
-            candidates = &bySplit[size_t(drawn[0] * 10 + drawn[size_t(n - 1)])];
-            break;
-        }
-        bool won = false;
-        bool unknown = false;
-        if (play.wager == Wager::FrontPair || play.wager == Wager::BackPair ||
-            play.wager == Wager::SplitPair) {
-            // Every number of the pair's bucket wins alike.
-            if (candidates->empty())
-                continue;
-            long long k = 0;
-            for (int v : *candidates)
-                k += times[size_t(v)];
-            const TicketPrize p =
-                PrizeOfTicket(version, n, play, digitsOf(candidates->front(), n), drawn);
-            odds.winning += p.won() ? 1 : 0;
-            odds.unknownOutcomes += p.unknown > 0 ? 1 : 0;
-            odds.prizeSum += p.cents * k;
-            odds.unknownWins += (long long)p.unknown * k;
-            continue;
-        }
-        for (int v : *candidates) {
-            const TicketPrize p = PrizeOfTicket(version, n, play, digitsOf(v, n), drawn);
-            if (!p.won())
-                continue;
-            const int k = times[size_t(v)];
-            won = true;
-            unknown = unknown || p.unknown > 0;
-            odds.prizeSum += p.cents * k;
-            odds.unknownWins += (long long)p.unknown * k;
-        }
-        odds.winning += won ? 1 : 0;
-        odds.unknownOutcomes += unknown ? 1 : 0;
+    odds.cost = prizes.cost;
+    odds.outcomes = (long long)prizes.tickets.size();
+    for (size_t o = 0; o < prizes.tickets.size(); ++o) {
+        odds.winning += prizes.tickets[o] > 0 ? 1 : 0;
+        odds.prizeSum += prizes.cents[o];
+        odds.unknownWins += prizes.unknown[o];
+        odds.unknownOutcomes += prizes.unknown[o] > 0 ? 1 : 0;
     }
     return odds;
 }

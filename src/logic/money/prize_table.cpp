@@ -4,8 +4,10 @@
 #include "logic/core/text_util.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"
+#include "logic/games/game_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -329,4 +331,70 @@ std::optional<PrizeTable> FindPrizeTable(const std::string& folder, const std::s
         found = ParsePrizeTable(lines, path);
     }
     return found;
+}
+
+std::vector<PrizeKind> prizeKindsOf(int digitCount) {
+    std::vector<PrizeKind> out;
+    for (PrizeKind k : kKinds)
+        if (kindOfDigits(k, digitCount))
+            out.push_back(k);
+    return out;
+}
+
+PrizeTable PrizeTableFromRows(const std::string& gameName, int digitCount, const std::string& from,
+                              const std::vector<PrizeRow>& rows) {
+    PrizeTable table;
+    table.games = {gameName};
+    table.digitCount = digitCount;
+    PrizeVersion version;
+    if (!trimmed(from).empty()) {
+        version.from = ParseDrawingDate(trimmed(from));
+        if (!version.from.isValid())
+            throw AppError("\"" + quotedLine(from) + "\" is not a date M/D/YYYY of the calendar.");
+    }
+    for (const PrizeRow& row : rows) {
+        const std::string name = prizeKindName(row.kind);
+        const auto money = [&](const std::string& text, const char* field) {
+            const auto cents = parseMoney(trimmed(text));
+            if (!cents)
+                throw AppError(name + ": the " + field + " \"" + quotedLine(text) +
+                               "\" is not dollars and cents, such as 0.50.");
+            return *cents;
+        };
+        PrizeLine line;
+        if (!trimmed(row.prize).empty()) {
+            line.known = true;
+            line.prize = money(row.prize, "prize");
+            line.per = money(row.per, "stake");
+            if (line.per == 0)
+                throw AppError(name + ": the prize needs the stake it is paid for.");
+            for (const std::string& stake : words(row.stakes))
+                line.stakes.push_back(money(stake, "stake"));
+            if (line.stakes.empty())
+                line.stakes.push_back(line.per);
+            std::sort(line.stakes.begin(), line.stakes.end());
+            line.stakes.erase(std::unique(line.stakes.begin(), line.stakes.end()),
+                              line.stakes.end());
+        }
+        version.lines[row.kind] = line;
+    }
+    table.versions.push_back(version);
+    return table;
+}
+
+std::string NewPrizeTablePath(const std::string& folder, const std::string& gameName) {
+    return folder + GameFolder("", gameName).fileName() + ".txt";
+}
+
+void SavePrizeTable(const std::string& path, const PrizeTable& table, const Lines& comments) {
+    const Lines lines = PrizeTableLines(table, comments);
+    ParsePrizeTable(lines, path);
+    if (pathExists(path))
+        throw AppError("The prize table " + path +
+                       " is already there: open it in an editor to "
+                       "change it.");
+    const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw FileError("Cannot make the folder " + folder.toStdString() + ".");
+    writeLines(path, lines);
 }

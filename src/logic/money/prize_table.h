@@ -96,3 +96,24 @@ std::string prizeFolder(const std::string& workFolder);
 // throws AppError: a player's correction must not be silently passed over.
 // Two files naming the game throw AppError naming both.
 std::optional<PrizeTable> FindPrizeTable(const std::string& folder, const std::string& gameName);
+
+// A table made in the program's plain editor: one row a win, its fields as
+// the player typed them. An empty prize is a prize not known; empty stakes
+// are the "per" stake alone.
+struct PrizeRow {
+    PrizeKind kind;
+    std::string prize, per, stakes; // "250.00", "0.50", "0.50 1.00"
+};
+// The kinds of win a game of `digitCount` digits has, in the table's order.
+std::vector<PrizeKind> prizeKindsOf(int digitCount);
+// The table of one version, from `from` (M/D/YYYY, or empty for any date).
+// Throws AppError naming the win and the field that is not dollars and cents,
+// or a date that is not one.
+PrizeTable PrizeTableFromRows(const std::string& gameName, int digitCount, const std::string& from,
+                              const std::vector<PrizeRow>& rows);
+// "<folder><the game's file name>.txt", where the editor saves a new table.
+std::string NewPrizeTablePath(const std::string& folder, const std::string& gameName);
+// Writes the table, `comments` first, with the safe writer, after reading its
+// lines back as the program will: what is saved always reads. Never replaces
+// a file: an existing one throws AppError naming it.
+void SavePrizeTable(const std::string& path, const PrizeTable& table, const Lines& comments);

@@ -1,6 +1,7 @@
 #include "logic/money/ticket_prize.h"
 
 #include "logic/core/errors.h"
+#include "logic/core/number_metrics.h"
 
 #include <algorithm>
 
@@ -156,4 +157,16 @@ std::optional<std::string> PlayProblem(const PrizeTable& table, const Play& play
                ": it offers " + list + ".";
     }
     return std::nullopt;
+}
+
+ListTickets TicketsOfLines(const Lines& lines, int digitCount) {
+    ListTickets out;
+    out.tickets.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (auto digits = ticketDigits(lines[i], digitCount))
+            out.tickets.push_back(std::move(*digits));
+        else
+            out.notTickets.push_back(int(i + 1));
+    }
+    return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/core/line_file.h"
 #include "logic/money/money.h"
 #include "logic/money/prize_table.h"
 
@@ -51,3 +52,12 @@ TicketPrize PrizeOfTicket(const PrizeVersion* version, int digitCount, const Pla
 // pays from does not offer ("$0.75 is not a stake of Straight: it offers $0.50
 // and $1.00").
 std::optional<std::string> PlayProblem(const PrizeTable& table, const Play& play);
+
+// The tickets of a list's lines: every line that is a ticket of `digitCount`
+// digits, and the 1-based numbers of the other lines (an empty line too),
+// which are played by no one.
+struct ListTickets {
+    std::vector<std::vector<int>> tickets;
+    std::vector<int> notTickets;
+};
+ListTickets TicketsOfLines(const Lines& lines, int digitCount);

@@ -2,6 +2,8 @@
 
 #include "logic/core/errors.h"
 #include "logic/core/text_util.h"
+#include "logic/games/drawing_check.h"
+#include "logic/money/list_odds.h"
 #include "logic/tickets/ticket_list.h"
 
 #include <algorithm>
@@ -112,5 +114,56 @@ std::string WinningCheckReport(const WinningCheckResult& r, int digitCount) {
         for (const auto& t : r.notChecked)
             out += "ID " + std::to_string(t.id) + "\t\"" + t.ticket + "\"\n";
     }
+    return out;
+}
+
+WinningPrizes CheckWinningPrizes(const Lines& tickets, const std::string& drawingDate,
+                                 const std::string& drawingNumber, int digitCount,
+                                 const PrizeTable* table, const Play& play) {
+    const auto drawn = ticketDigits(drawingNumber, digitCount);
+    if (!drawn)
+        throw AppError("The drawing of " + quotedLine(drawingDate) + " (\"" +
+                       quotedLine(drawingNumber) + "\") is not a number of " +
+                       std::to_string(digitCount) + " digits.");
+    WinningPrizes out;
+    out.play = play;
+    const PrizeVersion* version = table ? table->versionOn(ParseDrawingDate(drawingDate)) : nullptr;
+    out.version = table ? versionText(version) : "no prize table";
+    if (table && !version)
+        out.version = "no version of the prize table covers " + drawingDate;
+    for (size_t i = 0; i < tickets.size(); ++i) {
+        const auto t = ticketDigits(tickets[i], digitCount);
+        if (!t)
+            continue;
+        out.cost += TicketCost(play, *t);
+        const TicketPrize p = PrizeOfTicket(version, digitCount, play, *t, *drawn);
+        if (!p.won())
+            continue;
+        out.total += p.cents;
+        out.unknown += p.unknown;
+        out.winners.push_back({int(i + 1), tickets[i], p});
+    }
+    return out;
+}
+
+std::string WinningPrizeReport(const WinningPrizes& r) {
+    std::string out = std::string("Prizes as ") + wagerName(r.play.wager) + " at " +
+                      dollarText(r.play.stake) + " (" + r.version + "):\n";
+    for (const auto& w : r.winners) {
+        out += "ID " + std::to_string(w.id) + "\t" + w.ticket + "\t";
+        if (w.prize.unknown == w.prize.wins)
+            out += "prize not known";
+        else
+            out += dollarText(w.prize.cents) + (w.prize.unknown ? " and a prize not known" : "");
+        out += "\n";
+    }
+    if (r.winners.empty())
+        out += "No ticket wins as " + std::string(wagerName(r.play.wager)) + ".\n";
+    out += "Total: " + dollarText(r.total) + " for " + std::to_string(r.winners.size()) +
+           (r.winners.size() == 1 ? " winning ticket" : " winning tickets") +
+           "; the tickets cost " + dollarText(r.cost) + ".\n";
+    if (r.unknown > 0)
+        out += "Prize not known: " + std::to_string(r.unknown) +
+               (r.unknown == 1 ? " win" : " wins") + ", left out of the total.\n";
     return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "logic/core/line_file.h"
+#include "logic/money/prize_table.h"
+#include "logic/money/ticket_prize.h"
 
 #include <string>
 #include <vector>
@@ -50,3 +52,25 @@ std::string DrawingChoiceText(const std::string& dateText, const std::string& nu
 
 // The result as the user reads it (and copies it).
 std::string WinningCheckReport(const WinningCheckResult& result, int digitCount);
+
+// The check list's prizes against the drawing, every ticket played as `play`
+// under the table's version for the drawing's date.
+struct PrizedTicket {
+    int id;
+    std::string ticket;
+    TicketPrize prize;
+};
+struct WinningPrizes {
+    Play play;
+    std::string version; // "from 11/14/2022", "from any date", "no prize table"
+    std::vector<PrizedTicket> winners;
+    Cents total = 0; // the known prizes
+    int unknown = 0; // wins whose prize is not known, left out of the total
+    Cents cost = 0;  // what the checked tickets cost for this drawing
+};
+// `table` may be null (the game has none): every win's prize is then not known.
+WinningPrizes CheckWinningPrizes(const Lines& tickets, const std::string& drawingDate,
+                                 const std::string& drawingNumber, int digitCount,
+                                 const PrizeTable* table, const Play& play);
+// The prizes as the report's last part: each winning ticket's prize and the total.
+std::string WinningPrizeReport(const WinningPrizes& prizes);

@@ -157,6 +157,8 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent
     button(runButton, "LMDTextButton9", "Filters Now!", "Filters Now!");
     button(testButton, "TestFiltersButton", "Test Filters",
            "How many of the newest drawings the checked filters keep");
+    button(dollarButton, "TestDollarsButton", "Test in Dollars",
+           "What the ticket list would have won on the drawings of the span, beside random lists");
     // Test Filters' own span: the newest drawings, however the history grows.
     testDrawings = new QSpinBox;
     testDrawings->setObjectName("TestDrawingsSpin");
@@ -174,6 +176,7 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent
     onClick(loadButton, this, &FilterArea::loadFilters);
     onClick(runButton, this, &FilterArea::runFilters);
     onClick(testButton, this, &FilterArea::testFilters);
+    onClick(dollarButton, this, &FilterArea::testInDollars);
     connect(pages, &QTabWidget::currentChanged, this, [this] { guarded([&] { recountSpan(); }); });
 
     auto* buttons = new QHBoxLayout;
@@ -182,6 +185,7 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent
     buttons->addStretch(1);
     buttons->addWidget(testButton);
     buttons->addWidget(testDrawings);
+    buttons->addWidget(dollarButton);
     buttons->addSpacing(8);
     buttons->addWidget(runButton);
 
@@ -445,9 +449,8 @@ void FilterArea::runFilters() {
 
 void FilterArea::testFilters() {
     const AppState& state = appState();
-    const BackTestResult result =
-        BackTestNewest(controls(), GameFolderOf(state).history(), state.DigitCount,
-                       size_t(testDrawings->value()));
+    const BackTestResult result = BackTestNewest(controls(), GameFolderOf(state).history(),
+                                                 state.DigitCount, size_t(testDrawings->value()));
     if (!result.formatError.empty()) {
         platform().showMessage(QString::fromLatin1(result.formatError));
         return;
@@ -470,6 +473,11 @@ void FilterArea::testFilters() {
         figure->show();
     }
     host_.showReport("Test Filters", QString::fromLatin1(BackTestReport(result)));
+}
+
+void FilterArea::testInDollars() {
+    host_.testInDollars(fromList->currentText().toLatin1().toStdString(),
+                        toList->currentText().toLatin1().toStdString());
 }
 
 void FilterArea::clearBackTest(int filter) {

@@ -58,9 +58,10 @@ public:
     QPushButton* clearButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* loadButton = nullptr;
-    QPushButton* runButton = nullptr;  // "Filters Now!"
-    QPushButton* testButton = nullptr; // "Test Filters"
-    QSpinBox* testDrawings = nullptr;  // how many of the newest drawings it tests
+    QPushButton* runButton = nullptr;    // "Filters Now!"
+    QPushButton* testButton = nullptr;   // "Test Filters"
+    QPushButton* dollarButton = nullptr; // "Test in Dollars"
+    QSpinBox* testDrawings = nullptr;    // how many of the newest drawings it tests
     // Beside each filter, what the last test found it keeps ("27/30").
     std::array<QLabel*, kMetricFilterCount> backTestLabels{};
 
@@ -76,6 +77,8 @@ public slots:
     // Runs the checked filters over the drawings of the span as if they were
     // tickets: the figures beside the filters and the report; nothing is written.
     void testFilters();
+    // Plays the ticket list on the span's drawings, in dollars (the window's).
+    void testInDollars();
 
 private:
     void buildBasePage();

@@ -1,13 +1,16 @@
 #include "ui/tickets/check_winning_page.h"
 
 #include "logic/core/app_state.h"
+#include "logic/core/errors.h"
 #include "logic/core/platform.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_history.h"
 #include "logic/games/game_folder.h"
+#include "logic/money/prize_table.h"
 #include "logic/store/result_store.h"
 #include "logic/tickets/ticket_list_keeper.h"
 #include "logic/tickets/winning_check.h"
+#include "ui/tickets/play_chooser.h"
 #include "ui/tickets/ticket_list_view.h"
 #include "ui/tickets/winning_result_dialog.h"
 #include "ui/widgets/dialog_style.h"
@@ -48,6 +51,11 @@ CheckWinningPage::CheckWinningPage(TicketListKeeper& list, std::function<QString
     right->addLayout(buildDrawingSelector());
     buttons->insertWidget(0, checkButton_);
     right->addLayout(buttons);
+    playChooser_ = new PlayChooser("Check");
+    auto* prizes = new QHBoxLayout;
+    prizes->addWidget(makeLabel("CheckPlayLabel", "Prizes as:"));
+    prizes->addWidget(playChooser_, 1);
+    right->addLayout(prizes);
     right->addStretch(1);
 
     auto* page = new QHBoxLayout(this);
@@ -129,6 +137,14 @@ void CheckWinningPage::enableMenu() {
     deleteItem_->setEnabled(rows);
 }
 
+std::shared_ptr<const PrizeTable> CheckWinningPage::prizeTable() const {
+    // A table that cannot be read is the player's to correct: the check says
+    // so instead of pricing with nothing.
+    const AppState& state = appState();
+    auto table = FindPrizeTable(prizeFolder(state.AppDir), state.GameName);
+    return table ? std::make_shared<const PrizeTable>(std::move(*table)) : nullptr;
+}
+
 void CheckWinningPage::showPage() {
     // The first time the page shows, its grid shows the check list that
     // "Check Winning Now!" compares, so the user sees what is checked.
@@ -158,6 +174,13 @@ void CheckWinningPage::showPage() {
                                                               (*history)[size_t(i)].NumberText))
                       : dates[i]);
     setListTexts(drawingList_, items);
+    std::shared_ptr<const PrizeTable> table;
+    try {
+        table = prizeTable();
+    } catch (const AppError&) {
+        // Named when the check is made, which needs the table.
+    }
+    playChooser_->setTable(table.get(), currentGameDigits() == 4 ? 4 : 3);
     {
         const QSignalBlocker block(drawingList_);
         drawingList_->setCurrentIndex(int(items.size()) - 1);
@@ -193,7 +216,16 @@ void CheckWinningPage::checkWinning() {
     const Lines tickets = fileExists(checkPath) ? readLines(checkPath) : Lines{};
     const WinningCheckResult result =
         CheckWinningTickets(tickets, drawing.DateText, drawing.NumberText, state.DigitCount);
-    auto* dialog = new WinningResultDialog(
-        QString::fromLatin1(WinningCheckReport(result, state.DigitCount)), this);
+    std::string report = WinningCheckReport(result, state.DigitCount) + "\n";
+    const auto table = prizeTable();
+    const auto play = playChooser_->play();
+    if (!play)
+        report += "Prizes: the stake is not dollars and cents, such as 0.50.\n";
+    else if (const auto problem = table ? PlayProblem(*table, *play) : std::nullopt)
+        report += "Prizes: " + *problem + "\n";
+    else
+        report += WinningPrizeReport(CheckWinningPrizes(
+            tickets, drawing.DateText, drawing.NumberText, state.DigitCount, table.get(), *play));
+    auto* dialog = new WinningResultDialog(QString::fromLatin1(report), this);
     dialog->open();
 }

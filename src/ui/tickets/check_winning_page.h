@@ -5,7 +5,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class PlayChooser;
+struct PrizeTable;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -25,6 +28,8 @@ public:
 
     QComboBox* drawingList() const { return drawingList_; }
     QLabel* drawingNumberLabel() const { return drawingNumberLabel_; }
+    // The play type and stake the check prices the winning tickets at.
+    PlayChooser* playChooser() const { return playChooser_; }
 
     // The page became active: its list and the drawings to choose from.
     void showPage();
@@ -36,6 +41,9 @@ public:
 
 private:
     QLayout* buildDrawingSelector();
+    // The game's prize table; null when it has none. Throws AppError for a
+    // table that cannot be read.
+    std::shared_ptr<const PrizeTable> prizeTable() const;
     void buildMenu();
 
     std::function<QStringList()> spanDates_;
@@ -43,6 +51,7 @@ private:
     QComboBox* drawingList_ = nullptr;
     QLabel* drawingNumberLabel_ = nullptr;
     QPushButton* checkButton_ = nullptr;
+    PlayChooser* playChooser_ = nullptr;
     QAction* saveItem_ = nullptr;
     QAction* deleteItem_ = nullptr;
     bool listShown_ = false; // the grid shows CheckWinningTickets.Tkt

@@ -1,6 +1,7 @@
 #include "ui/tickets/ticket_list_pane.h"
 
 #include "logic/tickets/ticket_list_keeper.h"
+#include "ui/tickets/money_panel.h"
 #include "ui/tickets/ticket_list_view.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/result_grid.h"
@@ -18,6 +19,7 @@ TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
     grid_ = new ResultGrid("tkDBGridEh", "Tickets");
     grid_->setColumnWidths({50, 140});
     countLabel_ = makeLabel("Labelcount", countText(0));
+    moneyPanel_ = new MoneyPanel(list);
     addToCheckButton_ =
         makeButton(nullptr, "LMDTextButton12", "Add to Check Winning", "Select numbers");
     saveAsPlayButton_ = makeButton(nullptr, "SaveAsPlayButton", "Save as Play",
@@ -26,13 +28,15 @@ TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
     // The ticket column is at least as wide as its two columns and grows with
     // the window, as the selection and the filters do.
     for (QWidget* w : std::initializer_list<QWidget*>{addTicketButton_, grid_, countLabel_,
-                                                      addToCheckButton_, saveAsPlayButton_})
+                                                      moneyPanel_, addToCheckButton_,
+                                                      saveAsPlayButton_})
         w->setMinimumWidth(kTicketListWidth);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(addTicketButton_);
     layout->addWidget(grid_, 1);
     layout->addWidget(countLabel_);
+    layout->addWidget(moneyPanel_);
     layout->addWidget(addToCheckButton_);
     layout->addWidget(saveAsPlayButton_);
 

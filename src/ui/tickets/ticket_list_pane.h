@@ -2,6 +2,7 @@
 
 #include "ui/tickets/ticket_list_view.h"
 
+class MoneyPanel;
 class QAction;
 class QPushButton;
 class TicketListKeeper;
@@ -22,6 +23,8 @@ public:
     void enableMenu() override;
     // The frame's Print: runs the menu's item, which waits for the list's first row.
     void triggerPrint();
+    // The list's price and odds, below its count.
+    MoneyPanel* moneyPanel() const { return moneyPanel_; }
 
 signals:
     void printRequested();
@@ -36,6 +39,7 @@ private:
     QPushButton* addToCheckButton_ = nullptr;
     QPushButton* saveAsPlayButton_ = nullptr;
     QAction* printItem_ = nullptr;
+    MoneyPanel* moneyPanel_ = nullptr;
     // The items that wait for the list's first row.
     QList<QAction*> locked_;
 };

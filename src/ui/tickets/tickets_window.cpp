@@ -6,6 +6,7 @@
 #include "logic/tickets/digit_selection.h"
 #include "ui/tickets/check_winning_page.h"
 #include "ui/tickets/digit_grid.h"
+#include "ui/tickets/money_panel.h"
 #include "ui/tickets/progress_panel.h"
 #include "ui/tickets/ticket_list_pane.h"
 #include "ui/tickets/ticket_list_view.h"
@@ -141,6 +142,8 @@ void TicketsWindow::runShowSequence() {
         filterPane_->applyDigitCount(digits);
         if (!digits)
             return;
+        // The price panel's play types and stakes come from the game's prize table.
+        ticketPane_->moneyPanel()->refresh();
         const GameFolder game = GameFolderOf(appState());
         // 3. The game's last digit selection. A file the window cannot use is set
         // aside, or, when even that fails, never written over on closing.

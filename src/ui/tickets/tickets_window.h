@@ -36,6 +36,11 @@ public:
     void hideProgress() override;
     TicketListKeeper& ticketList() override { return ticketList_; }
     void showReport(const QString& title, const QString& text) override;
+    void testInDollars(const std::string& from, const std::string& to) override;
+    // Test in Dollars plays this many random lists, drawn from this seed: the
+    // same every time, as the command line's --report backtest by default.
+    static constexpr int kDollarTestLists = 100;
+    static constexpr int kDollarTestSeed = 1;
 
     // The frame's "Tickets" menu. Each runs as a click of the window's own
     // control does: inside the guard, and not while the control is disabled.

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <string>
+
 // What the filter run needs from the window around it: the progress panel and
 // the ticket list.
 class FilterRunHost {
@@ -21,6 +23,9 @@ public:
     virtual TicketListKeeper& ticketList() = 0;
     // Shows a finished report as copyable text, captioned `title`.
     virtual void showReport(const QString& title, const QString& text) = 0;
+    // "Test in Dollars": plays the ticket list, as the window's play type and
+    // stake, on the drawings from `from` through `to` (the delete-drawings span).
+    virtual void testInDollars(const std::string& from, const std::string& to) = 0;
 };
 
 // The filter area as the tickets window holds it. The frame builds it for the

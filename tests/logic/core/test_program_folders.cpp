@@ -95,8 +95,13 @@ TEST(ProgramFolders, TheFirstStartCopiesTheShippedFilesAndNeverReplacesOne) {
     t.put("share/DATA/Demo_Pick-3.dat", "demo 3");
     t.put("share/DATA/Demo_Pick-4.dat", "demo 4");
     t.put("work/DATA/Demo_Pick-4.dat", "played with");
+    t.put("share/prizes/NJ Pick-3.txt", "nj");
+    t.put("share/prizes/VA Pick 3.txt", "va");
+    t.put("work/prizes/VA Pick 3.txt", "corrected");
     const ProgramFolders folders{t.root + "work/", t.root + "share/"};
     FillWorkingFolder(folders);
+    EXPECT_EQ(t.bytes("work/prizes/NJ Pick-3.txt"), "nj");
+    EXPECT_EQ(t.bytes("work/prizes/VA Pick 3.txt"), "corrected");
     EXPECT_EQ(t.bytes("work/LotterySet.ini"), "Demo Pick-3\r\n3\r\n");
     EXPECT_EQ(t.bytes("work/R3O4 Lottery USA.ini"), "catalogue");
     EXPECT_EQ(t.bytes("work/DATA/Demo_Pick-3.dat"), "demo 3");

@@ -83,14 +83,16 @@ TEST(FilterBackTest, SpansWorkedByHand) {
         const char* to;
         std::vector<std::string> span;
     } cases[] = {
-        {"1/2/2020", "1/4/2020",
+        {"1/2/2020",
+         "1/4/2020",
          {"1/2/2020 5 5 5", "1/2/2020 1 2 3", "1/3/2020 9 9 1", "1/4/2020 4 4 8",
           "1/4/2020 0 0 0"}},
         {"1/4/2020", "1/5/2020", {"1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"}},
         {"1/2/2020", "1/2/2020", {"1/2/2020 5 5 5", "1/2/2020 1 2 3"}},
         {"1/5/2020", "1/5/2020", {"1/5/2020 1 1 1"}},
         // No later line dated To: to the newest drawing.
-        {"1/3/2020", "9/9/2020",
+        {"1/3/2020",
+         "9/9/2020",
          {"1/3/2020 9 9 1", "1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"}},
         {"1/4/2020", "1/1/2020", {"1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"}},
         {"9/9/2020", "1/5/2020", {}},
@@ -220,6 +222,14 @@ TEST(FilterBackTest, ShortFiguresAndReport) {
                                  "Different Num Count   1/5   removes more than a third\n"
                                  "All checked filters   1/5\n"
                                  "\n"
+                                 "Share kept            Drawings  Combinations\n"
+                                 "Max Number            80.0%     72.9%\n"
+                                 "Different Num Count   20.0%     72.0%\n"
+                                 "All checked filters   20.0%     50.4%\n"
+                                 "They keep 50.4% of the combinations and kept 20.0% of the "
+                                 "drawings: no edge; the drawings' share is within chance of the "
+                                 "combinations'.\n"
+                                 "\n"
                                  "Delete Drawings is not tested: its span is the span tested.\n"
                                  "\n"
                                  "Drawings the filters would have removed: 4\n"
@@ -227,6 +237,12 @@ TEST(FilterBackTest, ShortFiguresAndReport) {
                                  "1/3/2020\t9 9 1\tMax Number, Different Num Count\n"
                                  "1/4/2020\t4 4 8\tDifferent Num Count\n"
                                  "1/4/2020\t0 0 0\tDifferent Num Count\n");
+    // 40% of the combinations and 41% of the drawings: no edge; far apart: an edge either way.
+    EXPECT_NE(EdgeVerdict(410, 1000, 400, 1000).find("no edge"), std::string::npos);
+    EXPECT_NE(EdgeVerdict(450, 1000, 400, 1000).find("more of the drawings than chance"),
+              std::string::npos);
+    EXPECT_NE(EdgeVerdict(350, 1000, 400, 1000).find("fewer of the drawings"), std::string::npos);
+    EXPECT_NE(EdgeVerdict(0, 0, 400, 1000).find("nothing can be said"), std::string::npos);
     const BackTestResult none = BackTestFilters(with({}), kHistory, 3);
     EXPECT_EQ(BackTestReport(none), "Drawings tested: 1/2/2020 to 1/4/2020, 5 drawings\n\n"
                                     "No filter with a range is checked.\n\n"

@@ -143,3 +143,46 @@ TEST(PrizeTable, FindsTheGamesTableAndRefusesABrokenOrDoubleOne) {
             << e.what();
     }
 }
+
+TEST(PrizeTable, TheEditorsRowsMakeATableThatIsSavedOnceAndReadsBack) {
+    QTemporaryDir temp;
+    const std::string folder = temp.path().toStdString() + "/";
+    const std::vector<PrizeRow> rows{{PrizeKind::Straight, "500", "1", "0.50 1.00"},
+                                     {PrizeKind::Box6, "80.00", "1.00", ""},
+                                     {PrizeKind::Box3, "", "", ""}};
+    const PrizeTable t = PrizeTableFromRows("My Pick 3", 3, "", rows);
+    const std::string path = NewPrizeTablePath(folder, "My Pick 3");
+    EXPECT_EQ(path, folder + "My_Pick_3.txt");
+    SavePrizeTable(path, t, {"# Read from the lottery's rules on 12/13/2026"});
+    const auto back = FindPrizeTable(folder, "My Pick 3");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->current()->prize(PrizeKind::Straight, 50), 25000);
+    EXPECT_EQ(back->current()->prize(PrizeKind::Box6, 100), 8000);
+    EXPECT_EQ(back->current()->prize(PrizeKind::Box3, 100), std::nullopt);
+    EXPECT_FALSE(back->current()->from.isValid());
+    EXPECT_THROW(SavePrizeTable(path, t, {}), AppError); // never replaces a file
+    struct Case {
+        PrizeRow row;
+        std::string from, says;
+    } cases[] = {
+        {{PrizeKind::Straight, "5,000", "1", ""}, "", "Straight: the prize \"5,000\""},
+        {{PrizeKind::Straight, "500", "", ""}, "", "Straight: the stake \"\""},
+        {{PrizeKind::Straight, "500", "1", "1 x"}, "", "Straight: the stake \"x\""},
+        {{PrizeKind::Straight, "500", "0", ""}, "", "needs the stake"},
+        {{PrizeKind::Straight, "500", "1", ""}, "13/1/2020", "is not a date"},
+    };
+    for (const auto& c : cases) {
+        try {
+            PrizeTableFromRows("G", 3, c.from, {c.row});
+            ADD_FAILURE() << c.says;
+        } catch (const AppError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    // A stake whose prize is not whole cents is refused before anything is written.
+    const PrizeTable odd =
+        PrizeTableFromRows("Odd", 3, "1/1/2024", {{PrizeKind::Straight, "0.01", "0.50", "0.25"}});
+    EXPECT_THROW(SavePrizeTable(folder + "Odd.txt", odd, {}), AppError);
+    EXPECT_FALSE(fileExists(folder + "Odd.txt"));
+    EXPECT_EQ(prizeKindsOf(4).size(), 7u);
+}

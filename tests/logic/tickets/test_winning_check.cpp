@@ -73,14 +73,22 @@ TEST(WinningCheck, BoxesOfDrawingsWithRepeatedDigits) {
         Lines tickets;
         std::vector<std::string> plays; // one a ticket, "-" for none
     } cases[] = {
-        {"1 1 2", 3, "3-way",
+        {"1 1 2",
+         3,
+         "3-way",
          {"1 2 1", "2 1 1", "1 2 2", "1 1 2", "1 2 0"},
          {"Box", "Box", "-", "Straight,Box,Front Pair,Back Pair", "-"}},
-        {"1 1 2 3", 4, "12-way",
+        {"1 1 2 3",
+         4,
+         "12-way",
          {"3 2 1 1", "1 2 1 3", "1 2 3 3", "1 1 0 0", "0 0 2 3", "1 1 2 3"},
          {"Box", "Box", "-", "Front Pair", "Back Pair", "Straight,Box,Front Pair,Back Pair"}},
         {"1 1 2 2", 4, "6-way", {"2 1 2 1", "1 2 2 2", "2 2 1 1"}, {"Box", "Back Pair", "Box"}},
-        {"1 1 1 2", 4, "4-way", {"2 1 1 1", "1 1 2 2", "1 1 2 1"}, {"Box", "Front Pair", "Box,Front Pair"}},
+        {"1 1 1 2",
+         4,
+         "4-way",
+         {"2 1 1 1", "1 1 2 2", "1 1 2 1"},
+         {"Box", "Front Pair", "Box,Front Pair"}},
         {"5 5 5 5", 4, "", {"5 5 5 5", "5 5 5 6"}, {"Straight,Front Pair,Back Pair", "Front Pair"}},
     };
     for (const Case& c : cases) {
@@ -90,4 +98,56 @@ TEST(WinningCheck, BoxesOfDrawingsWithRepeatedDigits) {
         for (size_t i = 0; i < c.tickets.size(); ++i)
             EXPECT_EQ(plays(r, int(i) + 1), c.plays[i]) << c.tickets[i];
     }
+}
+
+TEST(WinningCheck, PrizesFollowThePlayTheStakeAndTheDrawingsBox) {
+    const PrizeTable pick4 = ParsePrizeTable(
+        {"game G", "digits 4", "from 1/1/2020", "Straight: 5000 per 1; stakes 0.50 1.00",
+         "Box 24-way: 200 per 1; stakes 0.50 1.00", "Box 12-way: 400 per 1; stakes 0.50 1.00",
+         "Box 6-way: 800 per 1; stakes 0.50 1.00", "Box 4-way: prize not known"},
+        "G.txt");
+    const Lines tickets{"1 2 3 4", "4 3 2 1", "1 1 2 3", "3 2 1 1", "1 1 2 2",
+                        "2 1 2 1", "1 1 1 2", "2 1 1 1", "9 9 9 9", "x"};
+    struct Case {
+        std::string drawing;
+        Wager wager;
+        Cents stake;
+        std::vector<int> ids; // the winning tickets
+        Cents total;
+        int unknown;
+    } cases[] = {
+        {"1 2 3 4", Wager::Box, 100, {1, 2}, 40000, 0}, // 24-way
+        {"1 3 1 2", Wager::Box, 100, {3, 4}, 80000, 0}, // 12-way, a repeated digit
+        {"2 2 1 1", Wager::Box, 50, {5, 6}, 80000, 0},  // 6-way at half the stake
+        {"1 2 1 1", Wager::Box, 100, {7, 8}, 0, 2},     // 4-way: prize not known
+        {"9 9 9 9", Wager::Box, 100, {}, 0, 0},         // no box
+        {"9 9 9 9", Wager::Straight, 100, {9}, 500000, 0},
+        {"1 1 2 3", Wager::StraightBox, 200, {3, 4}, 500000 + 2 * 40000, 0},
+        {"1 2 3 4", Wager::Combo, 100, {1, 2}, 1000000, 0},
+    };
+    for (const auto& c : cases) {
+        const WinningPrizes r =
+            CheckWinningPrizes(tickets, "6/1/2024", c.drawing, 4, &pick4, {c.wager, c.stake});
+        std::vector<int> ids;
+        for (const auto& w : r.winners)
+            ids.push_back(w.id);
+        EXPECT_EQ(ids, c.ids) << c.drawing << " " << wagerName(c.wager);
+        EXPECT_EQ(r.total, c.total) << c.drawing << " " << wagerName(c.wager);
+        EXPECT_EQ(r.unknown, c.unknown) << c.drawing << " " << wagerName(c.wager);
+    }
+    const WinningPrizes straightBox =
+        CheckWinningPrizes(tickets, "6/1/2024", "1 1 2 3", 4, &pick4, {Wager::StraightBox, 200});
+    EXPECT_EQ(WinningPrizeReport(straightBox),
+              "Prizes as Straight/Box at $2.00 (from 1/1/2020):\n"
+              "ID 3\t1 1 2 3\t$5,400.00\n"
+              "ID 4\t3 2 1 1\t$400.00\n"
+              "Total: $5,800.00 for 2 winning tickets; the tickets cost $18.00.\n");
+    const WinningPrizes old =
+        CheckWinningPrizes(tickets, "6/1/2019", "1 2 3 4", 4, &pick4, {Wager::Box, 100});
+    EXPECT_EQ(WinningPrizeReport(old),
+              "Prizes as Box at $1.00 (no version of the prize table covers 6/1/2019):\n"
+              "ID 1\t1 2 3 4\tprize not known\n"
+              "ID 2\t4 3 2 1\tprize not known\n"
+              "Total: $0.00 for 2 winning tickets; the tickets cost $9.00.\n"
+              "Prize not known: 2 wins, left out of the total.\n");
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// zarvento --report cost|backtest: what a ticket list costs and could win, and
+// what it would have won over a span of the history, printed without a window.
+struct ReportOptions {
+    std::string kind; // "cost" or "backtest"
+    std::string list; // the ticket file
+    std::string play, stake;
+    std::optional<std::string> game, from, to;
+    int randomLists = 100;
+    std::uint64_t seed = 1;
+    bool csv = false;
+};
+
+// The usage mistakes of the report's options, in words; nullopt when none.
+std::optional<std::string> ReportUsageProblem(const ReportOptions& o, bool fromGiven, bool toGiven);
+
+// Runs the report in the working folder `appDir`; throws AppError (exit 1)
+// for a list, table, play or span it cannot use.
+void RunReport(const ReportOptions& o, const std::string& appDir, std::ostream& out);

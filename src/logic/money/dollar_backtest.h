@@ -1,0 +1,81 @@
+#pragma once
+
+#include "logic/games/drawing_history.h"
+#include "logic/money/money.h"
+#include "logic/money/prize_table.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A list played on every drawing of a span, in dollars, beside random lists of
+// the same size: whether it did better than chance, not than nothing.
+
+struct BacktestDrawing {
+    std::string date, number; // as the history writes them
+    int winningTickets = 0;   // tickets that won anything
+    int unknown = 0;          // of their wins, those whose prize is not known
+    Cents prize = 0;          // the known prizes
+};
+
+// The totals of one list over the span. Prizes not known are in no sum.
+struct BacktestTotals {
+    Cents spend = 0, winnings = 0;
+    long long winningDrawings = 0;
+    long long longestDry = 0;      // the longest run of drawings without a win
+    long long unknownWins = 0;     // wins whose prize is not known, left out
+    long long unknownDrawings = 0; // the drawings they fell in
+    long long unpriced = 0;        // drawings older than every version: no prize known
+
+    Cents net() const { return winnings - spend; }
+};
+
+struct RandomControl {
+    int lists = 0;
+    std::uint64_t seed = 0;
+    std::vector<Cents> nets;             // each random list's net, ascending
+    Cents median = 0, low = 0, high = 0; // the 50th, 5th and 95th percentiles (nearest rank)
+    int beaten = 0;                      // random lists whose net is below the list's
+    long long unknownWins = 0;
+};
+
+struct DollarBacktest {
+    Play play;
+    int digitCount = 0;
+    int tickets = 0;
+    Cents cost = 0; // the list's cost for one drawing
+    std::vector<BacktestDrawing> drawings;
+    std::vector<Cents> runningNet; // after each drawing
+    BacktestTotals totals;
+    RandomControl control;
+    bool cancelled = false;
+};
+
+// Told how far the random lists have come; returning false cancels the run
+// (the result then says cancelled and holds no control).
+using BacktestProgress = std::function<bool(int done, int total)>;
+
+// Plays the tickets (digit lists of the table's digits) on every drawing of
+// `span`, each under the table's version for its date, and `randomLists`
+// random lists of the same size, drawn from `seed` (the same seed, the same
+// lists). A drawing that is not a number of the game throws ConvertError
+// naming it.
+DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
+                                 const std::vector<std::vector<int>>& tickets,
+                                 const DrawingHistory& span, int randomLists, std::uint64_t seed,
+                                 const BacktestProgress& progress = {});
+
+// Random list `index` of `size` distinct numbers of `digitCount` digits, in the
+// order drawn, from `seed`; a size beyond the game's numbers takes each of them
+// size / numbers times and the remainder distinct. The same on every
+// machine: the program's own generator, not the library's distributions.
+std::vector<std::vector<int>> RandomList(int size, int digitCount, std::uint64_t seed, int index);
+// The same list as the numbers of its tickets (outcomeIndex).
+std::vector<int> RandomNumbers(int size, int digitCount, std::uint64_t seed, int index);
+
+// The report as the player reads, copies and prints it.
+std::string BacktestReport(const DollarBacktest& test, const std::string& gameName);
+// One row a drawing: date,number,cost,winning_tickets,prize; a drawing with a
+// win whose prize is not known says "prize not known" in its prize.
+std::string BacktestCsv(const DollarBacktest& test);

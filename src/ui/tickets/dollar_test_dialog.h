@@ -1,0 +1,34 @@
+#pragma once
+
+#include "logic/money/dollar_backtest.h"
+
+#include <QDialog>
+
+class QChartView;
+class QPlainTextEdit;
+class QPushButton;
+
+// "Test in Dollars": the back-test's report beside the chart of the list's
+// running net over the span, with the random lists' median and 5-95 band; the
+// report can be copied, printed and exported (text, or CSV one row a drawing).
+class DollarTestDialog : public QDialog {
+    Q_OBJECT
+public:
+    DollarTestDialog(const DollarBacktest& test, const QString& report, QWidget* parent = nullptr);
+
+    QPlainTextEdit* reportText = nullptr;
+    QChartView* chart = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPushButton* closeButton = nullptr;
+
+    void copyReport();
+    void printReport();
+    // Asks for a file: a name ending in .csv gets one row a drawing, any
+    // other the report's text.
+    void exportReport();
+
+private:
+    QString csv_;
+};

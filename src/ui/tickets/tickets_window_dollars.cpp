@@ -1,0 +1,65 @@
+// "Test in Dollars": the ticket list played on the delete-drawings span, as
+// the price panel's play type and stake, beside seeded random lists.
+#include "logic/core/app_state.h"
+#include "logic/core/errors.h"
+#include "logic/core/line_file.h"
+#include "logic/core/platform.h"
+#include "logic/games/drawing_history.h"
+#include "logic/games/game_folder.h"
+#include "logic/money/dollar_backtest.h"
+#include "logic/money/ticket_prize.h"
+#include "logic/tickets/ticket_list.h"
+#include "ui/tickets/dollar_test_dialog.h"
+#include "ui/tickets/money_panel.h"
+#include "ui/tickets/play_chooser.h"
+#include "ui/tickets/ticket_list_pane.h"
+#include "ui/tickets/ticket_list_view.h"
+#include "ui/tickets/tickets_window.h"
+
+void TicketsWindow::testInDollars(const std::string& from, const std::string& to) {
+    const AppState& state = appState();
+    const int digits = currentGameDigits();
+    if (!digits)
+        return;
+    const auto table = FindPrizeTable(prizeFolder(state.AppDir), state.GameName);
+    if (!table) {
+        platform().showMessage(
+            QString::fromLocal8Bit("The game \"" + state.GameName + "\" has no prize table in " +
+                                   prizeFolder(state.AppDir) + ": a test in dollars needs one."));
+        return;
+    }
+    const auto play = ticketPane_->moneyPanel()->chooser()->play();
+    if (!play) {
+        platform().showMessage("The stake under the ticket list is not dollars and cents, such "
+                               "as 0.50.");
+        return;
+    }
+    if (const auto problem = PlayProblem(*table, *play)) {
+        platform().showMessage(QString::fromStdString(*problem));
+        return;
+    }
+    const std::string path = GameFolderOf(state).history();
+    const SharedHistory history = ReadDrawingHistory(path, digits);
+    const DrawingHistory span = history ? DrawingSpan(*history, from, to) : DrawingHistory{};
+    if (span.empty()) {
+        platform().showMessage("The span of Delete Drawings holds no drawing to test.");
+        return;
+    }
+    const std::string listFile = listPath(TicketTable::Tickets, GameFolderOf(state));
+    const ListTickets list =
+        TicketsOfLines(fileExists(listFile) ? readLines(listFile) : Lines{}, digits);
+    if (list.tickets.empty()) {
+        platform().showMessage("The ticket list is empty: build or load tickets to test.");
+        return;
+    }
+    const DollarBacktest test =
+        RunDollarBacktest(*table, *play, list.tickets, span, kDollarTestLists, kDollarTestSeed);
+    std::string report = BacktestReport(test, state.GameName);
+    if (!list.notTickets.empty())
+        report += list.notTickets.size() == 1
+                      ? std::string("1 line of the list is not a ticket and was not played.\n")
+                      : std::to_string(list.notTickets.size()) +
+                            " lines of the list are not tickets and were not played.\n";
+    auto* dialog = new DollarTestDialog(test, QString::fromLatin1(report), this);
+    dialog->open();
+}

@@ -1,0 +1,167 @@
+#include "app/command_line.h"
+#include "logic/core/line_file.h"
+#include "support/program_folder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+Outcome run(const ProgramFolder& folder, QStringList args) {
+    std::ostringstream out, err;
+    args.prepend("zarvento");
+    args << "--folder" << QString::fromStdString(folder.dir());
+    const int code = RunCommandLine(args, folder.dir(), out, err, QDate(2026, 12, 12));
+    return {code, out.str(), err.str()};
+}
+
+const Lines kTable{"game NJ Pick-3 Midday",
+                   "digits 3",
+                   "from 11/14/2022",
+                   "Straight: 250.00 per 0.50",
+                   "Box 3-way: 80.00 per 0.50",
+                   "Box 6-way: 40.00 per 0.50",
+                   "Front Pair: 25.00 per 0.50",
+                   "Back Pair: 25.00 per 0.50"};
+
+// A folder of the game with its table, a list and a history across the
+// table's first date.
+struct ReportFolder : ProgramFolder {
+    ReportFolder() : ProgramFolder("NJ Pick-3 Midday", 3) {
+        QDir().mkpath(QString::fromStdString(path("prizes")));
+        write("prizes/NJ.txt", kTable);
+        write("list.tkt", {"1 2 3", "1 2 3", "4 4 5"});
+        setHistory({"11/12/2022 1 2 3", "11/13/2022 3 2 1", "11/14/2022 1 2 3", "11/14/2022 5 5 5",
+                    "11/15/2022 2 1 3", "11/16/2022 0 0 0"});
+    }
+    QString list() const { return QString::fromStdString(path("list.tkt")); }
+};
+
+} // namespace
+
+TEST(ReportCommand, CostIsOneExactRow) {
+    ReportFolder f;
+    // Box: 6 orders of 1 2 3 pay two tickets $40, 3 orders of 4 4 5 pay $80:
+    // (6 x 80 + 3 x 80) / 1000 = 72 cents a drawing.
+    Outcome box = run(
+        f, {"--report", "cost", "--list", f.list(), "--play", "box", "--stake", "0.5", "--csv"});
+    EXPECT_EQ(box.code, 0) << box.err;
+    EXPECT_EQ(box.out, "play,stake,tickets,cost,chance,expected_return\n"
+                       "Box,0.50,3,1.50,0.009000,0.72\n");
+    Outcome combo = run(
+        f, {"--report", "cost", "--list", f.list(), "--play", "Combo", "--stake", "0.50", "--csv"});
+    EXPECT_EQ(combo.out.substr(combo.out.find('\n') + 1), "Combo,0.50,3,7.50,0.009000,3.75\n");
+    Outcome text =
+        run(f, {"--report", "cost", "--list", f.list(), "--play", "Straight", "--stake", "0.50"});
+    EXPECT_EQ(text.code, 0) << text.err;
+    EXPECT_NE(text.out.find("Chance to win anything: 0.002000 (2 of 1000 outcomes, 1 in 500.0)"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("On average this list returns 50\xC2\xA2 of each dollar"),
+              std::string::npos)
+        << text.out;
+}
+
+TEST(ReportCommand, BacktestRowsLeaveUnknownPrizesOutAndRandomListsFollowTheSeed) {
+    ReportFolder f;
+    const QStringList args{"--report", "backtest", "--list", f.list(),     "--play", "Straight/Box",
+                           "--stake",  "1.00",     "--from", "11/12/2022", "--to",   "11/15/2022"};
+    Outcome csv = run(f, QStringList(args) << "--csv");
+    EXPECT_EQ(csv.code, 0) << csv.err;
+    EXPECT_EQ(csv.out, "date,number,cost,winning_tickets,prize\n"
+                       "11/12/2022,1 2 3,3.00,2,prize not known\n"
+                       "11/13/2022,3 2 1,3.00,2,prize not known\n"
+                       "11/14/2022,1 2 3,3.00,2,580.00\n"
+                       "11/14/2022,5 5 5,3.00,0,0.00\n"
+                       "11/15/2022,2 1 3,3.00,2,80.00\n");
+    Outcome text = run(f, QStringList(args) << "--random"
+                                            << "100"
+                                            << "--seed"
+                                            << "7");
+    EXPECT_EQ(text.code, 0) << text.err;
+    for (const char* line :
+         {"Spent: $15.00\n", "Won: $660.00\n", "Net: $645.00\n", "Winning drawings: 4 of 5",
+          "Longest run without a win: 1 drawings\n",
+          "Prize not known: 6 wins in 2 drawings, left out of the sums above\n",
+          "No version of the prize table covers 2 of the drawings: their cost is counted, their "
+          "prizes are not known\n",
+          "Random lists: 100 of 3 tickets, seed 7\n"})
+        EXPECT_NE(text.out.find(line), std::string::npos) << line << "\n" << text.out;
+    EXPECT_EQ(run(f, QStringList(args) << "--random"
+                                       << "100"
+                                       << "--seed"
+                                       << "7")
+                  .out,
+              text.out);
+    EXPECT_NE(run(f, QStringList(args) << "--random"
+                                       << "100"
+                                       << "--seed"
+                                       << "8")
+                  .out,
+              text.out);
+}
+
+TEST(ReportCommand, WrongOptionsAreUsageAndWhatCannotBeUsedIsRefused) {
+    ReportFolder f;
+    const QString list = f.list();
+    struct Case {
+        QStringList args;
+        int code;
+        std::string says;
+    } cases[] = {
+        {{"--report", "odds", "--list", list, "--play", "Box", "--stake", "1"},
+         2,
+         "cost or backtest"},
+        {{"--report", "cost", "--list", list, "--play", "Exact", "--stake", "1"},
+         2,
+         "--play is one of"},
+        {{"--report", "cost", "--list", list, "--play", "Box", "--stake", "1.005"}, 2, "--stake"},
+        {{"--report", "cost", "--list", list, "--play", "Box"}, 2, "needs --list"},
+        {{"--report", "backtest", "--list", list, "--play", "Box", "--stake", "0.50"}, 2, "--from"},
+        {{"--report", "cost", "--list", list, "--play", "Box", "--stake", "0.50", "--seed", "1"},
+         2,
+         "go with --report backtest"},
+        {{"--stats", "sums", "--csv"}, 2, "go with --report"},
+        {{"--report", "cost", "--list", list, "--play", "Box", "--stake", "1"},
+         1,
+         "$1.00 is not a stake of Box 3-way: it offers $0.50."},
+        {{"--report", "cost", "--list", list, "--play", "Box", "--stake", "0.50", "--game",
+          "Demo Pick-4"},
+         1,
+         "has no prize table"},
+        {{"--report", "backtest", "--list", list, "--play", "Box", "--stake", "0.50", "--from",
+          "1/1/2020", "--to", "11/15/2022"},
+         1,
+         "is dated 1/1/2020"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(f, c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    // A list line that is not a ticket, a table line that cannot be read: named.
+    f.write("list.tkt", {"1 2 3", "12 3"});
+    Outcome badList =
+        run(f, {"--report", "cost", "--list", list, "--play", "Box", "--stake", "0.50"});
+    EXPECT_EQ(badList.code, 1);
+    EXPECT_NE(badList.err.find("Line 2 of the list"), std::string::npos) << badList.err;
+    Lines broken = kTable;
+    broken[4] = "Box 3-way: 80.00 per 50 cents";
+    f.write("prizes/NJ.txt", broken);
+    Outcome badTable =
+        run(f, {"--report", "cost", "--list", list, "--play", "Box", "--stake", "0.50"});
+    EXPECT_EQ(badTable.code, 1);
+    EXPECT_NE(
+        badTable.err.find("NJ.txt cannot be read: line 5 (\"Box 3-way: 80.00 per 50 cents\")"),
+        std::string::npos)
+        << badTable.err;
+}

@@ -1,0 +1,78 @@
+#include "logic/games/drawing_check.h"
+#include "logic/money/dollar_backtest.h"
+#include "logic/money/ticket_prize.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const PrizeTable kTable = ParsePrizeTable(
+    {"game G", "digits 3", "from 1/3/2024", "Straight: 250 per 0.50", "Box 3-way: 80 per 0.50",
+     "Box 6-way: 40 per 0.50", "Front Pair: 25 per 0.50", "Back Pair: prize not known"},
+    "G.txt");
+
+} // namespace
+
+TEST(DollarBacktest, RandomListsFollowTheSeedAndHoldNumbersOnceUntilEveryOneIsIn) {
+    EXPECT_EQ(RandomList(50, 3, 9, 4), RandomList(50, 3, 9, 4));
+    EXPECT_NE(RandomList(50, 3, 9, 4), RandomList(50, 3, 9, 5));
+    EXPECT_NE(RandomList(50, 3, 9, 4), RandomList(50, 3, 10, 4));
+    const auto some = RandomNumbers(900, 3, 1, 0);
+    EXPECT_EQ(std::set<int>(some.begin(), some.end()).size(), 900u);
+    const auto many = RandomNumbers(2500, 3, 1, 0);
+    std::vector<int> times(1000, 0);
+    for (int n : many)
+        ++times[size_t(n)];
+    EXPECT_EQ(*std::min_element(times.begin(), times.end()), 2);
+    EXPECT_EQ(*std::max_element(times.begin(), times.end()), 3);
+}
+
+TEST(DollarBacktest, TotalsAreTheTicketsPrizesDrawingByDrawingAndTheControlIsRanked) {
+    const DrawingHistory span =
+        ParseDrawingLines({"1/1/2024 1 2 3", "1/2/2024 9 9 9", "1/3/2024 3 2 1", "1/3/2024 0 0 0",
+                           "1/4/2024 0 0 0", "1/5/2024 1 2 7", "1/6/2024 1 1 2", "1/7/2024 5 5 5"},
+                          3);
+    const std::vector<std::vector<int>> tickets{{1, 2, 3}, {1, 2, 3}, {1, 1, 2}, {0, 5, 5}};
+    for (Wager w : wagersOf(3)) {
+        const Play play{w, 50};
+        const DollarBacktest t = RunDollarBacktest(kTable, play, tickets, span, 30, 3);
+        BacktestTotals want;
+        long long dry = 0;
+        for (const DrawingRecord& d : span) {
+            int winners = 0;
+            for (const auto& ticket : tickets) {
+                want.spend += TicketCost(play, ticket);
+                const TicketPrize p = PrizeOfTicket(kTable, play, ticket, DrawingNumbers(d, 3),
+                                                    ParseDrawingDate(d.DateText));
+                winners += p.won() ? 1 : 0;
+                want.winnings += p.cents;
+                want.unknownWins += p.unknown;
+            }
+            want.winningDrawings += winners > 0;
+            dry = winners > 0 ? 0 : dry + 1;
+            want.longestDry = std::max(want.longestDry, dry);
+        }
+        EXPECT_EQ(t.totals.spend, want.spend) << wagerName(w);
+        EXPECT_EQ(t.totals.winnings, want.winnings) << wagerName(w);
+        EXPECT_EQ(t.totals.unknownWins, want.unknownWins) << wagerName(w);
+        EXPECT_EQ(t.totals.winningDrawings, want.winningDrawings) << wagerName(w);
+        EXPECT_EQ(t.totals.longestDry, want.longestDry) << wagerName(w);
+        EXPECT_EQ(t.totals.unpriced, 2);
+        EXPECT_EQ(t.runningNet.back(), t.totals.net());
+        ASSERT_EQ(t.control.nets.size(), 30u);
+        EXPECT_TRUE(std::is_sorted(t.control.nets.begin(), t.control.nets.end()));
+        EXPECT_EQ(t.control.beaten, std::count_if(t.control.nets.begin(), t.control.nets.end(),
+                                                  [&](Cents n) { return n < t.totals.net(); }));
+        EXPECT_EQ(t.control.median, t.control.nets[14]);
+        EXPECT_EQ(t.control.low, t.control.nets[1]);
+        EXPECT_EQ(t.control.high, t.control.nets[28]);
+    }
+    // Cancelled: no control, the list's own totals stand.
+    const DollarBacktest stopped = RunDollarBacktest(kTable, {Wager::Box, 50}, tickets, span, 30, 3,
+                                                     [](int done, int) { return done < 5; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.control.nets.empty());
+    EXPECT_NE(BacktestReport(stopped, "G").find("Random lists: cancelled"), std::string::npos);
+}
