@@ -68,8 +68,12 @@ DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
 
 // Random list `index` of `size` distinct numbers of `digitCount` digits, in the
 // order drawn, from `seed`; a size beyond the game's numbers takes each of them
-// size / numbers times and the remainder distinct. The same on every
-// machine: the program's own generator, not the library's distributions.
+// size / numbers times and the remainder distinct. The same on every machine,
+// so anyone can draw them again: SplitMix64 with its state set to `seed`,
+// advanced once, then XORed with 0xD1B54A32D192ED03 * (index + 1); the
+// remainder is a partial Fisher-Yates shuffle of 0 .. numbers-1, position i
+// swapped with i + r, r below numbers - i by rejection (outputs at or above
+// 2^64-1 - (2^64-1) % bound are drawn again), then r = output % bound.
 std::vector<std::vector<int>> RandomList(int size, int digitCount, std::uint64_t seed, int index);
 // The same list as the numbers of its tickets (outcomeIndex).
 std::vector<int> RandomNumbers(int size, int digitCount, std::uint64_t seed, int index);

@@ -9,10 +9,10 @@
 namespace {
 
 // numerator / denominator rounded half away from zero; denominator > 0.
-long long roundedRatio(long long numerator, long long denominator) {
-    const long long size = numerator < 0 ? -numerator : numerator;
-    const long long q = (2 * size + denominator) / (2 * denominator);
-    return numerator < 0 ? -q : q;
+long long roundedRatio(__int128 numerator, __int128 denominator) {
+    const __int128 size = numerator < 0 ? -numerator : numerator;
+    const __int128 q = (2 * size + denominator) / (2 * denominator);
+    return (long long)(numerator < 0 ? -q : q);
 }
 
 } // namespace
@@ -26,7 +26,9 @@ Cents ListOdds::expectedReturn() const {
 }
 
 Cents ListOdds::returnPerDollar() const {
-    return outcomes == 0 || cost == 0 ? 0 : roundedRatio(prizeSum * 100, outcomes * cost);
+    return outcomes == 0 || cost == 0
+               ? 0
+               : roundedRatio(__int128(prizeSum) * 100, __int128(outcomes) * cost);
 }
 
 ListOdds ComputeListOdds(const PrizeVersion* version, int digitCount, const Play& play,

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Far above any lottery's, so that every sum of a list's prizes stays exact.
+constexpr Cents kStakeLimit = 1000000;    // $10,000
+constexpr Cents kPrizeLimit = 1000000000; // $10,000,000 for one win
+
 constexpr PrizeKind kKinds[] = {PrizeKind::Straight,  PrizeKind::Box3,     PrizeKind::Box6,
                                 PrizeKind::Box4,      PrizeKind::Box12,    PrizeKind::Box24,
                                 PrizeKind::FrontPair, PrizeKind::BackPair, PrizeKind::SplitPair};
@@ -193,10 +197,19 @@ private:
             line.stakes.push_back(line.per);
         }
         std::sort(line.stakes.begin(), line.stakes.end());
-        for (Cents stake : line.stakes)
-            if ((line.prize * stake) % line.per != 0)
+        for (Cents stake : line.stakes) {
+            if (stake > kStakeLimit)
+                fail("offers the stake " + centsText(stake) + ", above " + centsText(kStakeLimit) +
+                     ", the most the program plays");
+            // Both below a billion dollars: the product fits in 128 bits.
+            const __int128 product = __int128(line.prize) * stake;
+            if (product % line.per != 0)
                 fail("offers the stake " + centsText(stake) +
                      ", whose prize is not a whole number of cents");
+            if (product / line.per > kPrizeLimit)
+                fail("pays at the stake " + centsText(stake) + " more than " +
+                     centsText(kPrizeLimit) + ", the most the program counts for one win");
+        }
         version.lines[*kind] = line;
     }
 

@@ -80,8 +80,9 @@ struct PrizeTable {
 // Reads a table's lines. Anything it cannot read for certain throws AppError
 // naming `path`, the line's number and the line: an unknown word, a win the
 // game's digits do not have, a win twice in a version, an amount that is not
-// dollars and cents, a stake whose prize is not whole cents, two versions of
-// one date, a missing game, digits or version.
+// dollars and cents, a stake whose prize is not whole cents, a stake above
+// $10,000 or a prize above $10,000,000 for one win (so that every sum stays
+// exact), two versions of one date, a missing game, digits or version.
 PrizeTable ParsePrizeTable(const Lines& lines, const std::string& path);
 PrizeTable ReadPrizeTable(const std::string& path);
 

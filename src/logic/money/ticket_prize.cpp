@@ -131,6 +131,9 @@ TicketPrize PrizeOfTicket(const PrizeTable& table, const Play& play, const std::
 std::optional<std::string> PlayProblem(const PrizeTable& table, const Play& play) {
     if (play.stake <= 0)
         return std::string("A stake must be more than nothing.");
+    if (play.stake > 1000000)
+        return "A stake of " + dollarText(play.stake) +
+               " is more than the program plays: $10,000.00 at most.";
     if (play.wager == Wager::StraightBox && play.stake % 2 != 0)
         return "A Straight/Box stake is split in two halves: " + dollarText(play.stake) +
                " does not split into whole cents.";

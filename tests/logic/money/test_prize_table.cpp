@@ -98,6 +98,8 @@ TEST(PrizeTable, ABadLineIsRefusedWithItsNumberAndNothingIsGuessed) {
         {"Straight: 250 per 0.50; 1.00", "something other than \"stakes\""},
         {"Straight: 0.01 per 0.50; stakes 0.25", "not a whole number of cents"},
         {"Straight: 250 per 0.50; stakes 0.50 0.50", "twice"},
+        {"Straight: 20000000 per 1", "more than 10000000.00, the most the program counts"},
+        {"Straight: 5000 per 1; stakes 1 20000", "above 10000.00, the most the program plays"},
         {"from 2/30/2021", "a day of the calendar"},
         {"from 1/1/2020", "another version starts on (line 3)"},
         {"game H", "after the first version"},

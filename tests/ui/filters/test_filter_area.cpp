@@ -49,6 +49,9 @@ struct Host : FilterRunHost {
     void showReport(const QString& title, const QString& text) override {
         reports.emplace_back(title, text);
     }
+    void testInDollars(const std::string& from, const std::string& to) override {
+        calls.push_back("dollars " + from + " " + to);
+    }
 };
 
 class FilterAreaTest : public ::testing::Test {
