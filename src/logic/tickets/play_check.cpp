@@ -256,6 +256,10 @@ PlaysCheck CheckGamePlays(const GameFolder& folder, const PlayGame& game) {
 }
 
 std::string CheckLoadedGamePlays(const AppState& state) {
+    const GameFolder folder = GameFolderOf(state);
+    // Most games have no plays: their prize tables are not read for nothing.
+    if (!folder.isGame() || !pathExists(folder.plays()))
+        return {};
     try {
         return PlaysCheckLine(CheckGamePlays(
             GameFolderOf(state), PlayGameOf(state.AppDir, state.GameName, state.DigitCount)));

@@ -75,7 +75,7 @@ public:
             } else if (key == "stake") {
                 const auto cents = w.size() == 2 ? parseMoney(w[1]) : std::nullopt;
                 if (!cents || *cents <= 0 || *cents > kLargestPlayStake || open->stake)
-                    fail(n, "is not one stake in dollars of at most $1,000 (\"stake 0.50\")");
+                    fail(n, "is not one stake in dollars of at most $10,000 (\"stake 0.50\")");
                 open->stake = cents;
             } else if (key == "covers") {
                 if (covered)

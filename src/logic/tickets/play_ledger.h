@@ -35,9 +35,9 @@
 inline const char* const kPlaysHeader = "Zarvento plays 1";
 
 // Far beyond any real play, so that every cost and sum stays exact: a stake of
-// $1,000 on every ticket a file can hold, for a century of drawings (in days,
-// and in drawings for a span of the next ones).
-inline constexpr Cents kLargestPlayStake = 100000;
+// $10,000 (the most a prize table offers) on every ticket a file can hold, for
+// a century of drawings (in days, and in drawings for a span of the next ones).
+inline constexpr Cents kLargestPlayStake = 1000000;
 inline constexpr int kLongestPlaySpan = 36525;
 
 // A drawing as a play knows it: its date and its place among the lines of its

@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -58,7 +59,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     statusPanel_ = new MainStatusBar(this);
     setStatusBar(statusPanel_);
     playsNotice_ = new PlaysNotice([this] { showPlays(this); }, statusPanel_);
-    statusPanel_->addWidget(playsNotice_, 1);
+    // One line beside the hint: cut at the bar's end rather than wrapped, whole in its tip.
+    playsNotice_->lineLabel->setWordWrap(false);
+    playsNotice_->lineLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusPanel_->addWidget(playsNotice_, 3);
     buildMenus();
     buildToolBar();
     // The program folder is known once the window has been shown.

@@ -35,8 +35,21 @@ PlaysNotice::PlaysNotice(std::function<void()> showPlays, QWidget* parent)
 void PlaysNotice::say(const std::string& line) {
     if (line.empty())
         return;
-    lineLabel->setText(QString::fromLocal8Bit(line));
+    line_ = QString::fromLocal8Bit(line);
+    lineLabel->setToolTip(line_);
     show();
+    fit();
+}
+
+void PlaysNotice::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fit();
+}
+
+void PlaysNotice::fit() {
+    lineLabel->setText(lineLabel->wordWrap() ? line_
+                                             : lineLabel->fontMetrics().elidedText(
+                                                   line_, Qt::ElideRight, lineLabel->width()));
 }
 
 void CheckPlaysAndSay(PlaysNotice& notice) {

@@ -16,13 +16,22 @@ public:
     explicit PlaysNotice(std::function<void()> showPlays, QWidget* parent = nullptr);
 
     // Shows the line; an empty one changes nothing, so that the last line stays.
+    // A label that does not wrap shows it cut with "..." to its width, whole in
+    // its tip.
     void say(const std::string& line);
+    const QString& line() const { return line_; }
 
     QLabel* lineLabel;        // PlaysLine
     QPushButton* playsButton; // PlaysButton, "Plays..."
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fit();
+
     std::function<void()> showPlays_;
+    QString line_;
 };
 
 // Checks the loaded game's plays (CheckLoadedGamePlays) and says the line.

@@ -108,7 +108,7 @@ TEST(PlayLedger, ABadLineIsNamedWithItsNumberAndNothingIsGuessed) {
         {2, "type box", "names no play type"},
         {3, "stake 0.505", "is not one stake"},
         {3, "stake -1.00", "is not one stake"},
-        {3, "stake 1000.01", "is not one stake"},
+        {3, "stake 10000.01", "is not one stake"},
         {4, "covers dates 1/1/1900 1/2/2000 all", "spans more than a hundred years"},
         {4, "covers next 0 after 12/11/2026 2 all", "covers no drawing"},
         {4, "covers next 5 after 12/11/2026 3 all", "place that is not 1 or 2"},
