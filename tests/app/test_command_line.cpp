@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -478,13 +479,27 @@ TEST(ImportCommand, PlaysCoveringTheNewDrawingsAreCheckedOnceAndSaidInOneLine) {
     EXPECT_EQ(again.out.find("checked"), std::string::npos) << again.out;
     EXPECT_EQ(readFileBytes(plays), before);
 
+    // --update says the same for the drawings it fetches.
+    SavedPlay evening = box;
+    evening.cover = {PlaySpan::Dates,    1, std::nullopt, QDate(2026, 12, 3), QDate(2026, 12, 3),
+                     DrawChoice::Evening};
+    AddPlay(plays, 3, evening);
+    folder.write("day3.csv", {"12/3/2026,EVE,123", "12/3/2026,MID,777"});
+    const QString day3 =
+        QUrl::fromLocalFile(pathOf(folder, "day3.csv")).toString(QUrl::FullyEncoded);
+    Outcome update = run(folder, {"--update", "--source", day3});
+    EXPECT_EQ(update.code, 0) << update.err;
+    EXPECT_NE(update.out.find("\n1 play checked on 12/3/2026 evening: 1 win, Box 6-way, $40\n"),
+              std::string::npos)
+        << update.out << update.err;
+
     // A plays file that cannot be read is said; the drawings merged all the same.
     folder.writeBytes(GameFolderOf(folder.loadedState()).fileName() + "/Plays.txt", "garbage\n");
-    folder.write("day3.csv", {"12/3/2026,MID,777"});
-    Outcome broken = run(folder, {"--import", pathOf(folder, "day3.csv")});
+    folder.write("day4.csv", {"12/4/2026,MID,777"});
+    Outcome broken = run(folder, {"--import", pathOf(folder, "day4.csv")});
     EXPECT_EQ(broken.code, 0);
     EXPECT_NE(broken.err.find("the plays were not checked: \"" + plays + "\" line 1"),
               std::string::npos)
         << broken.err;
-    EXPECT_EQ(folder.read(folder.historyRelative()).back(), "12/3/2026 7 7 7");
+    EXPECT_EQ(folder.read(folder.historyRelative()).back(), "12/4/2026 7 7 7");
 }
