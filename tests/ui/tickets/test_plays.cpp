@@ -1,4 +1,5 @@
 #include "logic/tickets/play_ledger.h"
+#include "logic/tickets/print_layout.h"
 #include "support/modal_answer.h"
 #include "ui/games/drawing_entry_dialog.h"
 #include "ui/games/drawings_dialog.h"
@@ -173,6 +174,11 @@ TEST(Plays, AddingADrawingChecksThePlaysAndThePlaysWindowIsOneClickAway) {
     window.textButton->click();
     EXPECT_NE(f.bytes(f.folder.path("plays.txt")).find("next 3 drawings after 12/11/2026"),
               std::string::npos);
+
+    // Printed like the other grids: on a machine without a printer, it says so.
+    f.ui.printerList.clear();
+    window.printButton->click();
+    EXPECT_EQ(f.ui.shown.back().text, kNoPrinter);
 
     // Removing asks first; No keeps the play.
     const std::string before = f.bytes(f.plays());
