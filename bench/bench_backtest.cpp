@@ -9,6 +9,7 @@
 #include "logic/filters/filter_backtest.h"
 #include "logic/games/drawing_history.h"
 #include "logic/money/dollar_backtest.h"
+#include "logic/money/list_odds.h"
 #include "logic/money/ticket_prize.h"
 #include "support/program_folder.h"
 
@@ -136,9 +137,34 @@ void BacktestDollars_Floor(benchmark::State& state) {
     }
 }
 
+// The price panel's update after a change of a list of 10,000 tickets: the
+// table found, the list read, cost, chance and expected return, beside the
+// list's reading alone.
+void PriceList(benchmark::State& state) {
+    Fixture& f = fixture();
+    ListOdds odds;
+    for (auto _ : state) {
+        const auto table = FindPrizeTable(f.folder.path("prizes/"), "Bench Pick-3");
+        const ListTickets list = TicketsOfLines(readLines(f.listPath), 3);
+        odds = ComputeListOdds(table->current(), 3, {Wager::Combo, 50}, list.tickets);
+        benchmark::DoNotOptimize(odds.prizeSum);
+    }
+    state.counters["tickets"] = double(odds.tickets);
+}
+
+void PriceList_Floor(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        const ListTickets list = TicketsOfLines(readLines(f.listPath), 3);
+        benchmark::DoNotOptimize(list.tickets.data());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BackTest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BackTest_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BacktestDollars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BacktestDollars_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(PriceList)->Unit(benchmark::kMillisecond);
+BENCHMARK(PriceList_Floor)->Unit(benchmark::kMillisecond);

@@ -388,7 +388,7 @@ int RunCommandLine(const QStringList& arguments, const std::string& programFolde
             // Reading only, as --stats.
             const ProgramFolders folders = ChooseProgramFolders(
                 programFolder, o.folder.value_or(""), CurrentFolderEnvironment());
-            RunReport(*o.report, folders.work, out);
+            RunReport(*o.report, folders.work, out, folders.shipped);
             return kImportDone;
         } catch (const std::exception& e) {
             err << "zarvento: " << e.what() << "\n";

@@ -43,10 +43,13 @@ std::optional<std::string> ReportUsageProblem(const ReportOptions& o, bool fromG
     return std::nullopt;
 }
 
-void RunReport(const ReportOptions& o, const std::string& appDir, std::ostream& out) {
+void RunReport(const ReportOptions& o, const std::string& appDir, std::ostream& out,
+               const std::string& shippedDir) {
     const AppState state = GameOfCommand(appDir, o.game);
     const int digits = state.DigitCount == 4 ? 4 : 3;
-    const auto table = FindPrizeTable(prizeFolder(appDir), state.GameName);
+    auto table = FindPrizeTable(prizeFolder(appDir), state.GameName);
+    if (!table && !shippedDir.empty() && !pathExists(prizeFolder(appDir)))
+        table = FindPrizeTable(prizeFolder(shippedDir), state.GameName);
     if (!table)
         throw AppError("The game \"" + state.GameName + "\" has no prize table in " +
                        prizeFolder(appDir) + ": make one (a file of *.txt naming the game) first.");

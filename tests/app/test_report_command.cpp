@@ -3,6 +3,7 @@
 #include "support/program_folder.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +165,29 @@ TEST(ReportCommand, WrongOptionsAreUsageAndWhatCannotBeUsedIsRefused) {
         badTable.err.find("NJ.txt cannot be read: line 5 (\"Box 3-way: 80.00 per 50 cents\")"),
         std::string::npos)
         << badTable.err;
+}
+
+TEST(ReportCommand, AWorkingFolderNoStartHasFilledTakesTheShippedTables) {
+    ReportFolder work;
+    QTemporaryDir program;
+    const std::string programDir = program.path().toStdString() + "/";
+    QDir().mkpath(program.path() + "/manual");
+    QDir().mkpath(program.path() + "/prizes");
+    writeLines(programDir + "manual/index.html", {"<title>Contents</title>"});
+    writeLines(programDir + "prizes/NJ.txt", kTable);
+    QDir(QString::fromStdString(work.path("prizes"))).removeRecursively();
+    const auto cost = [&] {
+        std::ostringstream out, err;
+        const int code = RunCommandLine({"zarvento", "--report", "cost", "--list", work.list(),
+                                         "--play", "Straight", "--stake", "0.50", "--csv",
+                                         "--folder", QString::fromStdString(work.dir())},
+                                        programDir, out, err, QDate(2026, 12, 12));
+        return std::make_pair(code, out.str() + err.str());
+    };
+    EXPECT_EQ(cost(), std::make_pair(0, std::string("play,stake,tickets,cost,chance,expected_"
+                                                    "return\nStraight,0.50,3,1.50,0.002000,0."
+                                                    "75\n")));
+    // Once the folder has its own prizes/, a table it lacks is not taken from elsewhere.
+    QDir().mkpath(QString::fromStdString(work.path("prizes")));
+    EXPECT_EQ(cost().first, 1);
 }

@@ -43,6 +43,9 @@ public:
     ListPlayer(const PrizeTable& table, const Play& play, std::vector<int> times)
         : table_(table), play_(play), times_(std::move(times)) {}
 
+    Wager wager() const { return play_.wager; }
+    int digitCount() const { return table_.digitCount; }
+
     const OutcomePrizes& on(const PrizeVersion* version) {
         auto found = tables_.find(version);
         if (found == tables_.end())
@@ -86,6 +89,7 @@ BacktestTotals playAll(ListPlayer& player, const std::vector<Played>& drawings,
         }
         if (rows) {
             (*rows)[i].winningTickets = p.tickets[o];
+            (*rows)[i].wins = winsText(player.wager(), player.digitCount(), int(o), p.parts[o]);
             (*rows)[i].unknown = p.unknown[o];
             (*rows)[i].prize = p.cents[o];
         }
@@ -152,7 +156,7 @@ DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
     for (const DrawingRecord& d : span) {
         const std::vector<int> digits = DrawingNumbers(d, table.digitCount);
         drawings.push_back({outcomeIndex(digits), table.versionOn(ParseDrawingDate(d.DateText))});
-        test.drawings.push_back({d.DateText, d.NumberText, 0, 0, 0});
+        test.drawings.push_back({d.DateText, d.NumberText, 0, {}, 0, 0});
     }
     std::vector<int> times(table.digitCount == 3 ? 1000 : 10000, 0);
     for (const auto& t : tickets) {

@@ -15,6 +15,7 @@
 struct BacktestDrawing {
     std::string date, number; // as the history writes them
     int winningTickets = 0;   // tickets that won anything
+    std::string wins;         // the wins by kind: "Straight 1, Box 6-way 2"
     int unknown = 0;          // of their wins, those whose prize is not known
     Cents prize = 0;          // the known prizes
 };

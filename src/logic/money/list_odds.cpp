@@ -73,9 +73,9 @@ std::string edgeText(const ListOdds& odds) {
     else
         text += ": as much as it costs.";
     if (odds.unknownWins > 0)
-        text += " Not counted: " + std::to_string(odds.unknownWins) +
-                " wins whose prize is not known, in " + std::to_string(odds.unknownOutcomes) +
-                " of the " + std::to_string(odds.outcomes) + " outcomes.";
+        text += " Prize not known: " + std::to_string(odds.unknownWins) + " wins in " +
+                std::to_string(odds.unknownOutcomes) + " of the " + std::to_string(odds.outcomes) +
+                " outcomes, left out of the return.";
     return text;
 }
 

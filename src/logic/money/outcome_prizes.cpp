@@ -91,6 +91,7 @@ OutcomePrizes ComputeOutcomePrizes(const PrizeVersion* version, int digitCount, 
     out.tickets.assign(outcomes, 0);
     out.unknown.assign(outcomes, 0);
     out.cents.assign(outcomes, 0);
+    out.parts.assign(outcomes, {0, 0});
     // Tickets win by what they share with the outcome: the same number, the
     // same digits in any order, or the same pair. Count them by those keys.
     std::vector<int> anyOrder(outcomes, 0), front(100, 0), back(100, 0), split(100, 0);
@@ -163,6 +164,7 @@ OutcomePrizes ComputeOutcomePrizes(const PrizeVersion* version, int digitCount, 
             break;
         }
         out.tickets[o] = winners;
+        out.parts[o] = {wins[0].count, wins[1].count};
         for (const Wins& w : wins) {
             if (w.count == 0)
                 continue;
@@ -173,4 +175,35 @@ OutcomePrizes ComputeOutcomePrizes(const PrizeVersion* version, int digitCount, 
         }
     }
     return out;
+}
+
+std::string winsText(Wager wager, int digitCount, int outcome, const std::array<int, 2>& parts) {
+    const NumberFacts& facts = factsOf(digitCount);
+    const auto box = boxKind(digitCount, facts.orders[size_t(outcome)]);
+    const std::string boxName = box ? prizeKindName(*box) : "Box";
+    std::string names[2];
+    switch (wager) {
+    case Wager::Straight:
+    case Wager::Combo:
+        names[0] = "Straight";
+        break;
+    case Wager::Box:
+        names[0] = boxName;
+        break;
+    case Wager::StraightBox:
+        names[0] = "Straight";
+        names[1] = boxName;
+        break;
+    case Wager::FrontPair:
+    case Wager::BackPair:
+    case Wager::SplitPair:
+        names[0] = wagerName(wager);
+        break;
+    }
+    std::string text;
+    for (int part = 0; part < 2; ++part)
+        if (parts[size_t(part)] > 0)
+            text += (text.empty() ? "" : ", ") + names[part] + " " +
+                    std::to_string(parts[size_t(part)]);
+    return text;
 }

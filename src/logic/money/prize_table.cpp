@@ -1,6 +1,7 @@
 #include "logic/money/prize_table.h"
 
 #include "logic/core/errors.h"
+#include "logic/core/file_names.h"
 #include "logic/core/text_util.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"
@@ -330,10 +331,10 @@ std::string prizeFolder(const std::string& workFolder) {
 }
 
 std::optional<PrizeTable> FindPrizeTable(const std::string& folder, const std::string& gameName) {
-    const QDir dir(QString::fromStdString(folder));
+    const QDir dir(displayPath(folder));
     std::optional<PrizeTable> found;
     for (const QString& name : dir.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
-        const std::string path = folder + name.toStdString();
+        const std::string path = folder + localPath(name);
         const Lines lines = readLines(path, kSmallFileLimit);
         const auto games = gamesNamed(lines);
         if (std::find(games.begin(), games.end(), gameName) == games.end())
@@ -406,8 +407,8 @@ void SavePrizeTable(const std::string& path, const PrizeTable& table, const Line
         throw AppError("The prize table " + path +
                        " is already there: open it in an editor to "
                        "change it.");
-    const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    const QString folder = QFileInfo(displayPath(path)).absolutePath();
     if (!QDir().mkpath(folder))
-        throw FileError("Cannot make the folder " + folder.toStdString() + ".");
+        throw FileError("Cannot make the folder " + localPath(folder) + ".");
     writeLines(path, lines);
 }

@@ -8,16 +8,19 @@
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/paper_print.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -28,6 +31,48 @@ namespace {
 // At most this many points: a span of 26,832 drawings drawn point by point
 // would make the chart slow to no gain on a screen.
 constexpr size_t kChartPoints = 2000;
+
+// One row a drawing of the span, as the back-test played it.
+class DrawingsModel : public QAbstractTableModel {
+public:
+    explicit DrawingsModel(const DollarBacktest& test, QObject* parent)
+        : QAbstractTableModel(parent), rows_(test.drawings), cost_(test.cost) {}
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 6; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        static const char* const titles[] = {"Date", "Number", "Cost", "Winning Tickets",
+                                             "Wins", "Prize"};
+        if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section < 6)
+            return titles[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const BacktestDrawing& d = rows_[size_t(index.row())];
+        switch (index.column()) {
+        case 0:
+            return QString::fromLatin1(d.date);
+        case 1:
+            return QString::fromLatin1(d.number);
+        case 2:
+            return QString::fromStdString(dollarText(cost_));
+        case 3:
+            return d.winningTickets;
+        case 4:
+            return QString::fromStdString(d.wins);
+        default:
+            return d.unknown > 0 ? QString("prize not known")
+                                 : QString::fromStdString(dollarText(d.prize));
+        }
+    }
+
+private:
+    const std::vector<BacktestDrawing> rows_;
+    Cents cost_;
+};
 
 QChart* netChart(const DollarBacktest& test) {
     auto* chart = new QChart;
@@ -98,6 +143,14 @@ DollarTestDialog::DollarTestDialog(const DollarBacktest& test, const QString& re
     reportText->setReadOnly(true);
     reportText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     reportText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    drawings = new QTableView;
+    drawings->setObjectName("DollarDrawings");
+    drawings->setModel(new DrawingsModel(test, drawings));
+    drawings->verticalHeader()->hide();
+    for (const auto& [column, width] : {std::pair{0, 76}, {1, 64}, {2, 64}, {3, 100}, {5, 96}})
+        drawings->setColumnWidth(column, width);
+    drawings->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    drawings->verticalHeader()->setDefaultSectionSize(drawings->fontMetrics().height() + 4);
     chart = new QChartView(netChart(test));
     chart->setObjectName("DollarChart");
     chart->setRenderHint(QPainter::Antialiasing);
@@ -121,10 +174,13 @@ DollarTestDialog::DollarTestDialog(const DollarBacktest& test, const QString& re
     for (QPushButton* b : {copyButton, printButton, exportButton, closeButton})
         buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(reportText, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(reportText, 1);
+    top->addWidget(drawings, 1);
+    layout->addLayout(top, 1);
     layout->addWidget(chart, 1);
     layout->addLayout(buttons);
-    resize(640, 620);
+    resize(980, 640);
 }
 
 void DollarTestDialog::copyReport() {

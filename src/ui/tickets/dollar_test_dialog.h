@@ -7,16 +7,19 @@
 class QChartView;
 class QPlainTextEdit;
 class QPushButton;
+class QTableView;
 
-// "Test in Dollars": the back-test's report beside the chart of the list's
-// running net over the span, with the random lists' median and 5-95 band; the
-// report can be copied, printed and exported (text, or CSV one row a drawing).
+// "Test in Dollars": the back-test's report, its drawings one a row (cost,
+// winning tickets, wins by kind, prize) and the chart of the list's running
+// net over the span, with the random lists' median and 5-95 band; the report
+// can be copied, printed and exported (text, or CSV one row a drawing).
 class DollarTestDialog : public QDialog {
     Q_OBJECT
 public:
     DollarTestDialog(const DollarBacktest& test, const QString& report, QWidget* parent = nullptr);
 
     QPlainTextEdit* reportText = nullptr;
+    QTableView* drawings = nullptr; // one row a drawing: its cost, wins and prize
     QChartView* chart = nullptr;
     QPushButton* copyButton = nullptr;
     QPushButton* printButton = nullptr;

@@ -69,6 +69,16 @@ TEST(DollarBacktest, TotalsAreTheTicketsPrizesDrawingByDrawingAndTheControlIsRan
         EXPECT_EQ(t.control.low, t.control.nets[1]);
         EXPECT_EQ(t.control.high, t.control.nets[28]);
     }
+    // The wins of each drawing by kind.
+    const DollarBacktest sb =
+        RunDollarBacktest(kTable, {Wager::StraightBox, 100}, tickets, span, 0, 3);
+    EXPECT_EQ(sb.drawings[0].wins, "Straight 2, Box 6-way 2"); // 1 2 3 twice
+    EXPECT_EQ(sb.drawings[2].wins, "Box 6-way 2");             // 3 2 1
+    EXPECT_EQ(sb.drawings[6].wins, "Straight 1, Box 3-way 1"); // 1 1 2
+    EXPECT_EQ(sb.drawings[1].wins, "");
+    EXPECT_EQ(
+        RunDollarBacktest(kTable, {Wager::BackPair, 50}, tickets, span, 0, 3).drawings[7].wins,
+        "Back Pair 1"); // 5 5 5: 0 5 5
     // Cancelled: no control, the list's own totals stand.
     const DollarBacktest stopped = RunDollarBacktest(kTable, {Wager::Box, 50}, tickets, span, 30, 3,
                                                      [](int done, int) { return done < 5; });

@@ -175,7 +175,7 @@ TEST(ListOdds, EveryStraightTicketReturnsTheTablesShareAndSaysItInWords) {
         ComputeListOdds(kPick3.current(), 3, {Wager::SplitPair, 50}, {{1, 2, 3}});
     EXPECT_EQ(split.winning, 10);
     EXPECT_EQ(split.prizeSum, 0);
-    EXPECT_NE(edgeText(split).find("Not counted: 10 wins whose prize is not known, in 10 of "
-                                   "the 1000 outcomes."),
+    EXPECT_NE(edgeText(split).find("Prize not known: 10 wins in 10 of the 1000 outcomes, left "
+                                   "out of the return."),
               std::string::npos);
 }

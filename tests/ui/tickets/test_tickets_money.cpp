@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,13 @@ TEST(TicketsMoney, TestInDollarsPlaysTheListOnTheDeleteDrawingsSpan) {
           "Longest run without a win: 3 drawings\n", "Random lists: 100 of 2 tickets, seed 1\n",
           "1 line of the list is not a ticket and was not played.\n"})
         EXPECT_TRUE(report.contains(line)) << line << "\n" << report.toStdString();
+    ASSERT_EQ(dialog->drawings->model()->rowCount(), 4);
+    const auto cell = [&](int row, int column) {
+        return dialog->drawings->model()->index(row, column).data().toString();
+    };
+    EXPECT_EQ(QStringList({cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4), cell(0, 5)}),
+              QStringList({"1/1/2020", "1 2 3", "$1.00", "1", "Straight 1", "$250.00"}));
+    EXPECT_EQ(cell(1, 5), "$0.00");
     QCoreApplication::processEvents();
     grabIfAsked(dialog, "test_in_dollars");
     // Copy gives the report; the same test again gives the same random lists.
