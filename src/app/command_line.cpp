@@ -19,6 +19,7 @@
 #include "logic/games/result_download.h"
 #include "logic/games/result_sources.h"
 #include "logic/stats/pattern_pages.h"
+#include "logic/tickets/play_check.h"
 
 #include <QCoreApplication>
 
@@ -98,6 +99,9 @@ const char* const kHelp =
     "stays; to take the file's number, edit the drawing in Edit Drawings. A row repeating\n"
     "an earlier row's date and draw is listed too, and the earlier row is taken.\n"
     "It writes nothing while the program's windows are open on the same folder.\n"
+    "\n"
+    "After a merge that adds drawings, the plays saved for the game (Save as Play) that cover\n"
+    "them are checked, and one line says what they won.\n"
     "\n"
     "Exit status: 0 merged (or nothing new), 1 the file or the history was refused or could\n"
     "not be read, fetched or written, or the windows are open, 2 a wrong command line, 3 the file\n"
@@ -450,6 +454,16 @@ int RunCommandLine(const QStringList& arguments, const std::string& programFolde
             session->write(plan);
             out << "Written to " << displayPath(session->historyPath()).toLocal8Bit().toStdString()
                 << "\n";
+            // The drawings are in: a plays file that cannot be read or written
+            // is said, and the merge's own status stands.
+            try {
+                const PlaysCheck check = CheckGamePlays(
+                    GameFolderOf(state), PlayGameOf(appDir, state.GameName, state.DigitCount));
+                if (const std::string line = PlaysCheckLine(check); !line.empty())
+                    out << line << "\n";
+            } catch (const AppError& e) {
+                err << "zarvento: the plays were not checked: " << e.what() << "\n";
+            }
         }
         return plan.conflicts.empty() ? kImportDone : kImportPartial;
     } catch (const ImportChoiceError& e) {

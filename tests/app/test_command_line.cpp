@@ -2,6 +2,8 @@
 #include "logic/core/file_names.h"
 #include "logic/core/folder_lock.h"
 #include "logic/core/line_file.h"
+#include "logic/games/game_folder.h"
+#include "logic/tickets/play_ledger.h"
 #include "support/hostile_names.h"
 #include "support/http_server.h"
 #include "support/program_folder.h"
@@ -10,6 +12,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -163,9 +166,11 @@ TEST(ImportCommand, AnInstalledProgramWorksInThePlayersDataFolderOrTheOneNamed) 
     EXPECT_FALSE(pathExists(root + "share/zarvento/DATA"));
 
     // --folder names another one, for the command as for the windows.
-    const QStringList mine = {"zarvento", "--import", results, "--folder", QString::fromStdString(root + "mine")};
+    const QStringList mine = {"zarvento", "--import", results, "--folder",
+                              QString::fromStdString(root + "mine")};
     EXPECT_EQ(FolderOption(mine), root + "mine");
-    EXPECT_EQ(FolderOption({"zarvento", "--folder=" + QString::fromStdString(root + "x")}), root + "x");
+    EXPECT_EQ(FolderOption({"zarvento", "--folder=" + QString::fromStdString(root + "x")}),
+              root + "x");
     EXPECT_FALSE(IsCommandLine(QStringList{"zarvento", "--folder", "x"}));
     EXPECT_EQ(RunCommandLine(mine, root + "bin/", out, err, QDate(2026, 12, 12)), kImportDone)
         << err.str();
@@ -197,7 +202,8 @@ TEST(UpdateCommand, FetchesFromTheGamesSourceMergesAsImportDoesAndFailsWritingNo
 
     // Each failure names the address and writes nothing.
     for (const std::string path : {"/page", "/gone"}) {
-        Outcome failed = run(folder, {"--update", "--source", QString::fromStdString(server.address(path))});
+        Outcome failed =
+            run(folder, {"--update", "--source", QString::fromStdString(server.address(path))});
         EXPECT_EQ(failed.code, kImportRefused) << path;
         EXPECT_NE(failed.err.find("\"" + server.address(path) + "\""), std::string::npos)
             << failed.err;
@@ -436,4 +442,64 @@ TEST(StatsCommand, RefusesWhatItCannotAnswer) {
         EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
         EXPECT_EQ(o.out, "");
     }
+}
+
+TEST(ImportCommand, PlaysCoveringTheNewDrawingsAreCheckedOnceAndSaidInOneLine) {
+    ProgramFolder folder("NJ Pick-3 Midday Evening", 3);
+    folder.setHistory({"12/1/2026 1 1 1", "12/1/2026 2 2 2"});
+    const std::string plays = GameFolderOf(folder.loadedState()).plays();
+    SavedPlay box;
+    box.saved = QDate(2026, 12, 1);
+    box.wager = Wager::Box;
+    box.stake = 50;
+    box.cover = {PlaySpan::Next, 2, DrawingPlace{QDate(2026, 12, 1), 2}, {}, {}, DrawChoice::Whole};
+    box.tickets = {"3 2 1", "9 9 9"};
+    AddPlay(plays, 3, box);
+    SavedPlay pair = box;
+    pair.wager = Wager::FrontPair;
+    pair.stake.reset();
+    pair.tickets = {"5 5 0"};
+    AddPlay(plays, 3, pair);
+    QDir().mkpath(pathOf(folder, "prizes"));
+    folder.write("prizes/nj.txt",
+                 {"# the shipped figures", "game NJ Pick-3 Midday Evening", "digits 3",
+                  "from 11/14/2022", "Box 6-way: 40.00 per 0.50; stakes 0.50 1.00"});
+    folder.write("day2.csv", {"12/2/2026,MID,123", "12/2/2026,EVE,556"});
+    Outcome r = run(folder, {"--import", pathOf(folder, "day2.csv")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Written to "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.find('\n', r.out.find("Written to ")) + 1),
+              "2 plays checked on 2 drawings, 12/2/2026 midday to 12/2/2026 evening: 2 wins, $40, "
+              "1 prize not known\n");
+
+    // Nothing new: no line, and the plays file is not written again.
+    const std::string before = readFileBytes(plays);
+    Outcome again = run(folder, {"--import", pathOf(folder, "day2.csv")});
+    EXPECT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(again.out.find("checked"), std::string::npos) << again.out;
+    EXPECT_EQ(readFileBytes(plays), before);
+
+    // --update says the same for the drawings it fetches.
+    SavedPlay evening = box;
+    evening.cover = {PlaySpan::Dates,    1, std::nullopt, QDate(2026, 12, 3), QDate(2026, 12, 3),
+                     DrawChoice::Evening};
+    AddPlay(plays, 3, evening);
+    folder.write("day3.csv", {"12/3/2026,EVE,123", "12/3/2026,MID,777"});
+    const QString day3 =
+        QUrl::fromLocalFile(pathOf(folder, "day3.csv")).toString(QUrl::FullyEncoded);
+    Outcome update = run(folder, {"--update", "--source", day3});
+    EXPECT_EQ(update.code, 0) << update.err;
+    EXPECT_NE(update.out.find("\n1 play checked on 12/3/2026 evening: 1 win, Box 6-way, $40\n"),
+              std::string::npos)
+        << update.out << update.err;
+
+    // A plays file that cannot be read is said; the drawings merged all the same.
+    folder.writeBytes(GameFolderOf(folder.loadedState()).fileName() + "/Plays.txt", "garbage\n");
+    folder.write("day4.csv", {"12/4/2026,MID,777"});
+    Outcome broken = run(folder, {"--import", pathOf(folder, "day4.csv")});
+    EXPECT_EQ(broken.code, 0);
+    EXPECT_NE(broken.err.find("the plays were not checked: \"" + plays + "\" line 1"),
+              std::string::npos)
+        << broken.err;
+    EXPECT_EQ(folder.read(folder.historyRelative()).back(), "12/4/2026 7 7 7");
 }

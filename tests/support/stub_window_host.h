@@ -32,6 +32,9 @@ public:
     FilterPane* createFilterPane(FilterRunHost& window) override { return new FilterArea(window); }
     // A window shown on its own: no statistics window shows the graph.
     void showFilterGraph(Filter) override {}
+    // Counted: the Plays window is the frame's to open.
+    void showPlays(QWidget*) override { ++playsShown; }
+    int playsShown = 0;
 
 private:
     std::map<ChildWindow, QWidget*> windows_;

@@ -138,6 +138,14 @@ std::optional<DrawChoice> ParseDrawChoice(const std::string& word) {
     return std::nullopt;
 }
 
+std::vector<bool> EveningDrawings(const DrawingHistory& history) {
+    const size_t firstTwice = firstDateDrawnTwice(history);
+    std::vector<bool> evening(history.size());
+    for (size_t i = 0; i < history.size(); ++i)
+        evening[i] = eveningAt(history, i, firstTwice);
+    return evening;
+}
+
 DrawingRange SelectDrawingRange(const DrawingHistory& history,
                                 const std::optional<std::string>& from, const std::string& to,
                                 DrawChoice draw) {

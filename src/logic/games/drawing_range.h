@@ -64,6 +64,8 @@ bool HoldsTwoDrawingsADate(const DrawingHistory& history);
 // the evening); one at or after it is a midday drawing whose evening has not
 // come, as the span label names it.
 bool IsEveningDrawing(const DrawingHistory& history, size_t line);
+// IsEveningDrawing of every line, in one pass.
+std::vector<bool> EveningDrawings(const DrawingHistory& history);
 
 // The lines of [first, end) that hold drawings of `draw`, in file order (all of
 // them for Whole).

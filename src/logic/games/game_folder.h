@@ -34,6 +34,8 @@ public:
     std::string selection() const { return folder_ + "Sel_Number.ini"; }
     std::string filters() const { return folder_ + "Filters.Flt"; }
     std::string printFile() const { return folder_ + "print.txt"; }
+    // The player's plays and the drawings each was checked against.
+    std::string plays() const { return folder_ + "Plays.txt"; }
 
 private:
     struct FileName {

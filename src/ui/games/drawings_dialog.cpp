@@ -15,7 +15,9 @@
 #include "ui/widgets/drawing_list_model.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
+#include "ui/widgets/plays_notice.h"
 #include "ui/widgets/widget_kit.h"
+#include "ui/widgets/window_host.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -32,7 +34,7 @@ const QString kDrawingsFilter = "Drawings File(*.Txt)|*.Txt";
 
 } // namespace
 
-DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
+DrawingsDialog::DrawingsDialog(QWidget* parent, WindowHost* host) : QDialog(parent) {
     setObjectName("frmDrawings");
     setHelpTopic(this, HelpTopic::History);
     setWindowTitle("Edit Drawings");
@@ -75,9 +77,17 @@ DrawingsDialog::DrawingsDialog(QWidget* parent) : QDialog(parent) {
     listColumn->addWidget(countLabel);
     listColumn->addWidget(drawingList);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(listColumn, 1);
-    layout->addLayout(buttons);
+    std::function<void()> showPlays;
+    if (host)
+        showPlays = [this, host] { host->showPlays(this); };
+    playsNotice = new PlaysNotice(showPlays, this);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(listColumn, 1);
+    columns->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(playsNotice);
     // The list grows with the window; its designed size is the smallest.
     setSizeGripEnabled(true);
 
@@ -126,6 +136,9 @@ void DrawingsDialog::rebuildList() {
     if (history)
         countLabel->setText(QString::fromLatin1(DrawingCountText(count)));
     selectIndex(LastRow(count));
+    // Every change comes through here (Add, Insert, Edit, Load, Import...,
+    // Update Results); a check that finds nothing new writes and says nothing.
+    CheckPlaysAndSay(*playsNotice);
 }
 
 int DrawingsDialog::selectedIndex() const {

@@ -10,6 +10,8 @@ class QLabel;
 class QPushButton;
 class QTreeView;
 class DrawingListModel;
+class PlaysNotice;
+class WindowHost;
 
 // "Edit Drawings": the drawing editor of the current game's history. Every change
 // reads the history file, changes its lines, writes it whole and rebuilds the
@@ -17,7 +19,9 @@ class DrawingListModel;
 class DrawingsDialog : public QDialog, public DrawingEditor {
     Q_OBJECT
 public:
-    explicit DrawingsDialog(QWidget* parent = nullptr);
+    // `host` opens the Plays window from the line that says what the check of
+    // the plays found; without one the line has no button.
+    explicit DrawingsDialog(QWidget* parent = nullptr, WindowHost* host = nullptr);
 
     QLabel* countLabel;
     QTreeView* drawingList;
@@ -30,6 +34,9 @@ public:
     QPushButton* importButton;
     QPushButton* updateButton; // "Update Results", enabled for a game with a results source
     QPushButton* closeButton;
+    // After every change, the plays that cover new drawings are checked; this
+    // line says what was found.
+    PlaysNotice* playsNotice;
 
     void runShowSequence();
     void rebuildList() override;

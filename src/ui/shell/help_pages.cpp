@@ -32,6 +32,7 @@ const char* const kPages[kHelpTopicCount] = {
     "winning.html#result",               // WinningResult
     "tickets.html#add-a-ticket",         // AddTicket
     "printing.html",                     // Printing
+    "winning.html#plays",                // Plays
 };
 
 } // namespace

@@ -14,8 +14,10 @@
 #include "ui/shell/product_art.h"
 #include "ui/stats/graph_window.h"
 #include "ui/stats/statistics_window.h"
+#include "ui/tickets/plays_window.h"
 #include "ui/tickets/tickets_window.h"
 #include "ui/widgets/help_topic.h"
+#include "ui/widgets/plays_notice.h"
 #include "ui/widgets/window_place.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -55,6 +58,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     statusPanel_ = new MainStatusBar(this);
     setStatusBar(statusPanel_);
+    playsNotice_ = new PlaysNotice([this] { showPlays(this); }, statusPanel_);
+    // One line beside the hint: cut at the bar's end rather than wrapped, whole in its tip.
+    playsNotice_->lineLabel->setWordWrap(false);
+    playsNotice_->lineLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusPanel_->addWidget(playsNotice_, 3);
     buildMenus();
     buildToolBar();
     // The program folder is known once the window has been shown.
@@ -137,6 +145,9 @@ void MainWindow::buildMenus() {
                               &MainWindow::saveFilters, QKeySequence("Ctrl+S"));
     printItem = addItem(ticketsMenu, "Prints1", "Prints...", "Print Tickets",
                         &MainWindow::printTickets, QKeySequence("Ctrl+P"));
+    ticketsMenu->addSeparator();
+    playsItem = addItem(ticketsMenu, "Plays1", "Plays...",
+                        "The plays you saved, checked after every drawing", &MainWindow::openPlays);
 
     windowMenu = menuBar()->addMenu("Window(&W)");
     windowMenu->setObjectName("Window1");
@@ -146,12 +157,12 @@ void MainWindow::buildMenus() {
                            &MainWindow::closeAllWindows);
     // Every window in reach of a key, closed or not.
     windowMenu->addSeparator();
-    ticketsWindowItem = addItem(windowMenu, "TicketsWindow1", "Tickets(&T)",
-                                "Open the Tickets window", &MainWindow::openTickets,
-                                QKeySequence("Ctrl+T"));
-    statisticsWindowItem = addItem(windowMenu, "StatisticsWindow1", "Statistics(&A)",
-                                   "Open the Statistics window", &MainWindow::openStatistics,
-                                   QKeySequence("Ctrl+Shift+A"));
+    ticketsWindowItem =
+        addItem(windowMenu, "TicketsWindow1", "Tickets(&T)", "Open the Tickets window",
+                &MainWindow::openTickets, QKeySequence("Ctrl+T"));
+    statisticsWindowItem =
+        addItem(windowMenu, "StatisticsWindow1", "Statistics(&A)", "Open the Statistics window",
+                &MainWindow::openStatistics, QKeySequence("Ctrl+Shift+A"));
     graphWindowItem = addItem(windowMenu, "GraphWindow1", "Graph(&G)", "Show the Graph window",
                               &MainWindow::showGraphWindow, QKeySequence("Ctrl+Shift+G"));
 
@@ -175,7 +186,6 @@ void MainWindow::buildMenus() {
     helpMenu->addSeparator();
     aboutItem = addItem(helpMenu, "About1", "About Zarvento For R3O4", "About Zarvento For R3O4",
                         &MainWindow::showAbout);
-
 }
 
 QToolButton* MainWindow::addButton(const char* name, const QString& caption, const QString& hint,
@@ -369,7 +379,7 @@ void MainWindow::chooseLottery() {
 
 void MainWindow::editDrawings() {
     closeAllWindows();
-    DrawingsDialog dlg(this);
+    DrawingsDialog dlg(this, this);
     dlg.exec();
 }
 
@@ -388,7 +398,17 @@ void MainWindow::openHelp() {
 void MainWindow::updateDrawingsOnline() {
     // The windows show the history the update changes, as for Edit Drawings.
     closeAllWindows();
-    UpdateResults(this);
+    if (UpdateResults(this))
+        CheckPlaysAndSay(*playsNotice_);
+}
+
+void MainWindow::showPlays(QWidget* over) {
+    PlaysWindow window(over ? over : this);
+    window.exec();
+}
+
+void MainWindow::openPlays() {
+    showPlays(this);
 }
 
 void MainWindow::openSoftwareUpdate() {

@@ -20,6 +20,7 @@ class AboutBox;
 class GraphWindow;
 class HelpDesk;
 class MainStatusBar;
+class PlaysNotice;
 class StatisticsWindow;
 class TicketsWindow;
 enum class StatisticsPage;
@@ -102,6 +103,9 @@ public:
     QPoint frameCentre() const override;
     FilterPane* createFilterPane(FilterRunHost& window) override;
     void showFilterGraph(Filter filter) override;
+    void showPlays(QWidget* over) override;
+    // Tickets > "Plays...": the Plays window over the frame.
+    void openPlays();
 
     // The open child windows; none while closed.
     TicketsWindow* ticketsWindow() const;
@@ -112,6 +116,8 @@ public:
     AboutBox& aboutBox();
 
     MainStatusBar* statusPanel() const { return statusPanel_; }
+    // What the check of the plays found after the last update from the menu.
+    PlaysNotice* playsNotice() const { return playsNotice_; }
     // The manual: Help opens its contents, F1 anywhere the page of the window.
     HelpDesk* helpDesk() const { return helpDesk_; }
 
@@ -141,6 +147,7 @@ public:
     QAction* loadFiltersItem = nullptr;
     QAction* saveFiltersItem = nullptr;
     QAction* printItem = nullptr;
+    QAction* playsItem = nullptr;
     // "Window(&W)"
     QAction* nextWindowItem = nullptr;
     QAction* closeAllItem = nullptr;
@@ -184,6 +191,7 @@ private:
 
     QMdiArea* mdiArea_ = nullptr;
     MainStatusBar* statusPanel_ = nullptr;
+    PlaysNotice* playsNotice_ = nullptr;
     HelpDesk* helpDesk_ = nullptr;
     ProgramFolders folders_;
     bool shown_ = false;

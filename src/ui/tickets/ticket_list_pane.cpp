@@ -22,11 +22,14 @@ TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
     moneyPanel_ = new MoneyPanel(list);
     addToCheckButton_ =
         makeButton(nullptr, "LMDTextButton12", "Add to Check Winning", "Select numbers");
+    saveAsPlayButton_ = makeButton(nullptr, "SaveAsPlayButton", "Save as Play",
+                                   "Record the list as played, to be checked after every drawing");
 
     // The ticket column is at least as wide as its two columns and grows with
     // the window, as the selection and the filters do.
     for (QWidget* w : std::initializer_list<QWidget*>{addTicketButton_, grid_, countLabel_,
-                                                      moneyPanel_, addToCheckButton_})
+                                                      moneyPanel_, addToCheckButton_,
+                                                      saveAsPlayButton_})
         w->setMinimumWidth(kTicketListWidth);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -35,9 +38,11 @@ TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
     layout->addWidget(countLabel_);
     layout->addWidget(moneyPanel_);
     layout->addWidget(addToCheckButton_);
+    layout->addWidget(saveAsPlayButton_);
 
     connect(addTicketButton_, &QPushButton::clicked, this, &TicketListPane::addTicketRequested);
     connect(addToCheckButton_, &QPushButton::clicked, this, &TicketListPane::addToCheckRequested);
+    connect(saveAsPlayButton_, &QPushButton::clicked, this, &TicketListPane::saveAsPlayRequested);
     showChanges();
     buildMenu();
 }

@@ -30,12 +30,14 @@ signals:
     void printRequested();
     void addTicketRequested();
     void addToCheckRequested();
+    void saveAsPlayRequested();
 
 private:
     void buildMenu();
 
     QPushButton* addTicketButton_ = nullptr;
     QPushButton* addToCheckButton_ = nullptr;
+    QPushButton* saveAsPlayButton_ = nullptr;
     QAction* printItem_ = nullptr;
     MoneyPanel* moneyPanel_ = nullptr;
     // The items that wait for the list's first row.

@@ -54,6 +54,8 @@ TicketsWindow::TicketsWindow(WindowHost& host, QWidget* parent) : QWidget(parent
             guardedSlot(&TicketsWindow::addTicket));
     connect(ticketPane_, &TicketListPane::addToCheckRequested, this,
             guardedSlot(&TicketsWindow::addToCheckList));
+    connect(ticketPane_, &TicketListPane::saveAsPlayRequested, this,
+            guardedSlot(&TicketsWindow::saveAsPlay));
     progress_ = new ProgressPanel(this);
 }
 

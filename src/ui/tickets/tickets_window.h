@@ -79,6 +79,8 @@ public slots:
     void print();
     void addTicket();
     void addToCheckList();
+    // "Save as Play": the list recorded as played (SavePlayDialog).
+    void saveAsPlay();
 
     // Enables the check grid's menu items that need rows.
     void enableCheckMenu();

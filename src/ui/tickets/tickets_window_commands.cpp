@@ -11,6 +11,7 @@
 #include "ui/tickets/digit_grid.h"
 #include "ui/tickets/print_dialog.h"
 #include "ui/tickets/progress_panel.h"
+#include "ui/tickets/save_play_dialog.h"
 #include "ui/tickets/ticket_list_pane.h"
 #include "ui/tickets/ticket_list_view.h"
 #include "ui/tickets/tickets_window.h"
@@ -135,6 +136,12 @@ void TicketsWindow::checkWinning() {
 void TicketsWindow::addToCheckList() {
     checkList_.takeTicketList(GameFolderOf(appState()));
     pages_->setCurrentWidget(checkPage_);
+}
+
+void TicketsWindow::saveAsPlay() {
+    SavePlayDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        platform().showMessage(QString::fromLocal8Bit(dialog.savedText()));
 }
 
 void TicketsWindow::print() {

@@ -29,9 +29,10 @@ enum class HelpTopic {
     WinningResult,
     AddTicket,
     Printing,
+    Plays, // Save as Play and the Plays window
 };
 
-inline constexpr int kHelpTopicCount = int(HelpTopic::Printing) + 1;
+inline constexpr int kHelpTopicCount = int(HelpTopic::Plays) + 1;
 
 void setHelpTopic(QWidget* widget, HelpTopic topic);
 

@@ -127,6 +127,22 @@ void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines,
         throw AppError(kPrintFailed);
 }
 
+bool printLinesOnPaper(const Lines& lines, int headingLines, const QString& docName,
+                       const QString& footerTitle) {
+    const QString name = chooseInstalledPrinter();
+    if (name.isEmpty()) {
+        platform().showBox(kNoPrinter, "Error!", Platform::Icon::Error);
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    openInstalledPrinter(printer, name);
+    printer.setDocName(docName);
+    if (!platform().setUpPrinter(printer))
+        return false;
+    paintPrintFile(printer, lines, headingLines, footerTitle);
+    return true;
+}
+
 bool printTicketsOnPaper(const GameFolder& game, const PrintOptions& options) {
     const QString name = chooseInstalledPrinter();
     if (name.isEmpty()) {
@@ -156,19 +172,20 @@ void previewTicketsOnPaper(QWidget* owner, const GameFolder& game, const PrintOp
     Lines printFile = readLines(BuildPrintFile(game, tickets, forPaper, now));
     QPrintPreviewDialog previewDialog(&printer, owner);
     previewDialog.setWindowTitle("Print to paper");
-    QObject::connect(
-        &previewDialog, &QPrintPreviewDialog::paintRequested, &previewDialog,
-        [&](QPrinter* target) {
-            guarded([&] {
-                // Paper set up in the preview may take another K.
-                const PrintOptions settled = printOptionsForPaper(*target, tickets, options);
-                if (settled.perLine != forPaper.perLine) {
-                    forPaper = settled;
-                    printFile = readLines(BuildPrintFile(game, tickets, forPaper, now));
-                }
-                paintPrintFile(*target, printFile, printHeadingLines(options),
-                               PrintFooterTitle(appState().GameName, now));
-            });
-        });
+    QObject::connect(&previewDialog, &QPrintPreviewDialog::paintRequested, &previewDialog,
+                     [&](QPrinter* target) {
+                         guarded([&] {
+                             // Paper set up in the preview may take another K.
+                             const PrintOptions settled =
+                                 printOptionsForPaper(*target, tickets, options);
+                             if (settled.perLine != forPaper.perLine) {
+                                 forPaper = settled;
+                                 printFile =
+                                     readLines(BuildPrintFile(game, tickets, forPaper, now));
+                             }
+                             paintPrintFile(*target, printFile, printHeadingLines(options),
+                                            PrintFooterTitle(appState().GameName, now));
+                         });
+                     });
     previewDialog.exec();
 }

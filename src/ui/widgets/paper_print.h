@@ -46,6 +46,12 @@ PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLi
 void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines,
                     const QString& footerTitle = {});
 
+// A grid's lines (GridPrintLines) on the printer the program prints on: with no
+// printer installed, shows kNoPrinter; otherwise the print dialog, then the
+// pages, the first `headingLines` heading each. True when the pages were sent.
+bool printLinesOnPaper(const Lines& lines, int headingLines, const QString& docName,
+                       const QString& footerTitle);
+
 // "Print(&W)": with no printer installed, shows kNoPrinter and writes nothing;
 // otherwise reads the tickets, shows the print dialog, writes print.txt for the
 // paper chosen there and prints it. True when the pages were sent; false also

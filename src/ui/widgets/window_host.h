@@ -32,4 +32,6 @@ public:
     // A filter's "Show Graph": the statistics window, when open, shows the
     // filter's page or graph.
     virtual void showFilterGraph(Filter filter) = 0;
+    // The Plays window, over `over` (a modal dialog that asks for it) or the frame.
+    virtual void showPlays(QWidget* over) = 0;
 };

@@ -2,7 +2,9 @@
 
 #include "logic/core/errors.h"
 #include "logic/games/game_folder.h"
+#include "logic/tickets/play_ledger.h"
 #include "support/grab.h"
+#include "support/modal_answer.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
 #include "ui/shell/about_box.h"
@@ -10,6 +12,7 @@
 #include "ui/stats/graph_window.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/tickets/tickets_window.h"
+#include "ui/widgets/plays_notice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -205,8 +209,8 @@ TEST_F(MainWindowTest, EveryWindowAndItemIsInReachOfAKeyWhenClosed) {
     MainWindow& w = start();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    const QList<QAction*> items = {w.buildItem,        w.filtersItem,     w.checkWinningItem,
-                                   w.loadFiltersItem,  w.saveFiltersItem, w.printItem,
+    const QList<QAction*> items = {w.buildItem,        w.filtersItem,      w.checkWinningItem,
+                                   w.loadFiltersItem,  w.saveFiltersItem,  w.printItem,
                                    w.distributionItem, w.baseAnalysisItem, w.acAnalysisItem,
                                    w.frequencyItem,    w.pairsItem,       w.boxesItem,
                                    w.sumsItem,         w.graphItem};
@@ -402,10 +406,8 @@ TEST_F(MainWindowTest, AChildLargerThanTheFrameScrolls) {
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
     // Scrolled to the end, its far edge is in view.
-    EXPECT_GE(area->horizontalScrollBar()->maximum(),
-              needed.width() - area->viewport()->width());
-    EXPECT_GE(area->verticalScrollBar()->maximum(),
-              needed.height() - area->viewport()->height());
+    EXPECT_GE(area->horizontalScrollBar()->maximum(), needed.width() - area->viewport()->width());
+    EXPECT_GE(area->verticalScrollBar()->maximum(), needed.height() - area->viewport()->height());
     grabIfAsked(&w, "main_small");
 }
 
@@ -459,3 +461,44 @@ TEST_F(MainWindowTest, AboutBoxIsMadeOnceAndShownAgain) {
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, AnOnlineUpdateChecksThePlaysAndTheLineOpensThePlaysWindow) {
+    folder.setHistory({"12/10/2026 1 1 1"});
+    folder.write("results.csv", {"12/11/2026,456"});
+    const QUrl results = QUrl::fromLocalFile(QString::fromStdString(folder.path("results.csv")));
+    folder.write("Result Sources.ini",
+                 {"New York  Numbers | " + results.toString(QUrl::FullyEncoded).toStdString()});
+    MainWindow& w = start();
+    SavedPlay straight;
+    straight.saved = QDate(2026, 12, 10);
+    straight.wager = Wager::Straight;
+    straight.cover = {PlaySpan::Next,   1, DrawingPlace{QDate(2026, 12, 10), 1}, {}, {},
+                      DrawChoice::Whole};
+    straight.tickets = {"4 5 6"};
+    AddPlay(GameFolderOf(appState()).plays(), 3, straight);
+    EXPECT_FALSE(w.playsNotice()->isVisible());
+
+    // The importer's preview comes up once the file is read; Import merges.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (auto* import = d ? d->findChild<QPushButton*>("ImportButton") : nullptr) {
+            poll.stop();
+            import->click();
+        }
+    });
+    poll.start(10);
+    w.updateDrawingsOnline();
+    poll.stop();
+    ASSERT_EQ(folder.read(folder.historyRelative()).back(), "12/11/2026 4 5 6")
+        << platform_.errors().join("\n").toStdString();
+    EXPECT_TRUE(w.playsNotice()->isVisible());
+    EXPECT_EQ(w.playsNotice()->lineLabel->toolTip(),
+              "1 play checked on 12/11/2026: 1 win, Straight, prize not known");
+    grabIfAsked(&w, "main_window_plays_line");
+    QString title;
+    answerModal<QDialog>([&] { w.playsNotice()->playsButton->click(); },
+                         [&](QDialog* d) { title = d->objectName(); });
+    EXPECT_EQ(title, "PlaysWindow");
+    EXPECT_EQ(w.playsItem->text(), "Plays...");
+}

@@ -1,0 +1,183 @@
+#include "ui/tickets/plays_window.h"
+
+#include "logic/core/app_state.h"
+#include "logic/core/platform.h"
+#include "logic/games/game_folder.h"
+#include "logic/tickets/play_check.h"
+#include "logic/tickets/print_pages.h"
+#include "ui/widgets/guarded_click.h"
+#include "ui/widgets/help_topic.h"
+#include "ui/widgets/paper_print.h"
+#include "ui/widgets/result_grid.h"
+#include "ui/widgets/widget_kit.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace {
+
+struct LoadedPlays {
+    PlayGame game;
+    PlayLedger ledger;
+    DrawingHistory history;
+};
+
+LoadedPlays loadPlays() {
+    const AppState& state = appState();
+    LoadedPlays loaded{PlayGameOf(state.AppDir, state.GameName, state.DigitCount), {}, {}};
+    const GameFolder folder = GameFolderOf(state);
+    if (!folder.isGame())
+        return loaded;
+    // Drawings added since the last check are shown with the rest.
+    CheckGamePlays(folder, loaded.game);
+    loaded.ledger = ReadPlayLedger(folder.plays(), state.DigitCount);
+    if (const SharedHistory history = ReadDrawingHistory(folder.history(), state.DigitCount))
+        loaded.history = *history;
+    return loaded;
+}
+
+void fill(QStandardItemModel* model, const GridData& grid) {
+    model->clear();
+    model->setHorizontalHeaderLabels(grid.titles);
+    for (const QStringList& row : grid.rows) {
+        QList<QStandardItem*> items;
+        for (const QString& cell : row)
+            items << new QStandardItem(cell);
+        model->appendRow(items);
+    }
+}
+
+} // namespace
+
+PlaysWindow::PlaysWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName("PlaysWindow");
+    setHelpTopic(this, HelpTopic::Plays);
+    setWindowTitle("Plays");
+    totalLabel = new QLabel(this);
+    totalLabel->setObjectName("PlaysTotal");
+    totalLabel->setTextFormat(Qt::PlainText);
+    totalLabel->setWordWrap(true);
+    plays_ = new QStandardItemModel(this);
+    drawings_ = new QStandardItemModel(this);
+    playsGrid =
+        new ResultGrid("PlaysGrid", "Every play with its drawings, cost, wins and prizes", this);
+    playsGrid->setModel(plays_);
+    playsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    drawingGrid = new ResultGrid("PlayDrawingsGrid",
+                                 "The drawings the chosen play was checked against", this);
+    drawingGrid->setModel(drawings_);
+    for (ResultGrid* grid : {playsGrid, drawingGrid})
+        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    removeButton = makeButton(this, "RemovePlayButton", "Remove Play", "Remove the chosen play");
+    printButton = makeButton(this, "PrintPlaysButton", "Print...", "Print the plays");
+    excelButton = makeButton(this, "SaveToExcelButton", "Save To Excel", "Save the plays to Excel");
+    textButton =
+        makeButton(this, "SaveToTxtButton", "Save To Txt", "Save the plays to a text file");
+    closeButton = makeButton(this, "CloseButton", "Close(&C)", "Close Window");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {removeButton, printButton, excelButton, textButton}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(totalLabel);
+    layout->addWidget(playsGrid, 3);
+    layout->addWidget(new QLabel("Drawings of the chosen play:", this));
+    layout->addWidget(drawingGrid, 2);
+    layout->addLayout(buttons);
+    resize(900, 560);
+    setSizeGripEnabled(true);
+
+    connect(playsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { guarded([&] { showChosenPlay(); }); });
+    onClick(removeButton, this, &PlaysWindow::removePlay);
+    onClick(printButton, this, &PlaysWindow::printPlays);
+    onClick(excelButton, this, &PlaysWindow::exportToExcel);
+    onClick(textButton, this, &PlaysWindow::exportToText);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void PlaysWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guarded([&] { refresh(); });
+}
+
+void PlaysWindow::refresh(int selectId) {
+    const LoadedPlays loaded = loadPlays();
+    fill(plays_, PlaysGrid(loaded.ledger, loaded.history, loaded.game));
+    totalLabel->setText(
+        QString::fromLocal8Bit(PlaysTotalText(loaded.ledger, loaded.history, loaded.game)));
+    int row = 0;
+    for (size_t i = 0; i < loaded.ledger.plays.size(); ++i)
+        if (loaded.ledger.plays[i].id == selectId)
+            row = int(i);
+    if (loaded.ledger.plays.empty()) {
+        playsGrid->setCurrentRowNumber(0);
+        fill(drawings_, PlayDrawingsGrid({}, loaded.history, loaded.game));
+    } else {
+        playsGrid->setCurrentRowNumber(row + 1);
+    }
+    showChosenPlay();
+    removeButton->setEnabled(!loaded.ledger.plays.empty());
+}
+
+int PlaysWindow::chosenId() const {
+    const QModelIndex current = playsGrid->currentIndex();
+    if (!current.isValid())
+        return 0;
+    bool ok = false;
+    const int id = plays_->index(current.row(), 0).data().toInt(&ok);
+    return ok ? id : 0;
+}
+
+void PlaysWindow::showChosenPlay() {
+    const AppState& state = appState();
+    const GameFolder folder = GameFolderOf(state);
+    const int id = chosenId();
+    if (!folder.isGame() || id == 0) {
+        drawings_->removeRows(0, drawings_->rowCount());
+        return;
+    }
+    const PlayGame game = PlayGameOf(state.AppDir, state.GameName, state.DigitCount);
+    const PlayLedger ledger = ReadPlayLedger(folder.plays(), state.DigitCount);
+    const SharedHistory history = ReadDrawingHistory(folder.history(), state.DigitCount);
+    for (const SavedPlay& play : ledger.plays)
+        if (play.id == id)
+            fill(drawings_, PlayDrawingsGrid(play, history ? *history : DrawingHistory{}, game));
+}
+
+void PlaysWindow::removePlay() {
+    const int id = chosenId();
+    if (id == 0)
+        return;
+    if (!platform().askYesNo(QString("Remove play %1 and the record of its drawings?").arg(id),
+                             "Remove Play", Platform::Icon::Warning))
+        return;
+    const AppState& state = appState();
+    RemovePlay(GameFolderOf(state).plays(), state.DigitCount, id);
+    refresh();
+}
+
+void PlaysWindow::printPlays() {
+    printLinesOnPaper(GridPrintLines(playsGrid->gridData()), 2, "Plays",
+                      PrintFooterTitle(appState().GameName, platform().now()));
+}
+
+void PlaysWindow::exportToExcel() {
+    playsGrid->exportTo(ExportKind::Excel);
+}
+
+void PlaysWindow::exportToText() {
+    playsGrid->exportTo(ExportKind::Text);
+}
