@@ -10,6 +10,11 @@
 
 namespace {
 
+// The draw a play covers as the ledger writes it: "all", "midday" or "evening".
+std::string ledgerDrawWord(DrawChoice draw) {
+    return draw == DrawChoice::Whole ? "all" : DrawChoiceWord(draw);
+}
+
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
     size_t start = 0;
@@ -145,7 +150,7 @@ private:
 
     DrawChoice draw(size_t n, const std::string& word) const {
         for (DrawChoice d : {DrawChoice::Whole, DrawChoice::Midday, DrawChoice::Evening})
-            if (word == DrawChoiceWord(d))
+            if (word == ledgerDrawWord(d))
                 return d;
         fail(n, "names no draw (all, midday or evening)");
     }
@@ -187,18 +192,6 @@ private:
 
 } // namespace
 
-const char* DrawChoiceWord(DrawChoice draw) {
-    switch (draw) {
-    case DrawChoice::Midday:
-        return "midday";
-    case DrawChoice::Evening:
-        return "evening";
-    case DrawChoice::Whole:
-        break;
-    }
-    return "all";
-}
-
 Lines PlayLedgerLines(const PlayLedger& ledger) {
     Lines out{kPlaysHeader};
     for (const SavedPlay& p : ledger.plays) {
@@ -210,10 +203,10 @@ Lines PlayLedgerLines(const PlayLedger& ledger) {
         if (c.span == PlaySpan::Next)
             out.push_back("covers next " + std::to_string(c.count) + " after " +
                           (c.after ? placeText(*c.after) : std::string("none")) + " " +
-                          DrawChoiceWord(c.draw));
+                          ledgerDrawWord(c.draw));
         else
             out.push_back("covers dates " + DrawingDateText(c.from) + " " + DrawingDateText(c.to) +
-                          " " + DrawChoiceWord(c.draw));
+                          " " + ledgerDrawWord(c.draw));
         for (const std::string& t : p.tickets)
             out.push_back("ticket " + t);
         for (const CheckedDrawing& d : p.checked)

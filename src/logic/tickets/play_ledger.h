@@ -90,9 +90,6 @@ struct PlayLedger {
     bool operator==(const PlayLedger&) const = default;
 };
 
-// "all", "midday", "evening".
-const char* DrawChoiceWord(DrawChoice draw);
-
 // The ledger's lines and back. Reading refuses anything it does not know, the
 // path, the line's number and the line named (FileError); tickets and checked
 // numbers must be numbers of `digitCount` digits.
