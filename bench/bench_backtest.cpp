@@ -6,6 +6,7 @@
 // 100 random lists, from reading the prize table, the span and the list to the
 // report's text, beside its floor, reading the span and the list once.
 #include "bench_fixture.h"
+#include "bench_history.h"
 #include "logic/filters/filter_backtest.h"
 #include "logic/games/drawing_history.h"
 #include "logic/money/dollar_backtest.h"
@@ -14,7 +15,6 @@
 #include "support/program_folder.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -22,35 +22,13 @@
 
 namespace {
 
-constexpr int kDrawings = 26832;
-
-// The real New Jersey midday and evening history when the shared data folder
-// is there, otherwise a generated one of the same size, two drawings a date.
-Lines history() {
-    const char* name = "shared/data/nj-pick3-midday-evening.dat";
-    for (const std::string up : {"../", "../../", ZV_SOURCE_DIR "/../", ZV_SOURCE_DIR "/../../"})
-        if (QFile::exists(QString::fromStdString(up + name)))
-            return readLines(up + name);
-    std::mt19937 gen(7);
-    Lines out;
-    for (int i = 0; i < kDrawings; ++i) {
-        const int day = i / 2;
-        std::string line = std::to_string(1 + day / 28 % 12) + "/" + std::to_string(1 + day % 28) +
-                           "/" + std::to_string(1990 + day / 336);
-        for (int k = 0; k < 3; ++k)
-            line += " " + std::to_string(gen() % 10);
-        out.push_back(line);
-    }
-    return out;
-}
-
 struct Fixture {
     ProgramFolder folder{"Bench Pick-3", 3};
     std::string historyPath, listPath;
     FilterControls controls;
 
     Fixture() {
-        const Lines h = history();
+        const Lines h = MiddayEveningHistory();
         folder.setHistory(h);
         historyPath = folder.path(folder.historyRelative());
         // 10,000 Pick-3 tickets, so numbers repeat, and the New Jersey table.

@@ -5,39 +5,15 @@
 // Beside them, their floor: reading the history file from disk and splitting
 // its lines, as a first read does.
 #include "bench_fixture.h"
+#include "bench_history.h"
 #include "logic/games/drawing_history.h"
 #include "logic/stats/analyze_refresh.h"
 #include "support/program_folder.h"
 
-#include <QFile>
-
 #include <benchmark/benchmark.h>
 
-#include <random>
 
 namespace {
-
-constexpr int kDrawings = 26832;
-
-// The real history when the shared data folder is there, otherwise a generated
-// one of the same size, two drawings a date.
-Lines history() {
-    const char* name = "shared/data/nj-pick3-midday-evening.dat";
-    for (const std::string up : {"../", "../../", ZV_SOURCE_DIR "/../", ZV_SOURCE_DIR "/../../"})
-        if (QFile::exists(QString::fromStdString(up + name)))
-            return readLines(up + name);
-    std::mt19937 gen(7);
-    Lines out;
-    for (int i = 0; i < kDrawings; ++i) {
-        const int day = i / 2;
-        std::string line = std::to_string(1 + day / 28 % 12) + "/" + std::to_string(1 + day % 28) +
-                           "/" + std::to_string(1990 + day / 336);
-        for (int k = 0; k < 3; ++k)
-            line += " " + std::to_string(gen() % 10);
-        out.push_back(line);
-    }
-    return out;
-}
 
 struct Fixture {
     ProgramFolder folder{"Bench Pick-3", 3};
@@ -45,7 +21,7 @@ struct Fixture {
     RangeChoice everything;
 
     Fixture() {
-        const Lines h = history();
+        const Lines h = MiddayEveningHistory();
         folder.setHistory(h);
         historyPath = folder.path(folder.historyRelative());
         everything.from = h.front().substr(0, h.front().find(' '));

@@ -92,14 +92,7 @@ SavePlayDialog::SavePlayDialog(QWidget* parent) : QDialog(parent) {
     form->addRow("", datesRow);
     form->addRow("Draws:", drawList);
 
-    problemLabel = new QLabel(this);
-    problemLabel->setObjectName("ProblemLabel");
-    problemLabel->setTextFormat(Qt::PlainText);
-    problemLabel->setWordWrap(true);
-    QPalette red = problemLabel->palette();
-    red.setColor(QPalette::WindowText, QColor(200, 0, 0));
-    problemLabel->setPalette(red);
-    problemLabel->hide();
+    problemLabel = makeProblemLabel(this);
     saveButton = makeButton(this, "SaveButton", "Save", "Save the play");
     cancelButton = makeButton(this, "CancelButton", "Cancel", "Close without saving");
 

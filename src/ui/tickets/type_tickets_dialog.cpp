@@ -31,14 +31,7 @@ TypeTicketsDialog::TypeTicketsDialog(TicketListKeeper& list, QWidget* parent)
     textEdit = new QPlainTextEdit(this);
     textEdit->setObjectName("TicketText");
     textEdit->setMinimumSize(360, 200);
-    problemLabel = new QLabel(this);
-    problemLabel->setObjectName("ProblemLabel");
-    problemLabel->setTextFormat(Qt::PlainText);
-    problemLabel->setWordWrap(true);
-    QPalette red = problemLabel->palette();
-    red.setColor(QPalette::WindowText, QColor(200, 0, 0));
-    problemLabel->setPalette(red);
-    problemLabel->hide();
+    problemLabel = makeProblemLabel(this);
     addButton = makeButton(this, "AddButton", "Add", "Add the tickets to the ticket list");
     cancelButton = makeButton(this, "CancelButton", "Cancel", "Close without change");
 

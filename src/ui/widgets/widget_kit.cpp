@@ -63,6 +63,18 @@ DateSpanControls makeDateSpan() {
     return {makeDateList("ComboBox1"), makeLabel("Label1", "To"), makeDateList("ComboBox2")};
 }
 
+QLabel* makeProblemLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName("ProblemLabel");
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    label->setPalette(red);
+    label->hide();
+    return label;
+}
+
 QComboBox* makeDrawChoiceList() {
     auto* list = new QComboBox;
     list->setObjectName("DrawChoiceList");

@@ -30,6 +30,10 @@ QAction* makeItem(QMenu* menu, const char* name, const QString& text);
 // A named label with its caption.
 QLabel* makeLabel(const char* name, const QString& caption);
 
+// A dialog's line that names what is wrong with its input ("ProblemLabel"):
+// plain red text, wrapped, hidden until there is something to say.
+QLabel* makeProblemLabel(QWidget* parent);
+
 // A span of drawings chosen by date: the From list, the "To" label and the To
 // list. The lists open 20 rows tall and are as wide as a date, so that their
 // width is never measured over thousands of dates.
