@@ -49,7 +49,8 @@ public:
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid())
+        const bool wholeWins = role == Qt::ToolTipRole && index.column() == 4;
+        if ((role != Qt::DisplayRole && !wholeWins) || !index.isValid())
             return {};
         const BacktestDrawing& d = rows_[size_t(index.row())];
         switch (index.column()) {
@@ -175,12 +176,12 @@ DollarTestDialog::DollarTestDialog(const DollarBacktest& test, const QString& re
         buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(reportText, 1);
-    top->addWidget(drawings, 1);
+    top->addWidget(reportText, 2);
+    top->addWidget(drawings, 3);
     layout->addLayout(top, 1);
     layout->addWidget(chart, 1);
     layout->addLayout(buttons);
-    resize(980, 640);
+    resize(1100, 660);
 }
 
 void DollarTestDialog::copyReport() {
