@@ -48,18 +48,29 @@ std::string BoxName(const std::vector<int>& drawing) {
     return ways > 1 ? std::to_string(ways) + "-way" : "";
 }
 
+namespace {
+
+// The digits of the drawing checked against; a number that is not one of the
+// game throws AppError naming it.
+std::vector<int> drawingDigits(const std::string& date, const std::string& number,
+                               int digitCount) {
+    auto drawn = ticketDigits(number, digitCount);
+    if (!drawn)
+        throw AppError("The drawing of " + quotedLine(date) + " (\"" + quotedLine(number) +
+                       "\") is not a number of " + std::to_string(digitCount) + " digits.");
+    return std::move(*drawn);
+}
+
+} // namespace
+
 WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& drawingDate,
                                        const std::string& drawingNumber, int digitCount) {
-    const auto drawn = ticketDigits(drawingNumber, digitCount);
-    if (!drawn)
-        throw AppError("The drawing of " + quotedLine(drawingDate) + " (\"" +
-                       quotedLine(drawingNumber) + "\") is not a number of " +
-                       std::to_string(digitCount) + " digits.");
+    const auto drawn = drawingDigits(drawingDate, drawingNumber, digitCount);
     WinningCheckResult result;
     result.drawingDate = drawingDate;
     result.drawingNumber = drawingNumber;
-    result.boxName = BoxName(*drawn);
-    const std::vector<int> drawnSorted = sorted(*drawn);
+    result.boxName = BoxName(drawn);
+    const std::vector<int> drawnSorted = sorted(drawn);
     const int n = digitCount;
     for (size_t i = 0; i < tickets.size(); ++i) {
         const int id = int(i + 1);
@@ -70,14 +81,14 @@ WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& 
         }
         ++result.checked;
         WinningTicket win{id, tickets[i], {}};
-        if (*t == *drawn)
+        if (*t == drawn)
             win.plays.push_back(PlayType::Straight);
         if (!result.boxName.empty() && sorted(*t) == drawnSorted)
             win.plays.push_back(PlayType::Box);
-        if ((*t)[0] == (*drawn)[0] && (*t)[1] == (*drawn)[1])
+        if ((*t)[0] == drawn[0] && (*t)[1] == drawn[1])
             win.plays.push_back(PlayType::FrontPair);
-        if ((*t)[size_t(n - 2)] == (*drawn)[size_t(n - 2)] &&
-            (*t)[size_t(n - 1)] == (*drawn)[size_t(n - 1)])
+        if ((*t)[size_t(n - 2)] == drawn[size_t(n - 2)] &&
+            (*t)[size_t(n - 1)] == drawn[size_t(n - 1)])
             win.plays.push_back(PlayType::BackPair);
         for (PlayType p : win.plays)
             ++result.counts[int(p)];
@@ -120,11 +131,7 @@ std::string WinningCheckReport(const WinningCheckResult& r, int digitCount) {
 WinningPrizes CheckWinningPrizes(const Lines& tickets, const std::string& drawingDate,
                                  const std::string& drawingNumber, int digitCount,
                                  const PrizeTable* table, const Play& play) {
-    const auto drawn = ticketDigits(drawingNumber, digitCount);
-    if (!drawn)
-        throw AppError("The drawing of " + quotedLine(drawingDate) + " (\"" +
-                       quotedLine(drawingNumber) + "\") is not a number of " +
-                       std::to_string(digitCount) + " digits.");
+    const auto drawn = drawingDigits(drawingDate, drawingNumber, digitCount);
     WinningPrizes out;
     out.play = play;
     const PrizeVersion* version = table ? table->versionOn(ParseDrawingDate(drawingDate)) : nullptr;
@@ -136,7 +143,7 @@ WinningPrizes CheckWinningPrizes(const Lines& tickets, const std::string& drawin
         if (!t)
             continue;
         out.cost += TicketCost(play, *t);
-        const TicketPrize p = PrizeOfTicket(version, digitCount, play, *t, *drawn);
+        const TicketPrize p = PrizeOfTicket(version, digitCount, play, *t, drawn);
         if (!p.won())
             continue;
         out.total += p.cents;

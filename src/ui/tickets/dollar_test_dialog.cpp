@@ -189,17 +189,8 @@ void DollarTestDialog::copyReport() {
 }
 
 void DollarTestDialog::printReport() {
-    const QString name = chooseInstalledPrinter();
-    if (name.isEmpty()) {
-        platform().showMessage("No printer is installed.");
-        return;
-    }
-    QPrinter printer;
-    openInstalledPrinter(printer, name);
-    if (!platform().setUpPrinter(printer))
-        return;
-    paintPrintFile(printer, splitLines(reportText->toPlainText().toLatin1().toStdString()), 0,
-                   "Test in Dollars");
+    printLinesOnPaper(splitLines(reportText->toPlainText().toLatin1().toStdString()), 0,
+                      "Test in Dollars", "Test in Dollars");
 }
 
 void DollarTestDialog::exportReport() {
