@@ -40,6 +40,11 @@ std::string dollarText(Cents cents) {
     return (cents < 0 ? "-$" : "$") + grouped(size / 100) + "." + twoDecimals(size);
 }
 
+std::string roundDollarText(Cents cents) {
+    const std::string text = dollarText(cents);
+    return cents % 100 == 0 ? text.substr(0, text.size() - 3) : text;
+}
+
 std::string shortMoneyText(Cents cents) {
     if (cents >= 0 && cents < 100)
         return std::to_string(cents) + "\xC2\xA2";

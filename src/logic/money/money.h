@@ -14,6 +14,9 @@ using Cents = long long;
 std::string centsText(Cents cents);
 // "$12.50", "-$3.00", "$5,000.00": what the windows and reports show.
 std::string dollarText(Cents cents);
+// dollarText without the cents of whole dollars: "$40", "$0.50", "$5,000",
+// "-$3.50", as the line after a check of the plays says them.
+std::string roundDollarText(Cents cents);
 // "50¢" below a dollar, else dollarText (the UTF-8 cent sign).
 std::string shortMoneyText(Cents cents);
 

@@ -117,6 +117,34 @@ std::string exportBytes(const GridData& grid, ExportKind kind) {
     return exportText(grid);
 }
 
+Lines GridPrintLines(const GridData& grid) {
+    std::vector<qsizetype> widths(size_t(grid.titles.size()), 0);
+    const auto measure = [&](const QStringList& row) {
+        for (qsizetype c = 0; c < row.size() && c < qsizetype(widths.size()); ++c)
+            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
+    };
+    measure(grid.titles);
+    for (const QStringList& row : grid.rows)
+        measure(row);
+    const auto line = [&](const QStringList& row) {
+        QString out;
+        for (qsizetype c = 0; c < qsizetype(widths.size()); ++c) {
+            const QString cell = c < row.size() ? row[c] : QString();
+            out +=
+                c + 1 < qsizetype(widths.size()) ? cell.leftJustified(widths[size_t(c)] + 2) : cell;
+        }
+        return out.trimmed().toLatin1().toStdString();
+    };
+    Lines out{line(grid.titles)};
+    qsizetype total = 0;
+    for (qsizetype w : widths)
+        total += w + 2;
+    out.push_back(std::string(size_t(std::max<qsizetype>(total - 2, 0)), '-'));
+    for (const QStringList& row : grid.rows)
+        out.push_back(line(row));
+    return out;
+}
+
 QString ExportGrid(const std::function<GridData()>& grid, ExportKind kind) {
     const QString chosen = platform().saveFileName("Save As", exportFilter(kind));
     if (chosen.isEmpty())

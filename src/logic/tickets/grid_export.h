@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/core/line_file.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,9 @@ std::string exportText(const GridData& grid);
 std::string exportHtml(const GridData& grid);
 std::string exportXls(const GridData& grid);
 std::string exportBytes(const GridData& grid, ExportKind kind);
+
+// A grid as fixed-width text lines for the printer: the titles, a rule, the rows.
+Lines GridPrintLines(const GridData& grid);
 
 // Save To ...: asks for the file ("Save As"), applies the extension rule, asks
 // before replacing an existing file (and deletes it on Yes), then writes the

@@ -99,10 +99,10 @@ std::optional<Cents> playCost(const SavedPlay& play, bool twice, int digitCount)
 
 std::string prizesText(const WinTally& t) {
     if (t.wins == 0)
-        return MoneyText(0);
+        return roundDollarText(0);
     if (t.prizesNotKnown == t.wins)
         return "prize not known";
-    std::string out = MoneyText(t.prizeCents);
+    std::string out = roundDollarText(t.prizeCents);
     if (t.prizesNotKnown > 0)
         out += " + " + std::to_string(t.prizesNotKnown) + " not known";
     return out;
@@ -282,7 +282,7 @@ SavedPlay NewSavedPlay(const Lines& list, Wager wager, std::optional<Cents> stak
                        std::to_string(digitCount) + " digits; mend or delete them first:" + bad +
                        (badCount > 5 ? "\nand " + std::to_string(badCount - 5) + " more" : ""));
     if (stake && *stake > kLargestPlayStake)
-        throw AppError("A play's stake is at most " + MoneyText(kLargestPlayStake) + ".");
+        throw AppError("A play's stake is at most " + roundDollarText(kLargestPlayStake) + ".");
     if (cover.span == PlaySpan::Dates && cover.from.daysTo(cover.to) >= kLongestPlaySpan)
         throw AppError("A play's dates span at most a hundred years.");
     if (cover.span == PlaySpan::Next)
@@ -303,10 +303,10 @@ std::string SavedPlayText(const SavedPlay& play, const DrawingHistory& history,
                       " saved: " + plural(int(play.tickets.size()), "ticket", "tickets") + ", " +
                       wagerName(play.wager);
     if (play.stake)
-        out += " at " + MoneyText(*play.stake);
+        out += " at " + roundDollarText(*play.stake);
     out += ", " + coverText(play, names) + ".";
     if (const auto cost = playCost(play, names.twice(), game.digitCount))
-        out += " It costs " + MoneyText(*cost) + ".";
+        out += " It costs " + roundDollarText(*cost) + ".";
     return out;
 }
 
@@ -319,7 +319,7 @@ std::string WinsText(const WinTally& t, const std::vector<PlayWin>& wins) {
     if (!wins.empty() && oneKind)
         out += ", " + wins.front().kind;
     if (t.prizesNotKnown < t.wins)
-        out += ", " + MoneyText(t.prizeCents);
+        out += ", " + roundDollarText(t.prizeCents);
     if (t.prizesNotKnown == t.wins)
         out += t.wins == 1 ? ", prize not known" : ", prizes not known";
     else if (t.prizesNotKnown > 0)
@@ -375,15 +375,15 @@ GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, cons
             QString::number(play.id),
             text(DrawingDateText(play.saved)),
             text(wagerName(play.wager)),
-            play.stake ? text(MoneyText(*play.stake)) : QString(),
+            play.stake ? text(roundDollarText(*play.stake)) : QString(),
             QString::number(qsizetype(play.tickets.size())),
             text(coverText(play, names)),
             QString::number(qsizetype(play.checked.size())) + " of " +
                 QString::number(PlannedDrawings(play, names.twice())),
-            playCostCents ? text(MoneyText(*playCostCents)) : QString("cost not known"),
+            playCostCents ? text(roundDollarText(*playCostCents)) : QString("cost not known"),
             QString::number(tally.wins),
             text(prizesText(tally)),
-            costKnown ? text(MoneyText(prizes - cost)) : QString("cost not known"),
+            costKnown ? text(roundDollarText(prizes - cost)) : QString("cost not known"),
         });
     }
     grid.rows.push_back({"Total",
@@ -393,10 +393,10 @@ GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, cons
                          {},
                          {},
                          {},
-                         costKnown ? text(MoneyText(cost)) : QString("cost not known"),
+                         costKnown ? text(roundDollarText(cost)) : QString("cost not known"),
                          QString::number(all.wins),
                          text(prizesText(all)),
-                         costKnown ? text(MoneyText(prizes - cost)) : QString("cost not known")});
+                         costKnown ? text(roundDollarText(prizes - cost)) : QString("cost not known")});
     return grid;
 }
 
@@ -433,42 +433,14 @@ std::string PlaysTotalText(const PlayLedger& ledger, const DrawingHistory& histo
         all.add(tallyOf(play, game));
     }
     std::string out = plural(int(ledger.plays.size()), "play", "plays") + ": ";
-    out += costNotKnown == 0 ? "cost " + MoneyText(cost)
+    out += costNotKnown == 0 ? "cost " + roundDollarText(cost)
                              : "cost not known for " + plural(costNotKnown, "play", "plays");
-    out += ", " + plural(all.wins, "win", "wins") + ", prizes " + MoneyText(all.prizeCents);
+    out += ", " + plural(all.wins, "win", "wins") + ", prizes " + roundDollarText(all.prizeCents);
     if (costNotKnown == 0)
-        out += ", net " + MoneyText(all.prizeCents - cost);
+        out += ", net " + roundDollarText(all.prizeCents - cost);
     if (all.prizesNotKnown > 0)
         out += "; " + plural(all.prizesNotKnown, "prize", "prizes") + " not known, left out";
     if (!game.tableProblem.empty())
         out += ". " + game.tableProblem;
-    return out;
-}
-
-Lines GridPrintLines(const GridData& grid) {
-    std::vector<qsizetype> widths(size_t(grid.titles.size()), 0);
-    const auto measure = [&](const QStringList& row) {
-        for (qsizetype c = 0; c < row.size() && c < qsizetype(widths.size()); ++c)
-            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
-    };
-    measure(grid.titles);
-    for (const QStringList& row : grid.rows)
-        measure(row);
-    const auto line = [&](const QStringList& row) {
-        QString out;
-        for (qsizetype c = 0; c < qsizetype(widths.size()); ++c) {
-            const QString cell = c < row.size() ? row[c] : QString();
-            out +=
-                c + 1 < qsizetype(widths.size()) ? cell.leftJustified(widths[size_t(c)] + 2) : cell;
-        }
-        return out.trimmed().toLatin1().toStdString();
-    };
-    Lines out{line(grid.titles)};
-    qsizetype total = 0;
-    for (qsizetype w : widths)
-        total += w + 2;
-    out.push_back(std::string(size_t(std::max<qsizetype>(total - 2, 0)), '-'));
-    for (const QStringList& row : grid.rows)
-        out.push_back(line(row));
     return out;
 }

@@ -14,8 +14,8 @@
 struct PlayGame {
     std::string name; // the catalogue's name: it chooses the prize table and the draw times
     int digitCount = 3;
-    std::optional<PrizeTable> table; // none: every prize is not known
-    std::string tableProblem;        // why a table that names the game could not be read
+    std::optional<PrizeTable> table{}; // none: every prize is not known
+    std::string tableProblem{};        // why a table that names the game could not be read
 };
 
 // The game with its prize table from the working folder's prizes/ folder. A
@@ -131,6 +131,3 @@ GridData PlayDrawingsGrid(const SavedPlay& play, const DrawingHistory& history,
 // "3 plays: cost $30.00, prizes $40, net $10; 1 prize not known".
 std::string PlaysTotalText(const PlayLedger& ledger, const DrawingHistory& history,
                            const PlayGame& game);
-
-// A grid as fixed-width text lines for the printer: the titles, a rule, the rows.
-Lines GridPrintLines(const GridData& grid);

@@ -247,18 +247,3 @@ bool RemovePlay(const std::string& path, int digitCount, int id) {
     WritePlayLedger(path, ledger);
     return true;
 }
-
-std::string MoneyText(Cents cents) {
-    const bool negative = cents < 0;
-    unsigned long long value = negative ? 0ULL - static_cast<unsigned long long>(cents)
-                                        : static_cast<unsigned long long>(cents);
-    std::string dollars = std::to_string(value / 100);
-    for (int at = int(dollars.size()) - 3; at > 0; at -= 3)
-        dollars.insert(size_t(at), ",");
-    std::string text = (negative ? "-$" : "$") + dollars;
-    if (value % 100 != 0) {
-        const unsigned long long c = value % 100;
-        text += (c < 10 ? ".0" : ".") + std::to_string(c);
-    }
-    return text;
-}

@@ -107,7 +107,3 @@ void WritePlayLedger(const std::string& path, const PlayLedger& ledger);
 int AddPlay(const std::string& path, int digitCount, SavedPlay play);
 // Removes the play `id`; false (nothing written) when the ledger has none.
 bool RemovePlay(const std::string& path, int digitCount, int id);
-
-// "$40", "$0.50", "$5,000", "-$3.50": whole dollars without their cents, as
-// the line after a check says them.
-std::string MoneyText(Cents cents);

@@ -35,3 +35,13 @@ TEST(Money, WagersAreNamedAndReadAsAPlayerWritesThem) {
     EXPECT_EQ(wagersOf(4).size(), 6u);
     EXPECT_EQ(wagersOf(3).back(), Wager::SplitPair);
 }
+
+// Whole dollars without their cents, as the line after a check of the plays says them.
+TEST(Money, RoundDollarTexts) {
+    EXPECT_EQ(roundDollarText(4000), "$40");
+    EXPECT_EQ(roundDollarText(50), "$0.50");
+    EXPECT_EQ(roundDollarText(5), "$0.05");
+    EXPECT_EQ(roundDollarText(500000), "$5,000");
+    EXPECT_EQ(roundDollarText(123456789), "$1,234,567.89");
+    EXPECT_EQ(roundDollarText(-350), "-$3.50");
+}

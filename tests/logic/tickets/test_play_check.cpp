@@ -116,7 +116,7 @@ TEST(PlayCheck, WinsArePricedFromTheTableOfTheDrawingsDateAtThePlaysStake) {
         std::vector<std::string> out;
         for (const PlayWin& w : PlayWinsOn(p, {{date, 1}, "1 2 3"}, game))
             out.push_back(w.ticket + " " + w.kind + " " +
-                          (w.prizeKnown ? MoneyText(w.cents) : "not known"));
+                          (w.prizeKnown ? roundDollarText(w.cents) : "not known"));
         return out;
     };
     using Wins = std::vector<std::string>;

@@ -151,15 +151,6 @@ TEST(PlayLedger, ABadLineIsNamedWithItsNumberAndNothingIsGuessed) {
     EXPECT_THROW(ParsePlayLedger(bare, 3, "p"), FileError);
 }
 
-TEST(PlayLedger, MoneyTexts) {
-    EXPECT_EQ(MoneyText(4000), "$40");
-    EXPECT_EQ(MoneyText(50), "$0.50");
-    EXPECT_EQ(MoneyText(5), "$0.05");
-    EXPECT_EQ(MoneyText(500000), "$5,000");
-    EXPECT_EQ(MoneyText(123456789), "$1,234,567.89");
-    EXPECT_EQ(MoneyText(-350), "-$3.50");
-}
-
 // The ledger is replaced whole: a program killed while it writes leaves either
 // the ledger as it was or as it was to be, never a part of it.
 TEST(PlayLedger, AKillDuringTheWriteLeavesTheOldOrTheNewLedger) {
