@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -383,29 +384,25 @@ int RunCommandLine(const QStringList& arguments, const std::string& programFolde
         out << kAppTitle << " 5.0\n";
         return kImportDone;
     }
-    if (o.report) {
+    // --report and --stats only read: the folder as the windows would use it,
+    // nothing written or filled.
+    const auto readingOnly = [&](const std::function<int(const ProgramFolders&)>& run) -> int {
         try {
-            // Reading only, as --stats.
-            const ProgramFolders folders = ChooseProgramFolders(
-                programFolder, o.folder.value_or(""), CurrentFolderEnvironment());
+            return run(ChooseProgramFolders(programFolder, o.folder.value_or(""),
+                                            CurrentFolderEnvironment()));
+        } catch (const std::exception& e) {
+            err << "zarvento: " << e.what() << "\n";
+            return kImportRefused;
+        }
+    };
+    if (o.report)
+        return readingOnly([&](const ProgramFolders& folders) -> int {
             RunReport(*o.report, folders.work, out, folders.shipped);
             return kImportDone;
-        } catch (const std::exception& e) {
-            err << "zarvento: " << e.what() << "\n";
-            return kImportRefused;
-        }
-    }
-    if (o.stats) {
-        try {
-            // Reading only: the folder as the windows would use it, nothing written.
-            const ProgramFolders folders = ChooseProgramFolders(
-                programFolder, o.folder.value_or(""), CurrentFolderEnvironment());
-            return runStats(o, folders.work, out);
-        } catch (const std::exception& e) {
-            err << "zarvento: " << e.what() << "\n";
-            return kImportRefused;
-        }
-    }
+        });
+    if (o.stats)
+        return readingOnly(
+            [&](const ProgramFolders& folders) { return runStats(o, folders.work, out); });
     try {
         const ProgramFolders folders =
             ChooseProgramFolders(programFolder, o.folder.value_or(""), CurrentFolderEnvironment());
