@@ -17,6 +17,8 @@
 #include "logic/core/app_state.h"
 #include "logic/games/drawing_history.h"
 #include "logic/store/result_store.h"
+#include "support/controls.h"
+#include "support/filter_area_controls.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
 #include "ui/filters/filter_area.h"
@@ -156,7 +158,8 @@ void SwitchGame(benchmark::State& state) {
         state.PauseTiming();
         SelectGameDialog dialog(s.main.get());
         dialog.runShowSequence();
-        dialog.gameList->setCurrentItem(dialog.gameList->topLevelItem(next));
+        control<QTreeWidget>(dialog, "LMDListBox")
+            ->setCurrentItem(control<QTreeWidget>(dialog, "LMDListBox")->topLevelItem(next));
         next = 3 - next;
         state.ResumeTiming();
         dialog.chooseGame();
@@ -226,12 +229,13 @@ void AddToCheck_Floor(benchmark::State& state) {
 void setSixteenFilters(TicketsWindow& w) {
     FilterArea& area = *w.findChild<FilterArea*>();
     for (int f = 0; f < kMetricFilterCount; ++f) {
-        area.checkBoxes[size_t(f)]->setChecked(true);
-        area.edits[size_t(f)]->setText("0-99");
+        FilterAreaControls(area).checkBox(f)->setChecked(true);
+        FilterAreaControls(area).edit(f)->setText("0-99");
     }
-    area.checkBoxes[kDeleteDrawingsFilter]->setChecked(true);
-    area.fromList->setCurrentIndex(0);
-    area.toList->setCurrentIndex(area.toList->count() - 1);
+    FilterAreaControls(area).checkBox(kDeleteDrawingsFilter)->setChecked(true);
+    FilterAreaControls(area).fromList()->setCurrentIndex(0);
+    FilterAreaControls(area).toList()->setCurrentIndex(FilterAreaControls(area).toList()->count() -
+                                                       1);
 }
 
 void FiltersNow(benchmark::State& state) {
@@ -453,7 +457,8 @@ void OpenDrawingEditor(benchmark::State& state) {
         dialog->show();
         settle(dialog.get());
         state.PauseTiming();
-        state.counters["rows"] = double(dialog->drawingList->model()->rowCount());
+        state.counters["rows"] =
+            double(control<QTreeView>(*dialog, "LMDListBox")->model()->rowCount());
         dialog.reset();
         state.ResumeTiming();
     }

@@ -118,7 +118,7 @@ void tick(QWidget* in, int row, std::initializer_list<int> digits) {
 }
 
 QWidget* child(MainWindow& main, const char* name) {
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+    for (QMdiSubWindow* sub : main.findChild<QMdiArea*>()->subWindowList())
         if (sub->widget() && sub->widget()->objectName() == name)
             return sub->widget();
     return nullptr;
@@ -180,11 +180,11 @@ void pictures(MainWindow& main) {
     save(tickets, "check-winning");
     if (auto* pages = find<QTabWidget>(tickets, "LMDPageControl"))
         pages->setCurrentIndex(0);
-    withModal([&] { main.printItem->trigger(); }, "print-dialog");
+    withModal([&] { main.findChild<QAction*>("Prints1")->trigger(); }, "print-dialog");
 
     // These close the child windows first.
-    withModal([&] { main.lotteryItem->trigger(); }, "select-lottery");
-    withModal([&] { main.drawingsItem->trigger(); }, "edit-drawings");
+    withModal([&] { main.findChild<QAction*>("LotteryN")->trigger(); }, "select-lottery");
+    withModal([&] { main.findChild<QAction*>("DrawsN")->trigger(); }, "edit-drawings");
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 namespace {
 
 Platform* current = nullptr;
-int failures = 0;
 
 } // namespace
 
@@ -23,14 +22,9 @@ Platform* setPlatform(Platform* p) {
     return old;
 }
 
-int guardFailureCount() {
-    return failures;
-}
-
 namespace detail {
 
 void reportFailure(const char* what) {
-    ++failures;
     const QString text = QString::fromLocal8Bit(what);
     if (current)
         current->showError(text);

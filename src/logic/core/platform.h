@@ -52,10 +52,6 @@ Platform* setPlatform(Platform* p);
 // another window can trigger runs inside this guard.
 template <class F> bool guarded(F&& command);
 
-// Counts the commands that failed inside `guarded`, so a caller that triggered a
-// command indirectly (a routed click) can tell whether it failed.
-int guardFailureCount();
-
 namespace detail {
 void reportFailure(const char* what);
 }

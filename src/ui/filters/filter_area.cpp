@@ -10,8 +10,8 @@
 #include "logic/games/drawing_history.h"
 #include "logic/games/drawing_range.h"
 #include "logic/games/game_folder.h"
+#include "ui/widgets/command_action.h"
 #include "ui/widgets/dialog_style.h"
-#include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/span_presets.h"
 #include "ui/widgets/text_list.h"
@@ -63,7 +63,7 @@ const std::array<FilterWidgetNames, kFilterCount> kWidgetNames{{
     {"CheckBox56", "", ""},
 }};
 
-// The designer's Tags of the filter boxes and edits: 100 to 115 in run order,
+// The designer's Tags of the filter boxes and edits_: 100 to 115 in run order,
 // except that Odd Number Count carries 110 like Big Number Sum.
 int filterTag(int filter) {
     return filter == 11 ? 110 : 100 + filter;
@@ -96,22 +96,22 @@ QIcon graphIcon() {
 } // namespace
 
 FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent), host_(host) {
-    pages = new QTabWidget(this);
-    pages->setObjectName("LMDPageControl2");
-    setHelpTopic(pages, HelpTopic::Filters);
-    setHint(pages, "Filters");
-    basePage = new QWidget;
-    basePage->setObjectName("LMDTabSheet2");
-    advancedPage = new QWidget;
-    advancedPage->setObjectName("LMDTabSheet3");
-    pages->addTab(basePage, "Base Filters");
-    pages->addTab(advancedPage, "Advanced Filters");
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("LMDPageControl2");
+    setHelpTopic(pages_, HelpTopic::Filters);
+    setHint(pages_, "Filters");
+    basePage_ = new QWidget;
+    basePage_->setObjectName("LMDTabSheet2");
+    advancedPage_ = new QWidget;
+    advancedPage_->setObjectName("LMDTabSheet3");
+    pages_->addTab(basePage_, "Base Filters");
+    pages_->addTab(advancedPage_, "Advanced Filters");
 
     for (int f = 0; f < kFilterCount; ++f) {
         auto* box = new QCheckBox(QString::fromLatin1(filterInfo(Filter(f)).caption));
         box->setObjectName(kWidgetNames[size_t(f)].checkBox);
         box->setProperty(kTag, f == kDeleteDrawingsFilter ? 115 : filterTag(f));
-        checkBoxes[size_t(f)] = box;
+        checkBoxes_[size_t(f)] = box;
         connect(box, &QCheckBox::toggled, this, [this, f] { checkBoxChanged(f); });
         if (f == kDeleteDrawingsFilter)
             continue;
@@ -120,13 +120,13 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent
         edit->setProperty(kTag, filterTag(f));
         edit->setMinimumWidth(48);
         setHint(edit, f == 14 ? "Format: N1 N2-N3" : "Format: n1 n2-n3");
-        edits[size_t(f)] = edit;
+        edits_[size_t(f)] = edit;
         auto* graph = new QToolButton;
         graph->setObjectName(kWidgetNames[size_t(f)].graphButton);
         graph->setIcon(graphIcon());
         graph->setAutoRaise(true);
         setHint(graph, "Show Graph");
-        graphButtons[size_t(f)] = graph;
+        graphButtons_[size_t(f)] = graph;
         connect(graph, &QToolButton::clicked, this, [this, f] { emit graphRequested(Filter(f)); });
         auto* figure = new QLabel;
         figure->setObjectName(QString("BackTestLabel%1").arg(f + 1));
@@ -139,7 +139,7 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent
         keep.setRetainSizeWhenHidden(true);
         figure->setSizePolicy(keep);
         figure->hide();
-        backTestLabels[size_t(f)] = figure;
+        backTestLabels_[size_t(f)] = figure;
         connect(edit, &QLineEdit::textChanged, this, [this, f] { clearBackTest(f); });
     }
     buildBasePage();
@@ -150,48 +150,58 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent
         b->setObjectName(name);
         setHint(b, hint);
     };
-    button(selectAllButton, "LMDTextButton5", "Select All", "Selected All Filters");
-    button(clearButton, "LMDTextButton6", "Clear", "Clear All Filters");
-    button(saveButton, "LMDTextButton7", "Save", "Save All Filters To File");
-    button(loadButton, "LMDTextButton8", "Load", "Load Filters From File");
-    button(runButton, "LMDTextButton9", "Filters Now!", "Filters Now!");
-    button(testButton, "TestFiltersButton", "Test Filters",
+    button(selectAllButton_, "LMDTextButton5", "Select All", "Selected All Filters");
+    button(clearButton_, "LMDTextButton6", "Clear", "Clear All Filters");
+    button(saveButton_, "LMDTextButton7", "Save", "Save All Filters To File");
+    button(loadButton_, "LMDTextButton8", "Load", "Load Filters From File");
+    button(runButton_, "LMDTextButton9", "Filters Now!", "Filters Now!");
+    button(testButton_, "TestFiltersButton", "Test Filters",
            "How many of the newest drawings the checked filters keep");
-    button(dollarButton, "TestDollarsButton", "Test in Dollars",
+    button(dollarButton_, "TestDollarsButton", "Test in Dollars",
            "What the ticket list would have won on the drawings of the span, beside random lists");
     // Test Filters' own span: the newest drawings, however the history grows.
-    testDrawings = new QSpinBox;
-    testDrawings->setObjectName("TestDrawingsSpin");
-    testDrawings->setRange(1, 99999);
-    testDrawings->setValue(int(kBackTestDrawings));
-    testDrawings->setSuffix(" newest");
-    testDrawings->setToolTip("How many of the newest drawings Test Filters tries the filters on");
-    testDrawings->setStatusTip("How many of the newest drawings Test Filters tries the filters on");
-    QFont bold = runButton->font();
+    testDrawings_ = new QSpinBox;
+    testDrawings_->setObjectName("TestDrawingsSpin");
+    testDrawings_->setRange(1, 99999);
+    testDrawings_->setValue(int(kBackTestDrawings));
+    testDrawings_->setSuffix(" newest");
+    testDrawings_->setToolTip("How many of the newest drawings Test Filters tries the filters on");
+    testDrawings_->setStatusTip(
+        "How many of the newest drawings Test Filters tries the filters on");
+    QFont bold = runButton_->font();
     bold.setBold(true);
-    runButton->setFont(bold);
-    onClick(selectAllButton, this, &FilterArea::selectAll);
-    onClick(clearButton, this, &FilterArea::clearAll);
-    onClick(saveButton, this, &FilterArea::saveFilters);
-    onClick(loadButton, this, &FilterArea::loadFilters);
-    onClick(runButton, this, &FilterArea::runFilters);
-    onClick(testButton, this, &FilterArea::testFilters);
-    onClick(dollarButton, this, &FilterArea::testInDollars);
-    connect(pages, &QTabWidget::currentChanged, this, [this] { guarded([&] { recountSpan(); }); });
+    runButton_->setFont(bold);
+    selectAllAction_ =
+        new CommandAction(this, "SelectAllFilters", "Select All", &FilterArea::selectAll);
+    clearAction_ = new CommandAction(this, "ClearFilters", "Clear", &FilterArea::clearAll);
+    saveAction_ = new CommandAction(this, "SaveFilters", "Save", &FilterArea::saveFilters);
+    loadAction_ = new CommandAction(this, "LoadFilters", "Load", &FilterArea::loadFilters);
+    runAction_ = new CommandAction(this, "RunFilters", "Filters Now!", &FilterArea::runFilters);
+    testAction_ = new CommandAction(this, "TestFilters", "Test Filters", &FilterArea::testFilters);
+    dollarAction_ =
+        new CommandAction(this, "TestInDollars", "Test in Dollars", &FilterArea::testInDollars);
+    triggerOnClick(selectAllButton_, selectAllAction_);
+    triggerOnClick(clearButton_, clearAction_);
+    triggerOnClick(saveButton_, saveAction_);
+    triggerOnClick(loadButton_, loadAction_);
+    triggerOnClick(runButton_, runAction_);
+    triggerOnClick(testButton_, testAction_);
+    triggerOnClick(dollarButton_, dollarAction_);
+    connect(pages_, &QTabWidget::currentChanged, this, [this] { guarded([&] { recountSpan(); }); });
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {selectAllButton, clearButton, saveButton, loadButton})
+    for (QPushButton* b : {selectAllButton_, clearButton_, saveButton_, loadButton_})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    buttons->addWidget(testButton);
-    buttons->addWidget(testDrawings);
-    buttons->addWidget(dollarButton);
+    buttons->addWidget(testButton_);
+    buttons->addWidget(testDrawings_);
+    buttons->addWidget(dollarButton_);
     buttons->addSpacing(8);
-    buttons->addWidget(runButton);
+    buttons->addWidget(runButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pages);
+    layout->addWidget(pages_);
     layout->addLayout(buttons);
 }
 
@@ -200,16 +210,16 @@ QWidget* FilterArea::filterRow(int f) {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);
-    checkBoxes[size_t(f)]->setMinimumWidth(150);
-    h->addWidget(checkBoxes[size_t(f)]);
-    h->addWidget(edits[size_t(f)], 1);
-    h->addWidget(graphButtons[size_t(f)]);
-    h->addWidget(backTestLabels[size_t(f)]);
+    checkBoxes_[size_t(f)]->setMinimumWidth(150);
+    h->addWidget(checkBoxes_[size_t(f)]);
+    h->addWidget(edits_[size_t(f)], 1);
+    h->addWidget(graphButtons_[size_t(f)]);
+    h->addWidget(backTestLabels_[size_t(f)]);
     return row;
 }
 
 void FilterArea::buildBasePage() {
-    auto* grid = new QGridLayout(basePage);
+    auto* grid = new QGridLayout(basePage_);
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(2);
     for (int f = 0; f < 14; ++f)
@@ -218,54 +228,54 @@ void FilterArea::buildBasePage() {
 }
 
 void FilterArea::buildAdvancedPage() {
-    deleteDrawingsBox = new QGroupBox("Delete Drawings Bound:");
-    deleteDrawingsBox->setObjectName("GroupBox2");
-    setHelpTopic(deleteDrawingsBox, HelpTopic::DeleteDrawings);
+    deleteDrawingsBox_ = new QGroupBox("Delete Drawings Bound:");
+    deleteDrawingsBox_->setObjectName("GroupBox2");
+    setHelpTopic(deleteDrawingsBox_, HelpTopic::DeleteDrawings);
     const DateSpanControls span = makeDateSpan();
-    fromList = span.from;
-    toLabel = span.toLabel;
-    toList = span.to;
-    for (QComboBox* c : {fromList, toList})
+    fromList_ = span.from;
+    toLabel_ = span.toLabel;
+    toList_ = span.to;
+    for (QComboBox* c : {fromList_, toList_})
         c->setProperty(kTag, 115);
-    totalLabel = new QLabel("0");
-    totalLabel->setObjectName("Label2");
-    spanLabel = new QLabel("0");
-    spanLabel->setObjectName("Label3");
-    for (QComboBox* c : {fromList, toList})
+    totalLabel_ = new QLabel("0");
+    totalLabel_->setObjectName("Label2");
+    spanLabel_ = new QLabel("0");
+    spanLabel_->setObjectName("Label3");
+    for (QComboBox* c : {fromList_, toList_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] {
             clearBackTest(-1);
             guarded([&] { recountSpan(); });
         });
 
-    spanPresets = new SpanPresets(kDefaultRangeLength);
-    connect(spanPresets, &SpanPresets::newestChosen, this,
+    spanPresets_ = new SpanPresets(kDefaultRangeLength);
+    connect(spanPresets_, &SpanPresets::newestChosen, this,
             [this](size_t count) { guarded([&] { chooseNewest(count); }); });
-    drawList = makeDrawChoiceList();
-    drawList->setToolTip("The drawings of a date drawn twice that the span and Test Filters "
-                         "take: both, or the midday or the evening one alone");
-    drawList->setStatusTip(drawList->toolTip());
-    connect(drawList, &QComboBox::activated, this, [this] {
+    drawList_ = makeDrawChoiceList();
+    drawList_->setToolTip("The drawings of a date drawn twice that the span and Test Filters "
+                          "take: both, or the midday or the evening one alone");
+    drawList_->setStatusTip(drawList_->toolTip());
+    connect(drawList_, &QComboBox::activated, this, [this] {
         clearBackTest(-1);
         guarded([&] { recountSpan(); });
     });
 
-    auto* bound = new QGridLayout(deleteDrawingsBox);
-    bound->addWidget(fromList, 0, 0);
-    bound->addWidget(toLabel, 0, 1);
-    bound->addWidget(toList, 0, 2);
-    bound->addWidget(totalLabel, 1, 0);
-    bound->addWidget(spanLabel, 1, 2);
-    spanText = makeSpanLabel();
+    auto* bound = new QGridLayout(deleteDrawingsBox_);
+    bound->addWidget(fromList_, 0, 0);
+    bound->addWidget(toLabel_, 0, 1);
+    bound->addWidget(toList_, 0, 2);
+    bound->addWidget(totalLabel_, 1, 0);
+    bound->addWidget(spanLabel_, 1, 2);
+    spanText_ = makeSpanLabel();
     auto* presetRow = new QHBoxLayout;
-    presetRow->addWidget(spanPresets);
-    presetRow->addWidget(drawList);
+    presetRow->addWidget(spanPresets_);
+    presetRow->addWidget(drawList_);
     presetRow->addSpacing(8);
-    presetRow->addWidget(spanText, 1);
+    presetRow->addWidget(spanText_, 1);
     bound->addLayout(presetRow, 2, 0, 1, 3);
     bound->setColumnStretch(0, 1);
     bound->setColumnStretch(2, 1);
 
-    auto* v = new QVBoxLayout(advancedPage);
+    auto* v = new QVBoxLayout(advancedPage_);
     v->setSpacing(4);
     auto* acRow = new QGridLayout;
     acRow->setHorizontalSpacing(18);
@@ -274,57 +284,56 @@ void FilterArea::buildAdvancedPage() {
     acRow->setColumnStretch(0, 1);
     acRow->setColumnStretch(1, 1);
     v->addLayout(acRow);
-    setHelpTopic(checkBoxes[kDeleteDrawingsFilter], HelpTopic::DeleteDrawings);
-    v->addWidget(checkBoxes[kDeleteDrawingsFilter]);
-    v->addWidget(deleteDrawingsBox);
+    setHelpTopic(checkBoxes_[kDeleteDrawingsFilter], HelpTopic::DeleteDrawings);
+    v->addWidget(checkBoxes_[kDeleteDrawingsFilter]);
+    v->addWidget(deleteDrawingsBox_);
     v->addStretch(1);
 }
 
 void FilterArea::applyDigitCount(int digitCount) {
     if (digitCount == 3) {
-        checkBoxes[0]->setEnabled(false);
-        edits[0]->setEnabled(false);
+        checkBoxes_[0]->setEnabled(false);
+        edits_[0]->setEnabled(false);
     }
 }
 
-// The buttons' own click, so that the menu and the button never differ: the
-// handler runs inside the guard, and not while the button is disabled.
-void FilterArea::clickRunFilters() {
-    runButton->click();
-}
-
-void FilterArea::clickLoadFilters() {
-    loadButton->click();
-}
-
-void FilterArea::clickSaveFilters() {
-    saveButton->click();
+// The buttons' own actions, so that the menu and the button never differ.
+bool FilterArea::runCommand(FilterCommand command) {
+    switch (command) {
+    case FilterCommand::RunFilters:
+        return runAction_->run();
+    case FilterCommand::LoadFilters:
+        return loadAction_->run();
+    case FilterCommand::SaveFilters:
+        return saveAction_->run();
+    }
+    return true;
 }
 
 FilterControls FilterArea::controls() const {
     FilterControls c;
     for (int f = 0; f < kFilterCount; ++f)
-        c.checked[size_t(f)] = checkBoxes[size_t(f)]->isChecked();
+        c.checked[size_t(f)] = checkBoxes_[size_t(f)]->isChecked();
     for (int f = 0; f < kMetricFilterCount; ++f)
-        c.texts[size_t(f)] = edits[size_t(f)]->text().toLatin1().toStdString();
-    c.from = fromList->currentText().toLatin1().toStdString();
-    c.to = toList->currentText().toLatin1().toStdString();
-    if (drawList->isEnabled())
-        c.draw = DrawChoice(std::max(drawList->currentIndex(), 0));
+        c.texts[size_t(f)] = edits_[size_t(f)]->text().toLatin1().toStdString();
+    c.from = fromList_->currentText().toLatin1().toStdString();
+    c.to = toList_->currentText().toLatin1().toStdString();
+    if (drawList_->isEnabled())
+        c.draw = DrawChoice(std::max(drawList_->currentIndex(), 0));
     return c;
 }
 
 void FilterArea::checkBoxChanged(int f) {
     clearBackTest(f);
     if (f == kDeleteDrawingsFilter) {
-        const bool on = checkBoxes[size_t(f)]->isChecked();
-        for (QWidget* w : std::initializer_list<QWidget*>{fromList, toList, spanPresets})
+        const bool on = checkBoxes_[size_t(f)]->isChecked();
+        for (QWidget* w : std::initializer_list<QWidget*>{fromList_, toList_, spanPresets_})
             w->setEnabled(on);
         return;
     }
-    QLineEdit* edit = edits[size_t(f)];
-    const QWidget* page = filterInfo(Filter(f)).advanced ? advancedPage : basePage;
-    if (edit->isEnabled() && pages->currentWidget() == page)
+    QLineEdit* edit = edits_[size_t(f)];
+    const QWidget* page = filterInfo(Filter(f)).advanced ? advancedPage_ : basePage_;
+    if (edit->isEnabled() && pages_->currentWidget() == page)
         edit->setFocus();
 }
 
@@ -337,19 +346,19 @@ void FilterArea::fillDrawingLists() {
     dates.reserve(int(history->size()));
     for (const auto& d : DrawingDates(*history))
         dates << QString::fromLatin1(d);
-    for (QComboBox* c : {fromList, toList}) {
+    for (QComboBox* c : {fromList_, toList_}) {
         setListTexts(c, dates);
         const QSignalBlocker block(c);
         c->setCurrentIndex(int(dates.size()) - 1);
     }
-    totalLabel->setText(QString::fromStdString(DrawingCountText(history->size())));
-    drawList->setEnabled(HoldsTwoDrawingsADate(*history));
+    totalLabel_->setText(QString::fromStdString(DrawingCountText(history->size())));
+    drawList_->setEnabled(HoldsTwoDrawingsADate(*history));
     clearBackTest(-1);
     showSpanCount(*history);
 }
 
 QStringList FilterArea::spanDates() const {
-    return listTexts(fromList);
+    return listTexts(fromList_);
 }
 
 void FilterArea::recountSpan() {
@@ -359,13 +368,13 @@ void FilterArea::recountSpan() {
 }
 
 void FilterArea::showSpanCount(const DrawingHistory& history) {
-    const std::string from = fromList->currentText().toLatin1().toStdString();
-    const std::string to = toList->currentText().toLatin1().toStdString();
+    const std::string from = fromList_->currentText().toLatin1().toStdString();
+    const std::string to = toList_->currentText().toLatin1().toStdString();
     const auto lines = DrawingSpanLines(history, from, to);
     const DrawChoice draw = controls().draw;
-    spanLabel->setText(
+    spanLabel_->setText(
         QString::fromStdString(DeleteDrawingsCountText(DrawLines(history, lines, draw).size())));
-    spanText->setText(QString::fromLatin1(SpanText(history, lines, draw)));
+    spanText_->setText(QString::fromLatin1(SpanText(history, lines, draw)));
 }
 
 void FilterArea::chooseNewest(size_t count) {
@@ -373,31 +382,31 @@ void FilterArea::chooseNewest(size_t count) {
         ReadDrawingHistory(GameFolderOf(appState()).history(), appState().DigitCount);
     if (!history)
         return;
-    if (size_t(fromList->count()) != history->size())
+    if (size_t(fromList_->count()) != history->size())
         fillDrawingLists();
     const RangeSelection chosen = LastDrawingsSelection(*history, count);
-    fromList->setCurrentIndex(chosen.from.value_or(-1));
-    toList->setCurrentIndex(chosen.to.value_or(-1));
+    fromList_->setCurrentIndex(chosen.from.value_or(-1));
+    toList_->setCurrentIndex(chosen.to.value_or(-1));
 }
 
 void FilterArea::setChecked(int filter, bool checked) {
-    checkBoxes[size_t(filter)]->setChecked(checked);
+    checkBoxes_[size_t(filter)]->setChecked(checked);
 }
 
 void FilterArea::setText(int filter, const std::string& text) {
-    edits[size_t(filter)]->setText(QString::fromLatin1(text));
+    edits_[size_t(filter)]->setText(QString::fromLatin1(text));
 }
 
 void FilterArea::selectDates(const std::string& from, const std::string& to) {
-    for (auto [combo, date] : {std::pair{fromList, &from}, std::pair{toList, &to}}) {
+    for (auto [combo, date] : {std::pair{fromList_, &from}, std::pair{toList_, &to}}) {
         const QSignalBlocker block(combo);
         combo->setCurrentIndex(combo->findText(QString::fromLatin1(*date), Qt::MatchExactly));
     }
 }
 
 void FilterArea::selectDraw(DrawChoice draw) {
-    const QSignalBlocker block(drawList);
-    drawList->setCurrentIndex(int(draw));
+    const QSignalBlocker block(drawList_);
+    drawList_->setCurrentIndex(int(draw));
 }
 
 void FilterArea::restoreFilters() {
@@ -416,16 +425,16 @@ void FilterArea::saveFiltersOnClose() {
 
 // Every filter's box and edit carries a Tag of 100 or more, in run order.
 void FilterArea::selectAll() {
-    for (QCheckBox* box : checkBoxes)
+    for (QCheckBox* box : checkBoxes_)
         if (box->isEnabled())
             box->setChecked(true);
 }
 
 void FilterArea::clearAll() {
-    for (QCheckBox* box : checkBoxes)
+    for (QCheckBox* box : checkBoxes_)
         if (box->isEnabled())
             box->setChecked(false);
-    for (QLineEdit* edit : edits)
+    for (QLineEdit* edit : edits_)
         if (edit->isEnabled())
             edit->clear();
 }
@@ -469,14 +478,14 @@ void FilterArea::runFilters() {
 void FilterArea::testFilters() {
     const AppState& state = appState();
     const BackTestResult result = BackTestNewest(controls(), GameFolderOf(state).history(),
-                                                 state.DigitCount, size_t(testDrawings->value()));
+                                                 state.DigitCount, size_t(testDrawings_->value()));
     if (!result.formatError.empty()) {
         platform().showMessage(QString::fromLatin1(result.formatError));
         return;
     }
     clearBackTest(-1);
     for (int f : result.filters) {
-        QLabel* figure = backTestLabels[size_t(f)];
+        QLabel* figure = backTestLabels_[size_t(f)];
         const size_t kept = result.keptBy(f);
         figure->setText(QString::fromStdString(BackTestFigure(kept, result.drawings)));
         figure->setToolTip(
@@ -503,7 +512,7 @@ void FilterArea::clearBackTest(int filter) {
     for (int f = 0; f < kMetricFilterCount; ++f) {
         if (filter != -1 && f != filter)
             continue;
-        QLabel* figure = backTestLabels[size_t(f)];
+        QLabel* figure = backTestLabels_[size_t(f)];
         figure->hide();
         figure->clear();
         figure->setPalette(QPalette());

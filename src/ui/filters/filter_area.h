@@ -8,6 +8,7 @@
 
 #include <array>
 
+class CommandAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -33,39 +34,9 @@ public:
     void restoreFilters() override;
     void saveFiltersOnClose() override;
     QStringList spanDates() const override;
-    void clickRunFilters() override;
-    void clickLoadFilters() override;
-    void clickSaveFilters() override;
+    bool runCommand(FilterCommand command) override;
 
     FilterControls controls() const;
-
-    QTabWidget* pages = nullptr;
-    QWidget* basePage = nullptr;                                 // "Base Filters"
-    QWidget* advancedPage = nullptr;                             // "Advanced Filters"
-    std::array<QCheckBox*, kFilterCount> checkBoxes{};           // CheckBox41 .. CheckBox56
-    std::array<QLineEdit*, kMetricFilterCount> edits{};          // LMDEdit1 .. LMDEdit15
-    std::array<QToolButton*, kMetricFilterCount> graphButtons{}; // BitBtn1 .. BitBtn15
-    // "Delete Drawings Bound:": the span's date lists and counts.
-    QGroupBox* deleteDrawingsBox = nullptr;
-    QComboBox* fromList = nullptr;
-    QLabel* toLabel = nullptr;
-    QComboBox* toList = nullptr;
-    QLabel* totalLabel = nullptr;
-    QLabel* spanLabel = nullptr;
-    SpanPresets* spanPresets = nullptr; // "Last [N] drawings" and "All"
-    // Of a game drawn twice a day, the drawings the span and Test Filters take.
-    QComboBox* drawList = nullptr;
-    QLabel* spanText = nullptr; // what the span holds
-    QPushButton* selectAllButton = nullptr;
-    QPushButton* clearButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* loadButton = nullptr;
-    QPushButton* runButton = nullptr;    // "Filters Now!"
-    QPushButton* testButton = nullptr;   // "Test Filters"
-    QPushButton* dollarButton = nullptr; // "Test in Dollars"
-    QSpinBox* testDrawings = nullptr;    // how many of the newest drawings it tests
-    // Beside each filter, what the last test found it keeps ("27/30").
-    std::array<QLabel*, kMetricFilterCount> backTestLabels{};
 
 public slots:
     void selectAll();
@@ -99,4 +70,39 @@ private:
     void selectDraw(DrawChoice draw) override;
 
     FilterRunHost& host_;
+    QTabWidget* pages_ = nullptr;
+    QWidget* basePage_ = nullptr;                                 // "Base Filters"
+    QWidget* advancedPage_ = nullptr;                             // "Advanced Filters"
+    std::array<QCheckBox*, kFilterCount> checkBoxes_{};           // CheckBox41 .. CheckBox56
+    std::array<QLineEdit*, kMetricFilterCount> edits_{};          // LMDEdit1 .. LMDEdit15
+    std::array<QToolButton*, kMetricFilterCount> graphButtons_{}; // BitBtn1 .. BitBtn15
+    // "Delete Drawings Bound:": the span's date lists and counts.
+    QGroupBox* deleteDrawingsBox_ = nullptr;
+    QComboBox* fromList_ = nullptr;
+    QLabel* toLabel_ = nullptr;
+    QComboBox* toList_ = nullptr;
+    QLabel* totalLabel_ = nullptr;
+    QLabel* spanLabel_ = nullptr;
+    SpanPresets* spanPresets_ = nullptr; // "Last [N] drawings" and "All"
+    // Of a game drawn twice a day, the drawings the span and Test Filters take.
+    QComboBox* drawList_ = nullptr;
+    QLabel* spanText_ = nullptr; // what the span holds
+    QPushButton* selectAllButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* runButton_ = nullptr;    // "Filters Now!"
+    QPushButton* testButton_ = nullptr;   // "Test Filters"
+    QPushButton* dollarButton_ = nullptr; // "Test in Dollars"
+    QSpinBox* testDrawings_ = nullptr;    // how many of the newest drawings it tests
+    // Beside each filter, what the last test found it keeps ("27/30").
+    std::array<QLabel*, kMetricFilterCount> backTestLabels_{};
+    // The area's commands, shared by its buttons and the frame's menu.
+    CommandAction* selectAllAction_ = nullptr;
+    CommandAction* clearAction_ = nullptr;
+    CommandAction* saveAction_ = nullptr;
+    CommandAction* loadAction_ = nullptr;
+    CommandAction* runAction_ = nullptr;
+    CommandAction* testAction_ = nullptr;
+    CommandAction* dollarAction_ = nullptr;
 };

@@ -28,46 +28,46 @@ AddGameDialog::AddGameDialog(GameList& list, QWidget* parent) : QDialog(parent),
     setHelpTopic(this, HelpTopic::AddGame);
     setWindowTitle("Add Game");
 
-    stateEdit = new QLineEdit(this);
-    stateEdit->setObjectName("Edit1");
-    nameEdit = new QLineEdit(this);
-    nameEdit->setObjectName("Edit2");
-    kindList = new QComboBox(this);
-    kindList->setObjectName("ComboBox");
-    kindList->addItems({"P3", "P4"});
-    kindList->setCurrentIndex(0);
-    stateEdit->setMinimumWidth(220);
+    stateEdit_ = new QLineEdit(this);
+    stateEdit_->setObjectName("Edit1");
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName("Edit2");
+    kindList_ = new QComboBox(this);
+    kindList_->setObjectName("ComboBox");
+    kindList_->addItems({"P3", "P4"});
+    kindList_->setCurrentIndex(0);
+    stateEdit_->setMinimumWidth(220);
 
-    okButton = makeButton(this, "LMDButton5", "Ok(&O)");
-    cancelButton = makeButton(this, "LMDButton1", "Cancel(&C)");
+    okButton_ = makeButton(this, "LMDButton5", "Ok(&O)");
+    cancelButton_ = makeButton(this, "LMDButton1", "Cancel(&C)");
 
     auto* form = new QFormLayout;
-    form->addRow("State:", stateEdit);
-    form->addRow("Game Name:", nameEdit);
-    form->addRow("P3/P4:", kindList);
+    form->addRow("State:", stateEdit_);
+    form->addRow("Game Name:", nameEdit_);
+    form->addRow("P3/P4:", kindList_);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addSpacing(6);
-    layout->addLayout(makeOkCancelRow(okButton, cancelButton));
+    layout->addLayout(makeOkCancelRow(okButton_, cancelButton_));
     fixDialogSize(this);
-    stateEdit->setFocus();
+    stateEdit_->setFocus();
 
-    onClick(okButton, this, &AddGameDialog::addGame);
-    onClick(cancelButton, this, &AddGameDialog::cancel);
+    onClick(okButton_, this, &AddGameDialog::addGame);
+    onClick(cancelButton_, this, &AddGameDialog::cancel);
 }
 
 void AddGameDialog::addGame() {
     const std::string catalog = appState().catalogPath();
     if (const std::string error =
-            NewGameError(stateEdit->text(), nameEdit->text(), ReadCatalog(catalog));
+            NewGameError(stateEdit_->text(), nameEdit_->text(), ReadCatalog(catalog));
         !error.empty()) {
         platform().showMessage(QString::fromLatin1(error));
         return;
     }
-    AddGameToCatalog(catalog, bytesOf(stateEdit->text()), bytesOf(nameEdit->text()),
-                     bytesOf(kindList->currentText()));
+    AddGameToCatalog(catalog, bytesOf(stateEdit_->text()), bytesOf(nameEdit_->text()),
+                     bytesOf(kindList_->currentText()));
     list_.fillList();
     accept();
 }

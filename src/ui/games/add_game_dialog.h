@@ -19,12 +19,6 @@ class AddGameDialog : public QDialog {
 public:
     AddGameDialog(GameList& list, QWidget* parent);
 
-    QLineEdit* stateEdit;
-    QLineEdit* nameEdit;
-    QComboBox* kindList; // "P3" or "P4"
-    QPushButton* okButton;
-    QPushButton* cancelButton;
-
     // Ok: checks the two texts, appends the game to the catalogue, refills the
     // selection list and closes; a message and no change when a text is empty.
     void addGame();
@@ -32,4 +26,9 @@ public:
 
 private:
     GameList& list_;
+    QLineEdit* stateEdit_;
+    QLineEdit* nameEdit_;
+    QComboBox* kindList_; // "P3" or "P4"
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };

@@ -23,30 +23,30 @@ DrawingEntryDialog::DrawingEntryDialog(DrawingEditor& editor, QWidget* parent)
     setObjectName("FrmAddEdit");
     setHelpTopic(this, HelpTopic::OneDrawing);
 
-    dateEdit = new DateField(this);
-    dateEdit->setObjectName("DateTimePicker");
-    numberEdit = new QLineEdit(this);
-    numberEdit->setObjectName("Edit");
-    numberEdit->setToolTip("Edit Drawings");
-    numberEdit->setStatusTip("Edit Drawings");
-    numberEdit->setMinimumWidth(220);
+    dateEdit_ = new DateField(this);
+    dateEdit_->setObjectName("DateTimePicker");
+    numberEdit_ = new QLineEdit(this);
+    numberEdit_->setObjectName("Edit");
+    numberEdit_->setToolTip("Edit Drawings");
+    numberEdit_->setStatusTip("Edit Drawings");
+    numberEdit_->setMinimumWidth(220);
 
-    okButton = makeButton(this, "LMDButton2", "Ok(O)", "Ok");
-    cancelButton = makeButton(this, "LMDButton3", "Cancel(&C)", "Close");
+    okButton_ = makeButton(this, "LMDButton2", "Ok(O)", "Ok");
+    cancelButton_ = makeButton(this, "LMDButton3", "Cancel(&C)", "Close");
 
     auto* form = new QFormLayout;
-    form->addRow("Data:", dateEdit);
-    form->addRow("Drawn:", numberEdit);
+    form->addRow("Data:", dateEdit_);
+    form->addRow("Drawn:", numberEdit_);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addSpacing(6);
-    layout->addLayout(makeOkCancelRow(okButton, cancelButton));
+    layout->addLayout(makeOkCancelRow(okButton_, cancelButton_));
     fixDialogSize(this);
 
-    onClick(okButton, this, &DrawingEntryDialog::applyChange);
-    onClick(cancelButton, this, &DrawingEntryDialog::cancel);
+    onClick(okButton_, this, &DrawingEntryDialog::applyChange);
+    onClick(cancelButton_, this, &DrawingEntryDialog::cancel);
 }
 
 void DrawingEntryDialog::showEvent(QShowEvent* event) {
@@ -56,36 +56,36 @@ void DrawingEntryDialog::showEvent(QShowEvent* event) {
 }
 
 void DrawingEntryDialog::runShowSequence() {
-    dateEdit->setDate(platform().now().date());
+    dateEdit_->setDate(platform().now().date());
     if (windowTitle() == "Edit Drawings") {
         const QDate own = ParseDrawingDate(editor_.selectedDateText());
         if (own.isValid())
-            dateEdit->setDate(own);
-        dateEdit->setEnabled(false);
-        numberEdit->setText(QString::fromLatin1(editor_.selectedNumberText()));
+            dateEdit_->setDate(own);
+        dateEdit_->setEnabled(false);
+        numberEdit_->setText(QString::fromLatin1(editor_.selectedNumberText()));
     }
-    numberEdit->setFocus();
+    numberEdit_->setFocus();
 }
 
 void DrawingEntryDialog::applyChange() {
     const int digitCount = appState().DigitCount;
     const auto number =
-        NormalizedDrawnNumber(numberEdit->text().toLatin1().toStdString(), digitCount);
+        NormalizedDrawnNumber(numberEdit_->text().toLatin1().toStdString(), digitCount);
     if (!number) {
         platform().showMessage(QString::fromLatin1(DrawnNumberMessage(digitCount)));
-        numberEdit->setFocus();
+        numberEdit_->setFocus();
         return;
     }
     const QString change = windowTitle();
-    const QDate date = dateEdit->date();
+    const QDate date = dateEdit_->date();
     if (change != "Edit Drawings" && !date.isValid()) {
         platform().showMessage("Data: type the date as month/day/year, for example 7/4/2006.");
-        dateEdit->setFocus();
+        dateEdit_->setFocus();
         return;
     }
     if (change == "Add Drawings") {
         if (!confirmAdd(date)) {
-            dateEdit->setFocus();
+            dateEdit_->setFocus();
             return;
         }
         const std::string line = NewDrawingLine(date, *number);

@@ -38,11 +38,6 @@ class DrawingEntryDialog : public QDialog {
 public:
     DrawingEntryDialog(DrawingEditor& editor, QWidget* parent);
 
-    DateField* dateEdit;
-    QLineEdit* numberEdit;
-    QPushButton* okButton;
-    QPushButton* cancelButton;
-
     // Shown: today's date; for "Edit Drawings" the selected drawing's own date,
     // fixed, and its number.
     void runShowSequence();
@@ -60,4 +55,8 @@ private:
     bool confirmAdd(const QDate& date) const;
 
     DrawingEditor& editor_;
+    DateField* dateEdit_;
+    QLineEdit* numberEdit_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };

@@ -11,9 +11,9 @@
 #include "logic/games/lottery_set.h"
 #include "ui/games/import_dialog.h"
 #include "ui/games/results_update.h"
+#include "ui/widgets/command_action.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/drawing_list_model.h"
-#include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/plays_notice.h"
 #include "ui/widgets/widget_kit.h"
@@ -39,69 +39,75 @@ DrawingsDialog::DrawingsDialog(QWidget* parent, WindowHost* host) : QDialog(pare
     setHelpTopic(this, HelpTopic::History);
     setWindowTitle("Edit Drawings");
 
-    countLabel = new QLabel(this);
-    countLabel->setObjectName("Label");
-    countLabel->setTextFormat(Qt::PlainText);
+    countLabel_ = new QLabel(this);
+    countLabel_->setObjectName("Label");
+    countLabel_->setTextFormat(Qt::PlainText);
 
     drawings_ = new DrawingListModel(this);
-    drawingList = makeListView(this, "LMDListBox", drawings_, {100, 250}, "Drawings");
-    drawingList->setMinimumHeight(340);
+    drawingList_ = makeListView(this, "LMDListBox", drawings_, {100, 250}, "Drawings");
+    drawingList_->setMinimumHeight(340);
 
-    addButton = makeButton(this, "LMDButton2", "Add(&A)", "Add a Drawn");
-    editButton = makeButton(this, "LMDButton3", "Edit(&E)", "Edit a Drawn");
-    insertButton = makeButton(this, "LMDButton6", "Inser(&I)", "Insert a Drawn");
-    deleteButton = makeButton(this, "LMDButton7", "Delete(&D)", "Delete a Drawn");
-    loadButton = makeButton(this, "LMDButton4", "Load(&L)", "Load Drawings From File");
-    saveAsButton = makeButton(this, "LMDButton5", "Save As(&S)", "Save Drawings To File");
-    importButton = makeButton(this, "ImportButton", "Import...",
-                              "Import Drawings From a Lottery's Result File");
-    updateButton = makeButton(this, "UpdateResultsButton", "Update Results",
-                              "Fetch the game's drawings from its results source and import them");
-    closeButton = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
+    addButton_ = makeButton(this, "LMDButton2", "Add(&A)", "Add a Drawn");
+    editButton_ = makeButton(this, "LMDButton3", "Edit(&E)", "Edit a Drawn");
+    insertButton_ = makeButton(this, "LMDButton6", "Inser(&I)", "Insert a Drawn");
+    deleteButton_ = makeButton(this, "LMDButton7", "Delete(&D)", "Delete a Drawn");
+    loadButton_ = makeButton(this, "LMDButton4", "Load(&L)", "Load Drawings From File");
+    saveAsButton_ = makeButton(this, "LMDButton5", "Save As(&S)", "Save Drawings To File");
+    importButton_ = makeButton(this, "ImportButton", "Import...",
+                               "Import Drawings From a Lottery's Result File");
+    updateButton_ = makeButton(this, "UpdateResultsButton", "Update Results",
+                               "Fetch the game's drawings from its results source and import them");
+    closeButton_ = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {addButton, editButton, insertButton, deleteButton}) {
+    for (QPushButton* b : {addButton_, editButton_, insertButton_, deleteButton_}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     buttons->addSpacing(12);
-    for (QPushButton* b : {loadButton, saveAsButton, importButton, updateButton}) {
+    for (QPushButton* b : {loadButton_, saveAsButton_, importButton_, updateButton_}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     buttons->addStretch();
-    closeButton->setAutoDefault(false);
-    buttons->addWidget(closeButton);
+    closeButton_->setAutoDefault(false);
+    buttons->addWidget(closeButton_);
 
     auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(countLabel);
-    listColumn->addWidget(drawingList);
+    listColumn->addWidget(countLabel_);
+    listColumn->addWidget(drawingList_);
 
     std::function<void()> showPlays;
     if (host)
         showPlays = [this, host] { host->showPlays(this); };
-    playsNotice = new PlaysNotice(showPlays, this);
+    playsNotice_ = new PlaysNotice(showPlays, this);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(listColumn, 1);
     columns->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addWidget(playsNotice);
+    layout->addWidget(playsNotice_);
     // The list grows with the window; its designed size is the smallest.
     setSizeGripEnabled(true);
 
-    connect(drawingList, &QTreeView::doubleClicked, this,
-            [this] { guarded([&] { editDrawing(); }); });
-    onClick(addButton, this, &DrawingsDialog::addDrawing);
-    onClick(editButton, this, &DrawingsDialog::editDrawing);
-    onClick(insertButton, this, &DrawingsDialog::insertDrawing);
-    onClick(deleteButton, this, &DrawingsDialog::deleteDrawing);
-    onClick(loadButton, this, &DrawingsDialog::loadDrawings);
-    onClick(saveAsButton, this, &DrawingsDialog::saveDrawingsAs);
-    onClick(importButton, this, &DrawingsDialog::importResults);
-    onClick(updateButton, this, &DrawingsDialog::updateResults);
-    onClick(closeButton, this, &DrawingsDialog::cancel);
+    // Each command is one action, which its button and the list's double-click share.
+    const auto command = [this](QPushButton* button, const char* name,
+                                void (DrawingsDialog::*handler)()) {
+        auto* action = new CommandAction(this, name, button->text(), handler);
+        triggerOnClick(button, action);
+        return action;
+    };
+    QAction* edit = command(editButton_, "EditDrawing", &DrawingsDialog::editDrawing);
+    command(addButton_, "AddDrawing", &DrawingsDialog::addDrawing);
+    command(insertButton_, "InsertDrawing", &DrawingsDialog::insertDrawing);
+    command(deleteButton_, "DeleteDrawing", &DrawingsDialog::deleteDrawing);
+    command(loadButton_, "LoadDrawings", &DrawingsDialog::loadDrawings);
+    command(saveAsButton_, "SaveDrawingsAs", &DrawingsDialog::saveDrawingsAs);
+    command(importButton_, "ImportResults", &DrawingsDialog::importResults);
+    updateAction_ = command(updateButton_, "UpdateResults", &DrawingsDialog::updateResults);
+    command(closeButton_, "CloseEditor", &DrawingsDialog::cancel);
+    connect(drawingList_, &QTreeView::doubleClicked, edit, &QAction::trigger);
 }
 
 void DrawingsDialog::showEvent(QShowEvent* event) {
@@ -112,7 +118,7 @@ void DrawingsDialog::showEvent(QShowEvent* event) {
 
 void DrawingsDialog::runShowSequence() {
     rebuildList();
-    updateButton->setEnabled(CurrentGameHasSource());
+    updateAction_->setEnabled(CurrentGameHasSource());
     // The lines that the statistics, filters and winning check cannot read are
     // named here, where they can be mended: once the editor is on the screen, as
     // a box opened while it is being shown comes before the editor's own window.
@@ -134,15 +140,15 @@ void DrawingsDialog::rebuildList() {
     drawings_->show(history);
     const size_t count = history ? history->size() : 0;
     if (history)
-        countLabel->setText(QString::fromLatin1(DrawingCountText(count)));
+        countLabel_->setText(QString::fromLatin1(DrawingCountText(count)));
     selectIndex(LastRow(count));
     // Every change comes through here (Add, Insert, Edit, Load, Import...,
     // Update Results); a check that finds nothing new writes and says nothing.
-    CheckPlaysAndSay(*playsNotice);
+    CheckPlaysAndSay(*playsNotice_);
 }
 
 int DrawingsDialog::selectedIndex() const {
-    return selectedRow(drawingList);
+    return selectedRow(drawingList_);
 }
 
 std::string DrawingsDialog::cellText(int row, int column) const {
@@ -159,7 +165,7 @@ std::string DrawingsDialog::selectedNumberText() const {
 }
 
 void DrawingsDialog::selectIndex(int row) {
-    selectRow(drawingList, row);
+    selectRow(drawingList_, row);
 }
 
 void DrawingsDialog::openAddEdit(const QString& caption) {

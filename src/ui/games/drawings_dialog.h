@@ -6,6 +6,7 @@
 
 #include <string>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QTreeView;
@@ -22,21 +23,6 @@ public:
     // `host` opens the Plays window from the line that says what the check of
     // the plays found; without one the line has no button.
     explicit DrawingsDialog(QWidget* parent = nullptr, WindowHost* host = nullptr);
-
-    QLabel* countLabel;
-    QTreeView* drawingList;
-    QPushButton* addButton;
-    QPushButton* editButton;
-    QPushButton* insertButton;
-    QPushButton* deleteButton;
-    QPushButton* loadButton;
-    QPushButton* saveAsButton;
-    QPushButton* importButton;
-    QPushButton* updateButton; // "Update Results", enabled for a game with a results source
-    QPushButton* closeButton;
-    // After every change, the plays that cover new drawings are checked; this
-    // line says what was found.
-    PlaysNotice* playsNotice;
 
     void runShowSequence();
     void rebuildList() override;
@@ -70,4 +56,20 @@ private:
     std::string cellText(int row, int column) const;
 
     DrawingListModel* drawings_;
+    QLabel* countLabel_;
+    QTreeView* drawingList_;
+    QPushButton* addButton_;
+    QPushButton* editButton_;
+    QPushButton* insertButton_;
+    QPushButton* deleteButton_;
+    QPushButton* loadButton_;
+    QPushButton* saveAsButton_;
+    QPushButton* importButton_;
+    QPushButton* updateButton_; // "Update Results", enabled for a game with a results source
+    QPushButton* closeButton_;
+    // After every change, the plays that cover new drawings are checked; this
+    // line says what was found.
+    PlaysNotice* playsNotice_;
+    // "Update Results", enabled for a game with a results source.
+    QAction* updateAction_ = nullptr;
 };

@@ -39,52 +39,52 @@ void ImportResultsDialog::build(const QString& from) {
 
     auto* fileLabel = new QLabel(from, this);
     fileLabel->setTextFormat(Qt::PlainText);
-    gameList = new QComboBox(this);
-    gameList->setObjectName("GameList");
+    gameList_ = new QComboBox(this);
+    gameList_->setObjectName("GameList");
     for (const auto& game : file.games)
-        gameList->addItem(QString::fromLatin1(game));
-    drawList = new QComboBox(this);
-    drawList->setObjectName("DrawList");
-    summaryLabel = new QLabel(this);
-    summaryLabel->setObjectName("SummaryLabel");
-    summaryLabel->setTextFormat(Qt::PlainText);
-    summaryLabel->setWordWrap(true);
-    summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        gameList_->addItem(QString::fromLatin1(game));
+    drawList_ = new QComboBox(this);
+    drawList_->setObjectName("DrawList");
+    summaryLabel_ = new QLabel(this);
+    summaryLabel_->setObjectName("SummaryLabel");
+    summaryLabel_->setTextFormat(Qt::PlainText);
+    summaryLabel_->setWordWrap(true);
+    summaryLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    summaryLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The conflicts and refused lines may run long: the preview scrolls.
     auto* summaryArea = new QScrollArea(this);
-    summaryArea->setWidget(summaryLabel);
+    summaryArea->setWidget(summaryLabel_);
     summaryArea->setWidgetResizable(true);
     summaryArea->setMinimumSize(520, 220);
 
-    importButton =
+    importButton_ =
         makeButton(this, "ImportButton", "Import", "Merge the new drawings into the history");
-    cancelButton = makeButton(this, "CancelButton", "Cancel", "Close without change");
+    cancelButton_ = makeButton(this, "CancelButton", "Cancel", "Close without change");
 
     form_ = new QFormLayout;
     QFormLayout* form = form_;
     form->addRow("File:", fileLabel);
-    form->addRow("Game:", gameList);
-    form->addRow("Draws:", drawList);
+    form->addRow("Game:", gameList_);
+    form->addRow("Draws:", drawList_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(summaryArea, 1);
-    layout->addLayout(makeOkCancelRow(importButton, cancelButton));
+    layout->addLayout(makeOkCancelRow(importButton_, cancelButton_));
 
     // A game is chosen only where the file holds several.
-    form->setRowVisible(gameList, file.games.size() > 1);
+    form->setRowVisible(gameList_, file.games.size() > 1);
     fillDraws();
 
-    connect(gameList, &QComboBox::currentIndexChanged, this, [this] {
+    connect(gameList_, &QComboBox::currentIndexChanged, this, [this] {
         guarded([&] {
             fillDraws();
             refreshPreview();
         });
     });
-    connect(drawList, &QComboBox::currentIndexChanged, this,
+    connect(drawList_, &QComboBox::currentIndexChanged, this,
             [this] { guarded([&] { refreshPreview(); }); });
-    onClick(importButton, this, &ImportResultsDialog::importResults);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    onClick(importButton_, this, &ImportResultsDialog::importResults);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     refreshPreview();
 }
 
@@ -92,41 +92,41 @@ void ImportResultsDialog::choose(const std::optional<std::string>& fileGame,
                                  const std::optional<std::string>& draw) {
     const ImportChoice chosen = session_.choose(fileGame, draw);
     if (session_.file().games.size() > 1)
-        gameList->setCurrentIndex(gameList->findText(QString::fromLatin1(chosen.game)));
-    drawList->setCurrentIndex(chosen.draw ? drawList->findData(int(*chosen.draw)) : 0);
+        gameList_->setCurrentIndex(gameList_->findText(QString::fromLatin1(chosen.game)));
+    drawList_->setCurrentIndex(chosen.draw ? drawList_->findData(int(*chosen.draw)) : 0);
     refreshPreview();
 }
 
 void ImportResultsDialog::fillDraws() {
-    const QSignalBlocker quiet(drawList);
+    const QSignalBlocker quiet(drawList_);
     const std::string game = choice().game;
-    drawList->clear();
-    drawList->addItem("All draws");
+    drawList_->clear();
+    drawList_->addItem("All draws");
     for (DrawTime draw : session_.drawTimes(game))
-        drawList->addItem(DrawTimeName(draw), int(draw));
+        drawList_->addItem(DrawTimeName(draw), int(draw));
     // The draw time the game's name proposes, when the file has it.
     if (const std::optional<DrawTime> proposed = session_.proposedDraw(game))
-        drawList->setCurrentIndex(drawList->findData(int(*proposed)));
-    form_->setRowVisible(drawList, drawList->count() > 1);
+        drawList_->setCurrentIndex(drawList_->findData(int(*proposed)));
+    form_->setRowVisible(drawList_, drawList_->count() > 1);
 }
 
 ImportChoice ImportResultsDialog::choice() const {
     ImportChoice c;
     if (session_.file().games.size() > 1)
-        c.game = gameList->currentText().toLatin1().toStdString();
-    if (drawList->currentIndex() > 0)
-        c.draw = DrawTime(drawList->currentData().toInt());
+        c.game = gameList_->currentText().toLatin1().toStdString();
+    if (drawList_->currentIndex() > 0)
+        c.draw = DrawTime(drawList_->currentData().toInt());
     return c;
 }
 
 void ImportResultsDialog::refreshPreview() {
     try {
         const ImportPlan p = session_.plan(choice());
-        summaryLabel->setText(QString::fromLocal8Bit(ImportSummary(p)));
-        importButton->setEnabled(p.added > 0);
+        summaryLabel_->setText(QString::fromLocal8Bit(ImportSummary(p)));
+        importButton_->setEnabled(p.added > 0);
     } catch (const AppError& e) {
-        summaryLabel->setText(QString::fromLocal8Bit(e.what()));
-        importButton->setEnabled(false);
+        summaryLabel_->setText(QString::fromLocal8Bit(e.what()));
+        importButton_->setEnabled(false);
     }
 }
 

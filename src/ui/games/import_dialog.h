@@ -30,12 +30,6 @@ public:
     // would (a results source's file-game= and draw=); throws ImportChoiceError.
     void choose(const std::optional<std::string>& fileGame, const std::optional<std::string>& draw);
 
-    QComboBox* gameList;  // the file's games, shown when it holds several
-    QComboBox* drawList;  // "All draws" and the draw times, shown when the file has them
-    QLabel* summaryLabel; // the preview
-    QPushButton* importButton;
-    QPushButton* cancelButton;
-
     // The preview for the current choices; "Import" is enabled when it adds drawings.
     void refreshPreview();
     // Merges again from the files as they are now and writes the history; closes.
@@ -48,4 +42,9 @@ private:
 
     QFormLayout* form_;
     ImportSession session_;
+    QComboBox* gameList_;  // the file's games, shown when it holds several
+    QComboBox* drawList_;  // "All draws" and the draw times, shown when the file has them
+    QLabel* summaryLabel_; // the preview
+    QPushButton* importButton_;
+    QPushButton* cancelButton_;
 };

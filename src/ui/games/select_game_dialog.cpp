@@ -24,39 +24,39 @@ SelectGameDialog::SelectGameDialog(GameSwitch* frame, QWidget* parent)
     setHelpTopic(this, HelpTopic::Games);
     setWindowTitle("Select a Lottery");
 
-    gameLabel = new QLabel(this);
-    gameLabel->setObjectName("Label");
-    gameLabel->setFrameShape(QFrame::StyledPanel);
-    gameLabel->setFrameShadow(QFrame::Sunken);
-    gameLabel->setMinimumHeight(gameLabel->fontMetrics().height() + 10);
-    gameLabel->setTextFormat(Qt::PlainText);
+    gameLabel_ = new QLabel(this);
+    gameLabel_->setObjectName("Label");
+    gameLabel_->setFrameShape(QFrame::StyledPanel);
+    gameLabel_->setFrameShadow(QFrame::Sunken);
+    gameLabel_->setMinimumHeight(gameLabel_->fontMetrics().height() + 10);
+    gameLabel_->setTextFormat(Qt::PlainText);
 
-    gameList = makeListBox(this, "LMDListBox", {"State", "Game Name", "P3/P4"}, {150, 180, 70},
-                           "Select a Lottery");
-    gameList->setMinimumHeight(260);
+    gameList_ = makeListBox(this, "LMDListBox", {"State", "Game Name", "P3/P4"}, {150, 180, 70},
+                            "Select a Lottery");
+    gameList_->setMinimumHeight(260);
 
-    okButton = makeButton(this, "LMDButton5", "Ok(&O)", "Select a Lottery");
-    closeButton = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
-    createGameButton = makeButton(this, "LMDButton3", "Create Game(&A)", "Create a Lotery");
-    okButton->setDefault(true);
+    okButton_ = makeButton(this, "LMDButton5", "Ok(&O)", "Select a Lottery");
+    closeButton_ = makeButton(this, "LMDButton1", "Close(&C)", "Close Window");
+    createGameButton_ = makeButton(this, "LMDButton3", "Create Game(&A)", "Create a Lotery");
+    okButton_->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(createGameButton);
+    buttons->addWidget(createGameButton_);
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(closeButton_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(gameLabel);
-    layout->addWidget(gameList);
+    layout->addWidget(gameLabel_);
+    layout->addWidget(gameList_);
     layout->addLayout(buttons);
     fixDialogSize(this);
 
-    connect(gameList, &QTreeWidget::itemSelectionChanged, this,
+    connect(gameList_, &QTreeWidget::itemSelectionChanged, this,
             [this] { guarded([&] { showSelectedGame(); }); });
-    onClick(okButton, this, &SelectGameDialog::chooseGame);
-    onClick(closeButton, this, &SelectGameDialog::cancel);
-    onClick(createGameButton, this, &SelectGameDialog::createGame);
+    onClick(okButton_, this, &SelectGameDialog::chooseGame);
+    onClick(closeButton_, this, &SelectGameDialog::cancel);
+    onClick(createGameButton_, this, &SelectGameDialog::createGame);
 }
 
 void SelectGameDialog::showEvent(QShowEvent* event) {
@@ -70,9 +70,9 @@ void SelectGameDialog::runShowSequence() {
 }
 
 void SelectGameDialog::fillList() {
-    gameList->clear();
+    gameList_->clear();
     rows_.clear();
-    gameLabel->clear();
+    gameLabel_->clear();
     rows_ = ReadCatalog(appState().catalogPath());
     QList<QTreeWidgetItem*> items;
     items.reserve(qsizetype(rows_.size()));
@@ -80,24 +80,24 @@ void SelectGameDialog::fillList() {
         items.append(new QTreeWidgetItem(QStringList{QString::fromLatin1(row.State),
                                                      QString::fromLatin1(row.GameName),
                                                      QString::fromLatin1(row.Kind)}));
-    gameList->addTopLevelItems(items);
+    gameList_->addTopLevelItems(items);
     // The current game is selected, so that Enter keeps it.
     const auto current = std::find_if(rows_.begin(), rows_.end(), [](const CatalogRow& row) {
         return GameNameOf(row) == appState().GameName;
     });
     const int row = current != rows_.end() ? int(current - rows_.begin()) : rows_.empty() ? -1 : 0;
-    selectRow(gameList, row);
+    selectRow(gameList_, row);
     showSelectedGame();
 }
 
 void SelectGameDialog::showSelectedGame() {
-    const int row = selectedRow(gameList);
+    const int row = selectedRow(gameList_);
     if (row >= 0 && size_t(row) < rows_.size())
-        gameLabel->setText(QString::fromLatin1(CatalogLabelText(rows_[size_t(row)])));
+        gameLabel_->setText(QString::fromLatin1(CatalogLabelText(rows_[size_t(row)])));
 }
 
 void SelectGameDialog::chooseGame() {
-    const int row = selectedRow(gameList);
+    const int row = selectedRow(gameList_);
     if (row < 0 || size_t(row) >= rows_.size())
         return;
     writeLines(appState().settingsPath(), LotterySetLines(rows_[size_t(row)]));

@@ -19,12 +19,6 @@ public:
     // `frame` switches to the chosen game; without one OK only reloads appState().
     explicit SelectGameDialog(GameSwitch* frame = nullptr, QWidget* parent = nullptr);
 
-    QLabel* gameLabel;
-    QTreeWidget* gameList;
-    QPushButton* okButton;
-    QPushButton* closeButton;
-    QPushButton* createGameButton;
-
     // Shown: the list is filled from the catalogue.
     void runShowSequence();
     // Empties the list, adds one row per game of the catalogue and selects the first.
@@ -46,4 +40,9 @@ protected:
 private:
     GameSwitch* frame_;
     std::vector<CatalogRow> rows_;
+    QLabel* gameLabel_;
+    QTreeWidget* gameList_;
+    QPushButton* okButton_;
+    QPushButton* closeButton_;
+    QPushButton* createGameButton_;
 };

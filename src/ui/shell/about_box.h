@@ -12,10 +12,11 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QLabel* iconLabel = nullptr;
-    QLabel* nameLabel = nullptr;
-    QLabel* versionLabel = nullptr;
-    QLabel* commentsLabel = nullptr;
-    QLabel* webLinkLabel = nullptr;
-    QPushButton* okButton = nullptr;
+private:
+    QLabel* iconLabel_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    QLabel* commentsLabel_ = nullptr;
+    QLabel* webLinkLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };

@@ -48,84 +48,84 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(820, 640);
 
-    contentsButton =
+    contentsButton_ =
         toolButton("ContentsButton", "Contents", "Contents of the manual", QStyle::SP_DirHomeIcon);
-    backButton = toolButton("BackButton", "Back", "Back (Alt+Left)", QStyle::SP_ArrowBack);
-    forwardButton =
+    backButton_ = toolButton("BackButton", "Back", "Back (Alt+Left)", QStyle::SP_ArrowBack);
+    forwardButton_ =
         toolButton("ForwardButton", "Forward", "Forward (Alt+Right)", QStyle::SP_ArrowForward);
-    backButton->setEnabled(false);
-    forwardButton->setEnabled(false);
-    findEdit = new QLineEdit;
-    findEdit->setObjectName("FindEdit");
-    findEdit->setPlaceholderText("Find in page (Ctrl+F)");
-    findEdit->setClearButtonEnabled(true);
-    findEdit->setMaximumWidth(240);
-    findPreviousButton =
+    backButton_->setEnabled(false);
+    forwardButton_->setEnabled(false);
+    findEdit_ = new QLineEdit;
+    findEdit_->setObjectName("FindEdit");
+    findEdit_->setPlaceholderText("Find in page (Ctrl+F)");
+    findEdit_->setClearButtonEnabled(true);
+    findEdit_->setMaximumWidth(240);
+    findPreviousButton_ =
         toolButton("FindPreviousButton", "Previous", "Find the previous match", QStyle::SP_ArrowUp);
-    findNextButton =
+    findNextButton_ =
         toolButton("FindNextButton", "Next", "Find the next match (Enter)", QStyle::SP_ArrowDown);
-    findStatus = new QLabel;
-    findStatus->setObjectName("FindStatus");
-    findStatus->setStyleSheet("color: #b00000");
+    findStatus_ = new QLabel;
+    findStatus_->setObjectName("FindStatus");
+    findStatus_->setStyleSheet("color: #b00000");
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(contentsButton);
-    bar->addWidget(backButton);
-    bar->addWidget(forwardButton);
+    bar->addWidget(contentsButton_);
+    bar->addWidget(backButton_);
+    bar->addWidget(forwardButton_);
     bar->addStretch(1);
-    bar->addWidget(findEdit);
-    bar->addWidget(findPreviousButton);
-    bar->addWidget(findNextButton);
-    bar->addWidget(findStatus);
+    bar->addWidget(findEdit_);
+    bar->addWidget(findPreviousButton_);
+    bar->addWidget(findNextButton_);
+    bar->addWidget(findStatus_);
 
-    browser = new QTextBrowser;
-    browser->setObjectName("HelpBrowser");
-    browser->setSearchPaths({folder});
+    browser_ = new QTextBrowser;
+    browser_->setObjectName("HelpBrowser");
+    browser_->setSearchPaths({folder});
     // Links are followed here, so that a missing page is reported.
-    browser->setOpenLinks(false);
+    browser_->setOpenLinks(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(browser, 1);
+    layout->addWidget(browser_, 1);
 
-    connect(contentsButton, &QToolButton::clicked, this, [this] { showPage(kContentsPage); });
-    connect(backButton, &QToolButton::clicked, browser, &QTextBrowser::backward);
-    connect(forwardButton, &QToolButton::clicked, browser, &QTextBrowser::forward);
-    connect(browser, &QTextBrowser::backwardAvailable, backButton, &QToolButton::setEnabled);
-    connect(browser, &QTextBrowser::forwardAvailable, forwardButton, &QToolButton::setEnabled);
-    connect(browser, &QTextBrowser::sourceChanged, this, [this] {
-        const QString title = browser->documentTitle();
+    connect(contentsButton_, &QToolButton::clicked, this, [this] { showPage(kContentsPage); });
+    connect(backButton_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forwardButton_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forwardButton_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QString(kHelpTitle) : title + " - " + kHelpTitle);
-        findStatus->clear();
+        findStatus_->clear();
     });
-    connect(browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
         if (link.scheme() == "http" || link.scheme() == "https" || link.scheme() == "mailto") {
             platform().shellOpen(link.toString());
             return;
         }
         // Links between pages are relative to the page they are on.
-        QUrl target = browser->source().resolved(link);
+        QUrl target = browser_->source().resolved(link);
         QString page = target.path().section('/', -1);
         if (page.isEmpty())
-            page = browser->source().path().section('/', -1);
+            page = browser_->source().path().section('/', -1);
         if (!target.fragment().isEmpty())
             page += "#" + target.fragment();
         showPage(page);
     });
-    connect(findEdit, &QLineEdit::returnPressed, this, [this] { findInPage(); });
-    connect(findEdit, &QLineEdit::textChanged, findStatus, &QLabel::clear);
-    connect(findNextButton, &QToolButton::clicked, this, [this] { findInPage(); });
-    connect(findPreviousButton, &QToolButton::clicked, this, [this] { findInPage(true); });
+    connect(findEdit_, &QLineEdit::returnPressed, this, [this] { findInPage(); });
+    connect(findEdit_, &QLineEdit::textChanged, findStatus_, &QLabel::clear);
+    connect(findNextButton_, &QToolButton::clicked, this, [this] { findInPage(); });
+    connect(findPreviousButton_, &QToolButton::clicked, this, [this] { findInPage(true); });
 
     auto* findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, [this] {
-        findEdit->setFocus();
-        findEdit->selectAll();
+        findEdit_->setFocus();
+        findEdit_->selectAll();
     });
     auto* backKey = new QShortcut(QKeySequence::Back, this);
-    connect(backKey, &QShortcut::activated, browser, &QTextBrowser::backward);
+    connect(backKey, &QShortcut::activated, browser_, &QTextBrowser::backward);
     auto* forwardKey = new QShortcut(QKeySequence::Forward, this);
-    connect(forwardKey, &QShortcut::activated, browser, &QTextBrowser::forward);
+    connect(forwardKey, &QShortcut::activated, browser_, &QTextBrowser::forward);
 }
 
 bool HelpWindow::showPage(const QString& page) {
@@ -138,26 +138,26 @@ bool HelpWindow::showPage(const QString& page) {
     QUrl url = QUrl::fromLocalFile(path);
     if (page.contains('#'))
         url.setFragment(page.section('#', 1));
-    browser->setSource(url);
+    browser_->setSource(url);
     return true;
 }
 
 bool HelpWindow::findInPage(bool backwards) {
-    const QString text = findEdit->text();
-    findStatus->clear();
+    const QString text = findEdit_->text();
+    findStatus_->clear();
     if (text.isEmpty())
         return false;
     const QTextDocument::FindFlags flags =
         backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    if (browser->find(text, flags))
+    if (browser_->find(text, flags))
         return true;
     // Start again from the other end of the page.
-    QTextCursor cursor = browser->textCursor();
+    QTextCursor cursor = browser_->textCursor();
     cursor.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
-    browser->setTextCursor(cursor);
-    if (browser->find(text, flags))
+    browser_->setTextCursor(cursor);
+    if (browser_->find(text, flags))
         return true;
-    findStatus->setText("Not found");
+    findStatus_->setText("Not found");
     return false;
 }
 

@@ -28,17 +28,16 @@ public:
     // starting again at the other end when it runs out. Answers whether found.
     bool findInPage(bool backwards = false);
 
-    QTextBrowser* browser = nullptr;
-    QToolButton* contentsButton = nullptr;
-    QToolButton* backButton = nullptr;
-    QToolButton* forwardButton = nullptr;
-    QLineEdit* findEdit = nullptr;
-    QToolButton* findNextButton = nullptr;
-    QToolButton* findPreviousButton = nullptr;
-    QLabel* findStatus = nullptr;
-
 private:
     QString folder_;
+    QTextBrowser* browser_ = nullptr;
+    QToolButton* contentsButton_ = nullptr;
+    QToolButton* backButton_ = nullptr;
+    QToolButton* forwardButton_ = nullptr;
+    QLineEdit* findEdit_ = nullptr;
+    QToolButton* findNextButton_ = nullptr;
+    QToolButton* findPreviousButton_ = nullptr;
+    QLabel* findStatus_ = nullptr;
 };
 
 // Opens the manual: the contents from the Help menu, and with F1 the page of

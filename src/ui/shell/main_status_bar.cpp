@@ -29,14 +29,14 @@ void showLock(QLabel* label, const char* caption, LockKey key) {
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName("StatusBar1");
-    hintLabel = new QLabel(kAppTitle, this);
-    hintLabel->setObjectName("HintLabel");
-    hintLabel->setMinimumWidth(120);
-    addWidget(hintLabel, 1);
-    capsLabel = addPanel(this, "CapsLabel", 70);
-    scrollLabel = addPanel(this, "ScrollLabel", 70);
-    numLabel = addPanel(this, "NumLabel", 70);
-    clockLabel = addPanel(this, "ClockLabel", 140);
+    hintLabel_ = new QLabel(kAppTitle, this);
+    hintLabel_->setObjectName("HintLabel");
+    hintLabel_->setMinimumWidth(120);
+    addWidget(hintLabel_, 1);
+    capsLabel_ = addPanel(this, "CapsLabel", 70);
+    scrollLabel_ = addPanel(this, "ScrollLabel", 70);
+    numLabel_ = addPanel(this, "NumLabel", 70);
+    clockLabel_ = addPanel(this, "ClockLabel", 140);
 
     timer_ = new QTimer(this);
     timer_->setInterval(1000);
@@ -47,12 +47,12 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
 
 void MainStatusBar::showHint(const QString& hint) {
     const QString line = hint.section('\n', 0, 0).trimmed();
-    hintLabel->setText(line.isEmpty() ? QString(kAppTitle) : line);
+    hintLabel_->setText(line.isEmpty() ? QString(kAppTitle) : line);
 }
 
 void MainStatusBar::refresh() {
-    showLock(capsLabel, "Caps:", LockKey::Caps);
-    showLock(scrollLabel, "Scroll:", LockKey::Scroll);
-    showLock(numLabel, "Num:", LockKey::Num);
-    clockLabel->setText(platform().now().toString("MM/dd/yyyy  hh:mm:ss"));
+    showLock(capsLabel_, "Caps:", LockKey::Caps);
+    showLock(scrollLabel_, "Scroll:", LockKey::Scroll);
+    showLock(numLabel_, "Num:", LockKey::Num);
+    clockLabel_->setText(platform().now().toString("MM/dd/yyyy  hh:mm:ss"));
 }

@@ -17,12 +17,11 @@ public:
     // Reads the lock keys and the clock (platform().now()) again.
     void refresh();
 
-    QLabel* hintLabel = nullptr;
-    QLabel* capsLabel = nullptr;
-    QLabel* scrollLabel = nullptr;
-    QLabel* numLabel = nullptr;
-    QLabel* clockLabel = nullptr;
-
 private:
     QTimer* timer_ = nullptr;
+    QLabel* hintLabel_ = nullptr;
+    QLabel* capsLabel_ = nullptr;
+    QLabel* scrollLabel_ = nullptr;
+    QLabel* numLabel_ = nullptr;
+    QLabel* clockLabel_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "ui/stats/statistics_window.h"
 #include "ui/tickets/plays_window.h"
 #include "ui/tickets/tickets_window.h"
+#include "ui/widgets/command_action.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/plays_notice.h"
 #include "ui/widgets/window_place.h"
@@ -59,9 +60,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     statusPanel_ = new MainStatusBar(this);
     setStatusBar(statusPanel_);
     playsNotice_ = new PlaysNotice([this] { showPlays(this); }, statusPanel_);
-    // One line beside the hint: cut at the bar's end rather than wrapped, whole in its tip.
-    playsNotice_->lineLabel->setWordWrap(false);
-    playsNotice_->lineLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // One line beside the hint.
+    playsNotice_->keepToOneRow();
     statusPanel_->addWidget(playsNotice_, 3);
     buildMenus();
     buildToolBar();
@@ -89,107 +89,106 @@ MainWindow::~MainWindow() {
 QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
                              const QString& hint, void (MainWindow::*command)(),
                              const QKeySequence& key) {
-    auto* action = menu->addAction(caption);
-    action->setObjectName(name);
+    auto* action = new CommandAction(this, name, caption, command);
+    menu->addAction(action);
     action->setStatusTip(hint);
     action->setShortcut(key);
-    connect(action, &QAction::triggered, this,
-            [this, command] { guarded([&] { (this->*command)(); }); });
     return action;
 }
 
 void MainWindow::buildMenus() {
-    systemMenu = menuBar()->addMenu("System(&S)");
-    systemMenu->setObjectName("System1");
-    lotteryItem = addItem(systemMenu, "LotteryN", "Lottery(&L) ", "Select a Lottery",
-                          &MainWindow::chooseLottery, QKeySequence("Ctrl+L"));
-    drawingsItem = addItem(systemMenu, "DrawsN", "Edit Drawings(&D)", "Edit Drawing",
-                           &MainWindow::editDrawings, QKeySequence("Ctrl+Alt+E"));
-    systemMenu->addSeparator();
-    exitItem = addItem(systemMenu, "N2", "Exit(&E)", "Exit", &MainWindow::exitProgram,
-                       QKeySequence("Ctrl+Q"));
+    systemMenu_ = menuBar()->addMenu("System(&S)");
+    systemMenu_->setObjectName("System1");
+    lotteryItem_ = addItem(systemMenu_, "LotteryN", "Lottery(&L) ", "Select a Lottery",
+                           &MainWindow::chooseLottery, QKeySequence("Ctrl+L"));
+    drawingsItem_ = addItem(systemMenu_, "DrawsN", "Edit Drawings(&D)", "Edit Drawing",
+                            &MainWindow::editDrawings, QKeySequence("Ctrl+Alt+E"));
+    systemMenu_->addSeparator();
+    exitItem_ = addItem(systemMenu_, "N2", "Exit(&E)", "Exit", &MainWindow::exitProgram,
+                        QKeySequence("Ctrl+Q"));
 
-    statisticsMenu = menuBar()->addMenu("Statistics(&A)");
-    statisticsMenu->setObjectName("Statistics1");
-    distributionItem = addItem(statisticsMenu, "Numberdistribute1", "Number Distribute",
-                               "Open Number Distribute", &MainWindow::showNumberDistribution);
-    baseAnalysisItem = addItem(statisticsMenu, "BaseAnalyze1", "Base Analyze....",
-                               "Open Base Analyze", &MainWindow::showBaseAnalysis);
-    acAnalysisItem = addItem(statisticsMenu, "ACAnalyze1", "AC Analyze.....", "Open AC Analyze",
-                             &MainWindow::showACAnalysis);
-    frequencyItem = addItem(statisticsMenu, "NumberFrequency1", "Number Frequency",
-                            "Number Frequency", &MainWindow::showNumberFrequency);
-    pairsItem = addItem(statisticsMenu, "Pairs1", "Pairs", "Open Pairs", &MainWindow::showPairs);
-    boxesItem = addItem(statisticsMenu, "Boxes1", "Boxes", "Open Boxes", &MainWindow::showBoxes);
-    sumsItem = addItem(statisticsMenu, "Sums1", "Sums", "Open Sums", &MainWindow::showSums);
-    statisticsMenu->addSeparator();
-    graphItem = addItem(statisticsMenu, "ShowAnalyzeChart1", "Show Graph...", "Show Stat Graph",
-                        &MainWindow::showStatisticsGraph, QKeySequence("Ctrl+G"));
+    statisticsMenu_ = menuBar()->addMenu("Statistics(&A)");
+    statisticsMenu_->setObjectName("Statistics1");
+    distributionItem_ = addItem(statisticsMenu_, "Numberdistribute1", "Number Distribute",
+                                "Open Number Distribute", &MainWindow::showNumberDistribution);
+    baseAnalysisItem_ = addItem(statisticsMenu_, "BaseAnalyze1", "Base Analyze....",
+                                "Open Base Analyze", &MainWindow::showBaseAnalysis);
+    acAnalysisItem_ = addItem(statisticsMenu_, "ACAnalyze1", "AC Analyze.....", "Open AC Analyze",
+                              &MainWindow::showACAnalysis);
+    frequencyItem_ = addItem(statisticsMenu_, "NumberFrequency1", "Number Frequency",
+                             "Number Frequency", &MainWindow::showNumberFrequency);
+    pairsItem_ = addItem(statisticsMenu_, "Pairs1", "Pairs", "Open Pairs", &MainWindow::showPairs);
+    boxesItem_ = addItem(statisticsMenu_, "Boxes1", "Boxes", "Open Boxes", &MainWindow::showBoxes);
+    sumsItem_ = addItem(statisticsMenu_, "Sums1", "Sums", "Open Sums", &MainWindow::showSums);
+    statisticsMenu_->addSeparator();
+    graphItem_ = addItem(statisticsMenu_, "ShowAnalyzeChart1", "Show Graph...", "Show Stat Graph",
+                         &MainWindow::showStatisticsGraph, QKeySequence("Ctrl+G"));
 
-    ticketsMenu = menuBar()->addMenu("Tickets(&T)");
-    ticketsMenu->setObjectName("Tickets1");
-    buildItem = addItem(ticketsMenu, "Builder1", "Build Tickets", "Build Tickets",
-                        &MainWindow::buildTickets, QKeySequence(Qt::Key_F5));
-    ticketsMenu->setDefaultAction(buildItem);
-    filtersItem = addItem(ticketsMenu, "Filters1", "Begin Filters", "Begin Filters",
-                          &MainWindow::runFilters, QKeySequence(Qt::Key_F8));
-    ticketsMenu->addSeparator();
-    checkWinningItem = addItem(ticketsMenu, "CheckforWinningTickets1", "Check for Winning Tickets",
-                               "Check for Winning Tickets", &MainWindow::showCheckWinning,
-                               QKeySequence(Qt::Key_F9));
-    ticketsMenu->addSeparator();
-    loadFiltersItem =
-        addItem(ticketsMenu, "AddToFilters1", "Load Filters", "Load Filters From File",
+    ticketsMenu_ = menuBar()->addMenu("Tickets(&T)");
+    ticketsMenu_->setObjectName("Tickets1");
+    buildItem_ = addItem(ticketsMenu_, "Builder1", "Build Tickets", "Build Tickets",
+                         &MainWindow::buildTickets, QKeySequence(Qt::Key_F5));
+    ticketsMenu_->setDefaultAction(buildItem_);
+    filtersItem_ = addItem(ticketsMenu_, "Filters1", "Begin Filters", "Begin Filters",
+                           &MainWindow::runFilters, QKeySequence(Qt::Key_F8));
+    ticketsMenu_->addSeparator();
+    checkWinningItem_ = addItem(ticketsMenu_, "CheckforWinningTickets1",
+                                "Check for Winning Tickets", "Check for Winning Tickets",
+                                &MainWindow::showCheckWinning, QKeySequence(Qt::Key_F9));
+    ticketsMenu_->addSeparator();
+    loadFiltersItem_ =
+        addItem(ticketsMenu_, "AddToFilters1", "Load Filters", "Load Filters From File",
                 &MainWindow::loadFilters, QKeySequence("Ctrl+F"));
-    saveFiltersItem = addItem(ticketsMenu, "SaveAs1", "Save As Filters", "Save Filters to File",
-                              &MainWindow::saveFilters, QKeySequence("Ctrl+S"));
-    printItem = addItem(ticketsMenu, "Prints1", "Prints...", "Print Tickets",
-                        &MainWindow::printTickets, QKeySequence("Ctrl+P"));
-    ticketsMenu->addSeparator();
-    playsItem = addItem(ticketsMenu, "Plays1", "Plays...",
-                        "The plays you saved, checked after every drawing", &MainWindow::openPlays);
+    saveFiltersItem_ = addItem(ticketsMenu_, "SaveAs1", "Save As Filters", "Save Filters to File",
+                               &MainWindow::saveFilters, QKeySequence("Ctrl+S"));
+    printItem_ = addItem(ticketsMenu_, "Prints1", "Prints...", "Print Tickets",
+                         &MainWindow::printTickets, QKeySequence("Ctrl+P"));
+    ticketsMenu_->addSeparator();
+    playsItem_ =
+        addItem(ticketsMenu_, "Plays1", "Plays...",
+                "The plays you saved, checked after every drawing", &MainWindow::openPlays);
 
-    windowMenu = menuBar()->addMenu("Window(&W)");
-    windowMenu->setObjectName("Window1");
-    nextWindowItem = addItem(windowMenu, "CloseWindows1", "Next Window(&N)", "Close active Windows",
-                             &MainWindow::nextWindow);
-    closeAllItem = addItem(windowMenu, "CloseAllWindows1", "Close All Window", "Close All Windows",
-                           &MainWindow::closeAllWindows);
+    windowMenu_ = menuBar()->addMenu("Window(&W)");
+    windowMenu_->setObjectName("Window1");
+    nextWindowItem_ = addItem(windowMenu_, "CloseWindows1", "Next Window(&N)",
+                              "Close active Windows", &MainWindow::nextWindow);
+    closeAllItem_ = addItem(windowMenu_, "CloseAllWindows1", "Close All Window",
+                            "Close All Windows", &MainWindow::closeAllWindows);
     // Every window in reach of a key, closed or not.
-    windowMenu->addSeparator();
-    ticketsWindowItem =
-        addItem(windowMenu, "TicketsWindow1", "Tickets(&T)", "Open the Tickets window",
+    windowMenu_->addSeparator();
+    ticketsWindowItem_ =
+        addItem(windowMenu_, "TicketsWindow1", "Tickets(&T)", "Open the Tickets window",
                 &MainWindow::openTickets, QKeySequence("Ctrl+T"));
-    statisticsWindowItem =
-        addItem(windowMenu, "StatisticsWindow1", "Statistics(&A)", "Open the Statistics window",
+    statisticsWindowItem_ =
+        addItem(windowMenu_, "StatisticsWindow1", "Statistics(&A)", "Open the Statistics window",
                 &MainWindow::openStatistics, QKeySequence("Ctrl+Shift+A"));
-    graphWindowItem = addItem(windowMenu, "GraphWindow1", "Graph(&G)", "Show the Graph window",
-                              &MainWindow::showGraphWindow, QKeySequence("Ctrl+Shift+G"));
+    graphWindowItem_ = addItem(windowMenu_, "GraphWindow1", "Graph(&G)", "Show the Graph window",
+                               &MainWindow::showGraphWindow, QKeySequence("Ctrl+Shift+G"));
 
-    helpMenu = menuBar()->addMenu("Help(&H)");
-    helpMenu->setObjectName("Help2");
-    helpItem = addItem(helpMenu, "Help1", "Help", "Open The Help File", &MainWindow::openHelp,
-                       QKeySequence(Qt::Key_F1));
-    helpMenu->addSeparator();
-    softwareUpdateItem = addItem(helpMenu, "Softwareonlineupdate1", "Software Update",
-                                 "Software Update", &MainWindow::openSoftwareUpdate);
-    drawingsUpdateItem =
-        addItem(helpMenu, "Letterydrawingsonlineupdate1", "Lettery Drawings Online Update",
+    helpMenu_ = menuBar()->addMenu("Help(&H)");
+    helpMenu_->setObjectName("Help2");
+    helpItem_ = addItem(helpMenu_, "Help1", "Help", "Open The Help File", &MainWindow::openHelp,
+                        QKeySequence(Qt::Key_F1));
+    helpMenu_->addSeparator();
+    softwareUpdateItem_ = addItem(helpMenu_, "Softwareonlineupdate1", "Software Update",
+                                  "Software Update", &MainWindow::openSoftwareUpdate);
+    drawingsUpdateItem_ =
+        addItem(helpMenu_, "Letterydrawingsonlineupdate1", "Lettery Drawings Online Update",
                 "Lettery Drawings Online Update", &MainWindow::updateDrawingsOnline);
     // Enabled for a game with a results source, as the sources file says when the menu opens.
-    drawingsUpdateItem->setEnabled(false);
-    connect(helpMenu, &QMenu::aboutToShow, this,
-            [this] { drawingsUpdateItem->setEnabled(CurrentGameHasSource()); });
-    helpMenu->addSeparator();
-    webSiteItem = addItem(helpMenu, "WebSite1", "Zarvento For R3O4 Website",
-                          "Open Zarvento for R3O4 Website ", &MainWindow::openWebSite);
-    helpMenu->addSeparator();
-    aboutItem = addItem(helpMenu, "About1", "About Zarvento For R3O4", "About Zarvento For R3O4",
-                        &MainWindow::showAbout);
+    drawingsUpdateItem_->setEnabled(false);
+    connect(helpMenu_, &QMenu::aboutToShow, this,
+            [this] { drawingsUpdateItem_->setEnabled(CurrentGameHasSource()); });
+    helpMenu_->addSeparator();
+    webSiteItem_ = addItem(helpMenu_, "WebSite1", "Zarvento For R3O4 Website",
+                           "Open Zarvento for R3O4 Website ", &MainWindow::openWebSite);
+    helpMenu_->addSeparator();
+    aboutItem_ = addItem(helpMenu_, "About1", "About Zarvento For R3O4", "About Zarvento For R3O4",
+                         &MainWindow::showAbout);
 }
 
 QToolButton* MainWindow::addButton(const char* name, const QString& caption, const QString& hint,
-                                   const QIcon& icon, void (MainWindow::*command)()) {
+                                   const QIcon& icon, QAction* command) {
     auto* button = new QToolButton;
     button->setObjectName(name);
     button->setText(caption);
@@ -199,8 +198,7 @@ QToolButton* MainWindow::addButton(const char* name, const QString& caption, con
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setMinimumWidth(64);
-    connect(button, &QToolButton::clicked, this,
-            [this, command] { guarded([&] { (this->*command)(); }); });
+    triggerOnClick(button, command);
     return button;
 }
 
@@ -210,23 +208,23 @@ void MainWindow::buildToolBar() {
     bar->setMovable(false);
     bar->setIconSize(QSize(32, 32));
     auto standard = [this](QStyle::StandardPixmap kind) { return style()->standardIcon(kind); };
-    lotteryButton = addButton("ToolButton14", "Lottery", "Select a lottery",
-                              QIcon(productEmblem(32)), &MainWindow::chooseLottery);
-    drawingsButton =
-        addButton("ToolButton8", "Drawings", "Edit Drawings",
-                  standard(QStyle::SP_FileDialogDetailedView), &MainWindow::editDrawings);
-    statisticsButton = addButton("ToolButton2", "Statistics", "Analyze Drawings\n",
-                                 QIcon(statisticsPicture(32)), &MainWindow::openStatistics);
-    ticketsButton = addButton("ToolButton1", "Tickets", "Build Tickets , Filters and Check Winning",
-                              standard(QStyle::SP_FileIcon), &MainWindow::openTickets);
-    nextButton = addButton("ToolButton5", "Next", "Next Window", standard(QStyle::SP_ArrowForward),
-                           &MainWindow::nextWindow);
-    exitButton = addButton("ToolButton11", "Exit", "Quit Zarvento For R3O4",
-                           standard(QStyle::SP_DialogCloseButton), &MainWindow::exitProgram);
-    QToolButton* buttons[] = {lotteryButton, drawingsButton, statisticsButton,
-                              ticketsButton, nextButton,     exitButton};
+    lotteryButton_ = addButton("ToolButton14", "Lottery", "Select a lottery",
+                               QIcon(productEmblem(32)), lotteryItem_);
+    drawingsButton_ = addButton("ToolButton8", "Drawings", "Edit Drawings",
+                                standard(QStyle::SP_FileDialogDetailedView), drawingsItem_);
+    statisticsButton_ = addButton("ToolButton2", "Statistics", "Analyze Drawings\n",
+                                  QIcon(statisticsPicture(32)), statisticsWindowItem_);
+    ticketsButton_ =
+        addButton("ToolButton1", "Tickets", "Build Tickets , Filters and Check Winning",
+                  standard(QStyle::SP_FileIcon), ticketsWindowItem_);
+    nextButton_ = addButton("ToolButton5", "Next", "Next Window", standard(QStyle::SP_ArrowForward),
+                            nextWindowItem_);
+    exitButton_ = addButton("ToolButton11", "Exit", "Quit Zarvento For R3O4",
+                            standard(QStyle::SP_DialogCloseButton), exitItem_);
+    QToolButton* buttons[] = {lotteryButton_, drawingsButton_, statisticsButton_,
+                              ticketsButton_, nextButton_,     exitButton_};
     for (QToolButton* button : buttons) {
-        if (button != lotteryButton)
+        if (button != lotteryButton_)
             bar->addSeparator();
         bar->addWidget(button);
     }

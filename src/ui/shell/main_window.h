@@ -40,8 +40,6 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    QMdiArea* mdiArea() const { return mdiArea_; }
-
     // Each opens its window or brings it to the front.
     void openTickets() override;
     void openStatistics();
@@ -115,58 +113,8 @@ public:
     GraphWindow& graphWindow();
     AboutBox& aboutBox();
 
-    MainStatusBar* statusPanel() const { return statusPanel_; }
-    // What the check of the plays found after the last update from the menu.
-    PlaysNotice* playsNotice() const { return playsNotice_; }
     // The manual: Help opens its contents, F1 anywhere the page of the window.
     HelpDesk* helpDesk() const { return helpDesk_; }
-
-    // Menus.
-    QMenu* systemMenu = nullptr;
-    QMenu* statisticsMenu = nullptr;
-    QMenu* ticketsMenu = nullptr;
-    QMenu* windowMenu = nullptr;
-    QMenu* helpMenu = nullptr;
-    // "System(&S)"
-    QAction* lotteryItem = nullptr;
-    QAction* drawingsItem = nullptr;
-    QAction* exitItem = nullptr;
-    // "Statistics(&A)"
-    QAction* distributionItem = nullptr;
-    QAction* baseAnalysisItem = nullptr;
-    QAction* acAnalysisItem = nullptr;
-    QAction* frequencyItem = nullptr;
-    QAction* pairsItem = nullptr; // the Patterns tab's pages
-    QAction* boxesItem = nullptr;
-    QAction* sumsItem = nullptr;
-    QAction* graphItem = nullptr;
-    // "Tickets(&T)"
-    QAction* buildItem = nullptr;
-    QAction* filtersItem = nullptr;
-    QAction* checkWinningItem = nullptr;
-    QAction* loadFiltersItem = nullptr;
-    QAction* saveFiltersItem = nullptr;
-    QAction* printItem = nullptr;
-    QAction* playsItem = nullptr;
-    // "Window(&W)"
-    QAction* nextWindowItem = nullptr;
-    QAction* closeAllItem = nullptr;
-    QAction* ticketsWindowItem = nullptr;
-    QAction* statisticsWindowItem = nullptr;
-    QAction* graphWindowItem = nullptr;
-    // "Help(&H)"
-    QAction* helpItem = nullptr;
-    QAction* softwareUpdateItem = nullptr;
-    QAction* drawingsUpdateItem = nullptr;
-    QAction* webSiteItem = nullptr;
-    QAction* aboutItem = nullptr;
-    // Tool bar.
-    QToolButton* lotteryButton = nullptr;
-    QToolButton* drawingsButton = nullptr;
-    QToolButton* statisticsButton = nullptr;
-    QToolButton* ticketsButton = nullptr;
-    QToolButton* nextButton = nullptr;
-    QToolButton* exitButton = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -178,14 +126,15 @@ private:
     void buildToolBar();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
                      void (MainWindow::*command)(), const QKeySequence& key = {});
+    // A tool bar button that runs the menu's action `command` under its own caption.
     QToolButton* addButton(const char* name, const QString& caption, const QString& hint,
-                           const QIcon& icon, void (MainWindow::*command)());
+                           const QIcon& icon, QAction* command);
     QMdiSubWindow* addChild(QWidget* child);
 
     // Routing helpers (main_window_routing.cpp). A route runs `command` on the
     // open child window, which then comes to the front unless something failed.
-    void routeTo(QWidget* child, const std::function<void()>& command);
-    void routeToTickets(void (TicketsWindow::*command)());
+    void routeTo(QWidget* child, const std::function<bool()>& command);
+    void routeToTickets(bool (TicketsWindow::*command)());
     void routeToStatistics(const std::function<void(StatisticsWindow&)>& command);
     void showStatisticsPage(StatisticsPage page);
 
@@ -199,4 +148,51 @@ private:
     QPointer<StatisticsWindow> statistics_;
     GraphWindow* graph_ = nullptr;
     AboutBox* about_ = nullptr;
+
+    // Menus.
+    QMenu* systemMenu_ = nullptr;
+    QMenu* statisticsMenu_ = nullptr;
+    QMenu* ticketsMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    // "System(&S)"
+    QAction* lotteryItem_ = nullptr;
+    QAction* drawingsItem_ = nullptr;
+    QAction* exitItem_ = nullptr;
+    // "Statistics(&A)"
+    QAction* distributionItem_ = nullptr;
+    QAction* baseAnalysisItem_ = nullptr;
+    QAction* acAnalysisItem_ = nullptr;
+    QAction* frequencyItem_ = nullptr;
+    QAction* pairsItem_ = nullptr; // the Patterns tab's pages
+    QAction* boxesItem_ = nullptr;
+    QAction* sumsItem_ = nullptr;
+    QAction* graphItem_ = nullptr;
+    // "Tickets(&T)"
+    QAction* buildItem_ = nullptr;
+    QAction* filtersItem_ = nullptr;
+    QAction* checkWinningItem_ = nullptr;
+    QAction* loadFiltersItem_ = nullptr;
+    QAction* saveFiltersItem_ = nullptr;
+    QAction* printItem_ = nullptr;
+    QAction* playsItem_ = nullptr;
+    // "Window(&W)"
+    QAction* nextWindowItem_ = nullptr;
+    QAction* closeAllItem_ = nullptr;
+    QAction* ticketsWindowItem_ = nullptr;
+    QAction* statisticsWindowItem_ = nullptr;
+    QAction* graphWindowItem_ = nullptr;
+    // "Help(&H)"
+    QAction* helpItem_ = nullptr;
+    QAction* softwareUpdateItem_ = nullptr;
+    QAction* drawingsUpdateItem_ = nullptr;
+    QAction* webSiteItem_ = nullptr;
+    QAction* aboutItem_ = nullptr;
+    // Tool bar.
+    QToolButton* lotteryButton_ = nullptr;
+    QToolButton* drawingsButton_ = nullptr;
+    QToolButton* statisticsButton_ = nullptr;
+    QToolButton* ticketsButton_ = nullptr;
+    QToolButton* nextButton_ = nullptr;
+    QToolButton* exitButton_ = nullptr;
 };

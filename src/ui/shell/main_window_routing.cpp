@@ -2,7 +2,6 @@
 // each calls a command of the window, which it opens first when it is closed.
 #include "ui/shell/main_window.h"
 
-#include "logic/core/platform.h"
 #include "ui/stats/graph_window.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/tickets/tickets_window.h"
@@ -10,32 +9,33 @@
 #include <QAction>
 #include <QPointer>
 
-void MainWindow::routeTo(QWidget* child, const std::function<void()>& command) {
+void MainWindow::routeTo(QWidget* child, const std::function<bool()>& command) {
     QPointer<QWidget> window = child;
-    const int failuresBefore = guardFailureCount();
-    // A command that throws ends here, in the item's guard.
-    command();
-    // The window is still the open one and nothing failed on the way (the
-    // child's own handlers report their failures through the guard).
-    if (window && (window.data() == tickets_ || window.data() == statistics_) &&
-        guardFailureCount() == failuresBefore)
+    // A command that throws ends here, in the item's guard; one that runs in
+    // its own guard answers whether it failed.
+    const bool done = command();
+    // The window is still the open one and nothing failed on the way.
+    if (done && window && (window.data() == tickets_ || window.data() == statistics_))
         bringToFront(window);
 }
 
 // A routed item opens its window when it is closed: every command stays in
 // reach of its key.
-void MainWindow::routeToTickets(void (TicketsWindow::*command)()) {
+void MainWindow::routeToTickets(bool (TicketsWindow::*command)()) {
     if (!tickets_)
         openTickets();
     if (TicketsWindow* window = tickets_)
-        routeTo(window, [&] { (window->*command)(); });
+        routeTo(window, [&] { return (window->*command)(); });
 }
 
 void MainWindow::routeToStatistics(const std::function<void(StatisticsWindow&)>& command) {
     if (!statistics_)
         openStatistics();
     if (StatisticsWindow* window = statistics_)
-        routeTo(window, [&] { command(*window); });
+        routeTo(window, [&] {
+            command(*window);
+            return true;
+        });
 }
 
 void MainWindow::buildTickets() {

@@ -19,16 +19,16 @@ SplashWindow::SplashWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(442, 296);
 
-    titleLabel = new QLabel(kAppTitle, this);
-    titleLabel->setObjectName("Label1");
+    titleLabel_ = new QLabel(kAppTitle, this);
+    titleLabel_->setObjectName("Label1");
     QFont title("DejaVu Serif");
     title.setPixelSize(34);
     title.setBold(true);
-    titleLabel->setFont(title);
-    titleLabel->setStyleSheet("color: white; background: transparent;");
-    titleLabel->setAlignment(Qt::AlignCenter);
-    titleLabel->setGeometry(0, 156, width(), 48);
-    titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks reach the picture
+    titleLabel_->setFont(title);
+    titleLabel_->setStyleSheet("color: white; background: transparent;");
+    titleLabel_->setAlignment(Qt::AlignCenter);
+    titleLabel_->setGeometry(0, 156, width(), 48);
+    titleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks reach the picture
 
     auto* subtitle =
         new QLabel("Pick-3 and Pick-4 drawings, statistics, tickets and filters", this);
@@ -40,15 +40,15 @@ SplashWindow::SplashWindow(QWidget* parent)
 
     const QString site =
         QString(kProductWebSite).remove("https://").remove(QRegularExpression("/$"));
-    webLabel = new QLabel(QString("<a style=\"color: rgb(236, 200, 110);\" href=\"%1\">%2</a>")
-                              .arg(kProductWebSite, site),
-                          this);
-    webLabel->setObjectName("WebLabel");
-    webLabel->setStyleSheet("background: transparent;");
-    webLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    webLabel->adjustSize();
-    webLabel->move(width() - webLabel->width() - 14, height() - webLabel->height() - 10);
-    connect(webLabel, &QLabel::linkActivated, this,
+    webLabel_ = new QLabel(QString("<a style=\"color: rgb(236, 200, 110);\" href=\"%1\">%2</a>")
+                               .arg(kProductWebSite, site),
+                           this);
+    webLabel_->setObjectName("WebLabel");
+    webLabel_->setStyleSheet("background: transparent;");
+    webLabel_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    webLabel_->adjustSize();
+    webLabel_->move(width() - webLabel_->width() - 14, height() - webLabel_->height() - 10);
+    connect(webLabel_, &QLabel::linkActivated, this,
             [](const QString& link) { guarded([&] { platform().shellOpen(link); }); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())

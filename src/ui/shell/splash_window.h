@@ -12,10 +12,11 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(QWidget* parent = nullptr);
 
-    QLabel* titleLabel = nullptr; // "Zarvento For R3O4"
-    QLabel* webLabel = nullptr;   // the product's web page
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* titleLabel_ = nullptr; // "Zarvento For R3O4"
+    QLabel* webLabel_ = nullptr;   // the product's web page
 };

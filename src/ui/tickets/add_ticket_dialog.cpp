@@ -29,38 +29,38 @@ AddTicketDialog::AddTicketDialog(TicketListKeeper& list, const WindowHost& host,
     setObjectName("frmATicket");
     setHelpTopic(this, HelpTopic::AddTicket);
     setWindowTitle("Add a Ticket");
-    digitGrid = new DigitGrid;
-    digitGrid->setRadioRows(true);
-    randomButton = makeButton(nullptr, "LMDTextButton5", "Random", "Random ");
-    okButton = makeButton(nullptr, "LMDTextButton6", "OK", "Add aTticket Now");
-    closeButton = makeButton(nullptr, "LMDTextButton7", "Close", "Close");
-    typeButton = makeButton(nullptr, "TypeTicketsButton", "Type or Paste...",
-                            "Type or paste several tickets as text");
+    digitGrid_ = new DigitGrid;
+    digitGrid_->setRadioRows(true);
+    randomButton_ = makeButton(nullptr, "LMDTextButton5", "Random", "Random ");
+    okButton_ = makeButton(nullptr, "LMDTextButton6", "OK", "Add aTticket Now");
+    closeButton_ = makeButton(nullptr, "LMDTextButton7", "Close", "Close");
+    typeButton_ = makeButton(nullptr, "TypeTicketsButton", "Type or Paste...",
+                             "Type or paste several tickets as text");
     // Enter in the dialog adds nothing by itself.
-    for (QPushButton* b : {randomButton, okButton, closeButton, typeButton})
+    for (QPushButton* b : {randomButton_, okButton_, closeButton_, typeButton_})
         b->setAutoDefault(false);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(randomButton);
-    buttons->addWidget(okButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(randomButton_);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(closeButton_);
     buttons->addSpacing(8);
-    buttons->addWidget(typeButton);
+    buttons->addWidget(typeButton_);
     buttons->addStretch(1);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(digitGrid);
+    layout->addWidget(digitGrid_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    onClick(randomButton, this, &AddTicketDialog::drawRandom);
-    onClick(okButton, this, &AddTicketDialog::addTicket);
-    onClick(closeButton, this, &AddTicketDialog::cancel);
-    onClick(typeButton, this, &AddTicketDialog::typeTickets);
+    onClick(randomButton_, this, &AddTicketDialog::drawRandom);
+    onClick(okButton_, this, &AddTicketDialog::addTicket);
+    onClick(closeButton_, this, &AddTicketDialog::cancel);
+    onClick(typeButton_, this, &AddTicketDialog::typeTickets);
     runShowSequence();
 }
 
 void AddTicketDialog::runShowSequence() {
-    digitGrid->applyDigitCount(gameDigits());
+    digitGrid_->applyDigitCount(gameDigits());
 }
 
 void AddTicketDialog::showEvent(QShowEvent* event) {
@@ -72,16 +72,16 @@ void AddTicketDialog::drawRandom() {
     const int digits = gameDigits();
     if (!digits)
         return;
-    DigitSelection ticks = digitGrid->selection(digits);
+    DigitSelection ticks = digitGrid_->selection(digits);
     randomTicks(ticks, digits);
-    digitGrid->setSelection(ticks);
+    digitGrid_->setSelection(ticks);
 }
 
 void AddTicketDialog::addTicket() {
     const int digits = gameDigits();
     if (!digits)
         return;
-    const AssembledTicket ticket = assembleTicket(digitGrid->selection(digits));
+    const AssembledTicket ticket = assembleTicket(digitGrid_->selection(digits));
     if (!ticket.ok()) {
         platform().showMessage(ticket.message);
         return;

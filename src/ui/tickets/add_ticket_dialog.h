@@ -15,12 +15,6 @@ class AddTicketDialog : public QDialog {
 public:
     AddTicketDialog(TicketListKeeper& list, const WindowHost& host, QWidget* parent);
 
-    DigitGrid* digitGrid = nullptr; // one tick per row
-    QPushButton* randomButton = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    QPushButton* typeButton = nullptr; // "Type or Paste...": several tickets as text
-
 public slots:
     // The digit rows the game has.
     void runShowSequence();
@@ -37,4 +31,9 @@ protected:
 private:
     TicketListKeeper& list_;
     const WindowHost& host_;
+    DigitGrid* digitGrid_ = nullptr; // one tick per row
+    QPushButton* randomButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* typeButton_ = nullptr; // "Type or Paste...": several tickets as text
 };

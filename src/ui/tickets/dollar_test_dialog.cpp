@@ -28,8 +28,8 @@
 
 namespace {
 
-// At most this many points: a span of 26,832 drawings drawn point by point
-// would make the chart slow to no gain on a screen.
+// At most this many points: a span of 26,832 drawings_ drawn point by point
+// would make the chart_ slow to no gain on a screen.
 constexpr size_t kChartPoints = 2000;
 
 // One row a drawing of the span, as the back-test played it.
@@ -76,8 +76,8 @@ private:
 };
 
 QChart* netChart(const DollarBacktest& test) {
-    auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* chart_ = new QChart;
+    chart_->legend()->setAlignment(Qt::AlignBottom);
     const size_t n = test.runningNet.size();
     const size_t step = std::max<size_t>(1, (n + kChartPoints - 1) / kChartPoints);
     auto* net = new QLineSeries;
@@ -93,7 +93,7 @@ QChart* netChart(const DollarBacktest& test) {
         const double last = double(test.runningNet.back()) / 100.0;
         net->append(double(n), last);
     }
-    chart->addSeries(net);
+    chart_->addSeries(net);
     // The random lists' final nets, as level lines over the whole span.
     const auto level = [&](Cents cents, const QString& name, Qt::PenStyle style) {
         auto* line = new QLineSeries;
@@ -104,7 +104,7 @@ QChart* netChart(const DollarBacktest& test) {
         QPen pen = line->pen();
         pen.setStyle(style);
         line->setPen(pen);
-        chart->addSeries(line);
+        chart_->addSeries(line);
         low = std::min(low, dollars);
         high = std::max(high, dollars);
     };
@@ -121,13 +121,13 @@ QChart* netChart(const DollarBacktest& test) {
     auto* y = new QValueAxis;
     y->setTitleText("Net ($)");
     y->setRange(low == high ? low - 1 : low, low == high ? high + 1 : high);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* s : chart->series()) {
+    chart_->addAxis(x, Qt::AlignBottom);
+    chart_->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart_->series()) {
         s->attachAxis(x);
         s->attachAxis(y);
     }
-    return chart;
+    return chart_;
 }
 
 } // namespace
@@ -139,57 +139,57 @@ DollarTestDialog::DollarTestDialog(const DollarBacktest& test, const QString& re
     setHelpTopic(this, HelpTopic::TestFilters);
     setWindowTitle("Test in Dollars");
     setAttribute(Qt::WA_DeleteOnClose);
-    reportText = new QPlainTextEdit(report);
-    reportText->setObjectName("DollarReport");
-    reportText->setReadOnly(true);
-    reportText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    reportText->setLineWrapMode(QPlainTextEdit::NoWrap);
-    drawings = new QTableView;
-    drawings->setObjectName("DollarDrawings");
-    drawings->setModel(new DrawingsModel(test, drawings));
-    drawings->verticalHeader()->hide();
+    reportText_ = new QPlainTextEdit(report);
+    reportText_->setObjectName("DollarReport");
+    reportText_->setReadOnly(true);
+    reportText_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    reportText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    drawings_ = new QTableView;
+    drawings_->setObjectName("DollarDrawings");
+    drawings_->setModel(new DrawingsModel(test, drawings_));
+    drawings_->verticalHeader()->hide();
     for (const auto& [column, width] : {std::pair{0, 76}, {1, 64}, {2, 64}, {3, 100}, {5, 96}})
-        drawings->setColumnWidth(column, width);
-    drawings->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
-    drawings->verticalHeader()->setDefaultSectionSize(drawings->fontMetrics().height() + 4);
-    chart = new QChartView(netChart(test));
-    chart->setObjectName("DollarChart");
-    chart->setRenderHint(QPainter::Antialiasing);
-    chart->setMinimumHeight(220);
-    copyButton = new QPushButton("Copy");
-    copyButton->setObjectName("CopyButton");
-    printButton = new QPushButton("Print");
-    printButton->setObjectName("PrintButton");
-    exportButton = new QPushButton("Export...");
-    exportButton->setObjectName("ExportButton");
-    closeButton = new QPushButton("Close");
-    closeButton->setObjectName("CloseButton");
-    closeButton->setDefault(true);
-    connect(copyButton, &QPushButton::clicked, this, &DollarTestDialog::copyReport);
-    onClick(printButton, this, &DollarTestDialog::printReport);
-    onClick(exportButton, this, &DollarTestDialog::exportReport);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+        drawings_->setColumnWidth(column, width);
+    drawings_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    drawings_->verticalHeader()->setDefaultSectionSize(drawings_->fontMetrics().height() + 4);
+    chart_ = new QChartView(netChart(test));
+    chart_->setObjectName("DollarChart");
+    chart_->setRenderHint(QPainter::Antialiasing);
+    chart_->setMinimumHeight(220);
+    copyButton_ = new QPushButton("Copy");
+    copyButton_->setObjectName("CopyButton");
+    printButton_ = new QPushButton("Print");
+    printButton_->setObjectName("PrintButton");
+    exportButton_ = new QPushButton("Export...");
+    exportButton_->setObjectName("ExportButton");
+    closeButton_ = new QPushButton("Close");
+    closeButton_->setObjectName("CloseButton");
+    closeButton_->setDefault(true);
+    connect(copyButton_, &QPushButton::clicked, this, &DollarTestDialog::copyReport);
+    onClick(printButton_, this, &DollarTestDialog::printReport);
+    onClick(exportButton_, this, &DollarTestDialog::exportReport);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton* b : {copyButton, printButton, exportButton, closeButton})
+    for (QPushButton* b : {copyButton_, printButton_, exportButton_, closeButton_})
         buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(reportText, 2);
-    top->addWidget(drawings, 3);
+    top->addWidget(reportText_, 2);
+    top->addWidget(drawings_, 3);
     layout->addLayout(top, 1);
-    layout->addWidget(chart, 1);
+    layout->addWidget(chart_, 1);
     layout->addLayout(buttons);
     resize(1100, 660);
 }
 
 void DollarTestDialog::copyReport() {
-    QApplication::clipboard()->setText(reportText->toPlainText());
+    QApplication::clipboard()->setText(reportText_->toPlainText());
 }
 
 void DollarTestDialog::printReport() {
-    printLinesOnPaper(splitLines(reportText->toPlainText().toLatin1().toStdString()), 0,
+    printLinesOnPaper(splitLines(reportText_->toPlainText().toLatin1().toStdString()), 0,
                       "Test in Dollars", "Test in Dollars");
 }
 
@@ -199,6 +199,6 @@ void DollarTestDialog::exportReport() {
     if (path.isEmpty())
         return;
     const QString text =
-        path.endsWith(".csv", Qt::CaseInsensitive) ? csv_ : reportText->toPlainText();
+        path.endsWith(".csv", Qt::CaseInsensitive) ? csv_ : reportText_->toPlainText();
     writeFileBytes(localPath(path), text.toLatin1().toStdString());
 }

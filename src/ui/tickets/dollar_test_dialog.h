@@ -18,14 +18,6 @@ class DollarTestDialog : public QDialog {
 public:
     DollarTestDialog(const DollarBacktest& test, const QString& report, QWidget* parent = nullptr);
 
-    QPlainTextEdit* reportText = nullptr;
-    QTableView* drawings = nullptr; // one row a drawing: its cost, wins and prize
-    QChartView* chart = nullptr;
-    QPushButton* copyButton = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* exportButton = nullptr;
-    QPushButton* closeButton = nullptr;
-
     void copyReport();
     void printReport();
     // Asks for a file: a name ending in .csv gets one row a drawing, any
@@ -34,4 +26,11 @@ public:
 
 private:
     QString csv_;
+    QPlainTextEdit* reportText_ = nullptr;
+    QTableView* drawings_ = nullptr; // one row a drawing: its cost, wins and prize
+    QChartView* chart_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };

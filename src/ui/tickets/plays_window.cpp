@@ -59,52 +59,53 @@ PlaysWindow::PlaysWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("PlaysWindow");
     setHelpTopic(this, HelpTopic::Plays);
     setWindowTitle("Plays");
-    totalLabel = new QLabel(this);
-    totalLabel->setObjectName("PlaysTotal");
-    totalLabel->setTextFormat(Qt::PlainText);
-    totalLabel->setWordWrap(true);
+    totalLabel_ = new QLabel(this);
+    totalLabel_->setObjectName("PlaysTotal");
+    totalLabel_->setTextFormat(Qt::PlainText);
+    totalLabel_->setWordWrap(true);
     plays_ = new QStandardItemModel(this);
     drawings_ = new QStandardItemModel(this);
-    playsGrid =
+    playsGrid_ =
         new ResultGrid("PlaysGrid", "Every play with its drawings, cost, wins and prizes", this);
-    playsGrid->setModel(plays_);
-    playsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    drawingGrid = new ResultGrid("PlayDrawingsGrid",
-                                 "The drawings the chosen play was checked against", this);
-    drawingGrid->setModel(drawings_);
-    for (ResultGrid* grid : {playsGrid, drawingGrid})
+    playsGrid_->setModel(plays_);
+    playsGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    drawingGrid_ = new ResultGrid("PlayDrawingsGrid",
+                                  "The drawings the chosen play was checked against", this);
+    drawingGrid_->setModel(drawings_);
+    for (ResultGrid* grid : {playsGrid_, drawingGrid_})
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    removeButton = makeButton(this, "RemovePlayButton", "Remove Play", "Remove the chosen play");
-    printButton = makeButton(this, "PrintPlaysButton", "Print...", "Print the plays");
-    excelButton = makeButton(this, "SaveToExcelButton", "Save To Excel", "Save the plays to Excel");
-    textButton =
+    removeButton_ = makeButton(this, "RemovePlayButton", "Remove Play", "Remove the chosen play");
+    printButton_ = makeButton(this, "PrintPlaysButton", "Print...", "Print the plays");
+    excelButton_ =
+        makeButton(this, "SaveToExcelButton", "Save To Excel", "Save the plays to Excel");
+    textButton_ =
         makeButton(this, "SaveToTxtButton", "Save To Txt", "Save the plays to a text file");
-    closeButton = makeButton(this, "CloseButton", "Close(&C)", "Close Window");
+    closeButton_ = makeButton(this, "CloseButton", "Close(&C)", "Close Window");
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {removeButton, printButton, excelButton, textButton}) {
+    for (QPushButton* b : {removeButton_, printButton_, excelButton_, textButton_}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     buttons->addStretch();
-    buttons->addWidget(closeButton);
+    buttons->addWidget(closeButton_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(totalLabel);
-    layout->addWidget(playsGrid, 3);
+    layout->addWidget(totalLabel_);
+    layout->addWidget(playsGrid_, 3);
     layout->addWidget(new QLabel("Drawings of the chosen play:", this));
-    layout->addWidget(drawingGrid, 2);
+    layout->addWidget(drawingGrid_, 2);
     layout->addLayout(buttons);
     resize(900, 560);
     setSizeGripEnabled(true);
 
-    connect(playsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(playsGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { guarded([&] { showChosenPlay(); }); });
-    onClick(removeButton, this, &PlaysWindow::removePlay);
-    onClick(printButton, this, &PlaysWindow::printPlays);
-    onClick(excelButton, this, &PlaysWindow::exportToExcel);
-    onClick(textButton, this, &PlaysWindow::exportToText);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    onClick(removeButton_, this, &PlaysWindow::removePlay);
+    onClick(printButton_, this, &PlaysWindow::printPlays);
+    onClick(excelButton_, this, &PlaysWindow::exportToExcel);
+    onClick(textButton_, this, &PlaysWindow::exportToText);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void PlaysWindow::showEvent(QShowEvent* event) {
@@ -116,24 +117,24 @@ void PlaysWindow::showEvent(QShowEvent* event) {
 void PlaysWindow::refresh(int selectId) {
     const LoadedPlays loaded = loadPlays();
     fill(plays_, PlaysGrid(loaded.ledger, loaded.history, loaded.game));
-    totalLabel->setText(
+    totalLabel_->setText(
         QString::fromLocal8Bit(PlaysTotalText(loaded.ledger, loaded.history, loaded.game)));
     int row = 0;
     for (size_t i = 0; i < loaded.ledger.plays.size(); ++i)
         if (loaded.ledger.plays[i].id == selectId)
             row = int(i);
     if (loaded.ledger.plays.empty()) {
-        playsGrid->setCurrentRowNumber(0);
+        playsGrid_->setCurrentRowNumber(0);
         fill(drawings_, PlayDrawingsGrid({}, loaded.history, loaded.game));
     } else {
-        playsGrid->setCurrentRowNumber(row + 1);
+        playsGrid_->setCurrentRowNumber(row + 1);
     }
     showChosenPlay();
-    removeButton->setEnabled(!loaded.ledger.plays.empty());
+    removeButton_->setEnabled(!loaded.ledger.plays.empty());
 }
 
 int PlaysWindow::chosenId() const {
-    const QModelIndex current = playsGrid->currentIndex();
+    const QModelIndex current = playsGrid_->currentIndex();
     if (!current.isValid())
         return 0;
     bool ok = false;
@@ -170,14 +171,14 @@ void PlaysWindow::removePlay() {
 }
 
 void PlaysWindow::printPlays() {
-    printLinesOnPaper(GridPrintLines(playsGrid->gridData()), 2, "Plays",
+    printLinesOnPaper(GridPrintLines(playsGrid_->gridData()), 2, "Plays",
                       PrintFooterTitle(appState().GameName, platform().now()));
 }
 
 void PlaysWindow::exportToExcel() {
-    playsGrid->exportTo(ExportKind::Excel);
+    playsGrid_->exportTo(ExportKind::Excel);
 }
 
 void PlaysWindow::exportToText() {
-    playsGrid->exportTo(ExportKind::Text);
+    playsGrid_->exportTo(ExportKind::Text);
 }

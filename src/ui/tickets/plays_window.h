@@ -15,15 +15,6 @@ class PlaysWindow : public QDialog {
 public:
     explicit PlaysWindow(QWidget* parent = nullptr);
 
-    QLabel* totalLabel;      // PlaysTotal
-    ResultGrid* playsGrid;   // PlaysGrid
-    ResultGrid* drawingGrid; // PlayDrawingsGrid
-    QPushButton* removeButton;
-    QPushButton* printButton;
-    QPushButton* excelButton;
-    QPushButton* textButton;
-    QPushButton* closeButton;
-
     // Reads the ledger and the history again and fills both grids; the play
     // with id `selectId` (the first when none) stays chosen.
     void refresh(int selectId = 0);
@@ -44,4 +35,12 @@ protected:
 private:
     QStandardItemModel* plays_;
     QStandardItemModel* drawings_;
+    QLabel* totalLabel_;      // PlaysTotal
+    ResultGrid* playsGrid_;   // PlaysGrid
+    ResultGrid* drawingGrid_; // PlayDrawingsGrid
+    QPushButton* removeButton_;
+    QPushButton* printButton_;
+    QPushButton* excelButton_;
+    QPushButton* textButton_;
+    QPushButton* closeButton_;
 };

@@ -47,50 +47,50 @@ PrintDialog::PrintDialog(const WindowHost& host, QWidget* owner) : QDialog(owner
     // The list starts at what the printer's paper takes; until the player
     // picks another number, the paper chosen when printing decides.
     const int digits = std::max(3, appState().DigitCount);
-    perLineList = numberList("ComboBox1", kMaxPerLine,
-                             defaultTicketsPerLine(printCellColumns(0, size_t(2 * digits - 1))));
-    groupLinesCheck = named(new QCheckBox("Line Group:"), "CheckBox1");
-    groupLinesList = numberList("ComboBox2", 20, 5);
-    groupLinesList->setEnabled(false);
-    titleCheck = named(new QCheckBox("Print Title:"), "CheckBox4");
-    titleEdit = named(new QLineEdit, "Edit1");
-    titleEdit->setEnabled(false);
-    titleEdit->setMinimumWidth(220);
-    dateTimeCheck = named(new QCheckBox("Print Date/Time."), "CheckBox3");
-    previewButton = named(new QPushButton("Preview(&P)"), "BitBtn4");
-    printButton = named(new QPushButton("Print(&W)"), "BitBtn1");
-    closeButton = named(new QPushButton("Close(&C)"), "BitBtn2");
-    for (QPushButton* b : {previewButton, printButton, closeButton})
+    perLineList_ = numberList("ComboBox1", kMaxPerLine,
+                              defaultTicketsPerLine(printCellColumns(0, size_t(2 * digits - 1))));
+    groupLinesCheck_ = named(new QCheckBox("Line Group:"), "CheckBox1");
+    groupLinesList_ = numberList("ComboBox2", 20, 5);
+    groupLinesList_->setEnabled(false);
+    titleCheck_ = named(new QCheckBox("Print Title:"), "CheckBox4");
+    titleEdit_ = named(new QLineEdit, "Edit1");
+    titleEdit_->setEnabled(false);
+    titleEdit_->setMinimumWidth(220);
+    dateTimeCheck_ = named(new QCheckBox("Print Date/Time."), "CheckBox3");
+    previewButton_ = named(new QPushButton("Preview(&P)"), "BitBtn4");
+    printButton_ = named(new QPushButton("Print(&W)"), "BitBtn1");
+    closeButton_ = named(new QPushButton("Close(&C)"), "BitBtn2");
+    for (QPushButton* b : {previewButton_, printButton_, closeButton_})
         b->setAutoDefault(false);
 
     auto* group = new QGroupBox("Paper Set: ");
     group->setObjectName("GroupBox1");
     auto* grid = new QGridLayout(group);
     grid->addWidget(named(new QLabel("Line  Ticktes:"), "Label1"), 0, 0);
-    grid->addWidget(perLineList, 0, 1, Qt::AlignLeft);
-    grid->addWidget(groupLinesCheck, 1, 0);
-    grid->addWidget(groupLinesList, 1, 1, Qt::AlignLeft);
-    grid->addWidget(titleCheck, 2, 0);
-    grid->addWidget(titleEdit, 2, 1);
-    grid->addWidget(dateTimeCheck, 3, 0, 1, 2);
+    grid->addWidget(perLineList_, 0, 1, Qt::AlignLeft);
+    grid->addWidget(groupLinesCheck_, 1, 0);
+    grid->addWidget(groupLinesList_, 1, 1, Qt::AlignLeft);
+    grid->addWidget(titleCheck_, 2, 0);
+    grid->addWidget(titleEdit_, 2, 1);
+    grid->addWidget(dateTimeCheck_, 3, 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(previewButton);
-    buttons->addWidget(printButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(previewButton_);
+    buttons->addWidget(printButton_);
+    buttons->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(perLineList, &QComboBox::currentIndexChanged, this, [this] { perLineChosen_ = true; });
-    connect(groupLinesCheck, &QCheckBox::clicked, this,
+    connect(perLineList_, &QComboBox::currentIndexChanged, this, [this] { perLineChosen_ = true; });
+    connect(groupLinesCheck_, &QCheckBox::clicked, this,
             [this] { guarded([&] { enableGroupLines(); }); });
-    connect(titleCheck, &QCheckBox::clicked, this, [this] { guarded([&] { enableTitle(); }); });
-    onClick(printButton, this, &PrintDialog::print);
-    onClick(previewButton, this, &PrintDialog::preview);
-    onClick(closeButton, this, &PrintDialog::cancel);
+    connect(titleCheck_, &QCheckBox::clicked, this, [this] { guarded([&] { enableTitle(); }); });
+    onClick(printButton_, this, &PrintDialog::print);
+    onClick(previewButton_, this, &PrintDialog::preview);
+    onClick(closeButton_, this, &PrintDialog::cancel);
 }
 
 void PrintDialog::showEvent(QShowEvent* event) {
@@ -100,23 +100,23 @@ void PrintDialog::showEvent(QShowEvent* event) {
 
 PrintOptions PrintDialog::options() const {
     PrintOptions o;
-    o.perLine = perLineChosen_ ? perLineList->currentText().toInt() : kPerLineFitsPaper;
-    o.group = groupLinesCheck->isChecked();
-    o.groupLines = groupLinesList->currentText().toInt();
-    o.title = titleCheck->isChecked();
-    o.titleText = titleEdit->text().toLatin1().toStdString();
-    o.dateTime = dateTimeCheck->isChecked();
+    o.perLine = perLineChosen_ ? perLineList_->currentText().toInt() : kPerLineFitsPaper;
+    o.group = groupLinesCheck_->isChecked();
+    o.groupLines = groupLinesList_->currentText().toInt();
+    o.title = titleCheck_->isChecked();
+    o.titleText = titleEdit_->text().toLatin1().toStdString();
+    o.dateTime = dateTimeCheck_->isChecked();
     return o;
 }
 
 void PrintDialog::enableGroupLines() {
-    groupLinesList->setEnabled(groupLinesCheck->isChecked());
+    groupLinesList_->setEnabled(groupLinesCheck_->isChecked());
 }
 
 void PrintDialog::enableTitle() {
-    titleEdit->setEnabled(titleCheck->isChecked());
-    if (titleCheck->isChecked())
-        titleEdit->setFocus();
+    titleEdit_->setEnabled(titleCheck_->isChecked());
+    if (titleCheck_->isChecked())
+        titleEdit_->setFocus();
 }
 
 void PrintDialog::print() {

@@ -16,18 +16,6 @@ class PrintDialog : public QDialog {
 public:
     PrintDialog(const WindowHost& host, QWidget* owner);
 
-    // Tickets per line, "1" .. "16"; it shows what the printer's paper takes
-    // until the player picks a number.
-    QComboBox* perLineList = nullptr;
-    QCheckBox* groupLinesCheck = nullptr;
-    QComboBox* groupLinesList = nullptr; // lines per group, "1" .. "20"
-    QCheckBox* titleCheck = nullptr;
-    QLineEdit* titleEdit = nullptr;
-    QCheckBox* dateTimeCheck = nullptr;
-    QPushButton* previewButton = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* closeButton = nullptr;
-
     // K is kPerLineFitsPaper while the list still shows its first number.
     PrintOptions options() const;
 
@@ -44,4 +32,15 @@ protected:
 private:
     const WindowHost& host_;
     bool perLineChosen_ = false;
+    // Tickets per line, "1" .. "16"; it shows what the printer's paper takes
+    // until the player picks a number.
+    QComboBox* perLineList_ = nullptr;
+    QCheckBox* groupLinesCheck_ = nullptr;
+    QComboBox* groupLinesList_ = nullptr; // lines per group, "1" .. "20"
+    QCheckBox* titleCheck_ = nullptr;
+    QLineEdit* titleEdit_ = nullptr;
+    QCheckBox* dateTimeCheck_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };

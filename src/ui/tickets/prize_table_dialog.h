@@ -17,12 +17,6 @@ public:
     PrizeTableDialog(const std::string& gameName, int digitCount, const std::string& folder,
                      QWidget* parent = nullptr);
 
-    QLineEdit* sourceEdit = nullptr;
-    QLineEdit* fromEdit = nullptr;
-    QTableWidget* prizes = nullptr; // Win, Prize, Per stake, Stakes offered
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
     // OK: the table saved, or the message of what cannot be saved.
     void save();
 
@@ -30,4 +24,9 @@ private:
     std::string gameName_;
     int digitCount_;
     std::string folder_;
+    QLineEdit* sourceEdit_ = nullptr;
+    QLineEdit* fromEdit_ = nullptr;
+    QTableWidget* prizes_ = nullptr; // Win, Prize, Per stake, Stakes offered
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };

@@ -34,82 +34,82 @@ SavePlayDialog::SavePlayDialog(QWidget* parent) : QDialog(parent) {
     if (const SharedHistory history = ReadDrawingHistory(folder.history(), state.DigitCount))
         history_ = *history;
 
-    listLabel = new QLabel(
+    listLabel_ = new QLabel(
         list_.size() == 1
             ? QString("1 ticket of the ticket list, copied as it is now.")
             : QString("%1 tickets of the ticket list, copied as they are now.").arg(list_.size()),
         this);
-    listLabel->setObjectName("PlayListLabel");
-    typeList = new QComboBox(this);
-    typeList->setObjectName("PlayTypeList");
+    listLabel_->setObjectName("PlayListLabel");
+    typeList_ = new QComboBox(this);
+    typeList_->setObjectName("PlayTypeList");
     for (Wager w : wagersOf(state.DigitCount))
-        typeList->addItem(wagerName(w), int(w));
-    stakeList = new QComboBox(this);
-    stakeList->setObjectName("StakeList");
-    stakeList->setEditable(true);
+        typeList_->addItem(wagerName(w), int(w));
+    stakeList_ = new QComboBox(this);
+    stakeList_->setObjectName("StakeList");
+    stakeList_->setEditable(true);
     fillStakes();
 
-    nextButton = new QRadioButton("The next drawing", this);
-    nextButton->setObjectName("NextDrawing");
-    nextCountButton = new QRadioButton("The next", this);
-    nextCountButton->setObjectName("NextDrawings");
-    countBox = new QSpinBox(this);
-    countBox->setObjectName("DrawingCount");
-    countBox->setRange(2, 9999);
-    countBox->setValue(7);
-    datesButton = new QRadioButton("From", this);
-    datesButton->setObjectName("DateSpan");
-    fromDate = new DateField(this);
-    fromDate->setObjectName("FromDate");
-    toDate = new DateField(this);
-    toDate->setObjectName("ToDate");
+    nextButton_ = new QRadioButton("The next drawing", this);
+    nextButton_->setObjectName("NextDrawing");
+    nextCountButton_ = new QRadioButton("The next", this);
+    nextCountButton_->setObjectName("NextDrawings");
+    countBox_ = new QSpinBox(this);
+    countBox_->setObjectName("DrawingCount");
+    countBox_->setRange(2, 9999);
+    countBox_->setValue(7);
+    datesButton_ = new QRadioButton("From", this);
+    datesButton_->setObjectName("DateSpan");
+    fromDate_ = new DateField(this);
+    fromDate_->setObjectName("FromDate");
+    toDate_ = new DateField(this);
+    toDate_->setObjectName("ToDate");
     const QDate today = platform().now().date();
-    fromDate->setDate(today);
-    toDate->setDate(today.addDays(6));
-    nextButton->setChecked(true);
-    drawList = new QComboBox(this);
-    drawList->setObjectName("DrawList");
-    drawList->addItems({"All draws", "Midday", "Evening"});
-    drawList->setEnabled(GameDrawsTwice(history_, state.GameName));
+    fromDate_->setDate(today);
+    toDate_->setDate(today.addDays(6));
+    nextButton_->setChecked(true);
+    drawList_ = new QComboBox(this);
+    drawList_->setObjectName("DrawList");
+    drawList_->addItems({"All draws", "Midday", "Evening"});
+    drawList_->setEnabled(GameDrawsTwice(history_, state.GameName));
 
     auto* nextRow = new QHBoxLayout;
-    nextRow->addWidget(nextCountButton);
-    nextRow->addWidget(countBox);
+    nextRow->addWidget(nextCountButton_);
+    nextRow->addWidget(countBox_);
     nextRow->addWidget(new QLabel("drawings", this));
     nextRow->addStretch();
     auto* datesRow = new QHBoxLayout;
-    datesRow->addWidget(datesButton);
-    datesRow->addWidget(fromDate);
+    datesRow->addWidget(datesButton_);
+    datesRow->addWidget(fromDate_);
     datesRow->addWidget(new QLabel("To", this));
-    datesRow->addWidget(toDate);
+    datesRow->addWidget(toDate_);
     datesRow->addStretch();
 
     auto* form = new QFormLayout;
-    form->addRow("Play type:", typeList);
-    form->addRow("Stake:", stakeList);
-    form->addRow("Drawings:", nextButton);
+    form->addRow("Play type:", typeList_);
+    form->addRow("Stake:", stakeList_);
+    form->addRow("Drawings:", nextButton_);
     form->addRow("", nextRow);
     form->addRow("", datesRow);
-    form->addRow("Draws:", drawList);
+    form->addRow("Draws:", drawList_);
 
-    problemLabel = makeProblemLabel(this);
-    saveButton = makeButton(this, "SaveButton", "Save", "Save the play");
-    cancelButton = makeButton(this, "CancelButton", "Cancel", "Close without saving");
+    problemLabel_ = makeProblemLabel(this);
+    saveButton_ = makeButton(this, "SaveButton", "Save", "Save the play");
+    cancelButton_ = makeButton(this, "CancelButton", "Cancel", "Close without saving");
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(listLabel);
+    layout->addWidget(listLabel_);
     layout->addLayout(form);
-    layout->addWidget(problemLabel);
-    layout->addLayout(makeOkCancelRow(saveButton, cancelButton));
-    onClick(saveButton, this, &SavePlayDialog::savePlay);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(problemLabel_);
+    layout->addLayout(makeOkCancelRow(saveButton_, cancelButton_));
+    onClick(saveButton_, this, &SavePlayDialog::savePlay);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void SavePlayDialog::fillStakes() {
     if (!game_.table) {
-        stakeList->setEnabled(false);
-        stakeList->lineEdit()->setPlaceholderText("no prize table: the play type alone");
-        stakeList->setToolTip(
+        stakeList_->setEnabled(false);
+        stakeList_->lineEdit()->setPlaceholderText("no prize table: the play type alone");
+        stakeList_->setToolTip(
             game_.tableProblem.empty()
                 ? QString("The game has no prize table: the play keeps its play type alone.")
                 : QString::fromLocal8Bit(game_.tableProblem));
@@ -121,39 +121,39 @@ void SavePlayDialog::fillStakes() {
             if (line.known)
                 stakes.insert(line.stakes.begin(), line.stakes.end());
     for (Cents c : stakes)
-        stakeList->addItem(QString::fromStdString(centsText(c)));
+        stakeList_->addItem(QString::fromStdString(centsText(c)));
 }
 
 void SavePlayDialog::say(const QString& problem) {
-    problemLabel->setText(problem);
-    problemLabel->show();
+    problemLabel_->setText(problem);
+    problemLabel_->show();
 }
 
 void SavePlayDialog::savePlay() {
     const AppState& state = appState();
-    const Wager wager = Wager(typeList->currentData().toInt());
+    const Wager wager = Wager(typeList_->currentData().toInt());
     std::optional<Cents> stake;
     if (game_.table) {
-        stake = parseMoney(stakeList->currentText().trimmed().toStdString());
+        stake = parseMoney(stakeList_->currentText().trimmed().toStdString());
         if (!stake)
             return say("Stake: type dollars and cents, for example 0.50.");
         if (const auto problem = PlayProblem(*game_.table, Play{wager, *stake}))
             return say(QString::fromStdString(*problem));
     }
     PlayCover cover;
-    cover.draw = drawList->isEnabled() ? DrawChoice(std::max(drawList->currentIndex(), 0))
-                                       : DrawChoice::Whole;
-    if (datesButton->isChecked()) {
+    cover.draw = drawList_->isEnabled() ? DrawChoice(std::max(drawList_->currentIndex(), 0))
+                                        : DrawChoice::Whole;
+    if (datesButton_->isChecked()) {
         cover.span = PlaySpan::Dates;
-        cover.from = fromDate->date();
-        cover.to = toDate->date();
+        cover.from = fromDate_->date();
+        cover.to = toDate_->date();
         if (!cover.from.isValid() || !cover.to.isValid())
             return say("Type the dates as month/day/year, for example 12/11/2026.");
         if (cover.to < cover.from)
             return say("The last date comes before the first.");
     } else {
         cover.span = PlaySpan::Next;
-        cover.count = nextButton->isChecked() ? 1 : countBox->value();
+        cover.count = nextButton_->isChecked() ? 1 : countBox_->value();
     }
     SavedPlay play;
     try {

@@ -20,20 +20,6 @@ class SavePlayDialog : public QDialog {
 public:
     explicit SavePlayDialog(QWidget* parent = nullptr);
 
-    QLabel* listLabel;             // "10 tickets of the ticket list"
-    QComboBox* typeList;           // PlayTypeList
-    QComboBox* stakeList;          // StakeList, editable; disabled without a prize table
-    QRadioButton* nextButton;      // NextDrawing
-    QRadioButton* nextCountButton; // NextDrawings
-    QSpinBox* countBox;            // DrawingCount
-    QRadioButton* datesButton;     // DateSpan
-    DateField* fromDate;
-    DateField* toDate;
-    QComboBox* drawList; // DrawList: all, midday, evening; enabled where the game draws both
-    QLabel* problemLabel;
-    QPushButton* saveButton;
-    QPushButton* cancelButton;
-
     // "Save": checks the choices, saves the play and closes; a choice that
     // cannot be saved is named under the choices and the dialog stays.
     void savePlay();
@@ -48,4 +34,17 @@ private:
     DrawingHistory history_;
     Lines list_;
     std::string savedText_;
+    QLabel* listLabel_;             // "10 tickets of the ticket list"
+    QComboBox* typeList_;           // PlayTypeList
+    QComboBox* stakeList_;          // StakeList, editable; disabled without a prize table
+    QRadioButton* nextButton_;      // NextDrawing
+    QRadioButton* nextCountButton_; // NextDrawings
+    QSpinBox* countBox_;            // DrawingCount
+    QRadioButton* datesButton_;     // DateSpan
+    DateField* fromDate_;
+    DateField* toDate_;
+    QComboBox* drawList_; // DrawList: all, midday, evening; enabled where the game draws both
+    QLabel* problemLabel_;
+    QPushButton* saveButton_;
+    QPushButton* cancelButton_;
 };

@@ -3,7 +3,7 @@
 #include "logic/tickets/ticket_list_keeper.h"
 #include "ui/tickets/money_panel.h"
 #include "ui/tickets/ticket_list_view.h"
-#include "ui/widgets/guarded_click.h"
+#include "ui/widgets/command_action.h"
 #include "ui/widgets/result_grid.h"
 #include "ui/widgets/widget_kit.h"
 
@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
+TicketListPane::TicketListPane(TicketListKeeper& list, const TicketListCommands& commands,
+                               QWidget* parent)
     : TicketListView(list, parent) {
     addTicketButton_ = makeButton(nullptr, "LMDTextButton13", "Add a Ticket");
     grid_ = new ResultGrid("tkDBGridEh", "Tickets");
@@ -40,14 +41,14 @@ TicketListPane::TicketListPane(TicketListKeeper& list, QWidget* parent)
     layout->addWidget(addToCheckButton_);
     layout->addWidget(saveAsPlayButton_);
 
-    connect(addTicketButton_, &QPushButton::clicked, this, &TicketListPane::addTicketRequested);
-    connect(addToCheckButton_, &QPushButton::clicked, this, &TicketListPane::addToCheckRequested);
-    connect(saveAsPlayButton_, &QPushButton::clicked, this, &TicketListPane::saveAsPlayRequested);
+    triggerOnClick(addTicketButton_, commands.addTicket);
+    triggerOnClick(addToCheckButton_, commands.addToCheck);
+    triggerOnClick(saveAsPlayButton_, commands.saveAsPlay);
     showChanges();
-    buildMenu();
+    buildMenu(commands);
 }
 
-void TicketListPane::buildMenu() {
+void TicketListPane::buildMenu(const TicketListCommands& commands) {
     menu_ = new QMenu(this);
     menu_->setObjectName("PopupMenu");
     QAction* copy = makeItem(menu_, "CopySelected1", "Copy Selected ");
@@ -59,11 +60,13 @@ void TicketListPane::buildMenu() {
     menu_->addSeparator();
     QAction* remove = makeItem(menu_, "Delete1", "Delete");
     menu_->addSeparator();
-    QAction* print = makeItem(menu_, "Print1", "Print");
-    printItem_ = print;
+    QAction* print = commands.print;
+    menu_->addAction(print);
     menu_->addSeparator();
-    QAction* addTicket = makeItem(menu_, "AddaTicket1", "Add a Ticket");
+    menu_->addAction(commands.addTicket);
     menu_->addSeparator();
+    // Its own item: it waits for the list's first row, the button beside the
+    // list does not.
     QAction* addToCheck = makeItem(menu_, "AddToCheckWinning1", "Add to Check Winning");
     locked_ = {save, load, remove, addToCheck, print};
     for (QAction* item : {save, load, remove, addToCheck})
@@ -76,9 +79,7 @@ void TicketListPane::buildMenu() {
         {save, [this] { this->save(); }},
         {load, [this] { this->load(); }},
         {remove, [this] { deleteCurrent(); }},
-        {print, [this] { emit printRequested(); }},
-        {addTicket, [this] { emit addTicketRequested(); }},
-        {addToCheck, [this] { emit addToCheckRequested(); }},
+        {addToCheck, [action = commands.addToCheck] { action->trigger(); }},
     });
 }
 
@@ -92,8 +93,4 @@ void TicketListPane::enableMenu() {
     if (grid_->model() && grid_->model()->rowCount() > 0)
         for (QAction* item : locked_)
             item->setEnabled(true);
-}
-
-void TicketListPane::triggerPrint() {
-    printItem_->trigger();
 }

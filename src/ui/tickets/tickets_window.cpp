@@ -11,7 +11,7 @@
 #include "ui/tickets/ticket_list_pane.h"
 #include "ui/tickets/ticket_list_view.h"
 #include "ui/tickets/winning_result_dialog.h"
-#include "ui/widgets/guarded_click.h"
+#include "ui/widgets/command_action.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/widget_kit.h"
 #include "ui/widgets/window_host.h"
@@ -32,6 +32,21 @@ TicketsWindow::TicketsWindow(WindowHost& host, QWidget* parent) : QWidget(parent
     pages_->setObjectName("LMDPageControl");
     ticketsPage_ = new QWidget;
     ticketsPage_->setObjectName("TicketsSheet");
+    selectAllAction_ =
+        new CommandAction(this, "SelectAllDigits", "Select All", &TicketsWindow::selectAllDigits);
+    clearAction_ = new CommandAction(this, "ClearDigits", "Clear", &TicketsWindow::clearDigits);
+    saveSelectionAction_ =
+        new CommandAction(this, "SaveSelection", "Save", &TicketsWindow::saveSelection);
+    loadSelectionAction_ =
+        new CommandAction(this, "LoadSelection", "Load", &TicketsWindow::loadSelection);
+    buildAction_ = new CommandAction(this, "BuildTickets", "Build", &TicketsWindow::build);
+    printAction_ = new CommandAction(this, "Print1", "Print", &TicketsWindow::print);
+    addTicketAction_ =
+        new CommandAction(this, "AddaTicket1", "Add a Ticket", &TicketsWindow::addTicket);
+    addToCheckAction_ = new CommandAction(this, "AddToCheckWinning", "Add to Check Winning",
+                                          &TicketsWindow::addToCheckList);
+    saveAsPlayAction_ =
+        new CommandAction(this, "SaveAsPlay", "Save as Play", &TicketsWindow::saveAsPlay);
     buildTicketsPage();
     checkPage_ = new CheckWinningPage(checkList_, [this] { return filterPane_->spanDates(); });
     pages_->addTab(ticketsPage_, "Tickets and Filters");
@@ -46,16 +61,6 @@ TicketsWindow::TicketsWindow(WindowHost& host, QWidget* parent) : QWidget(parent
         if (pages_->currentWidget() == checkPage_)
             guarded([&] { showCheckPage(); });
     });
-    const auto guardedSlot = [this](void (TicketsWindow::*handler)()) {
-        return [this, handler] { guarded([&] { (this->*handler)(); }); };
-    };
-    connect(ticketPane_, &TicketListPane::printRequested, this, guardedSlot(&TicketsWindow::print));
-    connect(ticketPane_, &TicketListPane::addTicketRequested, this,
-            guardedSlot(&TicketsWindow::addTicket));
-    connect(ticketPane_, &TicketListPane::addToCheckRequested, this,
-            guardedSlot(&TicketsWindow::addToCheckList));
-    connect(ticketPane_, &TicketListPane::saveAsPlayRequested, this,
-            guardedSlot(&TicketsWindow::saveAsPlay));
     progress_ = new ProgressPanel(this);
 }
 
@@ -76,7 +81,8 @@ void TicketsWindow::buildTicketsPage() {
     filterPane_->setObjectName("FilterArea");
     connect(filterPane_, &FilterPane::graphRequested, this,
             [this](Filter filter) { guarded([&] { showFilterGraph(filter); }); });
-    ticketPane_ = new TicketListPane(ticketList_);
+    ticketPane_ = new TicketListPane(
+        ticketList_, {printAction_, addTicketAction_, addToCheckAction_, saveAsPlayAction_});
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b :
@@ -94,11 +100,11 @@ void TicketsWindow::buildTicketsPage() {
     page->addLayout(left, 2);
     page->addWidget(ticketPane_, 1);
 
-    onClick(selectAllButton_, this, &TicketsWindow::selectAllDigits);
-    onClick(clearButton_, this, &TicketsWindow::clearDigits);
-    onClick(saveSelectionButton_, this, &TicketsWindow::saveSelection);
-    onClick(loadSelectionButton_, this, &TicketsWindow::loadSelection);
-    onClick(buildButton_, this, &TicketsWindow::build);
+    triggerOnClick(selectAllButton_, selectAllAction_);
+    triggerOnClick(clearButton_, clearAction_);
+    triggerOnClick(saveSelectionButton_, saveSelectionAction_);
+    triggerOnClick(loadSelectionButton_, loadSelectionAction_);
+    triggerOnClick(buildButton_, buildAction_);
 }
 
 void TicketsWindow::resizeEvent(QResizeEvent* event) {
@@ -203,26 +209,27 @@ void TicketsWindow::showFilterGraph(Filter filter) {
     host_.showFilterGraph(filter);
 }
 
-void TicketsWindow::buildTickets() {
-    buildButton_->click();
+bool TicketsWindow::buildTickets() {
+    return buildAction_->run();
 }
 
-void TicketsWindow::runFilters() {
-    filterPane_->clickRunFilters();
+bool TicketsWindow::runFilters() {
+    return filterPane_->runCommand(FilterCommand::RunFilters);
 }
 
-void TicketsWindow::loadFilters() {
-    filterPane_->clickLoadFilters();
+bool TicketsWindow::loadFilters() {
+    return filterPane_->runCommand(FilterCommand::LoadFilters);
 }
 
-void TicketsWindow::saveFilters() {
-    filterPane_->clickSaveFilters();
+bool TicketsWindow::saveFilters() {
+    return filterPane_->runCommand(FilterCommand::SaveFilters);
 }
 
-void TicketsWindow::printTickets() {
-    ticketPane_->triggerPrint();
+bool TicketsWindow::printTickets() {
+    return printAction_->run();
 }
 
-void TicketsWindow::showCheckWinning() {
+bool TicketsWindow::showCheckWinning() {
     pages_->setCurrentWidget(checkPage_);
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CheckWinningPage;
+class CommandAction;
 class DigitGrid;
 class ProgressPanel;
 class QPushButton;
@@ -24,9 +25,6 @@ public:
     explicit TicketsWindow(WindowHost& host, QWidget* parent = nullptr);
     ~TicketsWindow() override;
 
-    TicketListPane* ticketPane() const { return ticketPane_; }
-    CheckWinningPage* checkPage() const { return checkPage_; }
-    ProgressPanel* progressPanel() const { return progress_; }
     TicketListKeeper& checkList() { return checkList_; }
 
     // FilterRunHost: the progress panel, the ticket list and the report.
@@ -42,15 +40,16 @@ public:
     static constexpr int kDollarTestLists = 100;
     static constexpr int kDollarTestSeed = 1;
 
-    // The frame's "Tickets" menu. Each runs as a click of the window's own
-    // control does: inside the guard, and not while the control is disabled.
-    void buildTickets();
-    void runFilters();
-    void loadFilters();
-    void saveFilters();
-    void printTickets();
+    // The frame's "Tickets" menu. Each runs the window's own action, as its
+    // button or menu item does: inside the guard, and nothing while the action
+    // is disabled. False when the command failed.
+    bool buildTickets();
+    bool runFilters();
+    bool loadFilters();
+    bool saveFilters();
+    bool printTickets();
     // Selects the "Check Winning" page.
-    void showCheckWinning();
+    bool showCheckWinning();
     // A filter's "Show Graph": the statistics window's page or graph of its measure.
     void showFilterGraph(Filter filter);
 
@@ -118,6 +117,16 @@ private:
     QPushButton* saveSelectionButton_ = nullptr;
     QPushButton* loadSelectionButton_ = nullptr;
     QPushButton* buildButton_ = nullptr;
+    // The window's commands, shared by its buttons, its menus and the frame's menu.
+    CommandAction* selectAllAction_ = nullptr;
+    CommandAction* clearAction_ = nullptr;
+    CommandAction* saveSelectionAction_ = nullptr;
+    CommandAction* loadSelectionAction_ = nullptr;
+    CommandAction* buildAction_ = nullptr;
+    CommandAction* printAction_ = nullptr;
+    CommandAction* addTicketAction_ = nullptr;
+    CommandAction* addToCheckAction_ = nullptr;
+    CommandAction* saveAsPlayAction_ = nullptr;
     FilterPane* filterPane_ = nullptr; // the frame builds it: WindowHost::createFilterPane
     TicketListPane* ticketPane_ = nullptr;
     CheckWinningPage* checkPage_ = nullptr; // "Check Winning"

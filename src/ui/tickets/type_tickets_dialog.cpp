@@ -28,26 +28,26 @@ TypeTicketsDialog::TypeTicketsDialog(TicketListKeeper& list, QWidget* parent)
                             "123 456 789, 1-2-3 or 1 2 3.",
                             this);
     hint->setWordWrap(true);
-    textEdit = new QPlainTextEdit(this);
-    textEdit->setObjectName("TicketText");
-    textEdit->setMinimumSize(360, 200);
-    problemLabel = makeProblemLabel(this);
-    addButton = makeButton(this, "AddButton", "Add", "Add the tickets to the ticket list");
-    cancelButton = makeButton(this, "CancelButton", "Cancel", "Close without change");
+    textEdit_ = new QPlainTextEdit(this);
+    textEdit_->setObjectName("TicketText");
+    textEdit_->setMinimumSize(360, 200);
+    problemLabel_ = makeProblemLabel(this);
+    addButton_ = makeButton(this, "AddButton", "Add", "Add the tickets to the ticket list");
+    cancelButton_ = makeButton(this, "CancelButton", "Cancel", "Close without change");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hint);
-    layout->addWidget(textEdit, 1);
-    layout->addWidget(problemLabel);
-    layout->addLayout(makeOkCancelRow(addButton, cancelButton));
-    onClick(addButton, this, &TypeTicketsDialog::addTickets);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(textEdit_, 1);
+    layout->addWidget(problemLabel_);
+    layout->addLayout(makeOkCancelRow(addButton_, cancelButton_));
+    onClick(addButton_, this, &TypeTicketsDialog::addTickets);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TypeTicketsDialog::addTickets() {
     const int digits = appState().DigitCount;
     const TypedTickets typed =
-        ParseTypedTickets(textEdit->toPlainText().toLatin1().toStdString(), digits);
+        ParseTypedTickets(textEdit_->toPlainText().toLatin1().toStdString(), digits);
     QStringList problems;
     for (size_t i = 0; i < typed.notTickets.size() && i < kNamedPieces; ++i)
         problems << QString::fromLatin1(typed.notTickets[i]);
@@ -56,8 +56,8 @@ void TypeTicketsDialog::addTickets() {
     if (problems.isEmpty() && typed.tickets.empty())
         problems << "Type at least one ticket.";
     if (!problems.isEmpty()) {
-        problemLabel->setText(problems.join('\n'));
-        problemLabel->show();
+        problemLabel_->setText(problems.join('\n'));
+        problemLabel_->show();
         return;
     }
     list_.append(GameFolderOf(appState()), typed.tickets);

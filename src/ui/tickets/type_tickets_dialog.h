@@ -16,14 +16,13 @@ class TypeTicketsDialog : public QDialog {
 public:
     TypeTicketsDialog(TicketListKeeper& list, QWidget* parent);
 
-    QPlainTextEdit* textEdit = nullptr;
-    QLabel* problemLabel = nullptr; // the pieces that are not tickets
-    QPushButton* addButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
     // Appends the typed tickets and closes, or names what is not a ticket.
     void addTickets();
 
 private:
     TicketListKeeper& list_;
+    QPlainTextEdit* textEdit_ = nullptr;
+    QLabel* problemLabel_ = nullptr; // the pieces that are not tickets
+    QPushButton* addButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };

@@ -14,29 +14,29 @@ WinningResultDialog::WinningResultDialog(const QString& report, QWidget* parent)
     setHelpTopic(this, HelpTopic::WinningResult);
     setWindowTitle("Check Winning");
     setAttribute(Qt::WA_DeleteOnClose);
-    reportText = new QPlainTextEdit(report);
-    reportText->setObjectName("Memo");
-    reportText->setReadOnly(true);
-    reportText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    reportText->setLineWrapMode(QPlainTextEdit::NoWrap);
-    copyButton = new QPushButton("Copy");
-    copyButton->setObjectName("CopyButton");
-    closeButton = new QPushButton("Close");
-    closeButton->setObjectName("CloseButton");
-    closeButton->setDefault(true);
-    connect(copyButton, &QPushButton::clicked, this, &WinningResultDialog::copyReport);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    reportText_ = new QPlainTextEdit(report);
+    reportText_->setObjectName("Memo");
+    reportText_->setReadOnly(true);
+    reportText_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    reportText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    copyButton_ = new QPushButton("Copy");
+    copyButton_->setObjectName("CopyButton");
+    closeButton_ = new QPushButton("Close");
+    closeButton_->setObjectName("CloseButton");
+    closeButton_->setDefault(true);
+    connect(copyButton_, &QPushButton::clicked, this, &WinningResultDialog::copyReport);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(copyButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(copyButton_);
+    buttons->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(reportText);
+    layout->addWidget(reportText_);
     layout->addLayout(buttons);
     resize(520, 420);
 }
 
 void WinningResultDialog::copyReport() {
-    QApplication::clipboard()->setText(reportText->toPlainText());
+    QApplication::clipboard()->setText(reportText_->toPlainText());
 }

@@ -12,11 +12,12 @@ class WinningResultDialog : public QDialog {
 public:
     WinningResultDialog(const QString& report, QWidget* parent);
 
-    QPlainTextEdit* reportText = nullptr;
-    QPushButton* copyButton = nullptr;
-    QPushButton* closeButton = nullptr;
-
 public slots:
     // The whole report to the clipboard.
     void copyReport();
+
+private:
+    QPlainTextEdit* reportText_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };

@@ -31,6 +31,9 @@ public:
                                DrawChoice draw) = 0;
 };
 
+// The commands of the filter area that the frame's "Tickets" menu reaches.
+enum class FilterCommand { RunFilters, LoadFilters, SaveFilters };
+
 // The filter area as the tickets window holds it. The frame builds it for the
 // window (WindowHost::createFilterPane), so that the tickets' and the filters'
 // windows never include each other.
@@ -50,10 +53,9 @@ public:
     // were last filled.
     virtual QStringList spanDates() const = 0;
     // The frame's "Tickets" menu items "Filters Now!", "Load Filters" and "Save
-    // Filters": each runs as a click of the area's own button does.
-    virtual void clickRunFilters() = 0;
-    virtual void clickLoadFilters() = 0;
-    virtual void clickSaveFilters() = 0;
+    // Filters": each runs the area's own action, as its button does. False when
+    // the command failed.
+    virtual bool runCommand(FilterCommand command) = 0;
 
 signals:
     // A "Show Graph" button was pressed: the window around the area shows the

@@ -12,18 +12,18 @@
 PlaysNotice::PlaysNotice(std::function<void()> showPlays, QWidget* parent)
     : QWidget(parent), showPlays_(std::move(showPlays)) {
     setObjectName("PlaysNotice");
-    lineLabel = new QLabel(this);
-    lineLabel->setObjectName("PlaysLine");
-    lineLabel->setTextFormat(Qt::PlainText);
-    lineLabel->setWordWrap(true);
-    playsButton = makeButton(this, "PlaysButton", "Plays...", "Open the Plays window");
-    playsButton->setAutoDefault(false);
-    playsButton->setVisible(bool(showPlays_));
+    lineLabel_ = new QLabel(this);
+    lineLabel_->setObjectName("PlaysLine");
+    lineLabel_->setTextFormat(Qt::PlainText);
+    lineLabel_->setWordWrap(true);
+    playsButton_ = makeButton(this, "PlaysButton", "Plays...", "Open the Plays window");
+    playsButton_->setAutoDefault(false);
+    playsButton_->setVisible(bool(showPlays_));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lineLabel, 1);
-    layout->addWidget(playsButton);
-    connect(playsButton, &QPushButton::clicked, this, [this] {
+    layout->addWidget(lineLabel_, 1);
+    layout->addWidget(playsButton_);
+    connect(playsButton_, &QPushButton::clicked, this, [this] {
         guarded([&] {
             if (showPlays_)
                 showPlays_();
@@ -36,7 +36,7 @@ void PlaysNotice::say(const std::string& line) {
     if (line.empty())
         return;
     line_ = QString::fromLocal8Bit(line);
-    lineLabel->setToolTip(line_);
+    lineLabel_->setToolTip(line_);
     show();
     fit();
 }
@@ -47,11 +47,16 @@ void PlaysNotice::resizeEvent(QResizeEvent* event) {
 }
 
 void PlaysNotice::fit() {
-    lineLabel->setText(lineLabel->wordWrap() ? line_
-                                             : lineLabel->fontMetrics().elidedText(
-                                                   line_, Qt::ElideRight, lineLabel->width()));
+    lineLabel_->setText(lineLabel_->wordWrap() ? line_
+                                               : lineLabel_->fontMetrics().elidedText(
+                                                     line_, Qt::ElideRight, lineLabel_->width()));
 }
 
 void CheckPlaysAndSay(PlaysNotice& notice) {
     notice.say(CheckLoadedGamePlays(appState()));
+}
+
+void PlaysNotice::keepToOneRow() {
+    lineLabel_->setWordWrap(false);
+    lineLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }

@@ -20,9 +20,9 @@ public:
     // its tip.
     void say(const std::string& line);
     const QString& line() const { return line_; }
-
-    QLabel* lineLabel;        // PlaysLine
-    QPushButton* playsButton; // PlaysButton, "Plays..."
+    // The line kept to one row beside others (a status bar): cut at its end
+    // rather than wrapped, whole in its tip.
+    void keepToOneRow();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -32,6 +32,8 @@ private:
 
     std::function<void()> showPlays_;
     QString line_;
+    QLabel* lineLabel_;        // PlaysLine
+    QPushButton* playsButton_; // PlaysButton, "Plays..."
 };
 
 // Checks the loaded game's plays (CheckLoadedGamePlays) and says the line.

@@ -1,4 +1,5 @@
 #include "logic/store/result_store.h"
+#include "support/filter_area_controls.h"
 #include "support/grab.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
@@ -71,8 +72,8 @@ protected:
         area->fillDrawingLists();
         area->restoreFilters();
     }
-    QCheckBox* box(int f) { return area->checkBoxes[size_t(f)]; }
-    QLineEdit* edit(int f) { return area->edits[size_t(f)]; }
+    QCheckBox* box(int f) { return FilterAreaControls(*area).checkBox(f); }
+    QLineEdit* edit(int f) { return FilterAreaControls(*area).edit(f); }
     std::string gameFile(const std::string& name) {
         return "Test_Pick-" + std::to_string(appState().DigitCount) + "/" + name;
     }
@@ -96,38 +97,39 @@ TEST_F(FilterAreaTest, DateListsAndSpanCount) {
     open(3, datedHistory(200));
     area->resize(640, 300);
     grabIfAsked(area.get(), "filter_area_base");
-    area->pages->setCurrentIndex(1);
+    FilterAreaControls(*area).pages()->setCurrentIndex(1);
     grabIfAsked(area.get(), "filter_area_advanced");
-    area->pages->setCurrentIndex(0);
-    EXPECT_EQ(area->fromList->count(), 200);
-    EXPECT_EQ(area->fromList->currentText(), "1/200/2020");
-    EXPECT_EQ(area->toList->currentText(), "1/200/2020");
-    EXPECT_EQ(area->totalLabel->text(), "Total Drawings: 200");
-    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 1");
-    EXPECT_EQ(area->spanText->text(), "1 drawing, 1/200/2020");
-    area->fromList->setCurrentIndex(189);
-    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 11");
-    EXPECT_EQ(area->spanText->text(), "11 drawings, 1/190/2020 to 1/200/2020");
+    FilterAreaControls(*area).pages()->setCurrentIndex(0);
+    EXPECT_EQ(FilterAreaControls(*area).fromList()->count(), 200);
+    EXPECT_EQ(FilterAreaControls(*area).fromList()->currentText(), "1/200/2020");
+    EXPECT_EQ(FilterAreaControls(*area).toList()->currentText(), "1/200/2020");
+    EXPECT_EQ(FilterAreaControls(*area).totalLabel()->text(), "Total Drawings: 200");
+    EXPECT_EQ(FilterAreaControls(*area).spanLabel()->text(), "Delete Drawings: 1");
+    EXPECT_EQ(FilterAreaControls(*area).spanText()->text(), "1 drawing, 1/200/2020");
+    FilterAreaControls(*area).fromList()->setCurrentIndex(189);
+    EXPECT_EQ(FilterAreaControls(*area).spanLabel()->text(), "Delete Drawings: 11");
+    EXPECT_EQ(FilterAreaControls(*area).spanText()->text(),
+              "11 drawings, 1/190/2020 to 1/200/2020");
 
     // "Last [N] drawings" and "All" set both lists in one step.
     auto* count = area->findChild<QSpinBox*>("LastDrawingsSpin");
     ASSERT_TRUE(count);
     count->setValue(25);
-    EXPECT_EQ(area->fromList->currentText(), "1/176/2020");
-    EXPECT_EQ(area->toList->currentText(), "1/200/2020");
-    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 25");
+    EXPECT_EQ(FilterAreaControls(*area).fromList()->currentText(), "1/176/2020");
+    EXPECT_EQ(FilterAreaControls(*area).toList()->currentText(), "1/200/2020");
+    EXPECT_EQ(FilterAreaControls(*area).spanLabel()->text(), "Delete Drawings: 25");
     area->findChild<QPushButton*>("AllDrawingsButton")->click();
-    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 200");
-    EXPECT_EQ(area->spanText->text(), "200 drawings, 1/1/2020 to 1/200/2020");
+    EXPECT_EQ(FilterAreaControls(*area).spanLabel()->text(), "Delete Drawings: 200");
+    EXPECT_EQ(FilterAreaControls(*area).spanText()->text(), "200 drawings, 1/1/2020 to 1/200/2020");
 
     // The lists and their one-step spans are usable until the box changes, then follow it.
-    EXPECT_TRUE(area->fromList->isEnabled());
+    EXPECT_TRUE(FilterAreaControls(*area).fromList()->isEnabled());
     box(kDeleteDrawingsFilter)->setChecked(true);
     box(kDeleteDrawingsFilter)->setChecked(false);
-    EXPECT_FALSE(area->fromList->isEnabled());
-    EXPECT_FALSE(area->toList->isEnabled());
-    EXPECT_FALSE(area->spanPresets->isEnabled());
-    EXPECT_FALSE(area->drawList->isEnabled()); // one drawing a date
+    EXPECT_FALSE(FilterAreaControls(*area).fromList()->isEnabled());
+    EXPECT_FALSE(FilterAreaControls(*area).toList()->isEnabled());
+    EXPECT_FALSE(FilterAreaControls(*area).spanPresets()->isEnabled());
+    EXPECT_FALSE(FilterAreaControls(*area).drawList()->isEnabled()); // one drawing a date
 }
 
 // Of a game drawn twice a day, the span and Test Filters take both draws or
@@ -135,36 +137,37 @@ TEST_F(FilterAreaTest, DateListsAndSpanCount) {
 TEST_F(FilterAreaTest, MiddayOrEveningAloneIsKeptWithTheFilters) {
     open(3, {"1/1/2020 1 2 3", "1/1/2020 4 5 6", "1/2/2020 7 7 1", "1/2/2020 0 0 7",
              "1/3/2020 2 2 2"});
-    ASSERT_TRUE(area->drawList->isEnabled());
-    area->fromList->setCurrentIndex(0);
-    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 5");
-    area->drawList->setCurrentIndex(int(DrawChoice::Evening));
-    emit area->drawList->activated(int(DrawChoice::Evening));
-    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 2");
-    EXPECT_EQ(area->spanText->text(), "2 evening drawings, 1/1/2020 to 1/2/2020");
-    area->testDrawings->setValue(3);
-    area->testButton->click();
+    ASSERT_TRUE(FilterAreaControls(*area).drawList()->isEnabled());
+    FilterAreaControls(*area).fromList()->setCurrentIndex(0);
+    EXPECT_EQ(FilterAreaControls(*area).spanLabel()->text(), "Delete Drawings: 5");
+    FilterAreaControls(*area).drawList()->setCurrentIndex(int(DrawChoice::Evening));
+    emit FilterAreaControls(*area).drawList()->activated(int(DrawChoice::Evening));
+    EXPECT_EQ(FilterAreaControls(*area).spanLabel()->text(), "Delete Drawings: 2");
+    EXPECT_EQ(FilterAreaControls(*area).spanText()->text(),
+              "2 evening drawings, 1/1/2020 to 1/2/2020");
+    FilterAreaControls(*area).testDrawings()->setValue(3);
+    FilterAreaControls(*area).testButton()->click();
     ASSERT_FALSE(host.reports.empty());
     EXPECT_TRUE(host.reports.back().second.contains("1/1/2020 to 1/2/2020, 2 drawings"))
         << host.reports.back().second.toStdString();
 
-    area->dollarButton->click(); // Test in Dollars plays the same drawings
+    FilterAreaControls(*area).dollarButton()->click(); // Test in Dollars plays the same drawings
     EXPECT_EQ(host.calls.back(), "dollars 1/1/2020 1/3/2020 evening");
 
     area->saveFiltersOnClose();
     EXPECT_EQ(folder->read(gameFile("Filters.Flt")).back(), "evening");
     reopen();
     EXPECT_EQ(area->controls().draw, DrawChoice::Evening);
-    EXPECT_EQ(area->drawList->currentText(), "Evening");
+    EXPECT_EQ(FilterAreaControls(*area).drawList()->currentText(), "Evening");
 }
 
 TEST_F(FilterAreaTest, NoHistoryLeavesTheListsEmpty) {
     open(3, {});
     folder->remove(folder->historyRelative());
     reopen();
-    EXPECT_EQ(area->fromList->count(), 0);
-    EXPECT_EQ(area->totalLabel->text(), "0");
-    EXPECT_EQ(area->spanLabel->text(), "0");
+    EXPECT_EQ(FilterAreaControls(*area).fromList()->count(), 0);
+    EXPECT_EQ(FilterAreaControls(*area).totalLabel()->text(), "0");
+    EXPECT_EQ(FilterAreaControls(*area).spanLabel()->text(), "0");
 }
 
 TEST_F(FilterAreaTest, SelectAllAndClearRespectThePick3Restriction) {
@@ -178,7 +181,7 @@ TEST_F(FilterAreaTest, SelectAllAndClearRespectThePick3Restriction) {
     EXPECT_FALSE(box(0)->isEnabled());
 
     edit(5)->setText("1-2");
-    area->clearButton->click();
+    FilterAreaControls(*area).clearButton()->click();
     EXPECT_TRUE(box(0)->isChecked());
     EXPECT_EQ(edit(0)->text(), "7");
     EXPECT_EQ(edit(5)->text(), "");
@@ -186,7 +189,7 @@ TEST_F(FilterAreaTest, SelectAllAndClearRespectThePick3Restriction) {
         EXPECT_FALSE(box(f)->isChecked()) << f;
 
     box(0)->setChecked(false); // as a file with "0 " would
-    area->selectAllButton->click();
+    FilterAreaControls(*area).selectAllButton()->click();
     EXPECT_FALSE(box(0)->isChecked());
     for (int f = 1; f < kFilterCount; ++f)
         EXPECT_TRUE(box(f)->isChecked()) << f;
@@ -196,32 +199,35 @@ TEST_F(FilterAreaTest, SaveLoadAndTheGamesOwnFile) {
     open(4, datedHistory(30));
     box(1)->setChecked(true);
     edit(1)->setText("  1-3 7 ");
-    area->fromList->setCurrentIndex(9);
+    FilterAreaControls(*area).fromList()->setCurrentIndex(9);
     platform.fileAnswers = {QString::fromStdString(folder->path("my.dir/set"))};
-    area->saveButton->click(); // the folder does not exist: the error names the file
+    FilterAreaControls(*area)
+        .saveButton()
+        ->click(); // the folder does not exist: the error names the file
     ASSERT_EQ(platform.errors().size(), 1);
     EXPECT_TRUE(platform.errors()[0].contains("my.dir/set"));
 
     platform.fileAnswers = {QString::fromStdString(folder->path("set"))};
-    area->saveButton->click();
+    FilterAreaControls(*area).saveButton()->click();
     EXPECT_EQ(platform.fileAsks.back().title, "Save To File");
     EXPECT_EQ(platform.fileAsks.back().filter, "Save Filters(*.Flt)|*.Flt");
     const Lines saved = folder->read("set.Flt");
     EXPECT_EQ(saved[1], "1 1-3 7");
     EXPECT_EQ(saved[15], "0 1/10/2020 1/30/2020");
 
-    area->clearButton->click();
-    area->fromList->setCurrentIndex(29);
-    const QString countBefore = area->spanLabel->text();
+    FilterAreaControls(*area).clearButton()->click();
+    FilterAreaControls(*area).fromList()->setCurrentIndex(29);
+    const QString countBefore = FilterAreaControls(*area).spanLabel()->text();
     platform.fileAnswers = {QString::fromStdString(folder->path("set.Flt"))};
-    area->loadButton->click();
+    FilterAreaControls(*area).loadButton()->click();
     EXPECT_EQ(platform.fileAsks.back().title, "Load  From File");
     EXPECT_TRUE(box(1)->isChecked());
     EXPECT_EQ(edit(1)->text(), "1-3 7");
-    EXPECT_EQ(area->fromList->currentText(), "1/10/2020");
-    EXPECT_EQ(area->spanLabel->text(), countBefore); // recounted only on the next change
-    area->pages->setCurrentIndex(1);
-    EXPECT_EQ(area->spanLabel->text(), "Delete Drawings: 21");
+    EXPECT_EQ(FilterAreaControls(*area).fromList()->currentText(), "1/10/2020");
+    EXPECT_EQ(FilterAreaControls(*area).spanLabel()->text(),
+              countBefore); // recounted only on the next change
+    FilterAreaControls(*area).pages()->setCurrentIndex(1);
+    EXPECT_EQ(FilterAreaControls(*area).spanLabel()->text(), "Delete Drawings: 21");
 
     // Closing writes the game's Filters.Flt, invalid texts included; opening restores it.
     edit(14)->setText("1..");
@@ -229,7 +235,7 @@ TEST_F(FilterAreaTest, SaveLoadAndTheGamesOwnFile) {
     reopen();
     EXPECT_TRUE(box(1)->isChecked());
     EXPECT_EQ(edit(14)->text(), "1..");
-    EXPECT_EQ(area->fromList->currentText(), "1/10/2020");
+    EXPECT_EQ(FilterAreaControls(*area).fromList()->currentText(), "1/10/2020");
     EXPECT_TRUE(platform.messages().isEmpty());
 }
 
@@ -239,8 +245,8 @@ TEST_F(FilterAreaTest, RestoreWithADateNoLongerInTheHistoryLeavesNoSelection) {
     file[15] = "1 9/9/1999 1/5/2020";
     folder->write(gameFile("Filters.Flt"), file);
     reopen();
-    EXPECT_EQ(area->fromList->currentIndex(), -1);
-    EXPECT_EQ(area->toList->currentText(), "1/5/2020");
+    EXPECT_EQ(FilterAreaControls(*area).fromList()->currentIndex(), -1);
+    EXPECT_EQ(FilterAreaControls(*area).toList()->currentText(), "1/5/2020");
 }
 
 TEST_F(FilterAreaTest, FiltersNow) {
@@ -253,7 +259,7 @@ TEST_F(FilterAreaTest, FiltersNow) {
     edit(3)->setText("x");
     box(14)->setChecked(true);
     edit(14)->setText("y");
-    area->runButton->click();
+    FilterAreaControls(*area).runButton()->click();
     EXPECT_EQ(
         platform.messages(),
         QStringList{
@@ -261,11 +267,11 @@ TEST_F(FilterAreaTest, FiltersNow) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"reset Filtering..."}));
     EXPECT_EQ(folder->bytes(gameFile("Tickets.Tkt")), before);
 
-    area->clearButton->click();
+    FilterAreaControls(*area).clearButton()->click();
     box(1)->setChecked(true);
     edit(1)->setText("1 2");
     host.calls.clear();
-    area->runButton->click();
+    FilterAreaControls(*area).runButton()->click();
     EXPECT_EQ(host.shown, (Lines{"1 0 0", "2 5 5"}));
     EXPECT_EQ(folder->read(gameFile("Tickets.Tkt")), host.shown);
     EXPECT_EQ(host.calls.back(), "hide");
@@ -274,7 +280,7 @@ TEST_F(FilterAreaTest, FiltersNow) {
     folder->write(gameFile("Tickets.Tkt"), {"1 0 0", "1 x 0"});
     const std::string broken = folder->bytes(gameFile("Tickets.Tkt"));
     host.calls.clear();
-    area->runButton->click();
+    FilterAreaControls(*area).runButton()->click();
     ASSERT_EQ(platform.errors().size(), 1);
     EXPECT_TRUE(platform.errors()[0].contains("Ticket line 2"));
     EXPECT_EQ(folder->bytes(gameFile("Tickets.Tkt")), broken);
@@ -286,8 +292,8 @@ TEST_F(FilterAreaTest, TestFiltersTriesTheNewestDrawingsAsTheHistoryGrows) {
     open(3, datedHistory(30));
     box(8)->setChecked(true);
     edit(8)->setText("0-27");
-    area->testDrawings->setValue(10);
-    area->testButton->click();
+    FilterAreaControls(*area).testDrawings()->setValue(10);
+    FilterAreaControls(*area).testButton()->click();
     ASSERT_EQ(host.reports.size(), 1u);
     EXPECT_TRUE(host.reports[0].second.startsWith(
         "Drawings tested: 1/21/2020 to 1/30/2020, 10 drawings\n"))
@@ -298,7 +304,7 @@ TEST_F(FilterAreaTest, TestFiltersTriesTheNewestDrawingsAsTheHistoryGrows) {
     grown.push_back("1/31/2020 1 2 3");
     grown.push_back("2/1/2020 4 5 6");
     folder->setHistory(grown);
-    area->testButton->click();
+    FilterAreaControls(*area).testButton()->click();
     ASSERT_EQ(host.reports.size(), 2u);
     EXPECT_TRUE(host.reports[1].second.startsWith(
         "Drawings tested: 1/23/2020 to 2/1/2020, 10 drawings\n"))
@@ -313,21 +319,21 @@ TEST_F(FilterAreaTest, TestFiltersCountsTheSpanAndWritesNothing) {
     const std::string history = folder->bytes(folder->historyRelative());
     // The newest 100 drawings, or all when there are fewer, whatever the
     // Delete Drawings span says.
-    area->fromList->setCurrentIndex(29);
-    area->toList->setCurrentIndex(29);
-    EXPECT_EQ(area->testDrawings->value(), 100);
+    FilterAreaControls(*area).fromList()->setCurrentIndex(29);
+    FilterAreaControls(*area).toList()->setCurrentIndex(29);
+    EXPECT_EQ(FilterAreaControls(*area).testDrawings()->value(), 100);
     box(1)->setChecked(true);
     edit(1)->setText("0-5");
     box(8)->setChecked(true);
     edit(8)->setText("7-20");
-    area->testButton->click();
+    FilterAreaControls(*area).testButton()->click();
 
-    QLabel* hundred = area->backTestLabels[1];
-    QLabel* sum = area->backTestLabels[8];
+    QLabel* hundred = FilterAreaControls(*area).backTestLabel(1);
+    QLabel* sum = FilterAreaControls(*area).backTestLabel(8);
     EXPECT_EQ(hundred->text(), "18/30");
     EXPECT_EQ(sum->text(), "30/30");
     EXPECT_FALSE(hundred->isHidden());
-    EXPECT_TRUE(area->backTestLabels[2]->isHidden());
+    EXPECT_TRUE(FilterAreaControls(*area).backTestLabel(2)->isHidden());
     // Twelve of thirty removed is more than a third: that figure stands out.
     EXPECT_NE(hundred->palette().color(QPalette::WindowText),
               sum->palette().color(QPalette::WindowText));
@@ -349,7 +355,7 @@ TEST_F(FilterAreaTest, TestFiltersCountsTheSpanAndWritesNothing) {
     EXPECT_FALSE(sum->isHidden());
     box(3)->setChecked(true);
     edit(3)->setText("x");
-    area->testButton->click();
+    FilterAreaControls(*area).testButton()->click();
     EXPECT_EQ(
         platform.messages(),
         QStringList{

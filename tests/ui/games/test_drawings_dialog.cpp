@@ -1,4 +1,5 @@
 #include "logic/core/app_state.h"
+#include "support/controls.h"
 #include "support/grab.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
@@ -162,8 +163,8 @@ TEST_F(DrawingsTest, AddAsksBeforeAnEarlierDateAndNoKeepsTheDialogOpen) {
     DrawingEntryDialog dialog(editor, &editor);
     dialog.setWindowTitle("Add Drawings");
     dialog.show();
-    dialog.numberEdit->setText("5 5 5");
-    dialog.dateEdit->setDate(QDate(2006, 7, 2));
+    control<QLineEdit>(dialog, "Edit")->setText("5 5 5");
+    control<DateField>(dialog, "DateTimePicker")->setDate(QDate(2006, 7, 2));
     dialog.applyChange();
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, ScriptedPlatform::Shown::Question);
@@ -187,7 +188,7 @@ TEST_F(DrawingsTest, ANumberThatIsNotTheGamesDigitsIsRefusedWithTheDialogOpen) {
         DrawingEntryDialog dialog(editor, &editor);
         dialog.setWindowTitle("Add Drawings");
         dialog.show();
-        dialog.numberEdit->setText(typed);
+        control<QLineEdit>(dialog, "Edit")->setText(typed);
         dialog.applyChange();
         EXPECT_TRUE(dialog.isVisible()) << typed;
         EXPECT_EQ(ui.messages().back(),
@@ -204,10 +205,11 @@ TEST_F(DrawingsTest, TypedDateAndTheCalendar) {
     const bool opened = answerModal<DrawingEntryDialog>(
         [&] { click(editor, "LMDButton2"); },
         [&](DrawingEntryDialog* d) {
-            EXPECT_EQ(d->dateEdit->calendar->firstDayOfWeek(), Qt::Sunday);
-            d->numberEdit->setText("4 5 6");
+            EXPECT_EQ(control<DateField>(*d, "DateTimePicker")->calendar->firstDayOfWeek(),
+                      Qt::Sunday);
+            control<QLineEdit>(*d, "Edit")->setText("4 5 6");
             // Select the field, type the date, press Enter.
-            QLineEdit* date = d->dateEdit->edit;
+            QLineEdit* date = control<DateField>(*d, "DateTimePicker")->edit;
             date->setFocus();
             date->selectAll();
             QTest::keyClicks(date, "12/25/2006");
@@ -221,8 +223,8 @@ TEST_F(DrawingsTest, TypedDateAndTheCalendar) {
     DrawingEntryDialog dialog(editor, &editor);
     dialog.setWindowTitle("Add Drawings");
     dialog.show();
-    dialog.numberEdit->setText("1 2 3");
-    dialog.dateEdit->edit->setText("2/30/2006");
+    control<QLineEdit>(dialog, "Edit")->setText("1 2 3");
+    control<DateField>(dialog, "DateTimePicker")->edit->setText("2/30/2006");
     dialog.applyChange();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(ui.messages().back(), "Data: type the date as month/day/year, for example 7/4/2006.");
@@ -246,7 +248,7 @@ TEST_F(DrawingsTest, InsertIntoAnEmptyHistoryIsAnError) {
     bool stayedOpen = false;
     answerModal<DrawingEntryDialog>([&] { click(editor, "LMDButton6"); },
                                     [&](DrawingEntryDialog* d) {
-                                        d->numberEdit->setText("1 2 3");
+                                        control<QLineEdit>(*d, "Edit")->setText("1 2 3");
                                         click(*d, "LMDButton2");
                                         stayedOpen = d->isVisible();
                                     });
@@ -264,11 +266,11 @@ TEST_F(DrawingsTest, EditKeepsTheDateAndFillsTheDialogWithTheNumber) {
         answerModal<DrawingEntryDialog>([&] { click(editor, "LMDButton3"); },
                                         [&](DrawingEntryDialog* d) {
                                             EXPECT_EQ(d->windowTitle(), "Edit Drawings");
-                                            shownNumber = d->numberEdit->text();
+                                            shownNumber = control<QLineEdit>(*d, "Edit")->text();
                                             auto* date = d->findChild<DateField*>("DateTimePicker");
                                             dateEnabled = date->isEnabled();
                                             shownDate = date->edit->text();
-                                            d->numberEdit->setText(" 9 9 9");
+                                            control<QLineEdit>(*d, "Edit")->setText(" 9 9 9");
                                             click(*d, "LMDButton2");
                                         });
     ASSERT_TRUE(opened);
@@ -283,8 +285,8 @@ TEST_F(DrawingsTest, EditKeepsTheDateAndFillsTheDialogWithTheNumber) {
     answerModal<DrawingEntryDialog>(
         [&] { emit list()->doubleClicked(list()->model()->index(2, 0)); },
         [&](DrawingEntryDialog* d) {
-            shownNumber = d->numberEdit->text();
-            d->numberEdit->setText("0 1 0");
+            shownNumber = control<QLineEdit>(*d, "Edit")->text();
+            control<QLineEdit>(*d, "Edit")->setText("0 1 0");
             click(*d, "LMDButton2");
         });
     EXPECT_EQ(shownNumber, "7 8 9");
@@ -391,11 +393,12 @@ TEST_F(DrawingsTest, ImportMergesAResultFileAfterItsPreview) {
     folder.write("results.csv", {"Draw Date,Winning Numbers", "07/05/2006,111", "07/04/2006,000"});
     ui.fileAnswers = {QString::fromStdString(folder.path("results.csv"))};
     QString preview;
-    const bool opened = answerModal<ImportResultsDialog>([&] { click(editor, "ImportButton"); },
-                                                         [&](ImportResultsDialog* d) {
-                                                             preview = d->summaryLabel->text();
-                                                             d->importButton->click();
-                                                         });
+    const bool opened =
+        answerModal<ImportResultsDialog>([&] { click(editor, "ImportButton"); },
+                                         [&](ImportResultsDialog* d) {
+                                             preview = control<QLabel>(*d, "SummaryLabel")->text();
+                                             control<QPushButton>(*d, "ImportButton")->click();
+                                         });
     ASSERT_TRUE(opened);
     EXPECT_EQ(ui.fileAsks.back().title, "Import Results");
     EXPECT_TRUE(preview.startsWith("1 new drawing from 7/5/2006 to 7/5/2006\n1 already"));
@@ -446,8 +449,8 @@ TEST_F(DrawingsTest, UpdateResultsFetchesFromTheGamesSourceThenPreviews) {
     QString from, preview;
     EXPECT_TRUE(update([&](ImportResultsDialog* d) {
         from = d->findChildren<QLabel*>().first()->text();
-        preview = d->summaryLabel->text();
-        d->importButton->click();
+        preview = control<QLabel>(*d, "SummaryLabel")->text();
+        control<QPushButton>(*d, "ImportButton")->click();
     }));
     EXPECT_EQ(from.toStdString(), server.address("/r.csv"));
     EXPECT_TRUE(preview.startsWith("1 new drawing from 7/5/2006 to 7/5/2006\n1 already"))

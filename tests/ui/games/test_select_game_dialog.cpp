@@ -1,6 +1,7 @@
 #include "logic/core/app_state.h"
 #include "logic/games/game_folder.h"
 #include "logic/games/lottery_set.h"
+#include "support/controls.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
 #include "ui/games/add_game_dialog.h"
@@ -169,8 +170,8 @@ TEST_F(SelectGameTest, CreateGameAppendsTheEntryAndRefillsTheList) {
         [&] { click(dlg, "LMDButton3"); },
         [&](AddGameDialog* add) {
             EXPECT_EQ(add->windowTitle(), "Add Game");
-            EXPECT_EQ(add->focusWidget(), add->stateEdit);
-            EXPECT_EQ(add->kindList->currentText(), "P3");
+            EXPECT_EQ(add->focusWidget(), control<QLineEdit>(*add, "Edit1"));
+            EXPECT_EQ(control<QComboBox>(*add, "ComboBox")->currentText(), "P3");
             add->findChild<QLineEdit*>("Edit1")->setText(" Iowa ");
             add->findChild<QLineEdit*>("Edit2")->setText("Pick 4 Midday ");
             add->findChild<QComboBox*>("ComboBox")->setCurrentIndex(1);
@@ -210,8 +211,8 @@ TEST_F(SelectGameTest, AddGameRefusesEmptyTextsUnsafeNamesAndAMissingCatalogue) 
         ui.shown.clear();
         AddGameDialog add(dlg, &dlg);
         add.show();
-        add.stateEdit->setText(c.state);
-        add.nameEdit->setText(c.name);
+        control<QLineEdit>(add, "Edit1")->setText(c.state);
+        control<QLineEdit>(add, "Edit2")->setText(c.name);
         click(add, "LMDButton5");
         EXPECT_EQ(ui.messages(), QStringList{c.message}) << c.state.toStdString();
         EXPECT_TRUE(add.isVisible());
@@ -223,8 +224,8 @@ TEST_F(SelectGameTest, AddGameRefusesEmptyTextsUnsafeNamesAndAMissingCatalogue) 
     ui.shown.clear();
     AddGameDialog add(dlg, &dlg);
     add.show();
-    add.stateEdit->setText("Ohio");
-    add.nameEdit->setText("Pick 3");
+    control<QLineEdit>(add, "Edit1")->setText("Ohio");
+    control<QLineEdit>(add, "Edit2")->setText("Pick 3");
     click(add, "LMDButton5");
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_TRUE(ui.errors()[0].contains("R3O4 Lottery USA.ini"));

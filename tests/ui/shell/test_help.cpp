@@ -1,4 +1,5 @@
 #include "logic/filters/filter.h"
+#include "support/controls.h"
 #include "support/grab.h"
 #include "support/modal_answer.h"
 #include "support/program_folder.h"
@@ -131,41 +132,41 @@ TEST(HelpWindow, ContentsLinksBackForwardAndFind) {
     HelpWindow w(kManual);
     w.show();
     ASSERT_TRUE(w.showPage(kContentsPage));
-    EXPECT_EQ(fileOf(w.browser), "index.html");
+    EXPECT_EQ(fileOf(control<QTextBrowser>(w, "HelpBrowser")), "index.html");
     EXPECT_EQ(w.windowTitle(), "Contents - Zarvento For R3O4 Help");
-    EXPECT_FALSE(w.backButton->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(w, "BackButton")->isEnabled());
 
     // A link on the page leads to the other page, at its anchor.
-    emit w.browser->anchorClicked(QUrl("filter-list.html#ac"));
-    EXPECT_EQ(fileOf(w.browser), "filter-list.html");
-    EXPECT_EQ(w.browser->source().fragment(), "ac");
-    EXPECT_TRUE(w.backButton->isEnabled());
-    w.backButton->click();
-    EXPECT_EQ(fileOf(w.browser), "index.html");
-    EXPECT_TRUE(w.forwardButton->isEnabled());
-    w.forwardButton->click();
-    EXPECT_EQ(fileOf(w.browser), "filter-list.html");
-    w.contentsButton->click();
-    EXPECT_EQ(fileOf(w.browser), "index.html");
+    emit control<QTextBrowser>(w, "HelpBrowser")->anchorClicked(QUrl("filter-list.html#ac"));
+    EXPECT_EQ(fileOf(control<QTextBrowser>(w, "HelpBrowser")), "filter-list.html");
+    EXPECT_EQ(control<QTextBrowser>(w, "HelpBrowser")->source().fragment(), "ac");
+    EXPECT_TRUE(control<QToolButton>(w, "BackButton")->isEnabled());
+    control<QToolButton>(w, "BackButton")->click();
+    EXPECT_EQ(fileOf(control<QTextBrowser>(w, "HelpBrowser")), "index.html");
+    EXPECT_TRUE(control<QToolButton>(w, "ForwardButton")->isEnabled());
+    control<QToolButton>(w, "ForwardButton")->click();
+    EXPECT_EQ(fileOf(control<QTextBrowser>(w, "HelpBrowser")), "filter-list.html");
+    control<QToolButton>(w, "ContentsButton")->click();
+    EXPECT_EQ(fileOf(control<QTextBrowser>(w, "HelpBrowser")), "index.html");
     w.resize(900, 700);
     grabIfAsked(&w, "help_contents");
 
     // Find in page, also again from the top, and a text that is not there.
     w.showPage("filters.html");
-    w.findEdit->setText("Filters Now!");
+    control<QLineEdit>(w, "FindEdit")->setText("Filters Now!");
     EXPECT_TRUE(w.findInPage());
-    EXPECT_EQ(w.browser->textCursor().selectedText(), "Filters Now!");
-    const int first = w.browser->textCursor().position();
+    EXPECT_EQ(control<QTextBrowser>(w, "HelpBrowser")->textCursor().selectedText(), "Filters Now!");
+    const int first = control<QTextBrowser>(w, "HelpBrowser")->textCursor().position();
     int wrapped = -1;
     for (int i = 0; i < 50 && wrapped != first; ++i) {
         ASSERT_TRUE(w.findInPage());
-        wrapped = w.browser->textCursor().position();
+        wrapped = control<QTextBrowser>(w, "HelpBrowser")->textCursor().position();
     }
     EXPECT_EQ(wrapped, first);
-    w.findEdit->setText("no such words anywhere");
+    control<QLineEdit>(w, "FindEdit")->setText("no such words anywhere");
     EXPECT_FALSE(w.findInPage());
-    EXPECT_EQ(w.findStatus->text(), "Not found");
-    w.findEdit->setText("Filters Now!");
+    EXPECT_EQ(control<QLabel>(w, "FindStatus")->text(), "Not found");
+    control<QLineEdit>(w, "FindEdit")->setText("Filters Now!");
     w.findInPage();
     grabIfAsked(&w, "help_find");
     EXPECT_TRUE(f.ui.shown.empty());
@@ -179,7 +180,8 @@ TEST(HelpWindow, AMissingManualOrPageIsReportedOnce) {
     ASSERT_EQ(f.ui.shown.size(), 1u);
     EXPECT_TRUE(f.ui.shown[0].text.contains("no-such-page.html"));
     EXPECT_TRUE(f.ui.shown[0].text.contains("is missing"));
-    EXPECT_EQ(fileOf(w.browser), "tickets.html"); // stays where it was
+    EXPECT_EQ(fileOf(control<QTextBrowser>(w, "HelpBrowser")),
+              "tickets.html"); // stays where it was
 
     // No manual in the program folder: the desk says so and opens no window.
     QWidget owner;
@@ -211,7 +213,7 @@ TEST(HelpWindow, F1OpensThePageOfTheFocusedWindowAlsoOverADialog) {
             auto* help = open->findChild<HelpWindow*>();
             ASSERT_NE(help, nullptr); // owned by the dialog, so the dialog does not block it
             EXPECT_TRUE(help->isVisible());
-            EXPECT_EQ(fileOf(help->browser), "printing.html");
+            EXPECT_EQ(fileOf(control<QTextBrowser>(*help, "HelpBrowser")), "printing.html");
             QTest::keyClick(edit, Qt::Key_F1); // the same window again
             EXPECT_EQ(open->findChildren<HelpWindow*>().size(), 1);
         });
@@ -223,18 +225,19 @@ TEST(HelpWindow, F1OpensThePageOfTheFocusedWindowAlsoOverADialog) {
     main.activateWindow();
     QTest::keyClick(&main, Qt::Key_F1);
     ASSERT_NE(desk.window(), nullptr);
-    EXPECT_EQ(fileOf(desk.window()->browser), "getting-started.html");
+    EXPECT_EQ(fileOf(control<QTextBrowser>(*desk.window(), "HelpBrowser")), "getting-started.html");
     desk.showContents();
-    EXPECT_EQ(fileOf(desk.window()->browser), "index.html");
+    EXPECT_EQ(fileOf(control<QTextBrowser>(*desk.window(), "HelpBrowser")), "index.html");
 }
 
 TEST(HelpWindow, HelpMenuOpensTheContentsAndTheKeysPageListsEveryShortcut) {
     HelpFixture f;
     appState().AppDir = std::string(ZV_SOURCE_DIR) + "/data/";
     MainWindow main;
-    main.helpItem->trigger();
+    control<QAction>(main, "Help1")->trigger();
     ASSERT_NE(main.helpDesk()->window(), nullptr);
-    EXPECT_EQ(fileOf(main.helpDesk()->window()->browser), "index.html");
+    EXPECT_EQ(fileOf(control<QTextBrowser>(*main.helpDesk()->window(), "HelpBrowser")),
+              "index.html");
 
     const QString keys = pageText("keys.html");
     int shortcuts = 0;

@@ -3,6 +3,7 @@
 #include "logic/core/errors.h"
 #include "logic/games/game_folder.h"
 #include "logic/tickets/play_ledger.h"
+#include "support/controls.h"
 #include "support/grab.h"
 #include "support/modal_answer.h"
 #include "support/program_folder.h"
@@ -12,6 +13,7 @@
 #include "ui/stats/graph_window.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/tickets/tickets_window.h"
+#include "ui/widgets/command_action.h"
 #include "ui/widgets/plays_notice.h"
 
 #include <QAction>
@@ -52,22 +54,13 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A control of the tickets window with a stand-in handler in place of the
-// window's own, wired as the window wires its handlers: inside the guard.
-QAbstractButton* addTicketsButton(TicketsWindow* tickets, const char* name,
-                                  std::function<void()> handler) {
-    auto* button = tickets->findChild<QAbstractButton*>(name);
-    QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-    QObject::connect(button, &QAbstractButton::clicked, [handler] { guarded(handler); });
-    return button;
-}
-
-QAction* addPrintItem(TicketsWindow* tickets, std::function<void()> handler) {
-    auto* print = tickets->findChild<QAction*>("Print1");
-    print->setEnabled(true); // as once the ticket list has held a row
-    QObject::disconnect(print, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(print, &QAction::triggered, [handler] { guarded(handler); });
-    return print;
+// A command of the tickets window with a stand-in in place of the window's
+// own; the window's action runs it inside the guard, as it runs its own.
+CommandAction* standInCommand(TicketsWindow* tickets, const char* name,
+                              std::function<void()> handler) {
+    auto* action = control<CommandAction>(*tickets, name);
+    action->setCommand(std::move(handler));
+    return action;
 }
 
 // Counts the close events a window receives.
@@ -97,7 +90,7 @@ protected:
         window->show();
         return *window;
     }
-    QMdiSubWindow* front() const { return window->mdiArea()->currentSubWindow(); }
+    QMdiSubWindow* front() const { return window->findChild<QMdiArea*>()->currentSubWindow(); }
 
     ScriptedPlatform platform_;
     ProgramFolder folder{"New York  Numbers", 3};
@@ -113,7 +106,7 @@ TEST_F(MainWindowTest, FirstShowLoadsTheGameAndOpensBothWindowsWithTicketsInFron
     EXPECT_EQ(GameFolderOf(appState()).folder(), folder.dir() + "New_York__Numbers/");
     ASSERT_TRUE(w.isOpen(ChildWindow::Tickets) && w.ticketsWindow());
     ASSERT_TRUE(w.isOpen(ChildWindow::Statistics) && w.statisticsWindow());
-    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(w.findChild<QMdiArea*>()->subWindowList().size(), 2);
     EXPECT_EQ(front(), frameOf(w.ticketsWindow()));
     EXPECT_TRUE(frameOf(w.ticketsWindow())->isMaximized());
     EXPECT_EQ(w.ticketsWindow()->windowTitle(), "Tickets and Filters");
@@ -137,7 +130,7 @@ TEST_F(MainWindowTest, ShortSettingsFileShowsTheErrorAndOpensNoWindow) {
     EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V5.0 --Only A Name");
     EXPECT_EQ(platform_.errors().size(), 1);
     EXPECT_FALSE(w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics));
-    EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(w.findChild<QMdiArea*>()->subWindowList().isEmpty());
 }
 
 TEST_F(MainWindowTest, SettingsNamingNoGameAreReportedAndTheFirstGameOpens) {
@@ -167,13 +160,13 @@ TEST_F(MainWindowTest, OpeningAnOpenWindowBringsItToTheFrontInsteadOfMakingAnoth
     MainWindow& w = start();
     TicketsWindow* tickets = w.ticketsWindow();
     StatisticsWindow* statistics = w.statisticsWindow();
-    w.statisticsButton->click();
+    control<QToolButton>(w, "ToolButton2")->click();
     EXPECT_EQ(w.statisticsWindow(), statistics);
     EXPECT_EQ(front(), frameOf(statistics));
-    w.ticketsButton->click();
+    control<QToolButton>(w, "ToolButton1")->click();
     EXPECT_EQ(w.ticketsWindow(), tickets);
     EXPECT_EQ(front(), frameOf(tickets));
-    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(w.findChild<QMdiArea*>()->subWindowList().size(), 2);
 }
 
 TEST_F(MainWindowTest, CloseAllClosesBothWindowsAndTicketsThenMakesANewOne) {
@@ -181,18 +174,18 @@ TEST_F(MainWindowTest, CloseAllClosesBothWindowsAndTicketsThenMakesANewOne) {
     QPointer<TicketsWindow> oldTickets = w.ticketsWindow();
     CloseCounter counter;
     w.ticketsWindow()->installEventFilter(&counter);
-    w.closeAllItem->trigger();
+    control<QAction>(w, "CloseAllWindows1")->trigger();
     EXPECT_EQ(counter.closes, 1);
     EXPECT_FALSE(w.isOpen(ChildWindow::Tickets) || w.isOpen(ChildWindow::Statistics));
     EXPECT_EQ(w.ticketsWindow(), nullptr);
     EXPECT_EQ(w.statisticsWindow(), nullptr);
     settle();
     EXPECT_TRUE(oldTickets.isNull());
-    EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(w.findChild<QMdiArea*>()->subWindowList().isEmpty());
 
-    w.ticketsButton->click();
+    control<QToolButton>(w, "ToolButton1")->click();
     ASSERT_TRUE(w.isOpen(ChildWindow::Tickets) && w.ticketsWindow());
-    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w.findChild<QMdiArea*>()->subWindowList().size(), 1);
 }
 
 TEST_F(MainWindowTest, ClosingAChildByItselfDestroysItsFrameToo) {
@@ -200,7 +193,7 @@ TEST_F(MainWindowTest, ClosingAChildByItselfDestroysItsFrameToo) {
     w.ticketsWindow()->close();
     EXPECT_FALSE(w.isOpen(ChildWindow::Tickets));
     settle();
-    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w.findChild<QMdiArea*>()->subWindowList().size(), 1);
 }
 
 // Every window is in reach of a key, and every item of a closed window opens
@@ -209,11 +202,20 @@ TEST_F(MainWindowTest, EveryWindowAndItemIsInReachOfAKeyWhenClosed) {
     MainWindow& w = start();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    const QList<QAction*> items = {w.buildItem,        w.filtersItem,      w.checkWinningItem,
-                                   w.loadFiltersItem,  w.saveFiltersItem,  w.printItem,
-                                   w.distributionItem, w.baseAnalysisItem, w.acAnalysisItem,
-                                   w.frequencyItem,    w.pairsItem,       w.boxesItem,
-                                   w.sumsItem,         w.graphItem};
+    const QList<QAction*> items = {control<QAction>(w, "Builder1"),
+                                   control<QAction>(w, "Filters1"),
+                                   control<QAction>(w, "CheckforWinningTickets1"),
+                                   control<QAction>(w, "AddToFilters1"),
+                                   control<QAction>(w, "SaveAs1"),
+                                   control<QAction>(w, "Prints1"),
+                                   control<QAction>(w, "Numberdistribute1"),
+                                   control<QAction>(w, "BaseAnalyze1"),
+                                   control<QAction>(w, "ACAnalyze1"),
+                                   control<QAction>(w, "NumberFrequency1"),
+                                   control<QAction>(w, "Pairs1"),
+                                   control<QAction>(w, "Boxes1"),
+                                   control<QAction>(w, "Sums1"),
+                                   control<QAction>(w, "ShowAnalyzeChart1")};
     struct Key {
         QKeySequence key;
         ChildWindow window;
@@ -243,17 +245,15 @@ TEST_F(MainWindowTest, EveryWindowAndItemIsInReachOfAKeyWhenClosed) {
 TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
     MainWindow& w = start();
     QStringList ran;
-    for (const char* name :
-         {"LMDTextButton19", "LMDTextButton9", "LMDTextButton8", "LMDTextButton7"})
-        addTicketsButton(w.ticketsWindow(), name, [&ran, name] { ran << name; });
-    addPrintItem(w.ticketsWindow(), [&] { ran << "Print1"; });
+    for (const char* name : {"BuildTickets", "RunFilters", "LoadFilters", "SaveFilters", "Print1"})
+        standInCommand(w.ticketsWindow(), name, [&ran, name] { ran << name; });
 
     const std::pair<QAction*, QString> routes[] = {
-        {w.buildItem, "LMDTextButton19"},
-        {w.filtersItem, "LMDTextButton9"},
-        {w.loadFiltersItem, "LMDTextButton8"},
-        {w.saveFiltersItem, "LMDTextButton7"},
-        {w.printItem, "Print1"},
+        {control<QAction>(w, "Builder1"), "BuildTickets"},
+        {control<QAction>(w, "Filters1"), "RunFilters"},
+        {control<QAction>(w, "AddToFilters1"), "LoadFilters"},
+        {control<QAction>(w, "SaveAs1"), "SaveFilters"},
+        {control<QAction>(w, "Prints1"), "Print1"},
     };
     for (const auto& [item, target] : routes) {
         ran.clear();
@@ -264,7 +264,7 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
     }
 
     w.bringToFront(w.statisticsWindow());
-    w.checkWinningItem->trigger();
+    control<QAction>(w, "CheckforWinningTickets1")->trigger();
     TicketsWindow* tickets = w.ticketsWindow();
     EXPECT_EQ(tickets->findChild<QTabWidget*>("LMDPageControl")->currentWidget(),
               tickets->findChild<QWidget*>("CheckWinng"));
@@ -275,41 +275,40 @@ TEST_F(MainWindowTest, TicketsItemsRunTheirTargetAndBringTheWindowToTheFront) {
 TEST_F(MainWindowTest, ItemsReachTheirControlsWhateverTheirNames) {
     MainWindow& w = start();
     QStringList ran;
-    for (const char* name :
-         {"LMDTextButton19", "LMDTextButton9", "LMDTextButton8", "LMDTextButton7"})
-        addTicketsButton(w.ticketsWindow(), name, [&ran, name] {
+    for (const char* name : {"BuildTickets", "RunFilters", "LoadFilters", "SaveFilters", "Print1"})
+        standInCommand(w.ticketsWindow(), name, [&ran, name] {
             ran << name;
         })->setObjectName(QString(name) + "Renamed");
-    addPrintItem(w.ticketsWindow(), [&] { ran << "Print1"; })->setObjectName("Print1Renamed");
     w.bringToFront(w.statisticsWindow());
-    for (QAction* item :
-         {w.buildItem, w.filtersItem, w.loadFiltersItem, w.saveFiltersItem, w.printItem})
+    for (QAction* item : {control<QAction>(w, "Builder1"), control<QAction>(w, "Filters1"),
+                          control<QAction>(w, "AddToFilters1"), control<QAction>(w, "SaveAs1"),
+                          control<QAction>(w, "Prints1")})
         item->trigger();
-    EXPECT_EQ(ran, (QStringList{"LMDTextButton19", "LMDTextButton9", "LMDTextButton8",
-                                "LMDTextButton7", "Print1"}));
+    EXPECT_EQ(ran,
+              (QStringList{"BuildTickets", "RunFilters", "LoadFilters", "SaveFilters", "Print1"}));
     EXPECT_EQ(front(), frameOf(w.ticketsWindow()));
     EXPECT_TRUE(platform_.errors().isEmpty());
 }
 
 TEST_F(MainWindowTest, AFailingRoutedActionLeavesTheWindowBehind) {
     MainWindow& w = start();
-    addTicketsButton(w.ticketsWindow(), "LMDTextButton9",
-                     [] { throw FileError("cannot read Tickets.Tkt"); });
+    standInCommand(w.ticketsWindow(), "RunFilters",
+                   [] { throw FileError("cannot read Tickets.Tkt"); });
     w.bringToFront(w.statisticsWindow());
-    w.filtersItem->trigger();
+    control<QAction>(w, "Filters1")->trigger();
     EXPECT_EQ(platform_.errors(), QStringList{"cannot read Tickets.Tkt"});
     EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
 }
 
 TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront) {
     MainWindow& w = start();
-    const std::pair<QAction*, int> pages[] = {{w.baseAnalysisItem, 1},
-                                              {w.acAnalysisItem, 2},
-                                              {w.frequencyItem, 3},
-                                              {w.pairsItem, 4},
-                                              {w.sumsItem, 6},
-                                              {w.boxesItem, 5},
-                                              {w.distributionItem, 0}};
+    const std::pair<QAction*, int> pages[] = {{control<QAction>(w, "BaseAnalyze1"), 1},
+                                              {control<QAction>(w, "ACAnalyze1"), 2},
+                                              {control<QAction>(w, "NumberFrequency1"), 3},
+                                              {control<QAction>(w, "Pairs1"), 4},
+                                              {control<QAction>(w, "Sums1"), 6},
+                                              {control<QAction>(w, "Boxes1"), 5},
+                                              {control<QAction>(w, "Numberdistribute1"), 0}};
     for (const auto& [item, page] : pages) {
         w.bringToFront(w.ticketsWindow());
         item->trigger();
@@ -318,7 +317,7 @@ TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront
     }
     // On "Number Distribute" there is no graph: only to the front.
     w.bringToFront(w.ticketsWindow());
-    w.graphItem->trigger();
+    control<QAction>(w, "ShowAnalyzeChart1")->trigger();
     EXPECT_EQ(w.statisticsWindow()->pages->currentIndex(), 0);
     EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
 }
@@ -326,17 +325,17 @@ TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront
 TEST_F(MainWindowTest, HelpNamesAMissingManualAndDrawingsUpdateNeedsAResultsSource) {
     MainWindow& w = start();
     const size_t before = platform_.shown.size();
-    w.helpItem->trigger(); // this program folder has no manual
+    control<QAction>(w, "Help1")->trigger(); // this program folder has no manual
     ASSERT_EQ(platform_.shown.size(), before + 1);
     EXPECT_TRUE(platform_.shown.back().text.contains(qs(folder.dir() + "manual/index.html")));
     EXPECT_TRUE(platform_.opened.isEmpty());
 
     // The item follows the sources file each time the menu opens.
-    emit w.helpMenu->aboutToShow();
-    EXPECT_FALSE(w.drawingsUpdateItem->isEnabled());
+    emit control<QMenu>(w, "Help2")->aboutToShow();
+    EXPECT_FALSE(control<QAction>(w, "Letterydrawingsonlineupdate1")->isEnabled());
     folder.write("Result Sources.ini", {"New York  Numbers | file:///nowhere/results.csv"});
-    emit w.helpMenu->aboutToShow();
-    EXPECT_TRUE(w.drawingsUpdateItem->isEnabled());
+    emit control<QMenu>(w, "Help2")->aboutToShow();
+    EXPECT_TRUE(control<QAction>(w, "Letterydrawingsonlineupdate1")->isEnabled());
 
     // It closes the windows, as Edit Drawings does, and a failed fetch says why.
     CloseCounter counter;
@@ -357,7 +356,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowRunsTheChildrensCloseHandlingFirst) {
     CloseCounter statistics;
     w.ticketsWindow()->installEventFilter(&tickets);
     w.statisticsWindow()->installEventFilter(&statistics);
-    w.exitButton->click();
+    control<QToolButton>(w, "ToolButton11")->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(tickets.closes, 1);
     EXPECT_EQ(statistics.closes, 1);
@@ -368,7 +367,8 @@ TEST_F(MainWindowTest, ClosingTheMainWindowRunsTheChildrensCloseHandlingFirst) {
 // when a game is chosen, and closing it leaves them as they were.
 TEST_F(MainWindowTest, DrawingsClosesTheChildWindowsBeforeItsDialogLotteryOnlyOnAChoice) {
     MainWindow& w = start();
-    for (QToolButton* button : {w.lotteryButton, w.drawingsButton}) {
+    for (QToolButton* button :
+         {control<QToolButton>(w, "ToolButton14"), control<QToolButton>(w, "ToolButton8")}) {
         w.openTickets();
         w.openStatistics();
         QString dialog;
@@ -381,11 +381,11 @@ TEST_F(MainWindowTest, DrawingsClosesTheChildWindowsBeforeItsDialogLotteryOnlyOn
                 modal->close();
         });
         button->click();
-        const bool lottery = button == w.lotteryButton;
+        const bool lottery = button == control<QToolButton>(w, "ToolButton14");
         EXPECT_FALSE(dialog.isEmpty()) << button->text().toStdString();
         EXPECT_EQ(childOpen, lottery);
         settle();
-        EXPECT_EQ(w.mdiArea()->subWindowList().size(), lottery ? 2 : 0);
+        EXPECT_EQ(w.findChild<QMdiArea*>()->subWindowList().size(), lottery ? 2 : 0);
     }
 }
 
@@ -395,7 +395,7 @@ TEST_F(MainWindowTest, AChildLargerThanTheFrameScrolls) {
     MainWindow& w = start();
     w.resize(640, 420);
     settle();
-    QMdiArea* area = w.mdiArea();
+    QMdiArea* area = w.findChild<QMdiArea*>();
     QMdiSubWindow* frame = front();
     ASSERT_NE(frame, nullptr);
     const QSize room = area->viewport()->size();
@@ -427,20 +427,20 @@ TEST_F(MainWindowTest, OpensWhereItWasClosed) {
 
 TEST_F(MainWindowTest, StatusBarShowsTheHintAndTheClock) {
     MainWindow& w = start();
-    MainStatusBar* bar = w.statusPanel();
-    EXPECT_EQ(bar->hintLabel->text(), "Zarvento For R3O4");
-    QStatusTipEvent hint(w.statisticsButton->statusTip());
-    QApplication::sendEvent(w.statisticsButton, &hint);
-    EXPECT_EQ(bar->hintLabel->text(), "Analyze Drawings");
+    MainStatusBar* bar = w.findChild<MainStatusBar*>();
+    EXPECT_EQ(control<QLabel>(*bar, "HintLabel")->text(), "Zarvento For R3O4");
+    QStatusTipEvent hint(control<QToolButton>(w, "ToolButton2")->statusTip());
+    QApplication::sendEvent(control<QToolButton>(w, "ToolButton2"), &hint);
+    EXPECT_EQ(control<QLabel>(*bar, "HintLabel")->text(), "Analyze Drawings");
     EXPECT_TRUE(bar->currentMessage().isEmpty()) << "the hint must not cover the indicators";
     QStatusTipEvent none{QString()};
     QApplication::sendEvent(&w, &none);
-    EXPECT_EQ(bar->hintLabel->text(), "Zarvento For R3O4");
+    EXPECT_EQ(control<QLabel>(*bar, "HintLabel")->text(), "Zarvento For R3O4");
 
     platform_.clock = QDateTime(QDate(2027, 3, 4), QTime(17, 5, 9));
     bar->refresh();
-    EXPECT_EQ(bar->clockLabel->text(), "03/04/2027  17:05:09");
-    EXPECT_TRUE(bar->capsLabel->text().startsWith("Caps:"));
+    EXPECT_EQ(control<QLabel>(*bar, "ClockLabel")->text(), "03/04/2027  17:05:09");
+    EXPECT_TRUE(control<QLabel>(*bar, "CapsLabel")->text().startsWith("Caps:"));
 }
 
 TEST_F(MainWindowTest, AboutBoxIsMadeOnceAndShownAgain) {
@@ -449,15 +449,15 @@ TEST_F(MainWindowTest, AboutBoxIsMadeOnceAndShownAgain) {
     for (int i = 0; i < 2; ++i) {
         QTimer::singleShot(0, [&] {
             shown << QApplication::activeModalWidget();
-            w.aboutBox().okButton->click();
+            control<QPushButton>(w.aboutBox(), "OKButton")->click();
         });
-        w.aboutItem->trigger();
+        control<QAction>(w, "About1")->trigger();
     }
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], &w.aboutBox());
     EXPECT_EQ(shown[1], &w.aboutBox());
     EXPECT_EQ(w.aboutBox().windowTitle(), "About Zarvento For R3O4");
-    EXPECT_EQ(w.aboutBox().versionLabel->text(), "Version:4.0");
+    EXPECT_EQ(control<QLabel>(w.aboutBox(), "Version")->text(), "Version:4.0");
 }
 
 } // namespace
@@ -476,7 +476,7 @@ TEST_F(MainWindowTest, AnOnlineUpdateChecksThePlaysAndTheLineOpensThePlaysWindow
                       DrawChoice::Whole};
     straight.tickets = {"4 5 6"};
     AddPlay(GameFolderOf(appState()).plays(), 3, straight);
-    EXPECT_FALSE(w.playsNotice()->isVisible());
+    EXPECT_FALSE(w.findChild<MainStatusBar*>()->findChild<PlaysNotice*>()->isVisible());
 
     // The importer's preview comes up once the file is read; Import merges.
     QTimer poll;
@@ -492,13 +492,20 @@ TEST_F(MainWindowTest, AnOnlineUpdateChecksThePlaysAndTheLineOpensThePlaysWindow
     poll.stop();
     ASSERT_EQ(folder.read(folder.historyRelative()).back(), "12/11/2026 4 5 6")
         << platform_.errors().join("\n").toStdString();
-    EXPECT_TRUE(w.playsNotice()->isVisible());
-    EXPECT_EQ(w.playsNotice()->lineLabel->toolTip(),
-              "1 play checked on 12/11/2026: 1 win, Straight, prize not known");
+    EXPECT_TRUE(w.findChild<MainStatusBar*>()->findChild<PlaysNotice*>()->isVisible());
+    EXPECT_EQ(
+        control<QLabel>(*w.findChild<MainStatusBar*>()->findChild<PlaysNotice*>(), "PlaysLine")
+            ->toolTip(),
+        "1 play checked on 12/11/2026: 1 win, Straight, prize not known");
     grabIfAsked(&w, "main_window_plays_line");
     QString title;
-    answerModal<QDialog>([&] { w.playsNotice()->playsButton->click(); },
-                         [&](QDialog* d) { title = d->objectName(); });
+    answerModal<QDialog>(
+        [&] {
+            control<QPushButton>(*w.findChild<MainStatusBar*>()->findChild<PlaysNotice*>(),
+                                 "PlaysButton")
+                ->click();
+        },
+        [&](QDialog* d) { title = d->objectName(); });
     EXPECT_EQ(title, "PlaysWindow");
-    EXPECT_EQ(w.playsItem->text(), "Plays...");
+    EXPECT_EQ(control<QAction>(w, "Plays1")->text(), "Plays...");
 }

@@ -1,5 +1,6 @@
 // The windows resize as desktop windows do: grids grow with the window, and
 // at the window's minimum size no two controls overlap.
+#include "support/controls.h"
 #include "ui/games/drawings_dialog.h"
 #include "ui/stats/statistics_window_fixture.h"
 #include "ui/tickets/tickets_window_fixture.h"
@@ -70,9 +71,9 @@ template <class Window> void atMinimumAndLarge(Window& w, const QString& name, Q
 TEST(WindowSizes, TicketsWindow) {
     TicketsWindowFixture f(4);
     TicketsWindow& w = f.open();
-    atMinimumAndLarge(w, "tickets", w.ticketPane()->grid());
-    pages(w)->setCurrentWidget(w.checkPage());
-    atMinimumAndLarge(w, "tickets_check", w.checkPage()->grid());
+    atMinimumAndLarge(w, "tickets", w.findChild<TicketListPane*>()->grid());
+    pages(w)->setCurrentWidget(w.findChild<CheckWinningPage*>());
+    atMinimumAndLarge(w, "tickets_check", w.findChild<CheckWinningPage*>()->grid());
 }
 
 TEST(WindowSizes, TestFiltersFiguresNeverSqueezeTheFilters) {
@@ -126,5 +127,5 @@ TEST(WindowSizes, DrawingEditor) {
     folder.setHistory({"7/1/2006 1 2 3", "7/2/2006 4 5 6"});
     DrawingsDialog editor;
     editor.show();
-    atMinimumAndLarge(editor, "drawings", editor.drawingList);
+    atMinimumAndLarge(editor, "drawings", control<QTreeView>(editor, "LMDListBox"));
 }

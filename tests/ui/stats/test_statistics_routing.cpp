@@ -2,6 +2,7 @@
 // drive it.
 #include "logic/stats/analyze_refresh.h"
 #include "logic/stats/stats_fixture.h"
+#include "support/controls.h"
 #include "support/grab.h"
 #include "support/scripted_platform.h"
 #include "ui/filters/filter_area.h"
@@ -52,7 +53,7 @@ protected:
         window.reset();
         settle();
     }
-    QMdiSubWindow* front() const { return window->mdiArea()->currentSubWindow(); }
+    QMdiSubWindow* front() const { return window->findChild<QMdiArea*>()->currentSubWindow(); }
 
     StatsFolder f{3};
     ScriptedPlatform ui;
@@ -70,7 +71,7 @@ TEST_F(StatisticsRouting, MenuCommandsRefreshOnceAndShowGraphPlotsTheSelectedCol
     const qsizetype perRefresh = resets.count();
     resets.clear();
 
-    window->baseAnalysisItem->trigger();
+    control<QAction>(*window, "BaseAnalyze1")->trigger();
     EXPECT_EQ(w.pages->currentIndex(), kBasePage);
     EXPECT_EQ(resets.count(), perRefresh);
     EXPECT_EQ(front(), frameOf(&w));
@@ -78,10 +79,10 @@ TEST_F(StatisticsRouting, MenuCommandsRefreshOnceAndShowGraphPlotsTheSelectedCol
 
     // "Show Graph..." with the "Date" column selected draws nothing.
     w.selectFirstRow(w.baseGrid, 0);
-    window->graphItem->trigger();
+    control<QAction>(*window, "ShowAnalyzeChart1")->trigger();
     EXPECT_FALSE(window->graphWindow().isVisible());
     w.selectFirstRow(w.baseGrid, 7);
-    window->graphItem->trigger();
+    control<QAction>(*window, "ShowAnalyzeChart1")->trigger();
     ASSERT_TRUE(window->graphWindow().isVisible());
     EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Small Numbers Sum)");
     EXPECT_TRUE(ui.errors().isEmpty());

@@ -1,5 +1,6 @@
 #include "logic/tickets/play_ledger.h"
 #include "logic/tickets/print_layout.h"
+#include "support/controls.h"
 #include "support/modal_answer.h"
 #include "ui/games/drawing_entry_dialog.h"
 #include "ui/games/drawings_dialog.h"
@@ -40,9 +41,9 @@ struct PlaysFixture : TicketsWindowFixture {
                                     [&](SavePlayDialog* d) {
                                         choose(d);
                                         grabIfAsked(d, "save_as_play");
-                                        d->saveButton->click();
+                                        control<QPushButton>(*d, "SaveButton")->click();
                                         if (d->isVisible())
-                                            problem = d->problemLabel->text();
+                                            problem = control<QLabel>(*d, "ProblemLabel")->text();
                                     });
         return problem;
     }
@@ -69,27 +70,27 @@ TEST(SaveAsPlay, RecordsACopyOfTheListWithItsTypeStakeAndDrawings) {
 
     f.writeList(TicketTable::Tickets, {"3 2 1", "7 7 7"});
     EXPECT_EQ(f.saveAsPlay([](SavePlayDialog* d) {
-        d->typeList->setCurrentText("Box");
-        d->stakeList->setCurrentText("0.75");
+        control<QComboBox>(*d, "PlayTypeList")->setCurrentText("Box");
+        control<QComboBox>(*d, "StakeList")->setCurrentText("0.75");
     }),
               "$0.75 is not a stake of Box 3-way: it offers $0.50 and $1.00.");
     EXPECT_EQ(f.saveAsPlay([](SavePlayDialog* d) {
-        EXPECT_FALSE(d->drawList->isEnabled()); // one drawing a day
-        EXPECT_EQ(d->stakeList->count(), 2);
-        d->typeList->setCurrentText("Box");
-        d->stakeList->setCurrentText("0.50");
-        d->nextCountButton->setChecked(true);
-        d->countBox->setValue(2);
+        EXPECT_FALSE(control<QComboBox>(*d, "DrawList")->isEnabled()); // one drawing a day
+        EXPECT_EQ(control<QComboBox>(*d, "StakeList")->count(), 2);
+        control<QComboBox>(*d, "PlayTypeList")->setCurrentText("Box");
+        control<QComboBox>(*d, "StakeList")->setCurrentText("0.50");
+        control<QRadioButton>(*d, "NextDrawings")->setChecked(true);
+        control<QSpinBox>(*d, "DrawingCount")->setValue(2);
     }),
               "");
     EXPECT_EQ(f.ui.messages().last(), "Play 1 saved: 2 tickets, Box at $0.50, next 2 drawings "
                                       "after 12/11/2026. It costs $2.");
     // A span of dates already drawn is checked at once.
     EXPECT_EQ(f.saveAsPlay([](SavePlayDialog* d) {
-        d->typeList->setCurrentText("Straight");
-        d->datesButton->setChecked(true);
-        d->fromDate->setDate(QDate(2026, 12, 10));
-        d->toDate->setDate(QDate(2026, 12, 31));
+        control<QComboBox>(*d, "PlayTypeList")->setCurrentText("Straight");
+        control<QRadioButton>(*d, "DateSpan")->setChecked(true);
+        control<DateField>(*d, "FromDate")->setDate(QDate(2026, 12, 10));
+        control<DateField>(*d, "ToDate")->setDate(QDate(2026, 12, 31));
     }),
               "");
     EXPECT_EQ(f.ui.messages().last(),
@@ -113,8 +114,8 @@ TEST(SaveAsPlay, WithoutAPrizeTableAPlayHasItsTypeAlone) {
     f.writeList(TicketTable::Tickets, {"3 2 1"});
     f.open();
     EXPECT_EQ(f.saveAsPlay([](SavePlayDialog* d) {
-        EXPECT_FALSE(d->stakeList->isEnabled());
-        d->typeList->setCurrentText("Front Pair");
+        EXPECT_FALSE(control<QComboBox>(*d, "StakeList")->isEnabled());
+        control<QComboBox>(*d, "PlayTypeList")->setCurrentText("Front Pair");
     }),
               "");
     EXPECT_EQ(f.ui.messages().last(),
@@ -140,52 +141,54 @@ TEST(Plays, AddingADrawingChecksThePlaysAndThePlaysWindowIsOneClickAway) {
 
     DrawingsDialog editor(nullptr, &f.host);
     editor.show();
-    EXPECT_FALSE(editor.playsNotice->isVisible());
-    answerModal<DrawingEntryDialog>([&] { editor.addButton->click(); },
-                                    [&](DrawingEntryDialog* d) {
-                                        d->dateEdit->setDate(QDate(2026, 12, 12));
-                                        d->numberEdit->setText("123");
-                                        d->okButton->click();
-                                    });
-    EXPECT_TRUE(editor.playsNotice->isVisible());
-    EXPECT_EQ(editor.playsNotice->lineLabel->text(),
+    EXPECT_FALSE(editor.findChild<PlaysNotice*>()->isVisible());
+    answerModal<DrawingEntryDialog>(
+        [&] { control<QPushButton>(editor, "LMDButton2")->click(); },
+        [&](DrawingEntryDialog* d) {
+            control<DateField>(*d, "DateTimePicker")->setDate(QDate(2026, 12, 12));
+            control<QLineEdit>(*d, "Edit")->setText("123");
+            control<QPushButton>(*d, "LMDButton2")->click();
+        });
+    EXPECT_TRUE(editor.findChild<PlaysNotice*>()->isVisible());
+    EXPECT_EQ(control<QLabel>(editor, "PlaysLine")->text(),
               "2 plays checked on 12/12/2026: 1 win, Box 6-way, $40");
     grabIfAsked(&editor, "drawings_plays_line");
-    editor.playsNotice->playsButton->click();
+    control<QPushButton>(editor, "PlaysButton")->click();
     EXPECT_EQ(f.host.playsShown, 1);
 
     // The window shows every play, its drawings and the totals.
     PlaysWindow window;
     window.show();
     grabIfAsked(&window, "plays_window");
-    QAbstractItemModel* plays = window.playsGrid->model();
+    QAbstractItemModel* plays = control<ResultGrid>(window, "PlaysGrid")->model();
     ASSERT_EQ(plays->rowCount(), 3);
     EXPECT_EQ(rowOf(plays, 0),
               (QStringList{"1", "12/11/2026", "Box", "$0.50", "2",
                            "next 3 drawings after 12/11/2026", "1 of 3", "$3", "1", "$40", "$37"}));
     EXPECT_EQ(rowOf(plays, 1)[7], "cost not known");
     EXPECT_EQ(rowOf(plays, 2)[0], "Total");
-    EXPECT_EQ(window.totalLabel->text(), "2 plays: cost not known for 1 play, 1 win, prizes $40");
-    EXPECT_EQ(rowOf(window.drawingGrid->model(), 0),
+    EXPECT_EQ(control<QLabel>(window, "PlaysTotal")->text(),
+              "2 plays: cost not known for 1 play, 1 win, prizes $40");
+    EXPECT_EQ(rowOf(control<ResultGrid>(window, "PlayDrawingsGrid")->model(), 0),
               (QStringList{"12/12/2026", "1 2 3", "3 2 1 Box 6-way", "$40"}));
 
     // Exported like the other grids; the export is the grid as shown.
     f.ui.fileAnswers.push_back(QString::fromStdString(f.folder.path("plays")));
-    window.textButton->click();
+    control<QPushButton>(window, "SaveToTxtButton")->click();
     EXPECT_NE(f.bytes(f.folder.path("plays.txt")).find("next 3 drawings after 12/11/2026"),
               std::string::npos);
 
     // Printed like the other grids: on a machine without a printer, it says so.
     f.ui.printerList.clear();
-    window.printButton->click();
+    control<QPushButton>(window, "PrintPlaysButton")->click();
     EXPECT_EQ(f.ui.shown.back().text, kNoPrinter);
 
     // Removing asks first; No keeps the play.
     const std::string before = f.bytes(f.plays());
-    window.removeButton->click();
+    control<QPushButton>(window, "RemovePlayButton")->click();
     EXPECT_EQ(f.bytes(f.plays()), before);
     f.ui.yesNoAnswers.push_back(true);
-    window.removeButton->click();
+    control<QPushButton>(window, "RemovePlayButton")->click();
     EXPECT_EQ(ReadPlayLedger(f.plays(), 3).plays.size(), 1u);
     EXPECT_EQ(plays->rowCount(), 2);
     EXPECT_EQ(rowOf(plays, 0)[0], "2");

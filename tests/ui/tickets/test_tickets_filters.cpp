@@ -1,4 +1,6 @@
 // The tickets window with its filter area and the "Check Winning" page.
+#include "support/controls.h"
+#include "support/filter_area_controls.h"
 #include "ui/filters/filter_area.h"
 #include "ui/tickets/tickets_window_fixture.h"
 #include "ui/tickets/winning_result_dialog.h"
@@ -32,14 +34,14 @@ TEST(TicketsWithFilters, ShowRestoresTheFiltersAndCloseSavesThem) {
     writeLines(f.gameDir() + "Filters.Flt", filters);
     TicketsWindow& w = f.open();
     FilterArea* area = w.findChild<FilterArea*>();
-    EXPECT_FALSE(area->checkBoxes[0]->isEnabled());
-    EXPECT_TRUE(area->checkBoxes[0]->isChecked());
-    EXPECT_EQ(area->edits[8]->text(), "10-17");
-    EXPECT_EQ(area->fromList->currentText(), "2/11/2026");
-    EXPECT_EQ(area->totalLabel->text(), "Total Drawings: 20");
-    EXPECT_EQ(w.findChild<QPushButton*>("LMDTextButton9"), area->runButton);
+    EXPECT_FALSE(FilterAreaControls(*area).checkBox(0)->isEnabled());
+    EXPECT_TRUE(FilterAreaControls(*area).checkBox(0)->isChecked());
+    EXPECT_EQ(FilterAreaControls(*area).edit(8)->text(), "10-17");
+    EXPECT_EQ(FilterAreaControls(*area).fromList()->currentText(), "2/11/2026");
+    EXPECT_EQ(FilterAreaControls(*area).totalLabel()->text(), "Total Drawings: 20");
+    EXPECT_EQ(w.findChild<QPushButton*>("LMDTextButton9"), FilterAreaControls(*area).runButton());
 
-    area->edits[8]->setText(" 9-18 ");
+    FilterAreaControls(*area).edit(8)->setText(" 9-18 ");
     f.close();
     const Lines saved = readLines(f.gameDir() + "Filters.Flt");
     ASSERT_EQ(saved.size(), 16u);
@@ -54,24 +56,26 @@ TEST(TicketsWithFilters, FiltersNowReplacesTheListTheTableAndTheCount) {
     f.folder.setHistory({"1/1/2026 0 0 7"});
     f.writeList(TicketTable::Tickets, {"0 0 0", "1 0 0", "2 5 5", "3 1 2", "0 0 7"});
     TicketsWindow& w = f.open();
-    w.findChild<FilterArea*>()->checkBoxes[1]->setChecked(true);
-    w.findChild<FilterArea*>()->edits[1]->setText("0 1 2");
-    w.findChild<FilterArea*>()->checkBoxes[kDeleteDrawingsFilter]->setChecked(true);
-    w.findChild<FilterArea*>()->runButton->click();
+    FilterAreaControls(*w.findChild<FilterArea*>()).checkBox(1)->setChecked(true);
+    FilterAreaControls(*w.findChild<FilterArea*>()).edit(1)->setText("0 1 2");
+    FilterAreaControls(*w.findChild<FilterArea*>())
+        .checkBox(kDeleteDrawingsFilter)
+        ->setChecked(true);
+    FilterAreaControls(*w.findChild<FilterArea*>()).runButton()->click();
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"0 0 0", "1 0 0", "2 5 5"}));
-    EXPECT_EQ(f.shown(w.ticketPane()->grid()),
+    EXPECT_EQ(f.shown(w.findChild<TicketListPane*>()->grid()),
               (std::vector<std::string>{"1:0 0 0", "2:1 0 0", "3:2 5 5"}));
-    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 3 Tickets.");
-    EXPECT_FALSE(w.progressPanel()->isVisible());
+    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 3 Tickets.");
+    EXPECT_FALSE(w.findChild<ProgressPanel*>()->isVisible());
 
     // A list that cannot be filtered stays as it was, in the file, the grid and the label.
     f.writeList(TicketTable::Tickets, {"1 0 0", "1 x 0"});
-    w.findChild<FilterArea*>()->runButton->click();
+    FilterAreaControls(*w.findChild<FilterArea*>()).runButton()->click();
     EXPECT_EQ(f.ui.errors().size(), 1);
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 0 0", "1 x 0"}));
-    EXPECT_EQ(f.shown(w.ticketPane()->grid()).size(), 3u);
-    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 3 Tickets.");
-    EXPECT_FALSE(w.progressPanel()->isVisible());
+    EXPECT_EQ(f.shown(w.findChild<TicketListPane*>()->grid()).size(), 3u);
+    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 3 Tickets.");
+    EXPECT_FALSE(w.findChild<ProgressPanel*>()->isVisible());
 }
 
 TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
@@ -82,20 +86,20 @@ TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
     f.folder.setHistory({"3/1/2026 1 2 3", "3/2/2026 4 4 5", "3/3/2026 9 9 9", "3/4/2026 0 0 0"});
     f.writeList(TicketTable::Tickets, {"4 4 5", "5 4 4", "1 4 5", "4 4", "7 7 7"});
     w.addToCheckList();
-    EXPECT_EQ(pages(w)->currentWidget(), w.checkPage());
-    EXPECT_EQ(w.checkPage()->drawingList()->count(), 3);
-    EXPECT_EQ(w.checkPage()->drawingList()->currentText(), "3/3/2026  9 9 9");
-    EXPECT_EQ(w.checkPage()->drawingList()->itemText(1), "3/2/2026  4 4 5");
-    EXPECT_EQ(w.checkPage()->drawingNumberLabel()->text(), "9 9 9");
+    EXPECT_EQ(pages(w)->currentWidget(), w.findChild<CheckWinningPage*>());
+    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingList()->count(), 3);
+    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingList()->currentText(), "3/3/2026  9 9 9");
+    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingList()->itemText(1), "3/2/2026  4 4 5");
+    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingNumberLabel()->text(), "9 9 9");
 
-    w.checkPage()->drawingList()->setCurrentIndex(1);
+    w.findChild<CheckWinningPage*>()->drawingList()->setCurrentIndex(1);
     w.showDrawingNumber();
-    EXPECT_EQ(w.checkPage()->drawingNumberLabel()->text(), "4 4 5");
+    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingNumberLabel()->text(), "4 4 5");
     grabIfAsked(&w, "tickets_check_page");
     button(w, "LMDTextButton11")->click();
     auto* result = w.findChild<WinningResultDialog*>();
     ASSERT_NE(result, nullptr);
-    const QString report = result->reportText->toPlainText();
+    const QString report = control<QPlainTextEdit>(*result, "Memo")->toPlainText();
     grabIfAsked(result, "winning_result");
     EXPECT_TRUE(report.contains("Drawing: 3/2/2026   4 4 5")) << report.toStdString();
     EXPECT_TRUE(report.contains("Tickets checked: 4"));
@@ -112,9 +116,9 @@ TEST(TicketsWithFilters, CheckWinningWithoutADrawingSaysSo) {
     TicketsWindowFixture f(4);
     f.folder.remove(f.folder.historyRelative());
     TicketsWindow& w = f.open();
-    pages(w)->setCurrentWidget(w.checkPage());
-    EXPECT_EQ(w.checkPage()->drawingList()->count(), 0);
-    EXPECT_EQ(w.checkPage()->drawingNumberLabel()->text(), "Select:");
+    pages(w)->setCurrentWidget(w.findChild<CheckWinningPage*>());
+    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingList()->count(), 0);
+    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingNumberLabel()->text(), "Select:");
     button(w, "LMDTextButton11")->click();
     EXPECT_EQ(f.ui.messages().size(), 1);
     EXPECT_EQ(w.findChild<WinningResultDialog*>(), nullptr);
@@ -125,10 +129,11 @@ TEST(TicketsWithFilters, TheCheckPageShowsTheCheckListItChecks) {
     f.folder.setHistory({"3/1/2026 1 2 3"});
     f.writeList(TicketTable::CheckWinning, {"1 2 3", "3 2 1"});
     TicketsWindow& w = f.open();
-    EXPECT_EQ(w.checkPage()->countLabel()->text(), "Total: 0 Tickets.");
-    pages(w)->setCurrentWidget(w.checkPage());
-    EXPECT_EQ(f.shown(w.checkPage()->grid()), (std::vector<std::string>{"1:1 2 3", "2:3 2 1"}));
-    EXPECT_EQ(w.checkPage()->countLabel()->text(), "Total: 2 Tickets.");
+    EXPECT_EQ(w.findChild<CheckWinningPage*>()->countLabel()->text(), "Total: 0 Tickets.");
+    pages(w)->setCurrentWidget(w.findChild<CheckWinningPage*>());
+    EXPECT_EQ(f.shown(w.findChild<CheckWinningPage*>()->grid()),
+              (std::vector<std::string>{"1:1 2 3", "2:3 2 1"}));
+    EXPECT_EQ(w.findChild<CheckWinningPage*>()->countLabel()->text(), "Total: 2 Tickets.");
 }
 
 TEST(TicketsWithFilters, WithoutTheStoreTheFilesAreRestoredAndNeverEmptied) {
@@ -147,7 +152,7 @@ TEST(TicketsWithFilters, WithoutTheStoreTheFilesAreRestoredAndNeverEmptied) {
     EXPECT_EQ(f.ui.errors().size(), 1); // the ticket table's own error
     EXPECT_EQ(f.ticked(1), std::vector<int>{4});
     EXPECT_FALSE(f.box(4, 0)->isEnabled());
-    EXPECT_TRUE(w.findChild<FilterArea*>()->checkBoxes[1]->isChecked());
+    EXPECT_TRUE(FilterAreaControls(*w.findChild<FilterArea*>()).checkBox(1)->isChecked());
     f.close();
     EXPECT_EQ(readLines(f.gameDir() + "Sel_Number.ini"), ticks);
     EXPECT_EQ(readLines(f.gameDir() + "Filters.Flt"), filters);

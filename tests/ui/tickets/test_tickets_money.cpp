@@ -1,3 +1,5 @@
+#include "support/controls.h"
+#include "support/filter_area_controls.h"
 #include "ui/filters/filter_area.h"
 #include "ui/tickets/dollar_test_dialog.h"
 #include "ui/tickets/money_panel.h"
@@ -27,7 +29,7 @@ void writeTable(TicketsWindowFixture& f, const std::string& straight) {
 }
 
 QString figures(TicketsWindow& w) {
-    return w.ticketPane()->moneyPanel()->figures()->text();
+    return w.findChild<TicketListPane*>()->moneyPanel()->figures()->text();
 }
 
 } // namespace
@@ -36,14 +38,14 @@ TEST(TicketsMoney, ThePanelPricesTheListAndFollowsTheListThePlayAndTheTable) {
     TicketsWindowFixture f(3);
     writeTable(f, "250.00");
     TicketsWindow& w = f.open();
-    PlayChooser* chooser = w.ticketPane()->moneyPanel()->chooser();
+    PlayChooser* chooser = w.findChild<TicketListPane*>()->moneyPanel()->chooser();
     EXPECT_EQ(chooser->wagerBox()->count(), 7);
     EXPECT_EQ(chooser->stakeBox()->currentText(), "0.50");
     f.tick(1, {1});
     f.tick(2, {2});
     f.tick(3, {3, 4});
     button(w, "LMDTextButton19")->click(); // Build: 1 2 3, 1 2 4
-    EXPECT_EQ(w.ticketPane()->countLabel()->text(), "Total: 2 Tickets.");
+    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 2 Tickets.");
     EXPECT_EQ(figures(w), "Cost: $1.00 a drawing\n"
                           "Chance: 0.002000 (1 in 500.0)\n"
                           "Expected return: $0.50 a drawing\n"
@@ -83,16 +85,16 @@ TEST(TicketsMoney, TheCheckPagePricesEachWinningTicketAndTheTotal) {
     TicketsWindow& w = f.open();
     f.writeList(TicketTable::Tickets, {"4 4 5", "5 4 4", "1 4 5", "4 4"});
     w.addToCheckList();
-    w.checkPage()->drawingList()->setCurrentIndex(1);
+    w.findChild<CheckWinningPage*>()->drawingList()->setCurrentIndex(1);
     w.showDrawingNumber();
-    PlayChooser* chooser = w.checkPage()->playChooser();
+    PlayChooser* chooser = w.findChild<CheckWinningPage*>()->playChooser();
     chooser->wagerBox()->setCurrentText("Straight/Box");
     EXPECT_EQ(chooser->stakeBox()->currentText(), "1.00"); // two halves of 0.50
     grabIfAsked(&w, "tickets_check_prizes");
     button(w, "LMDTextButton11")->click();
     auto* result = w.findChild<WinningResultDialog*>();
     ASSERT_NE(result, nullptr);
-    const QString report = result->reportText->toPlainText();
+    const QString report = control<QPlainTextEdit>(*result, "Memo")->toPlainText();
     grabIfAsked(result, "winning_result_prizes");
     EXPECT_TRUE(report.contains("Prizes as Straight/Box at $1.00 (from 1/1/2020):\n"
                                 "ID 1\t4 4 5\t$330.00\n"
@@ -111,22 +113,26 @@ TEST(TicketsMoney, TestInDollarsPlaysTheListOnTheDeleteDrawingsSpan) {
     f.writeList(TicketTable::Tickets, {"1 2 3", "7 7 7", "not a ticket"});
     w.ticketList().restore(f.game());
     auto* area = w.findChild<FilterArea*>();
-    area->fromList->setCurrentText("1/1/2020");
-    area->toList->setCurrentText("1/4/2020");
-    w.ticketPane()->moneyPanel()->chooser()->wagerBox()->setCurrentText("Straight");
-    area->dollarButton->click();
+    FilterAreaControls(*area).fromList()->setCurrentText("1/1/2020");
+    FilterAreaControls(*area).toList()->setCurrentText("1/4/2020");
+    w.findChild<TicketListPane*>()->moneyPanel()->chooser()->wagerBox()->setCurrentText("Straight");
+    FilterAreaControls(*area).dollarButton()->click();
     auto* dialog = w.findChild<DollarTestDialog*>();
     ASSERT_NE(dialog, nullptr) << (f.ui.shown.empty() ? "" : f.ui.shown[0].text.toStdString());
-    const QString report = dialog->reportText->toPlainText();
+    const QString report = control<QPlainTextEdit>(*dialog, "DollarReport")->toPlainText();
     for (const char* line :
          {"Drawings: 4, 1/1/2020 to 1/4/2020\n", "Spent: $4.00\n", "Won: $250.00\n",
           "Net: $246.00\n", "Winning drawings: 1 of 4 (25.0%)\n",
           "Longest run without a win: 3 drawings\n", "Random lists: 100 of 2 tickets, seed 1\n",
           "1 line of the list is not a ticket and was not played.\n"})
         EXPECT_TRUE(report.contains(line)) << line << "\n" << report.toStdString();
-    ASSERT_EQ(dialog->drawings->model()->rowCount(), 4);
+    ASSERT_EQ(control<QTableView>(*dialog, "DollarDrawings")->model()->rowCount(), 4);
     const auto cell = [&](int row, int column) {
-        return dialog->drawings->model()->index(row, column).data().toString();
+        return control<QTableView>(*dialog, "DollarDrawings")
+            ->model()
+            ->index(row, column)
+            .data()
+            .toString();
     };
     EXPECT_EQ(QStringList({cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4), cell(0, 5)}),
               QStringList({"1/1/2020", "1 2 3", "$1.00", "1", "Straight 1", "$250.00"}));
@@ -134,16 +140,16 @@ TEST(TicketsMoney, TestInDollarsPlaysTheListOnTheDeleteDrawingsSpan) {
     QCoreApplication::processEvents();
     grabIfAsked(dialog, "test_in_dollars");
     // Copy gives the report; the same test again gives the same random lists.
-    dialog->copyButton->click();
+    control<QPushButton>(*dialog, "CopyButton")->click();
     EXPECT_EQ(QApplication::clipboard()->text(), report);
     dialog->close();
-    area->dollarButton->click();
+    FilterAreaControls(*area).dollarButton()->click();
     auto* again = w.findChild<DollarTestDialog*>();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->reportText->toPlainText(), report);
+    EXPECT_EQ(control<QPlainTextEdit>(*again, "DollarReport")->toPlainText(), report);
     // Exported as CSV: one row a drawing.
     f.ui.fileAnswers.push_back(QString::fromStdString(f.folder.path("test.csv")));
-    again->exportButton->click();
+    control<QPushButton>(*again, "ExportButton")->click();
     EXPECT_EQ(f.folder.read("test.csv"),
               (Lines{"date,number,cost,winning_tickets,prize", "1/1/2020,1 2 3,1.00,1,250.00",
                      "1/2/2020,3 2 1,1.00,0,0.00", "1/3/2020,9 9 9,1.00,0,0.00",
@@ -154,24 +160,25 @@ TEST(TicketsMoney, TestInDollarsPlaysTheListOnTheDeleteDrawingsSpan) {
 TEST(TicketsMoney, AGameWithoutATableGetsOneFromThePlainEditor) {
     TicketsWindowFixture f(4);
     TicketsWindow& w = f.open();
-    MoneyPanel* panel = w.ticketPane()->moneyPanel();
+    MoneyPanel* panel = w.findChild<TicketListPane*>()->moneyPanel();
     QCoreApplication::processEvents();
     ASSERT_TRUE(panel->makeTableButton()->isVisible());
     panel->makeTableButton()->click();
     auto* editor = panel->findChild<PrizeTableDialog*>();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->prizes->rowCount(), 7); // Pick-4: no 3-way, no Split Pair
-    editor->sourceEdit->setText("the lottery's rules, read 12/12/2026");
-    editor->prizes->item(0, 1)->setText("5,000"); // Straight
-    editor->okButton->click();
+    EXPECT_EQ(control<QTableWidget>(*editor, "PrizeRows")->rowCount(),
+              7); // Pick-4: no 3-way, no Split Pair
+    control<QLineEdit>(*editor, "PrizeSource")->setText("the lottery's rules, read 12/12/2026");
+    control<QTableWidget>(*editor, "PrizeRows")->item(0, 1)->setText("5,000"); // Straight
+    control<QPushButton>(*editor, "PrizeOk")->click();
     ASSERT_EQ(f.ui.shown.size(), 1u);
     EXPECT_EQ(f.ui.shown[0].text, "Straight: the prize \"5,000\" is not dollars and cents, such "
                                   "as 0.50.");
     EXPECT_FALSE(f.folder.exists("prizes/Ticket_Pick-4.txt"));
-    editor->prizes->item(0, 1)->setText("5000");
-    editor->prizes->item(0, 3)->setText("0.50 1.00");
+    control<QTableWidget>(*editor, "PrizeRows")->item(0, 1)->setText("5000");
+    control<QTableWidget>(*editor, "PrizeRows")->item(0, 3)->setText("0.50 1.00");
     grabIfAsked(editor, "make_prize_table");
-    editor->okButton->click();
+    control<QPushButton>(*editor, "PrizeOk")->click();
     EXPECT_EQ(f.ui.shown.size(), 1u); // nothing more to say
     const Lines saved = f.folder.read("prizes/Ticket_Pick-4.txt");
     ASSERT_GE(saved.size(), 4u);
