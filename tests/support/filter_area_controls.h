@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QWidget>
 
 #include <string>
@@ -19,10 +20,12 @@ class FilterAreaControls {
 public:
     explicit FilterAreaControls(const QWidget& area) : area_(area) {}
 
-    // Filter `f`'s box (CheckBox41 ..), edit (LMDEdit1 ..) and test figure.
+    // Filter `f`'s box (CheckBox41 ..), edit (LMDEdit1 ..), test figure and
+    // Show Graph button (BitBtn1 ..).
     QCheckBox* checkBox(int f) const { return find<QCheckBox>("CheckBox", 41 + f); }
     QLineEdit* edit(int f) const { return find<QLineEdit>("LMDEdit", f + 1); }
     QLabel* backTestLabel(int f) const { return find<QLabel>("BackTestLabel", f + 1); }
+    QToolButton* graphButton(int f) const { return find<QToolButton>("BitBtn", f + 1); }
 
     QTabWidget* pages() const { return control<QTabWidget>(area_, "LMDPageControl2"); }
     QComboBox* fromList() const { return control<QComboBox>(area_, "ComboBox1"); }

@@ -3,6 +3,7 @@
 #include "logic/stats/analyze_refresh.h"
 #include "logic/stats/stats_fixture.h"
 #include "support/controls.h"
+#include "support/filter_area_controls.h"
 #include "support/grab.h"
 #include "support/scripted_platform.h"
 #include "ui/filters/filter_area.h"
@@ -94,9 +95,8 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     ASSERT_FALSE(window->isOpen(ChildWindow::Statistics));
 
     // A metric button: "Number Sum".
-    window->ticketsWindow()
-        ->findChild<FilterArea*>()
-        ->graphButtons[runIndex(Filter::NumberSum)]
+    FilterAreaControls(*window->ticketsWindow()->findChild<FilterArea*>())
+        .graphButton(runIndex(Filter::NumberSum))
         ->click();
     ASSERT_TRUE(window->statisticsWindow());
     EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kBasePage);
@@ -107,9 +107,8 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Numbers Sum)");
 
     // A position button: the statistics window comes to the front.
-    window->ticketsWindow()
-        ->findChild<FilterArea*>()
-        ->graphButtons[runIndex(Filter::Units)]
+    FilterAreaControls(*window->ticketsWindow()->findChild<FilterArea*>())
+        .graphButton(runIndex(Filter::Units))
         ->click();
     EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kFrequencyPage);
     EXPECT_EQ(window->statisticsWindow()->frequencyGrid->currentRowNumber(), 1);
