@@ -4,6 +4,7 @@
 #include "logic/core/file_names.h"
 #include "logic/core/platform.h"
 #include "logic/games/lottery_set.h"
+#include "logic/tickets/play_check.h"
 #include "ui/filters/filter_area.h"
 #include "ui/games/drawings_dialog.h"
 #include "ui/games/results_update.h"
@@ -399,7 +400,7 @@ void MainWindow::updateDrawingsOnline() {
     // The windows show the history the update changes, as for Edit Drawings.
     closeAllWindows();
     if (UpdateResults(this))
-        CheckPlaysAndSay(*playsNotice_);
+        playsNotice_->say(CheckLoadedGamePlays(appState()));
 }
 
 void MainWindow::showPlays(QWidget* over) {

@@ -2,7 +2,7 @@
 
 #include "logic/core/program_folders.h"
 #include "ui/games/game_switch.h"
-#include "ui/widgets/window_host.h"
+#include "ui/host/window_host.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -2,6 +2,7 @@
 
 #include "logic/core/platform.h"
 #include "logic/store/result_store.h"
+#include "ui/host/window_host.h"
 #include "ui/stats/grid_dressing.h"
 #include "ui/stats/stats_page_view.h"
 #include "ui/widgets/dialog_style.h"
@@ -9,7 +10,6 @@
 #include "ui/widgets/result_grid.h"
 #include "ui/widgets/span_presets.h"
 #include "ui/widgets/widget_kit.h"
-#include "ui/widgets/window_host.h"
 
 #include <QAction>
 #include <QCloseEvent>

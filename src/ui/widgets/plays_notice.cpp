@@ -1,7 +1,5 @@
 #include "ui/widgets/plays_notice.h"
 
-#include "logic/core/app_state.h"
-#include "logic/tickets/play_check.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/widget_kit.h"
 
@@ -50,8 +48,4 @@ void PlaysNotice::fit() {
     lineLabel->setText(lineLabel->wordWrap() ? line_
                                              : lineLabel->fontMetrics().elidedText(
                                                    line_, Qt::ElideRight, lineLabel->width()));
-}
-
-void CheckPlaysAndSay(PlaysNotice& notice) {
-    notice.say(CheckLoadedGamePlays(appState()));
 }

@@ -33,6 +33,3 @@ private:
     std::function<void()> showPlays_;
     QString line_;
 };
-
-// Checks the loaded game's plays (CheckLoadedGamePlays) and says the line.
-void CheckPlaysAndSay(PlaysNotice& notice);

@@ -1,4 +1,4 @@
-#include "logic/tickets/xls_writer.h"
+#include "logic/export/xls_writer.h"
 
 #include "logic/core/errors.h"
 
