@@ -3,6 +3,7 @@
 #include "app/report_command.h"
 
 #include "logic/core/app_state.h"
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/core/folder_lock.h"
@@ -283,31 +284,31 @@ int runStats(const Options& o, const std::string& appDir, std::ostream& out) {
         throw AppError("there is no drawing history " +
                        displayPath(path).toLocal8Bit().toStdString());
     const DrawingHistory& h = *history;
-    const auto dated = [&](const std::string& date) {
+    const auto dated = [&](const DrawingDate& date) {
         for (const DrawingRecord& d : h)
-            if (d.DateText == date)
+            if (d.Date == date)
                 return true;
-        throw AppError("no drawing is dated " + date);
+        throw AppError("no drawing is dated " + date.text());
     };
-    std::optional<std::string> from;
-    std::string to;
+    std::optional<DrawingDate> from;
+    DrawingDate to;
     RangeSelection chosen;
     if (o.last)
         chosen = LastDrawingsSelection(h, size_t(*o.last));
     else if (!o.from && !o.to)
         chosen = DefaultRangeSelection(h.size());
     if (chosen.from)
-        from = h[size_t(*chosen.from)].DateText;
+        from = h[size_t(*chosen.from)].Date;
     if (chosen.to)
-        to = h[size_t(*chosen.to)].DateText;
-    if (o.from && dated(*o.from))
-        from = *o.from;
+        to = h[size_t(*chosen.to)].Date;
+    if (o.from && dated(DrawingDate(*o.from)))
+        from = DrawingDate(*o.from);
     else if (o.to && !h.empty())
-        from = h.front().DateText;
-    if (o.to && dated(*o.to))
-        to = *o.to;
+        from = h.front().Date;
+    if (o.to && dated(DrawingDate(*o.to)))
+        to = DrawingDate(*o.to);
     else if (o.from && !h.empty())
-        to = h.back().DateText;
+        to = h.back().Date;
     DrawChoice draw = DrawChoice::Whole;
     if (o.draw && *o.draw != "all") {
         if (!HoldsTwoDrawingsADate(h))

@@ -1,6 +1,7 @@
 #include "app/report_command.h"
 
 #include "logic/core/app_state.h"
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/line_file.h"
 #include "logic/core/text_util.h"
@@ -82,14 +83,15 @@ void RunReport(const ReportOptions& o, const std::string& appDir, std::ostream& 
     const SharedHistory history = ReadDrawingHistory(path, digits);
     if (!history)
         throw AppError("There is no drawing history " + path + ".");
-    for (const std::string& date : {*o.from, *o.to}) {
+    const DrawingDate from(*o.from), to(*o.to);
+    for (const DrawingDate& date : {from, to}) {
         bool found = false;
         for (const DrawingRecord& d : *history)
-            found = found || d.DateText == date;
+            found = found || d.Date == date;
         if (!found)
-            throw AppError("No drawing of " + path + " is dated " + date + ".");
+            throw AppError("No drawing of " + path + " is dated " + date.text() + ".");
     }
-    const DrawingHistory span = DrawingSpan(*history, *o.from, *o.to);
+    const DrawingHistory span = DrawingSpan(*history, from, to);
     const DollarBacktest test =
         RunDollarBacktest(*table, play, list.tickets, span, o.randomLists, o.seed);
     out << (o.csv ? BacktestCsv(test) : BacktestReport(test, state.GameName));

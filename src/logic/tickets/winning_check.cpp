@@ -1,5 +1,6 @@
 #include "logic/tickets/winning_check.h"
 
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/text_util.h"
 #include "logic/games/drawing_check.h"
