@@ -346,12 +346,12 @@ void Frequency_Floor(benchmark::State& state) {
 
 // The pages computed as text (Pairs, Boxes, Sums under "Patterns"): from the
 // page's selection to the painted window, every drawing chosen.
-void showTextPage(benchmark::State& state, int page) {
+void showTextPage(benchmark::State& state, StatsPageKind page) {
     StatisticsSession s;
     StatisticsWindow& w = s.statistics();
     for (auto _ : state) {
         state.PauseTiming();
-        w.setCurrentPage(kDistributionPage);
+        w.setCurrentPage(StatsPageKind::Distribution);
         settle(s.main.get());
         state.ResumeTiming();
         w.setCurrentPage(page);
@@ -362,7 +362,7 @@ void showTextPage(benchmark::State& state, int page) {
 
 // Nothing is stored: reading the history file from disk, plus one paint of
 // the page already shown.
-void textPageFloor(benchmark::State& state, int page) {
+void textPageFloor(benchmark::State& state, StatsPageKind page) {
     StatisticsSession s;
     s.statistics().setCurrentPage(page);
     settle(s.main.get());
@@ -375,22 +375,22 @@ void textPageFloor(benchmark::State& state, int page) {
 }
 
 void Pairs(benchmark::State& state) {
-    showTextPage(state, kPairsPage);
+    showTextPage(state, StatsPageKind::Pairs);
 }
 void Pairs_Floor(benchmark::State& state) {
-    textPageFloor(state, kPairsPage);
+    textPageFloor(state, StatsPageKind::Pairs);
 }
 void Boxes(benchmark::State& state) {
-    showTextPage(state, kBoxesPage);
+    showTextPage(state, StatsPageKind::Boxes);
 }
 void Boxes_Floor(benchmark::State& state) {
-    textPageFloor(state, kBoxesPage);
+    textPageFloor(state, StatsPageKind::Boxes);
 }
 void Sums(benchmark::State& state) {
-    showTextPage(state, kSumsPage);
+    showTextPage(state, StatsPageKind::Sums);
 }
 void Sums_Floor(benchmark::State& state) {
-    textPageFloor(state, kSumsPage);
+    textPageFloor(state, StatsPageKind::Sums);
 }
 
 // From changed on the Base Analyze page: the first and the second drawing in turn.

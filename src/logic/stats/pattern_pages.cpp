@@ -80,12 +80,6 @@ std::vector<std::vector<int>> digitsOf(const DrawingRange& range, int digitCount
 
 } // namespace
 
-const std::vector<std::string>& StatsPageNames() {
-    static const std::vector<std::string> names = {"distribution", "base",  "ac",  "frequency",
-                                                   "pairs",        "boxes", "sums"};
-    return names;
-}
-
 StatsPage PairsPage(const DrawingRange& range, int digitCount) {
     struct Kind {
         const char* title;
@@ -400,21 +394,5 @@ StatsPage FrequencyPage(const DrawingRange& range, int digitCount) {
 }
 
 StatsPage BuildStatsPage(StatsPageKind kind, const DrawingRange& range, int digitCount) {
-    switch (kind) {
-    case StatsPageKind::Distribution:
-        return DistributionPage(range, digitCount);
-    case StatsPageKind::Base:
-        return BasePage(range, digitCount);
-    case StatsPageKind::AC:
-        return ACPage(range, digitCount);
-    case StatsPageKind::Frequency:
-        return FrequencyPage(range, digitCount);
-    case StatsPageKind::Pairs:
-        return PairsPage(range, digitCount);
-    case StatsPageKind::Boxes:
-        return BoxesPage(range, digitCount);
-    case StatsPageKind::Sums:
-        return SumsPage(range, digitCount);
-    }
-    return {};
+    return statsPageInfo(kind).build(range, digitCount);
 }

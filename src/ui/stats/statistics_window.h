@@ -3,6 +3,7 @@
 #include "logic/filters/filter.h"
 #include "logic/games/drawing_range.h"
 #include "logic/stats/analyze_refresh.h"
+#include "logic/stats/stats_pages.h"
 
 #include <QWidget>
 
@@ -23,17 +24,6 @@ class StoreQuery;
 class ResultGrid;
 class GraphWindow;
 class WindowHost;
-
-// The window's four pages, in tab order.
-enum class StatisticsPage {
-    NumberDistribution = kDistributionPage,
-    BaseAnalysis = kBasePage,
-    ACAnalysis = kACPage,
-    NumberFrequency = kFrequencyPage,
-    Pairs = kPairsPage,
-    Boxes = kBoxesPage,
-    Sums = kSumsPage,
-};
 
 // "Drawings Analyze Statistics": the child window with the four analysis
 // pages. It lives in the frame's MDI area; the frame that creates it runs the
@@ -88,13 +78,13 @@ public:
     // The drawings chosen by the last refresh that found the history.
     const DrawingRange& range() const { return range_; }
 
-    // The grid of a page (0 to 6; the first of a page of several), and the one
-    // of the active page (the one with the focus on a page of several).
-    ResultGrid* grid(int page) const;
-    // The active page (0 to 6): the tab, or within "Patterns" its page.
-    int currentPage() const;
+    // The grid of a page (the first of a page of several), and the one of the
+    // active page (the one with the focus on a page of several).
+    ResultGrid* grid(StatsPageKind page) const;
+    // The active page: the tab, or within "Patterns" its page.
+    StatsPageKind currentPage() const;
     // Makes `page` the active one; a change refreshes it once.
-    void setCurrentPage(int page);
+    void setCurrentPage(StatsPageKind page);
     ResultGrid* activeGrid() const;
     // The selected column of a grid, kept while its table is refilled; -1 when none.
     int selectedColumn(ResultGrid* grid) const;
@@ -104,7 +94,7 @@ public:
 
     // The frame's "Statistics" menu: selects the page, which refreshes it when
     // it changes, and refreshes it (once in all).
-    void showPage(StatisticsPage page);
+    void showPage(StatsPageKind page);
     // "Show Graph...": the graph of the selected column of "Base Analyze" or
     // "AC Analyze"; nothing on the pages without a graph.
     void showGraphOfPage();
@@ -144,6 +134,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The tab of "Patterns", which holds the pages computed as text, from Pairs on.
+    static constexpr int kPatternsTab = int(StatsPageKind::Pairs);
+
     void buildPages();
     void buildBottomBar();
     void buildGridMenu();
@@ -153,21 +146,25 @@ private:
     // The span label: what the lists' choice holds.
     void showSpanText(const RangeChoice& choice);
     RangeChoice rangeChoice() const;
-    StatsPageView* textPage(int page) const;
+    StatsPageView* textPage(StatsPageKind page) const;
     void fillRangeLists();
     void dressActiveGrid();
     void listSkipPositions();
-    void graphOf(ResultGrid* grid, int page);
-    void selectPage(int page);
+    void graphOf(ResultGrid* grid, StatsPageKind page);
+    void selectPage(StatsPageKind page);
     void exportActiveGrid(int kind);
-    std::tuple<int, int, int, int> refreshKey() const;
+    std::tuple<StatsPageKind, int, int, int> refreshKey() const;
 
     WindowHost& host_;
     GraphWindow& graph_;
     std::unique_ptr<StoreQuery> analyzeQuery_;
     DrawingRange range_;
-    std::array<int, kAnalyzePageCount> columns_{-1, -1, -1, -1, -1, -1, -1};
+    std::array<int, kStatsPageCount> columns_ = [] {
+        std::array<int, kStatsPageCount> none{};
+        none.fill(-1);
+        return none;
+    }();
     // The page change that has just refreshed, so that the routed "To" change
     // that follows it in the same command does not refresh twice.
-    std::optional<std::tuple<int, int, int, int>> pageRefreshed_;
+    std::optional<std::tuple<StatsPageKind, int, int, int>> pageRefreshed_;
 };

@@ -43,10 +43,11 @@ struct StatisticsWindowFixture : StatsFolder {
         emit list->activated(index);
     }
     // The user selects a page: its tab, and within "Patterns" its own tab.
-    void page(int index) {
-        if (index >= kPairsPage) {
-            w().pages->setCurrentIndex(kPairsPage);
-            w().patternPages->setCurrentIndex(index - kPairsPage);
+    void page(StatsPageKind kind) {
+        const int index = int(kind), patterns = int(StatsPageKind::Pairs);
+        if (index >= patterns) {
+            w().pages->setCurrentIndex(patterns);
+            w().patternPages->setCurrentIndex(index - patterns);
         } else {
             w().pages->setCurrentIndex(index);
         }

@@ -71,7 +71,7 @@ TEST_F(StatisticsRouting, MenuCommandsRefreshOnceAndShowGraphPlotsTheSelectedCol
     resets.clear();
 
     window->baseAnalysisItem->trigger();
-    EXPECT_EQ(w.pages->currentIndex(), kBasePage);
+    EXPECT_EQ(w.currentPage(), StatsPageKind::Base);
     EXPECT_EQ(resets.count(), perRefresh);
     EXPECT_EQ(front(), frameOf(&w));
     grabIfAsked(window.get(), "main_base_analyze");
@@ -98,7 +98,7 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
         ->graphButtons[runIndex(Filter::NumberSum)]
         ->click();
     ASSERT_TRUE(window->statisticsWindow());
-    EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kBasePage);
+    EXPECT_EQ(window->statisticsWindow()->currentPage(), StatsPageKind::Base);
     EXPECT_EQ(window->statisticsWindow()->totalLabel->text(), "Total Drawings: 30");
     EXPECT_EQ(front(), frameOf(window->ticketsWindow()));
     ASSERT_TRUE(window->graphWindow().isVisible());
@@ -110,7 +110,7 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
         ->findChild<FilterArea*>()
         ->graphButtons[runIndex(Filter::Units)]
         ->click();
-    EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kFrequencyPage);
+    EXPECT_EQ(window->statisticsWindow()->currentPage(), StatsPageKind::Frequency);
     EXPECT_EQ(window->statisticsWindow()->frequencyGrid->currentRowNumber(), 1);
     EXPECT_EQ(front(), frameOf(window->statisticsWindow()));
     EXPECT_TRUE(ui.errors().isEmpty());

@@ -152,7 +152,7 @@ TEST(StatisticsWindow, WithoutAHistoryNothingIsComputed) {
     EXPECT_EQ(w.fromList->count(), 0);
     EXPECT_EQ(w.totalLabel->text(), "Total");
     EXPECT_EQ(tableText(f.store, "disp3").size(), 1u);
-    f.page(kBasePage);
+    f.page(StatsPageKind::Base);
     EXPECT_EQ(w.totalLabel->text(), "Total");
     EXPECT_TRUE(f.ui.errors().isEmpty());
 }
@@ -163,7 +163,7 @@ TEST(StatisticsWindow, EachPageShowsItsFreshlyFilledTable) {
         f.setNumbers(numbersOf(100, digits));
         StatisticsWindow& w = f.open();
 
-        f.page(kBasePage);
+        f.page(StatsPageKind::Base);
         grabIfAsked(&w, QString("analyze_base_pick%1").arg(digits));
         EXPECT_EQ(w.analyzeQuery()->table(), "BaseAnalyze");
         EXPECT_EQ(w.baseGrid->allRows(), 30);
@@ -189,7 +189,7 @@ TEST(StatisticsWindow, EachPageShowsItsFreshlyFilledTable) {
         grabIfAsked(&w, QString("analyze_base_scrolled_pick%1").arg(digits));
         w.resize(900, 560);
 
-        f.page(kACPage);
+        f.page(StatsPageKind::AC);
         grabIfAsked(&w, QString("analyze_ac_pick%1").arg(digits));
         EXPECT_EQ(w.analyzeQuery()->table(), "AC");
         EXPECT_EQ(w.acGrid->allRows(), 30);
@@ -197,7 +197,7 @@ TEST(StatisticsWindow, EachPageShowsItsFreshlyFilledTable) {
         // The Base Analyze rows of the last refresh stay.
         EXPECT_EQ(ReadTable(f.store, "BaseAnalyze").size(), 30u);
 
-        f.page(kFrequencyPage);
+        f.page(StatsPageKind::Frequency);
         grabIfAsked(&w, QString("analyze_frequency_pick%1").arg(digits));
         EXPECT_EQ(w.analyzeQuery()->table(), "NumbersFrequency");
         EXPECT_EQ(w.frequencyGrid->allRows(), 10);
@@ -214,7 +214,7 @@ TEST(StatisticsWindow, FrequencyPageShowsSkipsMarksTheLongestAndGraphsThem) {
         StatisticsWindowFixture f(digits);
         f.setNumbers(numbersOf(100, digits));
         StatisticsWindow& w = f.open();
-        f.page(kFrequencyPage);
+        f.page(StatsPageKind::Frequency);
         ResultGrid* grid = w.frequencyGrid;
         ASSERT_EQ(grid->allRows(), 10);
         const std::vector<FrequencyRow> rows = NumberFrequencies(w.range(), digits);
@@ -270,7 +270,7 @@ TEST(StatisticsWindow, ARoutedPageChangeRefreshesOnce) {
     // As the main window routes "Base Analyze....": select the page, then the
     // "To" change.
     resets.clear();
-    w.pages->setCurrentIndex(kBasePage);
+    w.setCurrentPage(StatsPageKind::Base);
     w.refreshSelectedPage();
     EXPECT_EQ(resets.count(), perRefresh);
     EXPECT_EQ(w.analyzeQuery()->table(), "BaseAnalyze");
@@ -294,7 +294,7 @@ TEST(StatisticsWindow, ALineOfTheRangeThatIsNotADrawingIsNamed) {
                           "0-9, each after one blank.";
     EXPECT_EQ(f.ui.errors(), QStringList{named});
     EXPECT_EQ(w.distributionGrid->allRows(), 0);
-    f.page(kBasePage);
+    f.page(StatsPageKind::Base);
     EXPECT_EQ(f.ui.errors(), (QStringList{named, named}));
     EXPECT_EQ(w.baseGrid->allRows(), 0);
 
@@ -311,7 +311,7 @@ TEST(StatisticsWindow, DoubleClickPlotsTheSelectedColumn) {
     StatisticsWindowFixture f(3);
     f.setNumbers(numbersOf(100, 3));
     StatisticsWindow& w = f.open();
-    f.page(kBasePage);
+    f.page(StatsPageKind::Base);
 
     // "Date" and "Drawings" have no graph.
     for (int column : {0, 1}) {
@@ -334,12 +334,12 @@ TEST(StatisticsWindow, DoubleClickPlotsTheSelectedColumn) {
 
     // The selected column survives a refresh.
     w.rangeChanged();
-    f.page(kACPage);
+    f.page(StatsPageKind::AC);
     w.selectFirstRow(w.acGrid, 2);
     w.graphACColumn();
     EXPECT_TRUE(f.graph.windowTitle().startsWith("AC Value Graph - "));
     EXPECT_EQ(f.graph.chart()->title(), "AC Value Graph(AC Value)");
-    f.page(kBasePage);
+    f.page(StatsPageKind::Base);
     w.graphBaseColumn();
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
     EXPECT_TRUE(f.ui.errors().isEmpty());
@@ -351,7 +351,7 @@ TEST(StatisticsWindow, FilterGraphButtonsSelectThePageAndColumnAndPlot) {
     StatisticsWindow& w = f.open();
 
     EXPECT_TRUE(w.showFilterGraph(Filter::NumberSum));
-    EXPECT_EQ(w.pages->currentIndex(), kBasePage);
+    EXPECT_EQ(w.currentPage(), StatsPageKind::Base);
     EXPECT_EQ(w.baseGrid->currentIndex(), w.baseGrid->model()->index(0, 6));
     ASSERT_TRUE(f.graph.isVisible());
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
@@ -361,14 +361,14 @@ TEST(StatisticsWindow, FilterGraphButtonsSelectThePageAndColumnAndPlot) {
     EXPECT_TRUE(w.showFilterGraph(Filter::OddNumberCount));
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Odd Numbers Sum)");
     EXPECT_TRUE(w.showFilterGraph(Filter::ACValue));
-    EXPECT_EQ(w.pages->currentIndex(), kACPage);
+    EXPECT_EQ(w.currentPage(), StatsPageKind::AC);
     EXPECT_EQ(f.graph.chart()->title(), "AC Value Graph(AC Value)");
 
     // The position filters, Thousand included, open the frequency page.
     f.graph.hide();
     for (Filter position : {Filter::Thousand, Filter::Ten}) {
         EXPECT_TRUE(w.showFilterGraph(position));
-        EXPECT_EQ(w.pages->currentIndex(), kFrequencyPage);
+        EXPECT_EQ(w.currentPage(), StatsPageKind::Frequency);
         EXPECT_EQ(w.frequencyGrid->currentRowNumber(), 1);
         EXPECT_FALSE(f.graph.isVisible());
     }
@@ -383,7 +383,7 @@ TEST(StatisticsWindow, PopupMenuCopiesAndExportsTheActiveGrid) {
     EXPECT_EQ(w.gridMenu->actions(), (QList<QAction*>{w.copyItem, w.toExcelItem, w.toTextItem}));
     EXPECT_EQ(w.copyItem->text(), "Copy Selected ");
 
-    f.page(kACPage);
+    f.page(StatsPageKind::AC);
     ResultGrid* grid = w.acGrid;
     grid->selectionModel()->select(
         QItemSelection(grid->model()->index(0, 1), grid->model()->index(1, 2)),
@@ -396,7 +396,7 @@ TEST(StatisticsWindow, PopupMenuCopiesAndExportsTheActiveGrid) {
                   StatisticsWindowFixture::cell(grid, 1, 2) + "\r\n");
 
     // The frequency grid exports what it shows: no Thousand columns in Pick-3.
-    f.page(kFrequencyPage);
+    f.page(StatsPageKind::Frequency);
     const std::string target = f.folder.dir() + "frequency";
     f.ui.fileAnswers = {QString::fromStdString(target)};
     w.toTextItem->trigger();
@@ -430,8 +430,8 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     w.findChild<QPushButton*>("AllDrawingsButton")->click();
     ASSERT_TRUE(w.drawList->isEnabled());
 
-    f.page(kPairsPage);
-    ResultGrid* pairs = w.grid(kPairsPage);
+    f.page(StatsPageKind::Pairs);
+    ResultGrid* pairs = w.grid(StatsPageKind::Pairs);
     const StatsPage expected = PairsPage(w.range(), 3);
     ASSERT_EQ(pairs->model()->rowCount(), 100);
     for (int column = 0; column < pairs->model()->columnCount(); ++column) {
@@ -453,14 +453,14 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     EXPECT_EQ(w.spanText->text(), "30 evening drawings, 4/1/2026 to 4/30/2026");
     EXPECT_EQ(f.cell(pairs, 12, 1), "1"); // 4/29: 1 2 5
 
-    f.page(kBoxesPage);
+    f.page(StatsPageKind::Boxes);
     EXPECT_EQ(w.boxesPage->grid(0)->model()->rowCount(), 220);
     EXPECT_EQ(f.cell(w.boxesPage->grid(1), 0, 0), "6-way");
     EXPECT_TRUE(w.boxesPage->verdicts->text().contains("Over 30 drawings the box types are"));
     f.settle();
     grabIfAsked(&w, "analyze_boxes_pick3");
 
-    f.page(kSumsPage);
+    f.page(StatsPageKind::Sums);
     EXPECT_EQ(w.sumsPage->grid(0)->model()->rowCount(), 28);
     EXPECT_EQ(w.sumsPage->grid(1)->model()->rowCount(), 10);
     EXPECT_EQ(f.title(w.sumsPage->grid(1), 0), "Root Sum");
@@ -468,7 +468,7 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     grabIfAsked(&w, "analyze_sums_pick3");
 
     // The frequency page tests each position under its grid.
-    f.page(kFrequencyPage);
+    f.page(StatsPageKind::Frequency);
     EXPECT_EQ(w.frequencyVerdicts->text().count("Over 30 drawings the digits of the "), 3);
     // Beside chance: every evening drawing ends in 5, far above 3.0.
     ResultGrid* chance = w.frequencyChance->grid(0);
@@ -481,11 +481,11 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     // Both draws again, at the window's smallest.
     f.choose(w.drawList, 0);
     EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 60");
-    f.page(kBoxesPage);
+    f.page(StatsPageKind::Boxes);
     w.resize(w.minimumSizeHint());
     f.settle();
     grabIfAsked(&w, "analyze_boxes_minimum");
-    f.page(kPairsPage);
+    f.page(StatsPageKind::Pairs);
     f.settle();
     grabIfAsked(&w, "analyze_pairs_minimum");
     EXPECT_TRUE(f.ui.errors().isEmpty());
@@ -496,7 +496,7 @@ TEST(StatisticsWindow, TheDrawChoiceWaitsForAHistoryDrawnTwiceADay) {
     f.setNumbers(numbersOf(40, 3));
     StatisticsWindow& w = f.open();
     EXPECT_FALSE(w.drawList->isEnabled());
-    f.page(kSumsPage);
+    f.page(StatsPageKind::Sums);
     EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 30");
     EXPECT_TRUE(w.sumsPage->verdicts->text().startsWith("Over 30 drawings the sums are"));
 }
