@@ -19,6 +19,7 @@
 #include "logic/store/result_store.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
+#include "support/statistics_controls.h"
 #include "ui/filters/filter_area.h"
 #include "ui/games/drawings_dialog.h"
 #include "ui/games/select_game_dialog.h"
@@ -288,8 +289,8 @@ void CheckWinning_Floor(benchmark::State& state) {
 struct StatisticsSession : Session {
     StatisticsSession() : Session("Demo Pick-3", 3) {
         main->bringToFront(main->statisticsWindow());
-        const QSignalBlocker quiet(statistics().fromList);
-        statistics().fromList->setCurrentIndex(0);
+        const QSignalBlocker quiet(statsControls::fromList(statistics()));
+        statsControls::fromList(statistics())->setCurrentIndex(0);
         statistics().rangeChanged();
         settle(main.get());
     }
@@ -297,7 +298,7 @@ struct StatisticsSession : Session {
 
 void showPage(benchmark::State& state, int page) {
     StatisticsSession s;
-    QTabWidget* pages = s.statistics().pages;
+    QTabWidget* pages = statsControls::pages(s.statistics());
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -314,7 +315,7 @@ void showPage(benchmark::State& state, int page) {
 
 void pageFloor(benchmark::State& state, int page, const QString& table) {
     StatisticsSession s;
-    s.statistics().pages->setCurrentIndex(page);
+    statsControls::pages(s.statistics())->setCurrentIndex(page);
     settle(s.main.get());
     storeFloor(state, table, s.main.get());
 }
@@ -396,8 +397,8 @@ void Sums_Floor(benchmark::State& state) {
 // From changed on the Base Analyze page: the first and the second drawing in turn.
 void FromChanged(benchmark::State& state) {
     StatisticsSession s;
-    s.statistics().pages->setCurrentIndex(1);
-    QComboBox* from = s.statistics().fromList;
+    statsControls::pages(s.statistics())->setCurrentIndex(1);
+    QComboBox* from = statsControls::fromList(s.statistics());
     for (auto _ : state) {
         state.PauseTiming();
         from->setCurrentIndex(1 - from->currentIndex());
@@ -413,8 +414,8 @@ void FromChanged_Floor(benchmark::State& state) {
 
 // The graph of "Numbers Sum" with its totals, from a double-click on its column.
 void graphReady(StatisticsSession& s) {
-    s.statistics().pages->setCurrentIndex(1);
-    ResultGrid* grid = s.statistics().baseGrid;
+    statsControls::pages(s.statistics())->setCurrentIndex(1);
+    ResultGrid* grid = statsControls::baseGrid(s.statistics());
     grid->setCurrentIndex(grid->model()->index(0, 6));
 }
 

@@ -153,6 +153,7 @@ void StatisticsWindow::buildPages() {
     // Under the stored grid, the same counts beside chance, the tests of each
     // position and the skip graph's controls.
     frequencyChance = new StatsPageView({"FrequencyChanceGrid"}, "Number Frequency against chance");
+    frequencyChance->setObjectName("FrequencyChanceView");
     frequencyChance->addBeside(skipPositionList);
     frequencyChance->addBeside(skipGraphButton);
     frequencyVerdicts = frequencyChance->verdicts;

@@ -34,45 +34,6 @@ public:
     StatisticsWindow(WindowHost& host, GraphWindow& graph, QWidget* parent = nullptr);
     ~StatisticsWindow() override;
 
-    QTabWidget* pages = nullptr;
-    QWidget* distributionPage = nullptr; // "Number Distribute"
-    QWidget* basePage = nullptr;         // "Base Analyze"
-    QWidget* acPage = nullptr;           // "AC Analyze"
-    QWidget* frequencyPage = nullptr;    // "Number Frequency"
-    QTabWidget* patternPages = nullptr;  // "Patterns": the three pages below
-    StatsPageView* pairsPage = nullptr;  // "Pairs"
-    StatsPageView* boxesPage = nullptr;  // "Boxes": the boxes and their types' summary
-    StatsPageView* sumsPage = nullptr;   // "Sums": the sums and the root sums
-    ResultGrid* distributionGrid = nullptr;
-    ResultGrid* baseGrid = nullptr;
-    ResultGrid* acGrid = nullptr;
-    ResultGrid* frequencyGrid = nullptr;
-    // Under the "Number Frequency" grid: the graph of one position's current skips.
-    QComboBox* skipPositionList = nullptr;
-    QPushButton* skipGraphButton = nullptr; // "Skip Graph"
-    // Under the "Number Frequency" grid: its counts beside chance, and the test
-    // of each position's digits (the view's verdicts).
-    StatsPageView* frequencyChance = nullptr;
-    QLabel* frequencyVerdicts = nullptr;
-
-    // The bottom bar: the range of drawings.
-    QLabel* fromLabel = nullptr;
-    QComboBox* fromList = nullptr;
-    QLabel* toLabel = nullptr;
-    QComboBox* toList = nullptr;
-    // Both drawings of a date drawn twice, or only the midday or the evening one;
-    // enabled for such a history only.
-    QComboBox* drawList = nullptr;
-    QLabel* totalLabel = nullptr;       // "Total Drawings: n"
-    SpanPresets* spanPresets = nullptr; // "Last [N] drawings" and "All"
-    QLabel* spanText = nullptr;         // what the span holds, beside the page tabs
-
-    // The popup menu of the four grids.
-    QMenu* gridMenu = nullptr;
-    QAction* copyItem = nullptr;
-    QAction* toExcelItem = nullptr;
-    QAction* toTextItem = nullptr;
-
     // The window's own query, which every grid shows; none without a store.
     StoreQuery* analyzeQuery() const { return analyzeQuery_.get(); }
     // The drawings chosen by the last refresh that found the history.
@@ -154,6 +115,46 @@ private:
     void selectPage(StatsPageKind page);
     void exportActiveGrid(int kind);
     std::tuple<StatsPageKind, int, int, int> refreshKey() const;
+
+    // The window's controls; tests find them by their object names.
+    QTabWidget* pages = nullptr;
+    QWidget* distributionPage = nullptr; // "Number Distribute"
+    QWidget* basePage = nullptr;         // "Base Analyze"
+    QWidget* acPage = nullptr;           // "AC Analyze"
+    QWidget* frequencyPage = nullptr;    // "Number Frequency"
+    QTabWidget* patternPages = nullptr;  // "Patterns": the three pages below
+    StatsPageView* pairsPage = nullptr;  // "Pairs"
+    StatsPageView* boxesPage = nullptr;  // "Boxes": the boxes and their types' summary
+    StatsPageView* sumsPage = nullptr;   // "Sums": the sums and the root sums
+    ResultGrid* distributionGrid = nullptr;
+    ResultGrid* baseGrid = nullptr;
+    ResultGrid* acGrid = nullptr;
+    ResultGrid* frequencyGrid = nullptr;
+    // Under the "Number Frequency" grid: the graph of one position's current skips.
+    QComboBox* skipPositionList = nullptr;
+    QPushButton* skipGraphButton = nullptr; // "Skip Graph"
+    // Under the "Number Frequency" grid: its counts beside chance, and the test
+    // of each position's digits (the view's verdicts).
+    StatsPageView* frequencyChance = nullptr;
+    QLabel* frequencyVerdicts = nullptr;
+
+    // The bottom bar: the range of drawings.
+    QLabel* fromLabel = nullptr;
+    QComboBox* fromList = nullptr;
+    QLabel* toLabel = nullptr;
+    QComboBox* toList = nullptr;
+    // Both drawings of a date drawn twice, or only the midday or the evening one;
+    // enabled for such a history only.
+    QComboBox* drawList = nullptr;
+    QLabel* totalLabel = nullptr;       // "Total Drawings: n"
+    SpanPresets* spanPresets = nullptr; // "Last [N] drawings" and "All"
+    QLabel* spanText = nullptr;         // what the span holds, beside the page tabs
+
+    // The popup menu of the four grids.
+    QMenu* gridMenu = nullptr;
+    QAction* copyItem = nullptr;
+    QAction* toExcelItem = nullptr;
+    QAction* toTextItem = nullptr;
 
     WindowHost& host_;
     GraphWindow& graph_;

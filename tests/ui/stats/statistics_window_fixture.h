@@ -3,6 +3,7 @@
 #include "logic/stats/stats_fixture.h"
 #include "support/grab.h"
 #include "support/scripted_platform.h"
+#include "support/statistics_controls.h"
 #include "support/stub_window_host.h"
 #include "ui/stats/graph_window.h"
 #include "ui/stats/statistics_window.h"
@@ -46,10 +47,10 @@ struct StatisticsWindowFixture : StatsFolder {
     void page(StatsPageKind kind) {
         const int index = int(kind), patterns = int(StatsPageKind::Pairs);
         if (index >= patterns) {
-            w().pages->setCurrentIndex(patterns);
-            w().patternPages->setCurrentIndex(index - patterns);
+            statsControls::pages(w())->setCurrentIndex(patterns);
+            statsControls::patternPages(w())->setCurrentIndex(index - patterns);
         } else {
-            w().pages->setCurrentIndex(index);
+            statsControls::pages(w())->setCurrentIndex(index);
         }
     }
     // Ends the current command: the queued work of the event loop runs.
