@@ -5,14 +5,6 @@
 
 namespace {
 
-std::vector<QString> distributionColumns(int digitCount) {
-    std::vector<QString> columns = {"Date"};
-    for (const QString& prefix : DistributionPrefixes(digitCount))
-        for (int d = 0; d < 10; ++d)
-            columns.push_back(prefix + QString::number(d));
-    return columns;
-}
-
 std::vector<QString> baseColumns(int) {
     return BaseAnalyzeColumns();
 }
@@ -39,7 +31,7 @@ std::vector<QString> textColumns(int digitCount) {
 const std::array<StatsPageInfo, kStatsPageCount> kPages{{
     {StatsPageKind::Distribution, "Number Distribute", "distribution", "Number Distribute",
      "Numberdistribute1", "Open Number Distribute", "disp3", "disp4",
-     "statistics.html#number-distribute", nullptr, false, distributionColumns, DistributionPage,
+     "statistics.html#number-distribute", nullptr, false, DistributionColumns, DistributionPage,
      AnalyzeDistribution},
     {StatsPageKind::Base, "Base Analyze", "base", "Base Analyze....", "BaseAnalyze1",
      "Open Base Analyze", "BaseAnalyze", "BaseAnalyze", "statistics.html#base-analyze",
