@@ -3,7 +3,6 @@
 #include "app/report_command.h"
 
 #include "logic/core/app_state.h"
-#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/core/folder_lock.h"
@@ -19,7 +18,7 @@
 #include "logic/games/lottery_set.h"
 #include "logic/games/result_download.h"
 #include "logic/games/result_sources.h"
-#include "logic/stats/pattern_pages.h"
+#include "logic/stats/stats_command.h"
 #include "logic/tickets/play_check.h"
 
 #include <QCoreApplication>
@@ -277,53 +276,8 @@ Options parse(const QStringList& arguments) {
 // show it for the same choice.
 int runStats(const Options& o, const std::string& appDir, std::ostream& out) {
     const AppState state = GameOfCommand(appDir, o.game);
-    const int digits = state.DigitCount == 3 ? 3 : 4;
-    const std::string path = GameFolderOf(state).history();
-    const SharedHistory history = ReadDrawingHistory(path, digits);
-    if (!history)
-        throw AppError("there is no drawing history " +
-                       displayPath(path).toLocal8Bit().toStdString());
-    const DrawingHistory& h = *history;
-    const auto dated = [&](const DrawingDate& date) {
-        for (const DrawingRecord& d : h)
-            if (d.Date == date)
-                return true;
-        throw AppError("no drawing is dated " + date.text());
-    };
-    std::optional<DrawingDate> from;
-    DrawingDate to;
-    RangeSelection chosen;
-    if (o.last)
-        chosen = LastDrawingsSelection(h, size_t(*o.last));
-    else if (!o.from && !o.to)
-        chosen = DefaultRangeSelection(h.size());
-    if (chosen.from)
-        from = h[size_t(*chosen.from)].Date;
-    if (chosen.to)
-        to = h[size_t(*chosen.to)].Date;
-    if (o.from && dated(DrawingDate(*o.from)))
-        from = DrawingDate(*o.from);
-    else if (o.to && !h.empty())
-        from = h.front().Date;
-    if (o.to && dated(DrawingDate(*o.to)))
-        to = DrawingDate(*o.to);
-    else if (o.from && !h.empty())
-        to = h.back().Date;
-    DrawChoice draw = DrawChoice::Whole;
-    if (o.draw && *o.draw != "all") {
-        if (!HoldsTwoDrawingsADate(h))
-            throw AppError("--draw " + *o.draw + ": the history holds one drawing a date");
-        draw = ParseDrawChoice(*o.draw).value_or(DrawChoice::Whole);
-    }
-    if (from) {
-        const auto [first, end] = DrawingSpanLines(h, *from, to);
-        RequireDrawings(path, h, first, end, digits);
-    }
-    const DrawingRange range = SelectDrawingRange(h, from, to, draw);
-    const auto kind =
-        StatsPageKind(std::find(StatsPageNames().begin(), StatsPageNames().end(), *o.stats) -
-                      StatsPageNames().begin());
-    out << StatsPageCsv(BuildStatsPage(kind, range, digits));
+    const StatsCommand command{*statsPageNamed(*o.stats), o.from, o.to, o.last, o.draw};
+    WriteStatsPage(out, command, GameFolderOf(state).history(), state.DigitCount == 3 ? 3 : 4);
     return kImportDone;
 }
 

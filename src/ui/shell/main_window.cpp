@@ -112,17 +112,23 @@ void MainWindow::buildMenus() {
 
     statisticsMenu = menuBar()->addMenu("Statistics(&A)");
     statisticsMenu->setObjectName("Statistics1");
-    distributionItem = addItem(statisticsMenu, "Numberdistribute1", "Number Distribute",
-                               "Open Number Distribute", &MainWindow::showNumberDistribution);
-    baseAnalysisItem = addItem(statisticsMenu, "BaseAnalyze1", "Base Analyze....",
-                               "Open Base Analyze", &MainWindow::showBaseAnalysis);
-    acAnalysisItem = addItem(statisticsMenu, "ACAnalyze1", "AC Analyze.....", "Open AC Analyze",
-                             &MainWindow::showACAnalysis);
-    frequencyItem = addItem(statisticsMenu, "NumberFrequency1", "Number Frequency",
-                            "Number Frequency", &MainWindow::showNumberFrequency);
-    pairsItem = addItem(statisticsMenu, "Pairs1", "Pairs", "Open Pairs", &MainWindow::showPairs);
-    boxesItem = addItem(statisticsMenu, "Boxes1", "Boxes", "Open Boxes", &MainWindow::showBoxes);
-    sumsItem = addItem(statisticsMenu, "Sums1", "Sums", "Open Sums", &MainWindow::showSums);
+    // One item a page, as the table of pages names it.
+    const auto pageItem = [this](StatsPageKind kind) {
+        const StatsPageInfo& page = statsPageInfo(kind);
+        auto* action = statisticsMenu->addAction(page.menuCaption);
+        action->setObjectName(page.menuObject);
+        action->setStatusTip(page.menuHint);
+        connect(action, &QAction::triggered, this,
+                [this, kind] { guarded([&] { showStatisticsPage(kind); }); });
+        return action;
+    };
+    distributionItem = pageItem(StatsPageKind::Distribution);
+    baseAnalysisItem = pageItem(StatsPageKind::Base);
+    acAnalysisItem = pageItem(StatsPageKind::AC);
+    frequencyItem = pageItem(StatsPageKind::Frequency);
+    pairsItem = pageItem(StatsPageKind::Pairs);
+    boxesItem = pageItem(StatsPageKind::Boxes);
+    sumsItem = pageItem(StatsPageKind::Sums);
     statisticsMenu->addSeparator();
     graphItem = addItem(statisticsMenu, "ShowAnalyzeChart1", "Show Graph...", "Show Stat Graph",
                         &MainWindow::showStatisticsGraph, QKeySequence("Ctrl+G"));
