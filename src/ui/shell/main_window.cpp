@@ -398,8 +398,7 @@ void MainWindow::openHelp() {
 void MainWindow::updateDrawingsOnline() {
     // The windows show the history the update changes, as for Edit Drawings.
     closeAllWindows();
-    if (UpdateResults(this))
-        CheckPlaysAndSay(*playsNotice_);
+    UpdateResults(this, [this] { CheckPlaysAndSay(*playsNotice_); });
 }
 
 void MainWindow::showPlays(QWidget* over) {
