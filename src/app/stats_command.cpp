@@ -1,0 +1,157 @@
+#include "app/stats_command.h"
+
+#include "app/report_command.h"
+
+#include "logic/core/app_state.h"
+#include "logic/core/errors.h"
+#include "logic/core/file_names.h"
+#include "logic/core/text_util.h"
+#include "logic/games/drawing_check.h"
+#include "logic/games/drawing_history.h"
+#include "logic/games/drawing_range.h"
+#include "logic/games/game_folder.h"
+#include "logic/games/lottery_set.h"
+#include "logic/stats/pattern_pages.h"
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+struct StatsOptions {
+    std::optional<std::string> stats; // the page's name
+    std::optional<std::string> game, from, to, draw;
+    std::optional<int> last;
+};
+
+StatsOptions statsOptions(const CommandArguments& arguments) {
+    StatsOptions o;
+    o.stats = arguments.value("--stats").value_or("").toLower().toStdString();
+    o.game = arguments.text("--game");
+    o.from = arguments.text("--from");
+    o.to = arguments.text("--to");
+    if (const auto draw = arguments.value("--draw"))
+        o.draw = QString::fromLatin1(draw->toLatin1()).toLower().toStdString();
+    if (const auto last = arguments.value("--last"))
+        o.last = parseInt(last->toStdString());
+    return o;
+}
+
+// The page over the range the options choose, as the window would show it
+// for the same choice.
+int runStats(const StatsOptions& o, const std::string& appDir, std::ostream& out) {
+    const AppState state = GameOfCommand(appDir, o.game);
+    const int digits = state.DigitCount == 3 ? 3 : 4;
+    const std::string path = GameFolderOf(state).history();
+    const SharedHistory history = ReadDrawingHistory(path, digits);
+    if (!history)
+        throw AppError("there is no drawing history " +
+                       displayPath(path).toLocal8Bit().toStdString());
+    const DrawingHistory& h = *history;
+    const auto dated = [&](const std::string& date) {
+        for (const DrawingRecord& d : h)
+            if (d.DateText == date)
+                return true;
+        throw AppError("no drawing is dated " + date);
+    };
+    std::optional<std::string> from;
+    std::string to;
+    RangeSelection chosen;
+    if (o.last)
+        chosen = LastDrawingsSelection(h, size_t(*o.last));
+    else if (!o.from && !o.to)
+        chosen = DefaultRangeSelection(h.size());
+    if (chosen.from)
+        from = h[size_t(*chosen.from)].DateText;
+    if (chosen.to)
+        to = h[size_t(*chosen.to)].DateText;
+    if (o.from && dated(*o.from))
+        from = *o.from;
+    else if (o.to && !h.empty())
+        from = h.front().DateText;
+    if (o.to && dated(*o.to))
+        to = *o.to;
+    else if (o.from && !h.empty())
+        to = h.back().DateText;
+    DrawChoice draw = DrawChoice::Whole;
+    if (o.draw && *o.draw != "all") {
+        if (!HoldsTwoDrawingsADate(h))
+            throw AppError("--draw " + *o.draw + ": the history holds one drawing a date");
+        draw = ParseDrawChoice(*o.draw).value_or(DrawChoice::Whole);
+    }
+    if (from) {
+        const auto [first, end] = DrawingSpanLines(h, *from, to);
+        RequireDrawings(path, h, first, end, digits);
+    }
+    const DrawingRange range = SelectDrawingRange(h, from, to, draw);
+    const auto kind =
+        StatsPageKind(std::find(StatsPageNames().begin(), StatsPageNames().end(), *o.stats) -
+                      StatsPageNames().begin());
+    out << StatsPageCsv(BuildStatsPage(kind, range, digits));
+    return kImportDone;
+}
+
+} // namespace
+
+QList<CommandOption> StatsCommand::options() const {
+    return {{"--stats"},
+            {"--game"},
+            {"--from"},
+            {"--to"},
+            {"--last", true,
+             [](const QString& value) {
+                 const auto last = parseInt(value.toStdString());
+                 if (!last || *last < 1)
+                     throw UsageError{"--last needs a number of drawings of at least 1"};
+             }},
+            {"--draw"}};
+}
+
+std::string StatsCommand::usage() const {
+    return "       zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N]\n"
+           "                [--draw midday|evening] [--folder DIR]\n";
+}
+
+std::string StatsCommand::help() const {
+    return "  --stats PAGE        write a statistics page as comma-separated values: distribution,\n"
+           "                      base, ac, frequency, pairs, boxes or sums. The grid comes first,\n"
+           "                      its titles on the first line; a page of two grids writes the\n"
+           "                      second after one empty line, and the chi-square tests of the page\n"
+           "                      follow after another (Test, Drawings, Chi-square, Degrees of\n"
+           "                      Freedom, p, Verdict). It writes nothing to the program's files.\n"
+           "  --from DATE         the first date of the range (default: 30 drawings before the end,\n"
+           "                      as the statistics window opens; the first drawing when --to is given)\n"
+           "  --to DATE           the last date of the range, both drawings of it (default: the last)\n"
+           "  --last N            the newest N drawings, as \"Last [N] drawings\" chooses them\n"
+           "  --draw midday|evening  with --stats, only the midday or the evening drawings of a game\n"
+           "                      drawn twice a day\n";
+}
+
+std::string StatsCommand::exitStatus() const {
+    return "With --stats: 0 written, 1 the history is missing or refused or a date is not in it,\n"
+           "2 a wrong command line.\n";
+}
+
+void StatsCommand::check(const CommandArguments& arguments) const {
+    ReportCommand::refuseWithoutIt(arguments);
+    if (arguments.has("--import") || arguments.has("--update"))
+        throw UsageError{"--stats goes without --import and --update"};
+    const StatsOptions o = statsOptions(arguments);
+    const auto& names = StatsPageNames();
+    if (std::find(names.begin(), names.end(), *o.stats) == names.end())
+        throw UsageError{"unknown statistics page " + *o.stats};
+    if (arguments.has("--file-game") || arguments.has("--source"))
+        throw UsageError{"--file-game and --source go with --import or --update"};
+    if (o.last && (o.from || o.to))
+        throw UsageError{"--last goes without --from and --to"};
+    if (o.draw && *o.draw != "midday" && *o.draw != "evening" && *o.draw != "all")
+        throw UsageError{"--draw with --stats is midday or evening"};
+}
+
+int StatsCommand::execute(const CommandArguments& arguments, const CommandContext& context) const {
+    const StatsOptions o = statsOptions(arguments);
+    return RunReadingOnly(arguments, context, [&](const std::string& work, const std::string&) {
+        return runStats(o, work, context.out);
+    });
+}
