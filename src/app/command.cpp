@@ -23,8 +23,9 @@ std::string CommandArguments::path(const QString& option) const {
     return given ? localPath(*given) : std::string();
 }
 
-int RunReadingOnly(const CommandArguments& arguments, const CommandContext& context,
-                   const std::function<int(const std::string& work, const std::string& shipped)>& run) {
+int RunReadingOnly(
+    const CommandArguments& arguments, const CommandContext& context,
+    const std::function<int(const std::string& work, const std::string& shipped)>& run) {
     try {
         const ProgramFolders folders = ChooseProgramFolders(
             context.programFolder, arguments.path("--folder"), CurrentFolderEnvironment());

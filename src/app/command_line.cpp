@@ -22,8 +22,7 @@ const StatsCommand statsCommand;
 const ReportCommand reportCommand;
 
 // In the order of the usage and the help.
-const Command* const kCommands[] = {&importCommand, &updateCommand, &statsCommand,
-                                    &reportCommand};
+const Command* const kCommands[] = {&importCommand, &updateCommand, &statsCommand, &reportCommand};
 
 // The program's own options, whatever the command.
 const QList<CommandOption> kProgramOptions = {
@@ -34,9 +33,8 @@ const char* const kFolderHelp =
     "                      program's own folder where the build laid it out, else\n"
     "                      ~/.local/share/zarvento); also for the windows: zarvento --folder DIR\n";
 
-const char* const kProgramHelp =
-    "  --help              show this help and exit\n"
-    "  --version           show the version and exit\n";
+const char* const kProgramHelp = "  --help              show this help and exit\n"
+                                 "  --version           show the version and exit\n";
 
 // The options the windowing library takes for itself ("-style fusion",
 // "--platform=xcb"): a start with these alone opens the windows.

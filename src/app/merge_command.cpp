@@ -47,47 +47,62 @@ void checkPlays(const AppState& state, const std::string& workFolder, std::ostre
     }
 }
 
+const char* const kUsage =
+    "       zarvento [--import FILE | --update [--source ADDRESS]] [--game NAME]\n"
+    "                [--file-game VALUE] [--draw VALUE|all] [--dry-run] [--folder DIR]\n";
+
+const char* const kIntro =
+    "Merges a file of lottery results into a game's drawing history, without opening a window:\n"
+    "a file on the disk (--import) or one fetched from the game's results source (--update).\n";
+
+const char* const kSharedHelp =
+    "  --game NAME         merge into this game of the catalogue (default: the current game)\n"
+    "  --file-game VALUE   take the rows of this game where the file holds several\n"
+    "  --draw VALUE|all    take one draw time (Midday, Day, Evening, Night, ...) or all of\n"
+    "                      them; by default a game whose name says one draw time takes that\n"
+    "                      one, a game whose name says several or none takes every draw\n"
+    "  --dry-run           print what would be merged, write nothing\n";
+
+const char* const kNotes =
+    "A date keeps one drawing per draw time of the game. A row whose date and draw the\n"
+    "history holds with another number is listed as a conflict and the history's number\n"
+    "stays; to take the file's number, edit the drawing in Edit Drawings. A row repeating\n"
+    "an earlier row's date and draw is listed too, and the earlier row is taken.\n"
+    "It writes nothing while the program's windows are open on the same folder.\n"
+    "\n"
+    "After a merge that adds drawings, the plays saved for the game (Save as Play) that cover\n"
+    "them are checked, and one line says what they won.\n";
+
+const char* const kExitStatus =
+    "Exit status: 0 merged (or nothing new), 1 the file or the history was refused or could\n"
+    "not be read, fetched or written, or the windows are open, 2 a wrong command line, 3 the file\n"
+    "needs --file-game or --draw, 4 merged, but rows in conflict were left out (listed).\n";
+
 } // namespace
 
 QList<CommandOption> MergeCommand::options() const {
-    return ownOptions() + QList<CommandOption>{{"--game"}, {"--file-game"}, {"--draw"},
-                                               {"--dry-run", false}};
+    return ownOptions() +
+           QList<CommandOption>{{"--game"}, {"--file-game"}, {"--draw"}, {"--dry-run", false}};
 }
 
 std::string MergeCommand::usage() const {
-    return "       zarvento [--import FILE | --update [--source ADDRESS]] [--game NAME]\n"
-           "                [--file-game VALUE] [--draw VALUE|all] [--dry-run] [--folder DIR]\n";
+    return kUsage;
 }
 
 std::string MergeCommand::intro() {
-    return "Merges a file of lottery results into a game's drawing history, without opening a window:\n"
-           "a file on the disk (--import) or one fetched from the game's results source (--update).\n";
+    return kIntro;
 }
 
 std::string MergeCommand::sharedHelp() {
-    return "  --game NAME         merge into this game of the catalogue (default: the current game)\n"
-           "  --file-game VALUE   take the rows of this game where the file holds several\n"
-           "  --draw VALUE|all    take one draw time (Midday, Day, Evening, Night, ...) or all of\n"
-           "                      them; by default a game whose name says one draw time takes that\n"
-           "                      one, a game whose name says several or none takes every draw\n"
-           "  --dry-run           print what would be merged, write nothing\n";
+    return kSharedHelp;
 }
 
 std::string MergeCommand::notes() {
-    return "A date keeps one drawing per draw time of the game. A row whose date and draw the\n"
-           "history holds with another number is listed as a conflict and the history's number\n"
-           "stays; to take the file's number, edit the drawing in Edit Drawings. A row repeating\n"
-           "an earlier row's date and draw is listed too, and the earlier row is taken.\n"
-           "It writes nothing while the program's windows are open on the same folder.\n"
-           "\n"
-           "After a merge that adds drawings, the plays saved for the game (Save as Play) that cover\n"
-           "them are checked, and one line says what they won.\n";
+    return kNotes;
 }
 
 std::string MergeCommand::exitStatus() const {
-    return "Exit status: 0 merged (or nothing new), 1 the file or the history was refused or could\n"
-           "not be read, fetched or written, or the windows are open, 2 a wrong command line, 3 the file\n"
-           "needs --file-game or --draw, 4 merged, but rows in conflict were left out (listed).\n";
+    return kExitStatus;
 }
 
 void MergeCommand::check(const CommandArguments& arguments) const {

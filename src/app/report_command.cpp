@@ -51,6 +51,32 @@ CommandOption wholeNumberOption(const QString& name, std::optional<qulonglong> m
             }};
 }
 
+const char* const kUsage =
+    "       zarvento --report cost --list FILE --play TYPE --stake S [--game NAME] [--csv]\n"
+    "       zarvento --report backtest --list FILE --play TYPE --stake S --from DATE --to DATE\n"
+    "                [--random N] [--seed K] [--game NAME] [--csv]\n";
+
+const char* const kHelp =
+    "  --report cost       what the ticket list costs for one drawing, the exact chance that\n"
+    "                      it wins anything and its expected return, from the game's prize\n"
+    "                      table (prizes/*.txt in the working folder; its latest version)\n"
+    "  --report backtest   the list played on every drawing from --from to --to, in dollars,\n"
+    "                      beside --random N random lists of the same size (default 100)\n"
+    "                      drawn from --seed K (default 1): the same seed, the same lists\n"
+    "  --list FILE         the ticket list, one ticket a line (\"1 2 3\")\n"
+    "  --play TYPE         Straight, Box, Straight/Box, Combo, Front Pair, Back Pair or\n"
+    "                      Split Pair (any case, blanks optional: straightbox, front-pair)\n"
+    "  --stake S           the stake in dollars: 0.50, 1; a Combo pays one stake per order\n"
+    "  --csv               the cost report as one row play,stake,tickets,cost,chance,\n"
+    "                      expected_return; the back-test as one row a drawing\n"
+    "                      date,number,cost,winning_tickets,prize; header line first, money\n"
+    "                      in dollars with two decimals, the chance with six decimals.\n"
+    "                      A prize that is not known is left out of every sum and counted.\n";
+
+const char* const kExitStatus =
+    "With --report: 0 written, 1 the list, prize table, play or dates cannot be used,\n"
+    "2 a wrong command line.\n";
+
 } // namespace
 
 std::optional<std::string> ReportUsageProblem(const ReportOptions& o, bool fromGiven,
@@ -137,37 +163,20 @@ QList<CommandOption> ReportCommand::options() const {
 }
 
 std::string ReportCommand::usage() const {
-    return "       zarvento --report cost --list FILE --play TYPE --stake S [--game NAME] [--csv]\n"
-           "       zarvento --report backtest --list FILE --play TYPE --stake S --from DATE --to DATE\n"
-           "                [--random N] [--seed K] [--game NAME] [--csv]\n";
+    return kUsage;
 }
 
 std::string ReportCommand::help() const {
-    return "  --report cost       what the ticket list costs for one drawing, the exact chance that\n"
-           "                      it wins anything and its expected return, from the game's prize\n"
-           "                      table (prizes/*.txt in the working folder; its latest version)\n"
-           "  --report backtest   the list played on every drawing from --from to --to, in dollars,\n"
-           "                      beside --random N random lists of the same size (default 100)\n"
-           "                      drawn from --seed K (default 1): the same seed, the same lists\n"
-           "  --list FILE         the ticket list, one ticket a line (\"1 2 3\")\n"
-           "  --play TYPE         Straight, Box, Straight/Box, Combo, Front Pair, Back Pair or\n"
-           "                      Split Pair (any case, blanks optional: straightbox, front-pair)\n"
-           "  --stake S           the stake in dollars: 0.50, 1; a Combo pays one stake per order\n"
-           "  --csv               the cost report as one row play,stake,tickets,cost,chance,\n"
-           "                      expected_return; the back-test as one row a drawing\n"
-           "                      date,number,cost,winning_tickets,prize; header line first, money\n"
-           "                      in dollars with two decimals, the chance with six decimals.\n"
-           "                      A prize that is not known is left out of every sum and counted.\n";
+    return kHelp;
 }
 
 std::string ReportCommand::exitStatus() const {
-    return "With --report: 0 written, 1 the list, prize table, play or dates cannot be used,\n"
-           "2 a wrong command line.\n";
+    return kExitStatus;
 }
 
 void ReportCommand::check(const CommandArguments& arguments) const {
-    for (const char* other : {"--import", "--update", "--stats", "--file-game", "--source", "--draw",
-                              "--last", "--dry-run"})
+    for (const char* other : {"--import", "--update", "--stats", "--file-game", "--source",
+                              "--draw", "--last", "--dry-run"})
         if (arguments.has(other))
             throw UsageError{"--report goes with --list, --play, --stake, --game, --from, --to, "
                              "--random, --seed, --csv and --folder only"};
@@ -179,8 +188,7 @@ void ReportCommand::check(const CommandArguments& arguments) const {
         throw UsageError{*problem};
 }
 
-int ReportCommand::execute(const CommandArguments& arguments,
-                           const CommandContext& context) const {
+int ReportCommand::execute(const CommandArguments& arguments, const CommandContext& context) const {
     const ReportOptions report = reportOptions(arguments);
     return RunReadingOnly(arguments, context,
                           [&](const std::string& work, const std::string& shipped) {

@@ -92,6 +92,28 @@ int runStats(const StatsOptions& o, const std::string& appDir, std::ostream& out
     return kImportDone;
 }
 
+const char* const kUsage =
+    "       zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N]\n"
+    "                [--draw midday|evening] [--folder DIR]\n";
+
+const char* const kHelp =
+    "  --stats PAGE        write a statistics page as comma-separated values: distribution,\n"
+    "                      base, ac, frequency, pairs, boxes or sums. The grid comes first,\n"
+    "                      its titles on the first line; a page of two grids writes the\n"
+    "                      second after one empty line, and the chi-square tests of the page\n"
+    "                      follow after another (Test, Drawings, Chi-square, Degrees of\n"
+    "                      Freedom, p, Verdict). It writes nothing to the program's files.\n"
+    "  --from DATE         the first date of the range (default: 30 drawings before the end,\n"
+    "                      as the statistics window opens; the first drawing when --to is given)\n"
+    "  --to DATE           the last date of the range, both drawings of it (default: the last)\n"
+    "  --last N            the newest N drawings, as \"Last [N] drawings\" chooses them\n"
+    "  --draw midday|evening  with --stats, only the midday or the evening drawings of a game\n"
+    "                      drawn twice a day\n";
+
+const char* const kExitStatus =
+    "With --stats: 0 written, 1 the history is missing or refused or a date is not in it,\n"
+    "2 a wrong command line.\n";
+
 } // namespace
 
 QList<CommandOption> StatsCommand::options() const {
@@ -109,28 +131,15 @@ QList<CommandOption> StatsCommand::options() const {
 }
 
 std::string StatsCommand::usage() const {
-    return "       zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N]\n"
-           "                [--draw midday|evening] [--folder DIR]\n";
+    return kUsage;
 }
 
 std::string StatsCommand::help() const {
-    return "  --stats PAGE        write a statistics page as comma-separated values: distribution,\n"
-           "                      base, ac, frequency, pairs, boxes or sums. The grid comes first,\n"
-           "                      its titles on the first line; a page of two grids writes the\n"
-           "                      second after one empty line, and the chi-square tests of the page\n"
-           "                      follow after another (Test, Drawings, Chi-square, Degrees of\n"
-           "                      Freedom, p, Verdict). It writes nothing to the program's files.\n"
-           "  --from DATE         the first date of the range (default: 30 drawings before the end,\n"
-           "                      as the statistics window opens; the first drawing when --to is given)\n"
-           "  --to DATE           the last date of the range, both drawings of it (default: the last)\n"
-           "  --last N            the newest N drawings, as \"Last [N] drawings\" chooses them\n"
-           "  --draw midday|evening  with --stats, only the midday or the evening drawings of a game\n"
-           "                      drawn twice a day\n";
+    return kHelp;
 }
 
 std::string StatsCommand::exitStatus() const {
-    return "With --stats: 0 written, 1 the history is missing or refused or a date is not in it,\n"
-           "2 a wrong command line.\n";
+    return kExitStatus;
 }
 
 void StatsCommand::check(const CommandArguments& arguments) const {

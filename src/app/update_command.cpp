@@ -36,6 +36,12 @@ ResultSource sourceOf(const CommandArguments& arguments, const std::string& work
     return source;
 }
 
+const char* const kHelp =
+    "  --update            fetch the game's result file from its source, the game's line of\n"
+    "                      \"Result Sources.ini\" beside the catalogue (game | address |\n"
+    "                      file-game=VALUE | draw=VALUE), and merge it as --import does\n"
+    "  --source ADDRESS    with --update: fetch from this http, https or file address instead\n";
+
 } // namespace
 
 QList<CommandOption> UpdateCommand::ownOptions() const {
@@ -43,10 +49,7 @@ QList<CommandOption> UpdateCommand::ownOptions() const {
 }
 
 std::string UpdateCommand::help() const {
-    return "  --update            fetch the game's result file from its source, the game's line of\n"
-           "                      \"Result Sources.ini\" beside the catalogue (game | address |\n"
-           "                      file-game=VALUE | draw=VALUE), and merge it as --import does\n"
-           "  --source ADDRESS    with --update: fetch from this http, https or file address instead\n";
+    return kHelp;
 }
 
 void UpdateCommand::check(const CommandArguments& arguments) const {

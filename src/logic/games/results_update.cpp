@@ -37,7 +37,7 @@ ResultsUpdateOutcome ResultsUpdate::run(const ResultSource& source, const MergeT
     if (const auto other = OtherLayoutReason(session.file(), source.address))
         return {Kind::Refused, *other};
     return {merge(std::move(session), source.fileGame, source.draw) ? Kind::Written
-                                                                     : Kind::NotWritten,
+                                                                    : Kind::NotWritten,
             {}};
 }
 

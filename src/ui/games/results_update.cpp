@@ -26,8 +26,8 @@ bool UpdateResults(QWidget* parent, const std::function<void()>& afterMerge) {
     const auto source = ResultSourceOf(state.AppDir, game);
     if (!source) {
         platform().showMessage(QString::fromLocal8Bit(
-            "The game \"" + game + "\" has no results source. Add its line to \"" +
-            state.AppDir + kResultSourcesFile + "\": game | address | draw=Evening"));
+            "The game \"" + game + "\" has no results source. Add its line to \"" + state.AppDir +
+            kResultSourcesFile + "\": game | address | draw=Evening"));
         return false;
     }
     const QString address = QString::fromLocal8Bit(source->address);
@@ -51,10 +51,10 @@ bool UpdateResults(QWidget* parent, const std::function<void()>& afterMerge) {
     };
     steps.merged = afterMerge;
     ResultsUpdate update(std::move(steps));
-    QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&update] { update.cancel(); });
-    const ResultsUpdateOutcome outcome =
-        update.run(*source, {GameFolderOf(state).history(), state.DigitCount, game,
-                             platform().now().date()});
+    QObject::connect(&progress, &QProgressDialog::canceled, &progress,
+                     [&update] { update.cancel(); });
+    const ResultsUpdateOutcome outcome = update.run(
+        *source, {GameFolderOf(state).history(), state.DigitCount, game, platform().now().date()});
     progress.close();
     if (outcome.kind == ResultsUpdateOutcome::Kind::Refused)
         platform().showError(QString::fromLocal8Bit(outcome.refusal + " Nothing was written."));

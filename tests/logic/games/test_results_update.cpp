@@ -31,9 +31,9 @@ struct Update {
 
     ResultsUpdateOutcome run(const std::string& address,
                              std::optional<std::string> draw = std::nullopt) {
-        return update.run({"NJ Pick 3", address, std::nullopt, std::move(draw)},
-                          {folder.path(folder.historyRelative()), 3, "NJ Pick 3",
-                           QDate(2026, 12, 12)});
+        return update.run(
+            {"NJ Pick 3", address, std::nullopt, std::move(draw)},
+            {folder.path(folder.historyRelative()), 3, "NJ Pick 3", QDate(2026, 12, 12)});
     }
 };
 
@@ -49,8 +49,8 @@ TEST(ResultsUpdate, AFetchThatFailsOrIsCancelledReachesNoPreview) {
 
     ResultsUpdateOutcome gone = r.run(server.address("/gone"));
     EXPECT_EQ(gone.kind, ResultsUpdateOutcome::Kind::Refused);
-    EXPECT_EQ(gone.refusal,
-              "Cannot fetch \"" + server.address("/gone") + "\": the server answered 404 Not Found.");
+    EXPECT_EQ(gone.refusal, "Cannot fetch \"" + server.address("/gone") +
+                                "\": the server answered 404 Not Found.");
     ResultsUpdateOutcome page = r.run(server.address("/page"));
     EXPECT_EQ(page.kind, ResultsUpdateOutcome::Kind::Refused);
     EXPECT_NE(page.refusal.find("it is not a result file"), std::string::npos) << page.refusal;
