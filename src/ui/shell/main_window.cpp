@@ -405,8 +405,7 @@ void MainWindow::openHelp() {
 void MainWindow::updateDrawingsOnline() {
     // The windows show the history the update changes, as for Edit Drawings.
     closeAllWindows();
-    if (UpdateResults(this))
-        playsNotice_->say(CheckLoadedGamePlays(appState()));
+    UpdateResults(this, [this] { playsNotice_->say(CheckLoadedGamePlays(appState())); });
 }
 
 void MainWindow::showPlays(QWidget* over) {

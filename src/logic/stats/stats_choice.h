@@ -7,7 +7,7 @@
 #include <string>
 
 // What --stats chooses: the page and the span of drawings.
-struct StatsCommand {
+struct StatsChoice {
     StatsPageKind page = StatsPageKind::Distribution;
     std::optional<std::string> from, to; // drawing dates as the history writes them
     std::optional<int> last;             // the newest drawings instead of from / to
@@ -20,5 +20,5 @@ struct StatsCommand {
 // oldest; neither chooses the window's default span. A date no drawing has,
 // a missing history or a choice of draw for a history of one drawing a date
 // throws AppError.
-void WriteStatsPage(std::ostream& out, const StatsCommand& command, const std::string& historyPath,
+void WriteStatsPage(std::ostream& out, const StatsChoice& choice, const std::string& historyPath,
                     int digitCount);

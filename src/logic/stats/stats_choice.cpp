@@ -1,4 +1,4 @@
-#include "logic/stats/stats_command.h"
+#include "logic/stats/stats_choice.h"
 
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
@@ -8,7 +8,7 @@
 #include "logic/stats/pattern_pages.h"
 #include "logic/stats/stats_table.h"
 
-void WriteStatsPage(std::ostream& out, const StatsCommand& command, const std::string& historyPath,
+void WriteStatsPage(std::ostream& out, const StatsChoice& choice, const std::string& historyPath,
                     int digitCount) {
     const std::string& path = historyPath;
     const int digits = digitCount;
@@ -26,32 +26,32 @@ void WriteStatsPage(std::ostream& out, const StatsCommand& command, const std::s
     std::optional<DrawingDate> from;
     DrawingDate to;
     RangeSelection chosen;
-    if (command.last)
-        chosen = LastDrawingsSelection(h, size_t(*command.last));
-    else if (!command.from && !command.to)
+    if (choice.last)
+        chosen = LastDrawingsSelection(h, size_t(*choice.last));
+    else if (!choice.from && !choice.to)
         chosen = DefaultRangeSelection(h.size());
     if (chosen.from)
         from = h[size_t(*chosen.from)].Date;
     if (chosen.to)
         to = h[size_t(*chosen.to)].Date;
-    if (command.from && dated(DrawingDate(*command.from)))
-        from = DrawingDate(*command.from);
-    else if (command.to && !h.empty())
+    if (choice.from && dated(DrawingDate(*choice.from)))
+        from = DrawingDate(*choice.from);
+    else if (choice.to && !h.empty())
         from = h.front().Date;
-    if (command.to && dated(DrawingDate(*command.to)))
-        to = DrawingDate(*command.to);
-    else if (command.from && !h.empty())
+    if (choice.to && dated(DrawingDate(*choice.to)))
+        to = DrawingDate(*choice.to);
+    else if (choice.from && !h.empty())
         to = h.back().Date;
     DrawChoice draw = DrawChoice::Whole;
-    if (command.draw && *command.draw != "all") {
+    if (choice.draw && *choice.draw != "all") {
         if (!HoldsTwoDrawingsADate(h))
-            throw AppError("--draw " + *command.draw + ": the history holds one drawing a date");
-        draw = ParseDrawChoice(*command.draw).value_or(DrawChoice::Whole);
+            throw AppError("--draw " + *choice.draw + ": the history holds one drawing a date");
+        draw = ParseDrawChoice(*choice.draw).value_or(DrawChoice::Whole);
     }
     if (from) {
         const auto [first, end] = DrawingSpanLines(h, *from, to);
         RequireDrawings(path, h, first, end, digits);
     }
     const DrawingRange range = SelectDrawingRange(h, from, to, draw);
-    out << StatsPageCsv(statsPageInfo(command.page).build(range, digits));
+    out << StatsPageCsv(statsPageInfo(choice.page).build(range, digits));
 }
