@@ -94,7 +94,7 @@ void BacktestDollars(benchmark::State& state) {
         const DrawingHistory h = ParseDrawingLines(readLines(f.historyPath), 3);
         const ListTickets list = TicketsOfLines(readLines(f.listPath), 3);
         r = RunDollarBacktest(*table, {Wager::StraightBox, 100}, list.tickets,
-                              DrawingSpan(h, h.front().DateText, h.back().DateText), 100, 1);
+                              DrawingSpan(h, h.front().Date, h.back().Date), 100, 1);
         reportSize = BacktestReport(r, "Bench Pick-3").size();
         benchmark::DoNotOptimize(reportSize);
     }

@@ -36,8 +36,8 @@ struct Fixture {
             controls.texts[size_t(f)] = "0-99";
         }
         controls.checked[kDeleteDrawingsFilter] = true;
-        firstDate = ParseDrawingLine(h.front(), 4).DateText;
-        lastDate = ParseDrawingLine(h.back(), 4).DateText;
+        firstDate = ParseDrawingLine(h.front(), 4).Date.text();
+        lastDate = ParseDrawingLine(h.back(), 4).Date.text();
     }
 };
 

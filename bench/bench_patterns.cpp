@@ -33,7 +33,7 @@ Fixture& fixture() {
     return sharedFixture<Fixture>();
 }
 
-void refresh(benchmark::State& state, int page, DrawChoice draw = DrawChoice::Whole) {
+void refresh(benchmark::State& state, StatsPageKind page, DrawChoice draw = DrawChoice::Whole) {
     Fixture& f = fixture();
     RangeChoice choice = f.everything;
     choice.draw = draw;
@@ -48,16 +48,16 @@ void refresh(benchmark::State& state, int page, DrawChoice draw = DrawChoice::Wh
 }
 
 void RefreshPairs(benchmark::State& state) {
-    refresh(state, kPairsPage);
+    refresh(state, StatsPageKind::Pairs);
 }
 void RefreshBoxes(benchmark::State& state) {
-    refresh(state, kBoxesPage);
+    refresh(state, StatsPageKind::Boxes);
 }
 void RefreshSums(benchmark::State& state) {
-    refresh(state, kSumsPage);
+    refresh(state, StatsPageKind::Sums);
 }
 void RefreshPairsMidday(benchmark::State& state) {
-    refresh(state, kPairsPage, DrawChoice::Midday);
+    refresh(state, StatsPageKind::Pairs, DrawChoice::Midday);
 }
 
 void RefreshPatterns_Floor(benchmark::State& state) {

@@ -66,7 +66,7 @@ Fixture& fixture() {
     return sharedFixture<Fixture>();
 }
 
-void refreshPage(benchmark::State& state, int page) {
+void refreshPage(benchmark::State& state, StatsPageKind page) {
     Fixture& f = fixture();
     DrawingRange range;
     for (auto _ : state) {
@@ -78,16 +78,16 @@ void refreshPage(benchmark::State& state, int page) {
 }
 
 void RefreshDistribution(benchmark::State& state) {
-    refreshPage(state, kDistributionPage);
+    refreshPage(state, StatsPageKind::Distribution);
 }
 void RefreshBase(benchmark::State& state) {
-    refreshPage(state, kBasePage);
+    refreshPage(state, StatsPageKind::Base);
 }
 void RefreshAC(benchmark::State& state) {
-    refreshPage(state, kACPage);
+    refreshPage(state, StatsPageKind::AC);
 }
 void RefreshFrequency(benchmark::State& state) {
-    refreshPage(state, kFrequencyPage);
+    refreshPage(state, StatsPageKind::Frequency);
 }
 
 // Baseline: reading and splitting the history file, nothing else.
@@ -162,19 +162,18 @@ void Baseline_InsertAC(benchmark::State& state) {
 void GraphNumbersSum(benchmark::State& state) {
     Fixture& f = fixture();
     DrawingRange range;
-    RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath, 4, f.everything, range);
+    RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath, 4, f.everything, range);
     if (!theGraph)
         theGraph = std::make_unique<GraphWindow>();
     for (auto _ : state)
-        ShowColumnGraph(*theGraph, 6, "BaseAnalyze", "Base Analyze Graph", "Base Analyze Graph",
-                        "Numbers Sum");
+        ShowColumnGraph(*theGraph, StatsPageKind::Base, 4, "Numbers Sum");
 }
 
 // Baseline: reading the plotted table once, every row, with a bare query.
 void Baseline_ReadBaseTable(benchmark::State& state) {
     Fixture& f = fixture();
     DrawingRange range;
-    RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath, 4, f.everything, range);
+    RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath, 4, f.everything, range);
     for (auto _ : state) {
         QSqlQuery q(f.store.connection());
         q.setForwardOnly(true);

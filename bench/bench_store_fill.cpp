@@ -30,7 +30,7 @@ struct Fixture {
         const Lines history = historyOrGenerated("nj-pick3-midday-evening.dat", 26832, 3);
         for (const std::string& line : history) {
             const DrawingRecord drawing = ParseDrawingLine(line, 3);
-            range.DateTexts.push_back(drawing.DateText);
+            range.DateTexts.push_back(drawing.Date.text());
             range.NumberTexts.push_back(drawing.DigitSlice);
         }
     }

@@ -21,6 +21,7 @@
 #include "support/filter_area_controls.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
+#include "support/statistics_controls.h"
 #include "ui/filters/filter_area.h"
 #include "ui/games/drawings_dialog.h"
 #include "ui/games/select_game_dialog.h"
@@ -292,8 +293,8 @@ void CheckWinning_Floor(benchmark::State& state) {
 struct StatisticsSession : Session {
     StatisticsSession() : Session("Demo Pick-3", 3) {
         main->bringToFront(main->statisticsWindow());
-        const QSignalBlocker quiet(statistics().fromList);
-        statistics().fromList->setCurrentIndex(0);
+        const QSignalBlocker quiet(statsControls::fromList(statistics()));
+        statsControls::fromList(statistics())->setCurrentIndex(0);
         statistics().rangeChanged();
         settle(main.get());
     }
@@ -301,7 +302,7 @@ struct StatisticsSession : Session {
 
 void showPage(benchmark::State& state, int page) {
     StatisticsSession s;
-    QTabWidget* pages = s.statistics().pages;
+    QTabWidget* pages = statsControls::pages(s.statistics());
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -318,7 +319,7 @@ void showPage(benchmark::State& state, int page) {
 
 void pageFloor(benchmark::State& state, int page, const QString& table) {
     StatisticsSession s;
-    s.statistics().pages->setCurrentIndex(page);
+    statsControls::pages(s.statistics())->setCurrentIndex(page);
     settle(s.main.get());
     storeFloor(state, table, s.main.get());
 }
@@ -350,12 +351,12 @@ void Frequency_Floor(benchmark::State& state) {
 
 // The pages computed as text (Pairs, Boxes, Sums under "Patterns"): from the
 // page's selection to the painted window, every drawing chosen.
-void showTextPage(benchmark::State& state, int page) {
+void showTextPage(benchmark::State& state, StatsPageKind page) {
     StatisticsSession s;
     StatisticsWindow& w = s.statistics();
     for (auto _ : state) {
         state.PauseTiming();
-        w.setCurrentPage(kDistributionPage);
+        w.setCurrentPage(StatsPageKind::Distribution);
         settle(s.main.get());
         state.ResumeTiming();
         w.setCurrentPage(page);
@@ -366,7 +367,7 @@ void showTextPage(benchmark::State& state, int page) {
 
 // Nothing is stored: reading the history file from disk, plus one paint of
 // the page already shown.
-void textPageFloor(benchmark::State& state, int page) {
+void textPageFloor(benchmark::State& state, StatsPageKind page) {
     StatisticsSession s;
     s.statistics().setCurrentPage(page);
     settle(s.main.get());
@@ -379,29 +380,29 @@ void textPageFloor(benchmark::State& state, int page) {
 }
 
 void Pairs(benchmark::State& state) {
-    showTextPage(state, kPairsPage);
+    showTextPage(state, StatsPageKind::Pairs);
 }
 void Pairs_Floor(benchmark::State& state) {
-    textPageFloor(state, kPairsPage);
+    textPageFloor(state, StatsPageKind::Pairs);
 }
 void Boxes(benchmark::State& state) {
-    showTextPage(state, kBoxesPage);
+    showTextPage(state, StatsPageKind::Boxes);
 }
 void Boxes_Floor(benchmark::State& state) {
-    textPageFloor(state, kBoxesPage);
+    textPageFloor(state, StatsPageKind::Boxes);
 }
 void Sums(benchmark::State& state) {
-    showTextPage(state, kSumsPage);
+    showTextPage(state, StatsPageKind::Sums);
 }
 void Sums_Floor(benchmark::State& state) {
-    textPageFloor(state, kSumsPage);
+    textPageFloor(state, StatsPageKind::Sums);
 }
 
 // From changed on the Base Analyze page: the first and the second drawing in turn.
 void FromChanged(benchmark::State& state) {
     StatisticsSession s;
-    s.statistics().pages->setCurrentIndex(1);
-    QComboBox* from = s.statistics().fromList;
+    statsControls::pages(s.statistics())->setCurrentIndex(1);
+    QComboBox* from = statsControls::fromList(s.statistics());
     for (auto _ : state) {
         state.PauseTiming();
         from->setCurrentIndex(1 - from->currentIndex());
@@ -417,8 +418,8 @@ void FromChanged_Floor(benchmark::State& state) {
 
 // The graph of "Numbers Sum" with its totals, from a double-click on its column.
 void graphReady(StatisticsSession& s) {
-    s.statistics().pages->setCurrentIndex(1);
-    ResultGrid* grid = s.statistics().baseGrid;
+    statsControls::pages(s.statistics())->setCurrentIndex(1);
+    ResultGrid* grid = statsControls::baseGrid(s.statistics());
     grid->setCurrentIndex(grid->model()->index(0, 6));
 }
 

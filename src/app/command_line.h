@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/command.h"
+
 #include <QDate>
 #include <QStringList>
 
@@ -7,24 +9,12 @@
 #include <string>
 
 // The program's command line, for players who fetch results with a script:
-//   zarvento --import FILE [--game NAME] [--file-game VALUE] [--draw VALUE|all] [--dry-run]
-//   zarvento --stats PAGE [--game NAME] [--from DATE] [--to DATE] [--last N] [--draw
-//   midday|evening] zarvento --report cost|backtest --list FILE --play TYPE --stake S [--from DATE
-//   --to DATE]
-//            [--random N] [--seed K] [--game NAME] [--csv]
-//   zarvento --help | --version
+// one command a run, --import, --update, --stats or --report, each in a file
+// of its own behind the Command of command.h; or --help, or --version. This
+// file reads the arguments and picks the command.
 // Both it and the windows take --folder DIR, the working folder.
 // It opens no window and needs no display. It writes only while no window of
 // the same program folder is open (the folder's lock).
-
-// Exit codes of the command line.
-enum ImportExit {
-    kImportDone = 0,
-    kImportRefused = 1, // the file or the history was refused, or could not be read or written
-    kImportUsage = 2,   // the command line itself is wrong
-    kImportChoose = 3,  // the file needs a choice (--file-game or --draw)
-    kImportPartial = 4, // merged, but rows in conflict with the history or the file were left out
-};
 
 // True when the arguments (the program's name first) ask for the command line:
 // any argument but the windowing library's own options ("-style fusion"). An

@@ -1,6 +1,7 @@
 #include "app/report_command.h"
 
 #include "logic/core/app_state.h"
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/line_file.h"
 #include "logic/core/text_util.h"
@@ -22,6 +23,60 @@ std::string wagerList() {
         names += std::string(names.empty() ? "" : ", ") + wagerName(w);
     return names;
 }
+
+ReportOptions reportOptions(const CommandArguments& arguments) {
+    ReportOptions report;
+    report.kind = arguments.value("--report").value_or("").toLower().toStdString();
+    report.list = arguments.path("--list");
+    report.play = arguments.text("--play").value_or("");
+    report.stake = arguments.text("--stake").value_or("");
+    if (const auto random = arguments.value("--random"))
+        report.randomLists = int(random->toULongLong());
+    if (const auto seed = arguments.value("--seed"))
+        report.seed = seed->toULongLong();
+    report.csv = arguments.has("--csv");
+    report.game = arguments.text("--game");
+    report.from = arguments.text("--from");
+    report.to = arguments.text("--to");
+    return report;
+}
+
+// A count of random lists or a seed: checked as it is read.
+CommandOption wholeNumberOption(const QString& name, std::optional<qulonglong> most) {
+    return {name, true, [name, most](const QString& value) {
+                bool ok = false;
+                const qulonglong n = value.toULongLong(&ok);
+                if (!ok || (most && n > *most))
+                    throw UsageError{name.toStdString() + " needs a whole number" +
+                                     (most ? " up to " + std::to_string(*most) : "")};
+            }};
+}
+
+const char* const kUsage =
+    "       zarvento --report cost --list FILE --play TYPE --stake S [--game NAME] [--csv]\n"
+    "       zarvento --report backtest --list FILE --play TYPE --stake S --from DATE --to DATE\n"
+    "                [--random N] [--seed K] [--game NAME] [--csv]\n";
+
+const char* const kHelp =
+    "  --report cost       what the ticket list costs for one drawing, the exact chance that\n"
+    "                      it wins anything and its expected return, from the game's prize\n"
+    "                      table (prizes/*.txt in the working folder; its latest version)\n"
+    "  --report backtest   the list played on every drawing from --from to --to, in dollars,\n"
+    "                      beside --random N random lists of the same size (default 100)\n"
+    "                      drawn from --seed K (default 1): the same seed, the same lists\n"
+    "  --list FILE         the ticket list, one ticket a line (\"1 2 3\")\n"
+    "  --play TYPE         Straight, Box, Straight/Box, Combo, Front Pair, Back Pair or\n"
+    "                      Split Pair (any case, blanks optional: straightbox, front-pair)\n"
+    "  --stake S           the stake in dollars: 0.50, 1; a Combo pays one stake per order\n"
+    "  --csv               the cost report as one row play,stake,tickets,cost,chance,\n"
+    "                      expected_return; the back-test as one row a drawing\n"
+    "                      date,number,cost,winning_tickets,prize; header line first, money\n"
+    "                      in dollars with two decimals, the chance with six decimals.\n"
+    "                      A prize that is not known is left out of every sum and counted.\n";
+
+const char* const kExitStatus =
+    "With --report: 0 written, 1 the list, prize table, play or dates cannot be used,\n"
+    "2 a wrong command line.\n";
 
 } // namespace
 
@@ -82,15 +137,71 @@ void RunReport(const ReportOptions& o, const std::string& appDir, std::ostream& 
     const SharedHistory history = ReadDrawingHistory(path, digits);
     if (!history)
         throw AppError("There is no drawing history " + path + ".");
-    for (const std::string& date : {*o.from, *o.to}) {
+    const DrawingDate from(*o.from), to(*o.to);
+    for (const DrawingDate& date : {from, to}) {
         bool found = false;
         for (const DrawingRecord& d : *history)
-            found = found || d.DateText == date;
+            found = found || d.Date == date;
         if (!found)
-            throw AppError("No drawing of " + path + " is dated " + date + ".");
+            throw AppError("No drawing of " + path + " is dated " + date.text() + ".");
     }
-    const DrawingHistory span = DrawingSpan(*history, *o.from, *o.to);
+    const DrawingHistory span = DrawingSpan(*history, from, to);
     const DollarBacktest test =
         RunDollarBacktest(*table, play, list.tickets, span, o.randomLists, o.seed);
     out << (o.csv ? BacktestCsv(test) : BacktestReport(test, state.GameName));
+}
+
+QList<CommandOption> ReportCommand::options() const {
+    return {{"--report"},
+            {"--list"},
+            {"--play"},
+            {"--stake"},
+            wholeNumberOption("--random", 100000),
+            wholeNumberOption("--seed", std::nullopt),
+            {"--csv", false},
+            {"--game"},
+            {"--from"},
+            {"--to"}};
+}
+
+std::string ReportCommand::usage() const {
+    return kUsage;
+}
+
+std::string ReportCommand::help() const {
+    return kHelp;
+}
+
+std::string ReportCommand::exitStatus() const {
+    return kExitStatus;
+}
+
+void ReportCommand::check(const CommandArguments& arguments) const {
+    for (const char* other : {"--import", "--update", "--stats", "--file-game", "--source",
+                              "--draw", "--last", "--dry-run"})
+        if (arguments.has(other))
+            throw UsageError{"--report goes with --list, --play, --stake, --game, --from, --to, "
+                             "--random, --seed, --csv and --folder only"};
+    const ReportOptions report = reportOptions(arguments);
+    if (report.kind != "backtest" && (arguments.has("--random") || arguments.has("--seed")))
+        throw UsageError{"--random and --seed go with --report backtest"};
+    if (const auto problem =
+            ReportUsageProblem(report, arguments.has("--from"), arguments.has("--to")))
+        throw UsageError{*problem};
+}
+
+int ReportCommand::execute(const CommandArguments& arguments, const CommandContext& context) const {
+    const ReportOptions report = reportOptions(arguments);
+    return RunReadingOnly(arguments, context,
+                          [&](const std::string& work, const std::string& shipped) {
+                              RunReport(report, work, context.out, shipped);
+                              return int(kImportDone);
+                          });
+}
+
+void ReportCommand::refuseWithoutIt(const CommandArguments& arguments) {
+    const ReportOptions report = reportOptions(arguments);
+    if (!report.list.empty() || !report.play.empty() || !report.stake.empty() ||
+        arguments.has("--random") || arguments.has("--seed") || report.csv)
+        throw UsageError{"--list, --play, --stake, --random, --seed and --csv go with --report"};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/command.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -26,3 +28,18 @@ std::optional<std::string> ReportUsageProblem(const ReportOptions& o, bool fromG
 // writes nothing) takes the one shipped in `shippedDir`.
 void RunReport(const ReportOptions& o, const std::string& appDir, std::ostream& out,
                const std::string& shippedDir = {});
+
+// --report: reads the history and the prize tables, writes nothing.
+class ReportCommand : public Command {
+public:
+    QString name() const override { return "--report"; }
+    QList<CommandOption> options() const override;
+    std::string usage() const override;
+    std::string help() const override;
+    std::string exitStatus() const override;
+    void check(const CommandArguments& arguments) const override;
+    int execute(const CommandArguments& arguments, const CommandContext& context) const override;
+
+    // The report's own options given to another command: UsageError.
+    static void refuseWithoutIt(const CommandArguments& arguments);
+};

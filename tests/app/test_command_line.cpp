@@ -417,6 +417,22 @@ TEST(StatsCommand, WritesAPageOverTheChosenRange) {
     EXPECT_EQ(csvBlock(midday.out, 0)[13].substr(0, 7), "12,1,0.");
 }
 
+TEST(StatsCommand, ADateIsTheSameDayWithOrWithoutLeadingZeros) {
+    ProgramFolder folder("NJ Pick 3", 3);
+    folder.setHistory({"7/31/2026 1 2 3", "8/1/2026 4 5 6", "9/9/2026 7 8 9", "12/1/2026 3 2 1",
+                       "12/2/2026 0 0 0"});
+    const Outcome plain =
+        run(folder, {"--stats", "base", "--from", "8/1/2026", "--to", "12/1/2026"});
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    EXPECT_EQ(csvBlock(plain.out, 0).size(), 4u);
+    for (const QStringList& zeros : {QStringList{"--from", "08/01/2026", "--to", "12/01/2026"},
+                                     QStringList{"--from", "08/1/2026", "--to", "12/1/2026"}}) {
+        const Outcome same = run(folder, QStringList{"--stats", "base"} << zeros);
+        EXPECT_EQ(same.code, 0) << same.err;
+        EXPECT_EQ(same.out, plain.out) << zeros.join(' ').toStdString();
+    }
+}
+
 TEST(StatsCommand, RefusesWhatItCannotAnswer) {
     ProgramFolder folder("NJ Pick 3", 3);
     folder.setHistory({"1/1/2026 1 2 3", "1/2/2026 1 x 9"});

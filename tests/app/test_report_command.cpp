@@ -110,6 +110,24 @@ TEST(ReportCommand, BacktestRowsLeaveUnknownPrizesOutAndRandomListsFollowTheSeed
               text.out);
 }
 
+TEST(ReportCommand, BacktestDatesAreTheSameDayWithOrWithoutLeadingZeros) {
+    ReportFolder f;
+    f.setHistory({"12/30/2022 1 2 3", "1/2/2023 3 2 1", "1/3/2023 4 4 5", "1/4/2023 0 0 0"});
+    const auto backtest = [&](const QString& from, const QString& to) {
+        return run(f, {"--report", "backtest", "--list", f.list(), "--play", "Box", "--stake",
+                       "0.50", "--csv", "--from", from, "--to", to});
+    };
+    const Outcome plain = backtest("1/2/2023", "1/3/2023");
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    // The rows name the drawings as the history writes them.
+    EXPECT_EQ(plain.out, "date,number,cost,winning_tickets,prize\n"
+                         "1/2/2023,3 2 1,1.50,2,80.00\n"
+                         "1/3/2023,4 4 5,1.50,1,80.00\n");
+    const Outcome zeros = backtest("01/02/2023", "01/03/2023");
+    EXPECT_EQ(zeros.code, 0) << zeros.err;
+    EXPECT_EQ(zeros.out, plain.out);
+}
+
 TEST(ReportCommand, WrongOptionsAreUsageAndWhatCannotBeUsedIsRefused) {
     ReportFolder f;
     const QString list = f.list();

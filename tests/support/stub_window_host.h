@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/filters/filter_area.h"
-#include "ui/widgets/window_host.h"
+#include "ui/host/window_host.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "logic/core/number_metrics.h"
+#include "logic/stats/stats_pages.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 // The sixteen filters of the tickets window, in run order: the order of the
 // controls, of the lines of a filter file and of a run.
@@ -38,13 +40,11 @@ constexpr std::size_t runIndex(Filter filter) {
     return std::size_t(filter);
 }
 
-// What a filter's "Show Graph" shows in the statistics window: the page, as
-// the window numbers its tabs (1 Base Analyze, 2 AC Analyze, 3 Number
-// Frequency; the filters cannot name the statistics' own constants), and the
-// column of the page's table to plot, -1 for none.
+// What a filter's "Show Graph" shows in the statistics window: the page, and
+// the column of the page's table to plot by its name, empty for none.
 struct FilterGraphTarget {
-    int page = 0;
-    int column = -1;
+    StatsPageKind page = StatsPageKind::Base;
+    std::string_view column;
     bool operator==(const FilterGraphTarget&) const = default;
 };
 

@@ -22,8 +22,8 @@ BackTestResult backTest(const FilterControls& controls, const DrawingHistory& hi
                         const std::string& historyPath) {
     BackTestResult result;
     if (!span.empty()) {
-        result.from = history[span.front()].DateText;
-        result.to = history[span.back()].DateText;
+        result.from = history[span.front()].Date.text();
+        result.to = history[span.back()].Date.text();
     }
     FilterControls metrics = controls;
     metrics.checked[kDeleteDrawingsFilter] = false;
@@ -69,7 +69,8 @@ BackTestResult backTest(const FilterControls& controls, const DrawingHistory& hi
         if (removedBy.empty())
             ++result.keptBySet;
         else
-            result.removed.push_back({drawing.DateText, drawing.NumberText, std::move(removedBy)});
+            result.removed.push_back(
+                {drawing.Date.text(), drawing.NumberText, std::move(removedBy)});
     }
     return result;
 }

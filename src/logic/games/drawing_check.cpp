@@ -1,5 +1,6 @@
 #include "logic/games/drawing_check.h"
 
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/core/text_util.h"
@@ -113,9 +114,9 @@ std::optional<std::string> BrokenDrawings(const std::string& path, const Drawing
                                // The line as the file holds it: the date and the
                                // number around the first blank.
                                const DrawingRecord& r = history[i];
-                               line = r.DateText.empty() && r.DigitSlice.empty()
+                               line = r.Date.isEmpty() && r.DigitSlice.empty()
                                           ? r.NumberText
-                                          : r.DateText + " " + r.NumberText;
+                                          : r.Date.text() + " " + r.NumberText;
                                return line;
                            });
 }
@@ -131,7 +132,7 @@ std::optional<std::string> AddDrawingWarning(const DrawingHistory& history, cons
     std::set<QDate> dates;
     bool dateTwice = false;
     for (const DrawingRecord& r : history) {
-        const QDate d = ParseDrawingDate(r.DateText);
+        const QDate& d = r.Date.day();
         if (!d.isValid())
             continue;
         newest = std::max(newest, d);
@@ -146,24 +147,4 @@ std::optional<std::string> AddDrawingWarning(const DrawingHistory& history, cons
         return "The drawings hold one drawing a date and already hold one of " + text +
                ". Add a second drawing of " + text + "?";
     return std::nullopt;
-}
-
-QDate ParseDrawingDate(const std::string& text) {
-    int parts[3] = {0, 0, 0};
-    size_t start = 0;
-    for (int p = 0; p < 3; ++p) {
-        const size_t end = p < 2 ? text.find('/', start) : text.size();
-        if (end == std::string::npos)
-            return {};
-        const std::string_view part = std::string_view(text).substr(start, end - start);
-        const size_t maxLength = p < 2 ? 2 : 4;
-        if (part.empty() || part.size() > maxLength || (p == 2 && part.size() != 4))
-            return {};
-        for (char c : part)
-            if (!isDecimalDigit(c))
-                return {};
-        parts[p] = *parseInt(part);
-        start = end + 1;
-    }
-    return QDate(parts[2], parts[0], parts[1]);
 }

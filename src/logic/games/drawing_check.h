@@ -46,6 +46,3 @@ void RequireDrawings(const std::string& path, const DrawingHistory& history, siz
 // holds that date while it holds no date twice (a game drawn once a day). No
 // value when neither is so.
 std::optional<std::string> AddDrawingWarning(const DrawingHistory& history, const QDate& date);
-
-// A history date, M/D/YYYY (leading zeros allowed); an invalid QDate otherwise.
-QDate ParseDrawingDate(const std::string& text);

@@ -1,5 +1,6 @@
 #include "logic/games/drawing_edits.h"
 
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/core/text_util.h"
@@ -22,11 +23,6 @@ bool endsWith(const std::string& text, const std::string& tail) {
 }
 
 } // namespace
-
-std::string DrawingDateText(const QDate& date) {
-    return std::to_string(date.month()) + "/" + std::to_string(date.day()) + "/" +
-           std::to_string(date.year());
-}
 
 std::string NewDrawingLine(const QDate& date, const std::string& numberText) {
     return DrawingDateText(date) + " " + trimmed(numberText);
@@ -66,13 +62,14 @@ DrawingEdit DeleteDrawing(Lines lines, int index) {
 
 namespace {
 
+// A line is found again as the file writes it: the editor changes lines, not days.
 bool holds(const DrawingRecord& record, const ChosenDrawing& chosen) {
-    return record.DateText == chosen.date && record.NumberText == chosen.number;
+    return record.Date.text() == chosen.date && record.NumberText == chosen.number;
 }
 
 bool sameDrawings(const DrawingHistory& a, const DrawingHistory& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.DateText == y.DateText && x.NumberText == y.NumberText;
+        return x.Date.text() == y.Date.text() && x.NumberText == y.NumberText;
     });
 }
 
@@ -81,7 +78,7 @@ bool sameDrawings(const DrawingHistory& a, const DrawingHistory& b) {
 ChosenDrawing ChosenDrawingAt(const DrawingHistory& shown, int row) {
     requireLine(shown.size(), row);
     const DrawingRecord& record = shown[size_t(row)];
-    ChosenDrawing chosen{record.DateText, record.NumberText, 0};
+    ChosenDrawing chosen{record.Date.text(), record.NumberText, 0};
     chosen.place = int(std::count_if(shown.begin(), shown.begin() + row,
                                      [&](const DrawingRecord& r) { return holds(r, chosen); }));
     return chosen;

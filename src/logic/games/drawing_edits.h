@@ -17,9 +17,6 @@ struct DrawingEdit {
     int selected = -1; // -1: no row
 };
 
-// The date as the history writes it: M/D/YYYY, no leading zeros (7/4/2006).
-std::string DrawingDateText(const QDate& date);
-
 // A new history line: the date, one space, the number text trimmed.
 std::string NewDrawingLine(const QDate& date, const std::string& numberText);
 

@@ -18,7 +18,7 @@ DrawingRecord ParseDrawingLine(const std::string& line, int digitCount) {
         r.NumberText = line;
         return r;
     }
-    r.DateText = line.substr(0, space);
+    r.Date = DrawingDate(line.substr(0, space));
     r.NumberText = line.substr(space + 1);
     r.DigitSlice = line.substr(space, size_t(2 * std::max(digitCount, 0)));
     return r;
@@ -100,16 +100,16 @@ void WriteDrawingHistory(const std::string& path, const Lines& lines) {
     writeLines(path, lines);
 }
 
-DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
-                           const std::string& to) {
+DrawingHistory DrawingSpan(const DrawingHistory& history, const DrawingDate& from,
+                           const DrawingDate& to) {
     const auto [first, end] = DrawingSpanLines(history, from, to);
     return DrawingHistory(history.begin() + ptrdiff_t(first), history.begin() + ptrdiff_t(end));
 }
 
-std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const std::string& from,
-                                           const std::string& to) {
+std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const DrawingDate& from,
+                                           const DrawingDate& to) {
     size_t first = 0;
-    while (first < history.size() && history[first].DateText != from)
+    while (first < history.size() && history[first].Date != from)
         ++first;
     if (first == history.size())
         return {0, 0};
@@ -117,10 +117,10 @@ std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const 
     // and the lines of that date right after it: a date drawn twice a day keeps
     // both drawings at either end (and From = To on it takes that date's).
     for (size_t i = first + 1; i < history.size(); ++i) {
-        if (history[i].DateText != to)
+        if (history[i].Date != to)
             continue;
         size_t end = i + 1;
-        while (end < history.size() && history[end].DateText == to)
+        while (end < history.size() && history[end].Date == to)
             ++end;
         return {first, end};
     }
@@ -135,14 +135,14 @@ std::vector<std::string> DrawingDates(const DrawingHistory& history) {
     std::vector<std::string> dates;
     dates.reserve(history.size());
     for (const auto& r : history)
-        dates.push_back(r.DateText);
+        dates.push_back(r.Date.text());
     return dates;
 }
 
 std::vector<int> DrawingNumbers(const DrawingRecord& drawing, int digitCount) {
     auto digits = ticketDigits(drawing.NumberText, digitCount);
     if (!digits)
-        throw ConvertError("The drawing of " + quotedLine(drawing.DateText) + " (\"" +
+        throw ConvertError("The drawing of " + quotedLine(drawing.Date.text()) + " (\"" +
                            quotedLine(drawing.NumberText) + "\") is not a number of " +
                            std::to_string(digitCount) + " digits");
     return std::move(*digits);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/core/drawing_date.h"
 #include "logic/core/line_file.h"
 
 #include <memory>
@@ -10,7 +11,7 @@
 
 // One line of a drawing history as the readers see it.
 struct DrawingRecord {
-    std::string DateText;   // before the first space; empty when there is none
+    DrawingDate Date;       // the text before the first space; empty when there is none
     std::string NumberText; // after the first space; the whole line when there is none
     std::string DigitSlice; // 2 x DigitCount characters from the first space on
 };
@@ -39,18 +40,19 @@ void WriteDrawingHistory(const std::string& path, const Lines& lines);
 // later run of lines dated `to` (both drawings of a date drawn twice a day), in
 // file order; to the end when no such line follows (`to` earlier in the file,
 // or equal to `from` on a date of one drawing); empty when no line is dated
-// `from`. Dates compare as
-// whole, exact texts. Every reader of a From/To choice takes its drawings here.
-DrawingHistory DrawingSpan(const DrawingHistory& history, const std::string& from,
-                           const std::string& to);
+// `from`. Dates compare as days (DrawingDate), so 08/01/2026 finds the lines
+// of 8/1/2026. Every reader of a From/To choice takes its drawings here.
+DrawingHistory DrawingSpan(const DrawingHistory& history, const DrawingDate& from,
+                           const DrawingDate& to);
 // The same lines as indices: [first, end), empty when no line is dated `from`.
-std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const std::string& from,
-                                           const std::string& to);
+std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const DrawingDate& from,
+                                           const DrawingDate& to);
 
 // "Total Drawings: " followed by the count.
 std::string DrawingCountText(size_t count);
 
-// The entries of the From and To lists: every line's date, in file order.
+// The entries of the From and To lists: every line's date as the file writes
+// it, in file order.
 std::vector<std::string> DrawingDates(const DrawingHistory& history);
 
 // The digit list of a drawing's number part, as a ticket line is read. A part

@@ -16,7 +16,7 @@ RangeSelection LastDrawingsSelection(const DrawingHistory& history, size_t count
     if (history.empty())
         return s;
     size_t from = history.size() - std::min(std::max<size_t>(count, 1), history.size());
-    while (from > 0 && history[from - 1].DateText == history[from].DateText)
+    while (from > 0 && history[from - 1].Date == history[from].Date)
         --from;
     s.from = int(from);
     s.to = int(history.size()) - 1;
@@ -27,7 +27,7 @@ namespace {
 
 bool holdsADateTwice(const DrawingHistory& history) {
     for (size_t i = 1; i < history.size(); ++i)
-        if (history[i].DateText == history[i - 1].DateText)
+        if (history[i].Date == history[i - 1].Date)
             return true;
     return false;
 }
@@ -39,17 +39,17 @@ std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> li
     if (end <= first || end > history.size())
         return "No drawings";
     const size_t last = end - 1;
-    const std::string& from = history[first].DateText;
-    const std::string& to = history[last].DateText;
+    const DrawingDate& from = history[first].Date;
+    const DrawingDate& to = history[last].Date;
     std::string text =
         std::to_string(end - first) + (end - first == 1 ? " drawing, " : " drawings, ");
     if (from != to) {
-        text += from + " to ";
+        text += from.text() + " to ";
     } else if (last > first) {
-        return text + to; // both drawings of one date
+        return text + to.text(); // both drawings of one date
     }
-    text += to;
-    if (last > 0 && history[last - 1].DateText == to)
+    text += to.text();
+    if (last > 0 && history[last - 1].Date == to)
         text += " evening";
     else if (holdsADateTwice(history))
         text += " midday";
@@ -57,7 +57,7 @@ std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> li
 }
 
 DrawingRange SelectDrawingRange(const DrawingHistory& history,
-                                const std::optional<std::string>& from, const std::string& to) {
+                                const std::optional<DrawingDate>& from, const DrawingDate& to) {
     DrawingRange range;
     if (!from)
         return range;
@@ -66,7 +66,7 @@ DrawingRange SelectDrawingRange(const DrawingHistory& history,
     range.DateTexts.reserve(end - first);
     for (size_t i = first; i < end; ++i) {
         range.NumberTexts.push_back(history[i].DigitSlice);
-        range.DateTexts.push_back(history[i].DateText);
+        range.DateTexts.push_back(history[i].Date.text());
     }
     return range;
 }
@@ -80,16 +80,16 @@ namespace {
 // The first line of the history's first date held on two lines; the size when none.
 size_t firstDateDrawnTwice(const DrawingHistory& history) {
     for (size_t i = 1; i < history.size(); ++i)
-        if (history[i].DateText == history[i - 1].DateText)
+        if (history[i].Date == history[i - 1].Date)
             return i - 1;
     return history.size();
 }
 
 bool eveningAt(const DrawingHistory& history, size_t line, size_t firstTwice) {
-    const std::string& date = history[line].DateText;
-    if (line > 0 && history[line - 1].DateText == date)
+    const DrawingDate& date = history[line].Date;
+    if (line > 0 && history[line - 1].Date == date)
         return true;
-    if (line + 1 < history.size() && history[line + 1].DateText == date)
+    if (line + 1 < history.size() && history[line + 1].Date == date)
         return false;
     return line < firstTwice;
 }
@@ -147,14 +147,14 @@ std::vector<bool> EveningDrawings(const DrawingHistory& history) {
 }
 
 DrawingRange SelectDrawingRange(const DrawingHistory& history,
-                                const std::optional<std::string>& from, const std::string& to,
+                                const std::optional<DrawingDate>& from, const DrawingDate& to,
                                 DrawChoice draw) {
     if (draw == DrawChoice::Whole || !from)
         return SelectDrawingRange(history, from, to);
     DrawingRange range;
     for (size_t i : DrawLines(history, DrawingSpanLines(history, *from, to), draw)) {
         range.NumberTexts.push_back(history[i].DigitSlice);
-        range.DateTexts.push_back(history[i].DateText);
+        range.DateTexts.push_back(history[i].Date.text());
     }
     return range;
 }
@@ -167,9 +167,9 @@ std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> li
     const std::vector<size_t> chosen = DrawLines(history, lines, draw);
     if (chosen.empty())
         return "No " + kind + " drawings";
-    const std::string& from = history[chosen.front()].DateText;
-    const std::string& to = history[chosen.back()].DateText;
+    const DrawingDate& from = history[chosen.front()].Date;
+    const DrawingDate& to = history[chosen.back()].Date;
     std::string text = std::to_string(chosen.size()) + " " + kind +
                        (chosen.size() == 1 ? " drawing, " : " drawings, ");
-    return from == to ? text + to : text + from + " to " + to;
+    return from == to ? text + to.text() : text + from.text() + " to " + to.text();
 }

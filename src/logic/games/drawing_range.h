@@ -10,7 +10,7 @@
 // lists in file order. Entry i of both belongs to the same drawing.
 struct DrawingRange {
     std::vector<std::string> NumberTexts; // each drawing's DigitSlice (" 1 2 3")
-    std::vector<std::string> DateTexts;   // each drawing's DateText
+    std::vector<std::string> DateTexts;   // each drawing's date as the file writes it
 
     size_t size() const { return NumberTexts.size(); }
     bool empty() const { return NumberTexts.empty(); }
@@ -49,7 +49,7 @@ std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> li
 // `to` date (DrawingSpan). A From list with no entry chosen (`from` without
 // value) chooses no drawing.
 DrawingRange SelectDrawingRange(const DrawingHistory& history,
-                                const std::optional<std::string>& from, const std::string& to);
+                                const std::optional<DrawingDate>& from, const DrawingDate& to);
 
 // Which drawings of a game drawn twice a day a span takes: all of them, or
 // only the midday or only the evening ones.
@@ -87,5 +87,5 @@ std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> li
 
 // SelectDrawingRange, keeping only the drawings of `draw` among the span's.
 DrawingRange SelectDrawingRange(const DrawingHistory& history,
-                                const std::optional<std::string>& from, const std::string& to,
+                                const std::optional<DrawingDate>& from, const DrawingDate& to,
                                 DrawChoice draw);

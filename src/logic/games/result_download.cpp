@@ -11,6 +11,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 std::string sizeText(qint64 bytes) {
@@ -21,13 +23,18 @@ std::string sizeText(qint64 bytes) {
 
 } // namespace
 
+struct ResultDownload::Transfer {
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = nullptr;
+};
+
 ResultDownload::ResultDownload(QObject* parent)
-    : QObject(parent), manager_(new QNetworkAccessManager(this)) {}
+    : QObject(parent), transfer_(std::make_unique<Transfer>()) {}
 
 ResultDownload::~ResultDownload() {
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
+    if (QNetworkReply* reply = transfer_->reply) {
+        reply->disconnect(this);
+        reply->abort();
     }
 }
 
@@ -44,20 +51,21 @@ void ResultDownload::start(const std::string& address, const DownloadLimits& lim
     request.setMaximumRedirectsAllowed(limits.maxRedirects);
     request.setTransferTimeout(limits.stallMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, kAppTitle);
-    reply_ = manager_->get(request);
-    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+    QNetworkReply* reply = transfer_->manager.get(request);
+    transfer_->reply = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (received > limits_.maxBytes || total > limits_.maxBytes)
             return fail("the file is larger than " + sizeText(limits_.maxBytes) +
                         ", far more than a result file");
         emit progress(received, total);
     });
-    connect(reply_, &QNetworkReply::readyRead, this, [this] {
-        body_ += reply_->readAll();
+    connect(reply, &QNetworkReply::readyRead, this, [this] {
+        body_ += transfer_->reply->readAll();
         if (body_.size() > limits_.maxBytes)
             fail("the file is larger than " + sizeText(limits_.maxBytes) +
                  ", far more than a result file");
     });
-    connect(reply_, &QNetworkReply::finished, this, [this] { done(); });
+    connect(reply, &QNetworkReply::finished, this, [this] { done(); });
 }
 
 void ResultDownload::cancel() {
@@ -73,11 +81,10 @@ void ResultDownload::fail(const std::string& reason) {
     finished_ = true;
     failure_ = "Cannot fetch \"" + address_ + "\": " + reason + ".";
     body_.clear();
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-        reply_->deleteLater();
-        reply_ = nullptr;
+    if (QNetworkReply* reply = std::exchange(transfer_->reply, nullptr)) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
     }
     emit finished();
 }
@@ -85,7 +92,7 @@ void ResultDownload::fail(const std::string& reason) {
 void ResultDownload::done() {
     if (finished_)
         return;
-    QNetworkReply* reply = reply_;
+    QNetworkReply* reply = transfer_->reply;
     body_ += reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
@@ -145,8 +152,7 @@ void ResultDownload::done() {
     if (!reason.empty())
         return fail(reason);
     finished_ = true;
-    reply_->deleteLater();
-    reply_ = nullptr;
+    std::exchange(transfer_->reply, nullptr)->deleteLater();
     emit finished();
 }
 

@@ -5,11 +5,9 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <memory>
 #include <optional>
 #include <string>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 // How far a download may go: far above a real result file, and short of
 // waiting for ever on a server that says nothing.
@@ -50,8 +48,9 @@ private:
     void fail(const std::string& reason);
     void done();
 
-    QNetworkAccessManager* manager_;
-    QNetworkReply* reply_ = nullptr;
+    // The connection stays inside the download: no other source opens one.
+    struct Transfer;
+    std::unique_ptr<Transfer> transfer_;
     std::string address_;
     DownloadLimits limits_;
     QByteArray body_;

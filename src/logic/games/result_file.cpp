@@ -3,6 +3,7 @@
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"
 
+#include "logic/core/drawing_date.h"
 #include "logic/core/text_util.h"
 
 #include <QRegularExpression>
@@ -30,41 +31,6 @@ std::string lowerLetters(const std::string& text) {
 
 bool hasLetter(const std::string& text) {
     return std::any_of(text.begin(), text.end(), isLetter);
-}
-
-// "Dec 11, 2026" and "December 11 2026" become "2026-12-11", so that no
-// separator splits them.
-std::string withIsoMonthNames(const std::string& line) {
-    static const QRegularExpression monthDate("\\b(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)"
-                                              "[a-z]*\\.?\\s+(\\d{1,2}),?\\s+(\\d{4})\\b",
-                                              QRegularExpression::CaseInsensitiveOption);
-    static const char* const months[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                         "jul", "aug", "sep", "oct", "nov", "dec"};
-    // Cheap test first: most files have no month names at all.
-    if (!hasLetter(line))
-        return line;
-    QString text = QString::fromLatin1(line);
-    QString out;
-    qsizetype at = 0;
-    auto it = monthDate.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const std::string month = m.captured(1).toLower().toStdString();
-        int number = 1;
-        for (int i = 0; i < 12; ++i)
-            if (month == months[i])
-                number = i + 1;
-        out += text.mid(at, m.capturedStart() - at);
-        out += QString("%1-%2-%3")
-                   .arg(m.captured(3))
-                   .arg(number, 2, 10, QChar('0'))
-                   .arg(m.captured(2).toInt(), 2, 10, QChar('0'));
-        at = m.capturedEnd();
-    }
-    if (at == 0)
-        return line;
-    out += text.mid(at);
-    return out.toLatin1().toStdString();
 }
 
 enum class Separator { Tab, Semicolon, Comma, Blank };
@@ -107,54 +73,6 @@ std::vector<std::string> splitFields(const std::string& line, Separator sep) {
     }
     fields.push_back(trimmedBlanks(current));
     return fields;
-}
-
-// A two-digit year is the latest year ending in those digits that is not after
-// this year: in 2026, 26 is 2026 and 27 is 1927. A fixed pivot would turn the
-// years just ahead into drawings of the future.
-int twoOrFourDigitYear(int year, size_t length, int thisYear) {
-    if (length == 4)
-        return year;
-    const int inThisCentury = thisYear - thisYear % 100 + year;
-    return inThisCentury > thisYear ? inThisCentury - 100 : inThisCentury;
-}
-
-// Reads a run of digits at `at`; returns its value and length.
-std::pair<int, size_t> digitsAt(const std::string& text, size_t at) {
-    size_t n = 0;
-    int value = 0;
-    while (at + n < text.size() && isDecimalDigit(text[at + n]) && n < 5) {
-        value = value * 10 + (text[at + n] - '0');
-        ++n;
-    }
-    return {value, n};
-}
-
-// A date at the start of the field (M/D/YYYY, MM/DD/YY, M-D-YYYY, YYYY-MM-DD,
-// YYYY/MM/DD), followed by nothing, a blank or "T" and a time of day.
-QDate parseFieldDate(const std::string& field, int thisYear) {
-    auto [a, la] = digitsAt(field, 0);
-    if (la == 0 || la > 4 || la >= field.size())
-        return {};
-    const char sep = field[la];
-    if (sep != '/' && sep != '-' && sep != '.')
-        return {};
-    auto [b, lb] = digitsAt(field, la + 1);
-    if (lb == 0 || lb > 2 || la + 1 + lb >= field.size() || field[la + 1 + lb] != sep)
-        return {};
-    const size_t cAt = la + 2 + lb;
-    auto [c, lc] = digitsAt(field, cAt);
-    const size_t end = cAt + lc;
-    if (end < field.size() && field[end] != ' ' && field[end] != 'T')
-        return {};
-    QDate date;
-    if (la == 4 && lc >= 1 && lc <= 2)
-        date = QDate(a, b, c);
-    else if (la <= 2 && (lc == 4 || (lc == 2 && sep == '/')))
-        date = QDate(twoOrFourDigitYear(c, lc, thisYear), a, b);
-    if (!date.isValid() || date.year() < 1900)
-        return {};
-    return date;
 }
 
 // The digits of a field that holds a whole number: "123", "1-2-3", "1,2,3",
@@ -260,7 +178,7 @@ std::optional<size_t> findDate(const LineFields& line, int thisYear, QDate& date
     for (size_t i = 0; i < line.size(); ++i) {
         if (line.column(i) == Column::Ignored)
             continue;
-        date = parseFieldDate(line[i], thisYear);
+        date = ParseResultDate(line[i], thisYear);
         if (date.isValid())
             return i;
     }
@@ -476,7 +394,7 @@ Lines textsToSplit(const Lines& lines) {
     Lines texts;
     texts.reserve(lines.size());
     for (const auto& line : lines)
-        texts.push_back(withIsoMonthNames(line));
+        texts.push_back(WithIsoMonthDates(line));
     if (!texts.empty() && texts[0].compare(0, 3, "\xEF\xBB\xBF") == 0)
         texts[0].erase(0, 3);
     return texts;

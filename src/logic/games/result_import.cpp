@@ -1,5 +1,6 @@
 #include "logic/games/result_import.h"
 
+#include "logic/core/drawing_date.h"
 #include "logic/core/text_util.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"

@@ -155,8 +155,8 @@ DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
     test.drawings.reserve(span.size());
     for (const DrawingRecord& d : span) {
         const std::vector<int> digits = DrawingNumbers(d, table.digitCount);
-        drawings.push_back({outcomeIndex(digits), table.versionOn(ParseDrawingDate(d.DateText))});
-        test.drawings.push_back({d.DateText, d.NumberText, 0, {}, 0, 0});
+        drawings.push_back({outcomeIndex(digits), table.versionOn(d.Date.day())});
+        test.drawings.push_back({d.Date.text(), d.NumberText, 0, {}, 0, 0});
     }
     std::vector<int> times(table.digitCount == 3 ? 1000 : 10000, 0);
     for (const auto& t : tickets) {

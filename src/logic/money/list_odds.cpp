@@ -1,5 +1,6 @@
 #include "logic/money/list_odds.h"
 
+#include "logic/core/drawing_date.h"
 #include "logic/games/drawing_edits.h"
 #include "logic/money/outcome_prizes.h"
 

@@ -26,8 +26,10 @@ std::string shortMoneyText(Cents cents);
 // the amount is beyond a billion dollars.
 std::optional<Cents> parseMoney(std::string_view text);
 
-// The ways a ticket is played, each at a stake (what the player pays for one
-// ticket, or for one order of it in a Combo):
+// The play type: the way a ticket is played, each at a stake (what the player
+// pays for one ticket, or for one order of it in a Combo). The one name of a
+// play throughout the program: the lists and the money figures, the plays
+// saved, the winning check and the command line all speak of a Wager.
 // - Straight: the drawing in the ticket's order;
 // - Box: the drawing in any order of the ticket's digits (a ticket or a drawing
 //   of one repeated digit has no box);
@@ -35,8 +37,9 @@ std::optional<Cents> parseMoney(std::string_view text);
 // - Combo: a Straight on every distinct order of the ticket, one stake each;
 // - FrontPair, BackPair: the first two, the last two digits in place;
 // - SplitPair (Pick-3 only): the first and the last digit in place.
-// Not to be confused with PlayType (logic/tickets/winning_check.h), which names
-// the kinds of win the Check Winning page lists.
+// A prize table's rows are not plays but kinds of win (PrizeKind): a Box wins
+// as a Box 3-way or a Box 6-way by the drawing's digits, and Straight/Box and
+// Combo are paid from the rows of other plays.
 enum class Wager { Straight, Box, StraightBox, Combo, FrontPair, BackPair, SplitPair };
 inline constexpr Wager kWagers[] = {Wager::Straight, Wager::Box,       Wager::StraightBox,
                                     Wager::Combo,    Wager::FrontPair, Wager::BackPair,
@@ -47,7 +50,8 @@ const char* wagerName(Wager wager);
 // A wager's name in any case, with or without its blanks, dashes or slash
 // ("straight/box", "StraightBox", "front-pair"); nullopt for any other text.
 std::optional<Wager> parseWager(std::string_view text);
-// The wagers a game of `digitCount` digits offers: Split Pair only in Pick-3.
+// The play types a game of `digitCount` digits offers, in the order the
+// windows list them: Split Pair only in Pick-3.
 std::vector<Wager> wagersOf(int digitCount);
 
 // A wager and its stake: how every ticket of a list is played.

@@ -1,5 +1,6 @@
 #include "logic/money/prize_table.h"
 
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/core/text_util.h"

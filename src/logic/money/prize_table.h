@@ -36,6 +36,8 @@
 // every version: the prize is not known. It is never guessed: every sum leaves
 // it out and counts what it left out.
 
+// A kind of win, one row of a table; not a play (Wager): a play is paid from
+// one or more rows, a Box from the row of the drawing's number of orders.
 enum class PrizeKind { Straight, Box3, Box6, Box4, Box12, Box24, FrontPair, BackPair, SplitPair };
 
 // "Straight", "Box 3-way", ..., "Split Pair", as the table writes them.

@@ -4,6 +4,7 @@
 #include "logic/core/number_metrics.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -160,6 +161,52 @@ std::optional<std::string> PlayProblem(const PrizeTable& table, const Play& play
                ": it offers " + list + ".";
     }
     return std::nullopt;
+}
+
+std::vector<Cents> offeredStakes(const PrizeTable* table, Wager wager) {
+    std::vector<Cents> out;
+    const PrizeVersion* version = table ? table->current() : nullptr;
+    if (!version)
+        return out;
+    std::vector<PrizeKind> kinds;
+    switch (wager) {
+    case Wager::Straight:
+    case Wager::Combo:
+        kinds = {PrizeKind::Straight};
+        break;
+    case Wager::Box:
+    case Wager::StraightBox:
+        kinds = {PrizeKind::Box3,  PrizeKind::Box6,  PrizeKind::Box4,
+                 PrizeKind::Box12, PrizeKind::Box24, PrizeKind::Straight};
+        break;
+    case Wager::FrontPair:
+        kinds = {PrizeKind::FrontPair};
+        break;
+    case Wager::BackPair:
+        kinds = {PrizeKind::BackPair};
+        break;
+    case Wager::SplitPair:
+        kinds = {PrizeKind::SplitPair};
+        break;
+    }
+    for (PrizeKind kind : kinds) {
+        const auto found = version->lines.find(kind);
+        if (found == version->lines.end() || !found->second.known)
+            continue;
+        for (Cents stake : found->second.stakes)
+            out.push_back(wager == Wager::StraightBox ? 2 * stake : stake);
+        break;
+    }
+    return out;
+}
+
+std::vector<Cents> stakesOfTable(const PrizeTable& table) {
+    std::set<Cents> stakes;
+    if (const PrizeVersion* now = table.current())
+        for (const auto& [kind, line] : now->lines)
+            if (line.known)
+                stakes.insert(line.stakes.begin(), line.stakes.end());
+    return {stakes.begin(), stakes.end()};
 }
 
 ListTickets TicketsOfLines(const Lines& lines, int digitCount) {

@@ -53,6 +53,17 @@ TicketPrize PrizeOfTicket(const PrizeVersion* version, int digitCount, const Pla
 // and $1.00").
 std::optional<std::string> PlayProblem(const PrizeTable& table, const Play& play);
 
+// The stakes to offer for a play type under the table's current version, for
+// the player to choose from: those of the Straight line for Straight and
+// Combo, of the first known box line (else the Straight line) for Box, twice
+// those for Straight/Box, of the pair's line for a pair. Empty without a table
+// or a version, or when no such line is known.
+std::vector<Cents> offeredStakes(const PrizeTable* table, Wager wager);
+// Every stake some known line of the current version offers, ascending: the
+// stakes of a play whose play type is chosen beside them. They are not checked
+// against the play type: PlayProblem refuses one its lines do not offer.
+std::vector<Cents> stakesOfTable(const PrizeTable& table);
+
 // The tickets of a list's lines: every line that is a ticket of `digitCount`
 // digits, and the 1-based numbers of the other lines (an empty line too),
 // which are played by no one.

@@ -14,30 +14,18 @@ QString text(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
-// Column indexes looked up by name once per fill, at the first row that needs
-// them: a missing column stops the run there, after the rows stored before it.
-class ColumnIndexes {
-public:
-    explicit ColumnIndexes(const std::vector<QString>& names) : names_(names) {}
-    const std::vector<int>& of(const TableFill& fill) {
-        if (indexes_.empty())
-            for (const QString& name : names_)
-                indexes_.push_back(fill.columnIndex(name));
-        return indexes_;
+// Computes a page's grid and stores it; when the computation fails, the rows
+// computed before the failure are stored before it is passed on.
+template <class Compute>
+void computeAndStore(TableFill& fill, std::vector<QString> columns, Compute compute) {
+    ValueGrid grid(std::move(columns));
+    try {
+        compute(grid);
+    } catch (...) {
+        StoreValueGrid(fill, grid);
+        throw;
     }
-
-private:
-    const std::vector<QString>& names_;
-    std::vector<int> indexes_;
-};
-
-// Appends `values`, given in the order of `names`, at their columns.
-void appendNamed(TableFill& fill, ColumnIndexes& columns, std::vector<QVariant>&& values) {
-    const std::vector<int>& at = columns.of(fill);
-    std::vector<QVariant> row(size_t(fill.columns().size()));
-    for (size_t i = 0; i < values.size(); ++i)
-        row[size_t(at[i])] = std::move(values[i]);
-    fill.AppendRow(row);
+    StoreValueGrid(fill, grid);
 }
 
 } // namespace
@@ -62,24 +50,46 @@ std::vector<QString> DistributionPrefixes(int digitCount) {
     return {"Th", "Hu", "Te", "Un"};
 }
 
-void AnalyzeDistribution(TableFill& fill, const DrawingRange& range, int digitCount) {
-    const std::vector<QString> prefixes = DistributionPrefixes(digitCount);
-    // Column of each (position, digit), looked up when first written.
-    std::vector<std::array<int, 10>> columns(prefixes.size());
-    for (auto& block : columns)
-        block.fill(-1);
-    const int dateColumn = range.empty() ? -1 : fill.columnIndex("Date");
-    for (size_t i = 0; i < range.size(); ++i) {
-        for (size_t k = 0; k < prefixes.size(); ++k) {
-            const int d = DrawingDigit(range.NumberTexts[i], int(k)); // one character: 0 to 9
-            int& column = columns[k][size_t(d)];
+void StoreValueGrid(TableFill& fill, const ValueGrid& grid) {
+    std::vector<int> at(grid.columns().size(), -1);
+    for (size_t r = 0; r < grid.rowCount(); ++r) {
+        const auto [begin, end] = grid.row(r);
+        for (const ValueGrid::Cell* cell = begin; cell != end; ++cell) {
+            int& column = at[size_t(cell->column)];
             if (column < 0)
-                column = fill.columnIndex(prefixes[k] + QString::number(d));
-            fill.set(column, d);
+                column = fill.columnIndex(grid.columns()[size_t(cell->column)]);
+            if (cell->isText)
+                fill.set(column, grid.text(*cell));
+            else
+                fill.set(column, cell->value);
         }
-        fill.set(dateColumn, range.DateTexts[i]);
         fill.appendSetRow();
     }
+}
+
+std::vector<QString> DistributionColumns(int digitCount) {
+    std::vector<QString> columns = {"Date"};
+    for (const QString& prefix : DistributionPrefixes(digitCount))
+        for (int d = 0; d < 10; ++d)
+            columns.push_back(prefix + QString::number(d));
+    return columns;
+}
+
+void ComputeDistribution(ValueGrid& grid, const DrawingRange& range, int digitCount) {
+    grid.reserve(range.size(), size_t(1 + digitCount), 16);
+    for (size_t i = 0; i < range.size(); ++i) {
+        grid.set(0, range.DateTexts[i]);
+        for (int k = 0; k < digitCount; ++k) {
+            const int d = DrawingDigit(range.NumberTexts[i], k); // one character: 0 to 9
+            grid.set(1 + 10 * k + d, d);
+        }
+        grid.endRow();
+    }
+}
+
+void AnalyzeDistribution(TableFill& fill, const DrawingRange& range, int digitCount) {
+    computeAndStore(fill, DistributionColumns(digitCount),
+                    [&](ValueGrid& grid) { ComputeDistribution(grid, range, digitCount); });
 }
 
 const std::vector<QString>& BaseAnalyzeColumns() {
@@ -127,17 +137,21 @@ std::vector<QVariant> BaseAnalyzeRow(const std::string& date, const std::string&
     return row;
 }
 
-void AnalyzeBase(TableFill& fill, const DrawingRange& range, int digitCount) {
-    ColumnIndexes columns(BaseAnalyzeColumns());
+void ComputeBase(ValueGrid& grid, const DrawingRange& range, int digitCount) {
+    grid.reserve(range.size(), 12, 32);
     for (size_t i = 0; i < range.size(); ++i) {
         const std::array<int, 10> measures = BaseMeasures(range.NumberTexts[i], digitCount);
-        const std::vector<int>& at = columns.of(fill);
-        fill.set(at[0], range.DateTexts[i]);
-        fill.set(at[1], range.NumberTexts[i]);
+        grid.set(0, range.DateTexts[i]);
+        grid.set(1, range.NumberTexts[i]);
         for (size_t k = 0; k < measures.size(); ++k)
-            fill.set(at[2 + k], measures[k]);
-        fill.appendSetRow();
+            grid.set(int(2 + k), measures[k]);
+        grid.endRow();
     }
+}
+
+void AnalyzeBase(TableFill& fill, const DrawingRange& range, int digitCount) {
+    computeAndStore(fill, BaseAnalyzeColumns(),
+                    [&](ValueGrid& grid) { ComputeBase(grid, range, digitCount); });
 }
 
 const std::vector<QString>& ACColumns() {
@@ -150,16 +164,20 @@ std::vector<QVariant> ACRow(const std::string& date, const std::string& numberTe
     return {text(date), text(numberText), ACOf(numberText, digitCount)};
 }
 
-void AnalyzeAC(TableFill& fill, const DrawingRange& range, int digitCount) {
-    ColumnIndexes columns(ACColumns());
+void ComputeAC(ValueGrid& grid, const DrawingRange& range, int digitCount) {
+    grid.reserve(range.size(), 3, 32);
     for (size_t i = 0; i < range.size(); ++i) {
         const int ac = ACOf(range.NumberTexts[i], digitCount);
-        const std::vector<int>& at = columns.of(fill);
-        fill.set(at[0], range.DateTexts[i]);
-        fill.set(at[1], range.NumberTexts[i]);
-        fill.set(at[2], ac);
-        fill.appendSetRow();
+        grid.set(0, range.DateTexts[i]);
+        grid.set(1, range.NumberTexts[i]);
+        grid.set(2, ac);
+        grid.endRow();
     }
+}
+
+void AnalyzeAC(TableFill& fill, const DrawingRange& range, int digitCount) {
+    computeAndStore(fill, ACColumns(),
+                    [&](ValueGrid& grid) { ComputeAC(grid, range, digitCount); });
 }
 
 std::vector<FrequencyRow> NumberFrequencies(const DrawingRange& range, int digitCount) {
@@ -249,11 +267,26 @@ std::vector<QVariant> FrequencyValues(const FrequencyRow& r, int total, int digi
     return values;
 }
 
+void ComputeFrequency(ValueGrid& grid, const std::vector<FrequencyRow>& rows, int total,
+                      int digitCount) {
+    for (const FrequencyRow& r : rows) {
+        const std::vector<QVariant> values = FrequencyValues(r, total, digitCount);
+        for (size_t c = 0; c < values.size(); ++c) {
+            const QVariant& v = values[c];
+            if (v.typeId() == QMetaType::QString)
+                grid.set(int(c), v.toString().toLatin1().toStdString());
+            else if (v.isValid())
+                grid.set(int(c), v.toLongLong());
+        }
+        grid.endRow();
+    }
+}
+
 void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount) {
     const std::vector<FrequencyRow> rows = NumberFrequencies(range, digitCount);
-    ColumnIndexes columns(FrequencyColumns());
-    for (const FrequencyRow& r : rows)
-        appendNamed(fill, columns, FrequencyValues(r, int(range.size()), digitCount));
+    computeAndStore(fill, FrequencyColumns(), [&](ValueGrid& grid) {
+        ComputeFrequency(grid, rows, int(range.size()), digitCount);
+    });
 }
 
 QString PercentText(int count, int total) {

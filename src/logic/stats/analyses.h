@@ -2,6 +2,7 @@
 
 #include "logic/games/drawing_range.h"
 #include "logic/stats/skip_tally.h"
+#include "logic/stats/stats_table.h"
 #include "logic/store/table_fill.h"
 
 #include <QString>
@@ -28,8 +29,19 @@ std::vector<int> DrawingDigits(const std::string& numberText, int digitCount);
 // Column prefixes of the distribution blocks: Hu, Te, Un, preceded by Th in Pick-4.
 std::vector<QString> DistributionPrefixes(int digitCount);
 
+// Each stored page is computed once into a grid of values under its table's
+// column names (ComputeX appends the rows one by one, so a failure leaves the
+// rows before it in the grid); AnalyzeX stores that grid in the fill, and the
+// page's text (pattern_pages.h) shows the same grid.
+
+// Stores the grid's rows in the fill, each cell under its column, looked up by
+// name when first written: a missing column stops the fill there.
+void StoreValueGrid(TableFill& fill, const ValueGrid& grid);
+
 // "Number Distribute": one row per drawing, "Date" and, per position, the digit
 // in its own column of the position's block (Hu3 = 3), every other column empty.
+std::vector<QString> DistributionColumns(int digitCount);
+void ComputeDistribution(ValueGrid& grid, const DrawingRange& range, int digitCount);
 void AnalyzeDistribution(TableFill& fill, const DrawingRange& range, int digitCount);
 
 // The columns of "BaseAnalyze" in stored order; the filter graph buttons address
@@ -38,11 +50,13 @@ const std::vector<QString>& BaseAnalyzeColumns();
 // One row of "BaseAnalyze": date, number text unchanged, then the ten measures.
 std::vector<QVariant> BaseAnalyzeRow(const std::string& date, const std::string& numberText,
                                      int digitCount);
+void ComputeBase(ValueGrid& grid, const DrawingRange& range, int digitCount);
 void AnalyzeBase(TableFill& fill, const DrawingRange& range, int digitCount);
 
 // The columns of "AC": "Date", "Drawings", "AC Value".
 const std::vector<QString>& ACColumns();
 std::vector<QVariant> ACRow(const std::string& date, const std::string& numberText, int digitCount);
+void ComputeAC(ValueGrid& grid, const DrawingRange& range, int digitCount);
 void AnalyzeAC(TableFill& fill, const DrawingRange& range, int digitCount);
 
 // "Number Frequency": one row per digit 0 to 9 with, per position, how many
@@ -71,6 +85,9 @@ bool FrequencyColumnShown(const QString& column, int digitCount);
 // One row of "NumbersFrequency" in the order of FrequencyColumns(); the
 // Thousand cells of Pick-3 and averages without value are empty.
 std::vector<QVariant> FrequencyValues(const FrequencyRow& row, int total, int digitCount);
+// The grid of "NumbersFrequency" (columns FrequencyColumns()) from the rows.
+void ComputeFrequency(ValueGrid& grid, const std::vector<FrequencyRow>& rows, int total,
+                      int digitCount);
 void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount);
 
 // The position names, Thousand first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/games/drawing_range.h"
+#include "logic/stats/stats_pages.h"
 #include "logic/stats/stats_table.h"
 
 #include <QString>
@@ -11,24 +12,6 @@
 
 class StoreQuery;
 
-// The statistics window's pages, in tab order.
-// The first four fill a table of the result store; the others are computed
-// as text (pattern_pages.h) and shown as such.
-enum AnalyzePage {
-    kDistributionPage = 0,
-    kBasePage = 1,
-    kACPage = 2,
-    kFrequencyPage = 3,
-    kPairsPage = 4,
-    kBoxesPage = 5,
-    kSumsPage = 6,
-};
-inline constexpr int kAnalyzePageCount = 7;
-
-// The table a page shows: "disp3" / "disp4" by the digit count, "BaseAnalyze",
-// "AC", "NumbersFrequency"; empty for any other index.
-QString AnalyzeTable(int page, int digitCount);
-
 // What the From and To lists show: the From text only when an entry is chosen;
 // and which drawings of a date drawn twice the span keeps.
 struct RangeChoice {
@@ -37,20 +20,21 @@ struct RangeChoice {
     DrawChoice draw = DrawChoice::Whole;
 };
 
-// One refresh of a page. When the history file does not exist, nothing changes
-// and the answer is false. Otherwise the page's table is emptied, `range` is
+// One refresh of a stored page (the others give false). When the history file does not exist,
+// nothing changes and the answer is false. Otherwise the page's table is emptied, `range` is
 // replaced by the drawings of the choice, `showCount` is told their number, the
 // page's analysis appends its rows and the fill ends (one transaction, one
 // model refresh). A line of the range that is not a drawing throws ConvertError
 // naming the file, the line number and the line, before any row is stored; a
 // failure inside the analysis keeps the rows stored before it and is passed on.
-bool RefreshAnalyzePage(StoreQuery& query, int page, const std::string& historyPath, int digitCount,
-                        const RangeChoice& choice, DrawingRange& range,
+bool RefreshAnalyzePage(StoreQuery& query, StatsPageKind page, const std::string& historyPath,
+                        int digitCount, const RangeChoice& choice, DrawingRange& range,
                         const std::function<void(size_t)>& showCount = {});
 
-// One refresh of a page computed as text (kPairsPage and on): the range as
+// One refresh of a page computed as text: the range as
 // RefreshAnalyzePage chooses it, then the page. No value when the history file
 // does not exist (nothing changes then).
-std::optional<StatsPage> RefreshStatsPage(int page, const std::string& historyPath, int digitCount,
-                                          const RangeChoice& choice, DrawingRange& range,
+std::optional<StatsPage> RefreshStatsPage(StatsPageKind page, const std::string& historyPath,
+                                          int digitCount, const RangeChoice& choice,
+                                          DrawingRange& range,
                                           const std::function<void(size_t)>& showCount = {});

@@ -6,6 +6,8 @@
 #include "logic/store/result_store.h"
 #include "logic/store/table_fill.h"
 
+#include <QSqlRecord>
+
 #include <algorithm>
 #include <map>
 
@@ -54,9 +56,14 @@ int GraphValue(std::string_view cellText) {
     return parseInt(cellText).value_or(0);
 }
 
-ColumnSeries ReadColumnSeries(const ResultStore& store, const QString& table, int column) {
+ColumnSeries ReadColumnSeries(const ResultStore& store, const QString& table,
+                              const QString& column) {
+    const int at = store.connection().record(table).indexOf(column);
+    if (at < 0)
+        throw StoreError(
+            ("The result store has no column \"" + column + "\" in " + table + ".").toStdString());
     ColumnSeries series;
-    ForEachLabelledCell(store, table, column, [&](std::string_view label, std::string_view cell) {
+    ForEachLabelledCell(store, table, at, [&](std::string_view label, std::string_view cell) {
         series.Labels << QString::fromUtf8(label.data(), qsizetype(label.size()));
         series.Values.push_back(GraphValue(cell));
     });

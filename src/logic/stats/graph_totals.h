@@ -34,8 +34,9 @@ struct ColumnSeries {
     QStringList Labels;
     std::vector<int> Values;
 };
-// Reads every row of the table; a column beyond the table's last throws StoreError.
-ColumnSeries ReadColumnSeries(const ResultStore& store, const QString& table, int column);
+// Reads every row of the table; a column the table does not have throws StoreError.
+ColumnSeries ReadColumnSeries(const ResultStore& store, const QString& table,
+                              const QString& column);
 
 // The value a graph plots for a cell's text: the integer, or 0.
 int GraphValue(std::string_view cellText);

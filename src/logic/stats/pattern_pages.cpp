@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -79,12 +80,6 @@ std::vector<std::vector<int>> digitsOf(const DrawingRange& range, int digitCount
 }
 
 } // namespace
-
-const std::vector<std::string>& StatsPageNames() {
-    static const std::vector<std::string> names = {"distribution", "base",  "ac",  "frequency",
-                                                   "pairs",        "boxes", "sums"};
-    return names;
-}
 
 StatsPage PairsPage(const DrawingRange& range, int digitCount) {
     struct Kind {
@@ -289,19 +284,22 @@ StatsPage SumsPage(const DrawingRange& range, int digitCount) {
     return page;
 }
 
-StatsPage DistributionPage(const DrawingRange& range, int digitCount) {
+namespace {
+
+// The text of a stored page's grid: the columns `shown` keeps, under `titles`.
+StatsPage textPage(const char* name, const ValueGrid& values, const QStringList& titles,
+                   const std::function<bool(const QString&)>& shown = {}) {
     StatsGrid grid;
-    grid.Name = "Number Distribute";
-    grid.Titles << "Date";
-    for (int k = 0; k < digitCount; ++k)
-        for (int d = 0; d < 10; ++d)
-            grid.Titles << QString::number(d);
-    for (size_t i = 0; i < range.size(); ++i) {
-        QStringList row{QString::fromLatin1(range.DateTexts[i].c_str())};
-        for (int k = 0; k < digitCount; ++k) {
-            const int digit = DrawingDigit(range.NumberTexts[i], k);
-            for (int d = 0; d < 10; ++d)
-                row << (d == digit ? QString::number(d) : QString());
+    grid.Name = name;
+    grid.Titles = titles;
+    for (size_t r = 0; r < values.rowCount(); ++r) {
+        QStringList row = values.rowText(r);
+        if (shown) {
+            QStringList kept;
+            for (size_t c = 0; c < values.columns().size(); ++c)
+                if (shown(values.columns()[c]))
+                    kept << row[qsizetype(c)];
+            row = std::move(kept);
         }
         grid.Rows.push_back(std::move(row));
     }
@@ -310,35 +308,32 @@ StatsPage DistributionPage(const DrawingRange& range, int digitCount) {
     return page;
 }
 
-namespace {
-
-StatsPage
-storedRowsPage(const char* name, const std::vector<QString>& titles, const DrawingRange& range,
-               std::vector<QVariant> (*rowOf)(const std::string&, const std::string&, int),
-               int digitCount) {
-    StatsGrid grid;
-    grid.Name = name;
-    for (const QString& t : titles)
-        grid.Titles << t;
-    for (size_t i = 0; i < range.size(); ++i) {
-        QStringList row;
-        for (const QVariant& v : rowOf(range.DateTexts[i], range.NumberTexts[i], digitCount))
-            row << v.toString();
-        grid.Rows.push_back(std::move(row));
-    }
-    StatsPage page;
-    page.Grids.push_back(std::move(grid));
-    return page;
+QStringList titlesOf(const std::vector<QString>& columns) {
+    return {columns.begin(), columns.end()};
 }
 
 } // namespace
 
+StatsPage DistributionPage(const DrawingRange& range, int digitCount) {
+    ValueGrid values(DistributionColumns(digitCount));
+    ComputeDistribution(values, range, digitCount);
+    QStringList titles{"Date"};
+    for (int k = 0; k < digitCount; ++k)
+        for (int d = 0; d < 10; ++d)
+            titles << QString::number(d);
+    return textPage("Number Distribute", values, titles);
+}
+
 StatsPage BasePage(const DrawingRange& range, int digitCount) {
-    return storedRowsPage("Base Analyze", BaseAnalyzeColumns(), range, &BaseAnalyzeRow, digitCount);
+    ValueGrid values(BaseAnalyzeColumns());
+    ComputeBase(values, range, digitCount);
+    return textPage("Base Analyze", values, titlesOf(values.columns()));
 }
 
 StatsPage ACPage(const DrawingRange& range, int digitCount) {
-    return storedRowsPage("AC Analyze", ACColumns(), range, &ACRow, digitCount);
+    ValueGrid values(ACColumns());
+    ComputeAC(values, range, digitCount);
+    return textPage("AC Analyze", values, titlesOf(values.columns()));
 }
 
 std::vector<StatsVerdict> FrequencyVerdicts(const std::vector<FrequencyRow>& rows, int digitCount) {
@@ -380,41 +375,21 @@ StatsPage FrequencyChancePage(const std::vector<FrequencyRow>& rows, int total, 
 
 StatsPage FrequencyPage(const DrawingRange& range, int digitCount) {
     const std::vector<FrequencyRow> rows = NumberFrequencies(range, digitCount);
-    StatsGrid grid;
-    grid.Name = "Number Frequency";
-    const std::vector<QString> titles = FrequencyColumns();
-    for (const FrequencyRow& r : rows) {
-        const std::vector<QVariant> values = FrequencyValues(r, int(range.size()), digitCount);
-        QStringList row;
-        for (size_t c = 0; c < values.size(); ++c)
-            if (FrequencyColumnShown(titles[c], digitCount))
-                row << values[c].toString();
-        grid.Rows.push_back(std::move(row));
-    }
-    for (const QString& t : titles)
-        if (FrequencyColumnShown(t, digitCount))
-            grid.Titles << t;
+    ValueGrid values(FrequencyColumns());
+    ComputeFrequency(values, rows, int(range.size()), digitCount);
+    const auto shown = [digitCount](const QString& c) {
+        return FrequencyColumnShown(c, digitCount);
+    };
+    QStringList titles;
+    for (const QString& t : values.columns())
+        if (shown(t))
+            titles << t;
     StatsPage page = FrequencyChancePage(rows, int(range.size()), digitCount);
-    page.Grids.insert(page.Grids.begin(), std::move(grid));
+    page.Grids.insert(page.Grids.begin(),
+                      std::move(textPage("Number Frequency", values, titles, shown).Grids[0]));
     return page;
 }
 
 StatsPage BuildStatsPage(StatsPageKind kind, const DrawingRange& range, int digitCount) {
-    switch (kind) {
-    case StatsPageKind::Distribution:
-        return DistributionPage(range, digitCount);
-    case StatsPageKind::Base:
-        return BasePage(range, digitCount);
-    case StatsPageKind::AC:
-        return ACPage(range, digitCount);
-    case StatsPageKind::Frequency:
-        return FrequencyPage(range, digitCount);
-    case StatsPageKind::Pairs:
-        return PairsPage(range, digitCount);
-    case StatsPageKind::Boxes:
-        return BoxesPage(range, digitCount);
-    case StatsPageKind::Sums:
-        return SumsPage(range, digitCount);
-    }
-    return {};
+    return statsPageInfo(kind).build(range, digitCount);
 }

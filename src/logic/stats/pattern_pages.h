@@ -2,6 +2,7 @@
 
 #include "logic/games/drawing_range.h"
 #include "logic/stats/analyses.h"
+#include "logic/stats/stats_pages.h"
 #include "logic/stats/stats_table.h"
 
 #include <string>
@@ -13,13 +14,6 @@
 // z-score divides the count's distance from it by the binomial standard
 // deviation; counts and z-scores more than kMarkSd from expectation are
 // marked, and so is the longest current skip of each skip column.
-
-// The pages of the statistics window, in tab order: the four stored pages,
-// then the pages computed as text.
-enum class StatsPageKind { Distribution, Base, AC, Frequency, Pairs, Boxes, Sums };
-// The command line's page names: "distribution", "base", "ac", "frequency",
-// "pairs", "boxes", "sums".
-const std::vector<std::string>& StatsPageNames();
 
 // "Pairs": the 100 front pairs (first two digits), back pairs (last two) and,
 // in Pick-3, split pairs (first and last): count, expected, z, current skip
@@ -63,4 +57,5 @@ std::vector<StatsVerdict> FrequencyVerdicts(const std::vector<FrequencyRow>& row
 // the skip); then the tests of each position.
 StatsPage FrequencyChancePage(const std::vector<FrequencyRow>& rows, int total, int digitCount);
 
+// The page of `kind` over `range`, as its entry in the table of pages builds it.
 StatsPage BuildStatsPage(StatsPageKind kind, const DrawingRange& range, int digitCount);

@@ -34,6 +34,23 @@ std::string csvGrid(const StatsGrid& grid) {
 
 } // namespace
 
+QStringList ValueGrid::rowText(size_t r) const {
+    QStringList cells;
+    cells.reserve(qsizetype(columns_.size()));
+    for (size_t c = 0; c < columns_.size(); ++c)
+        cells << QString();
+    const auto [begin, end] = row(r);
+    for (const Cell* cell = begin; cell != end; ++cell) {
+        if (cell->isText) {
+            const std::string_view t = text(*cell);
+            cells[cell->column] = QString::fromLatin1(t.data(), qsizetype(t.size()));
+        } else {
+            cells[cell->column] = QString::number(cell->value);
+        }
+    }
+    return cells;
+}
+
 StatsGrid VerdictGrid(const std::vector<StatsVerdict>& verdicts) {
     StatsGrid grid;
     grid.Name = "Tests";

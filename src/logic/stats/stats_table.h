@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,56 @@ struct StatsGrid {
     std::vector<std::pair<std::pair<int, int>, CellMark>> Marks;
 
     void mark(int row, int column, CellMark how) { Marks.push_back({{row, column}, how}); }
+};
+
+// A stored page's figures, computed once: the store keeps each cell under its
+// column's name, the window's text and --stats show it as text. A cell holds
+// an integer, a text of the history's single-byte characters, or nothing.
+// Rows are built one at a time: only ended rows count, so that the rows
+// computed before a failure can still be stored.
+class ValueGrid {
+public:
+    explicit ValueGrid(std::vector<QString> columns) : columns_(std::move(columns)) {}
+
+    const std::vector<QString>& columns() const { return columns_; }
+    // Room for `rows` rows of `cells` cells and `textBytes` bytes of text each.
+    void reserve(size_t rows, size_t cells, size_t textBytes) {
+        cells_.reserve(rows * cells);
+        rowEnds_.reserve(rows);
+        texts_.reserve(rows * textBytes);
+    }
+    size_t rowCount() const { return rowEnds_.size(); }
+
+    // The cells of the row being built, by column position.
+    void set(int column, long long value) { cells_.push_back({column, false, value, 0}); }
+    void set(int column, std::string_view text) {
+        cells_.push_back({column, true, (long long)(texts_.size()), int(text.size())});
+        texts_.append(text);
+    }
+    void endRow() { rowEnds_.push_back(cells_.size()); }
+
+    struct Cell {
+        int column;
+        bool isText;
+        long long value; // the integer, or where the text starts
+        int length;      // the text's length
+    };
+    // The cells set in row `row`, in the order they were set.
+    std::pair<const Cell*, const Cell*> row(size_t row) const {
+        const size_t begin = row == 0 ? 0 : rowEnds_[row - 1];
+        return {cells_.data() + begin, cells_.data() + rowEnds_[row]};
+    }
+    std::string_view text(const Cell& cell) const {
+        return std::string_view(texts_).substr(size_t(cell.value), size_t(cell.length));
+    }
+    // A row as the page shows it: one text per column, empty where nothing is set.
+    QStringList rowText(size_t row) const;
+
+private:
+    std::vector<QString> columns_;
+    std::vector<Cell> cells_;
+    std::vector<size_t> rowEnds_;
+    std::string texts_;
 };
 
 // A test of a whole table against chance, and what it says.

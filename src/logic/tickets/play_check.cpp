@@ -1,6 +1,7 @@
 #include "logic/tickets/play_check.h"
 
 #include "logic/core/app_state.h"
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/number_metrics.h"
 #include "logic/core/text_util.h"
@@ -33,8 +34,8 @@ public:
         const std::vector<bool> evening = EveningDrawings(history);
         int place = 0;
         for (size_t i = 0; i < history.size(); ++i) {
-            place = i > 0 && history[i - 1].DateText == history[i].DateText ? place + 1 : 1;
-            const QDate date = ParseDrawingDate(history[i].DateText);
+            place = i > 0 && history[i - 1].Date == history[i].Date ? place + 1 : 1;
+            const QDate& date = history[i].Date.day();
             if (date.isValid() && place <= 2)
                 lines_.push_back({{date, place}, i, evening[i]});
         }

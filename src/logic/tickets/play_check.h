@@ -1,9 +1,9 @@
 #pragma once
 
+#include "logic/export/grid_export.h"
 #include "logic/games/drawing_history.h"
 #include "logic/games/game_folder.h"
 #include "logic/money/prize_table.h"
-#include "logic/tickets/grid_export.h"
 #include "logic/tickets/play_ledger.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "logic/tickets/play_ledger.h"
 
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/number_metrics.h"
 #include "logic/core/text_util.h"

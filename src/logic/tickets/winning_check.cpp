@@ -1,5 +1,6 @@
 #include "logic/tickets/winning_check.h"
 
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/text_util.h"
 #include "logic/games/drawing_check.h"
@@ -17,19 +18,6 @@ std::vector<int> sorted(std::vector<int> v) {
 }
 
 } // namespace
-
-const char* PlayTypeName(PlayType play) {
-    switch (play) {
-    case PlayType::Straight:
-        return "Straight";
-    case PlayType::Box:
-        return "Box";
-    case PlayType::FrontPair:
-        return "Front Pair";
-    default:
-        return "Back Pair";
-    }
-}
 
 std::string DrawingChoiceText(const std::string& dateText, const std::string& numberText) {
     return dateText + "  " + numberText;
@@ -82,16 +70,16 @@ WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& 
         ++result.checked;
         WinningTicket win{id, tickets[i], {}};
         if (*t == drawn)
-            win.plays.push_back(PlayType::Straight);
+            win.plays.push_back(Wager::Straight);
         if (!result.boxName.empty() && sorted(*t) == drawnSorted)
-            win.plays.push_back(PlayType::Box);
+            win.plays.push_back(Wager::Box);
         if ((*t)[0] == drawn[0] && (*t)[1] == drawn[1])
-            win.plays.push_back(PlayType::FrontPair);
+            win.plays.push_back(Wager::FrontPair);
         if ((*t)[size_t(n - 2)] == drawn[size_t(n - 2)] &&
             (*t)[size_t(n - 1)] == drawn[size_t(n - 1)])
-            win.plays.push_back(PlayType::BackPair);
-        for (PlayType p : win.plays)
-            ++result.counts[int(p)];
+            win.plays.push_back(Wager::BackPair);
+        for (Wager p : win.plays)
+            ++result.counts[p];
         if (!win.plays.empty())
             result.winners.push_back(std::move(win));
     }
@@ -101,11 +89,11 @@ WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& 
 std::string WinningCheckReport(const WinningCheckResult& r, int digitCount) {
     std::string out = "Drawing: " + r.drawingDate + "   " + r.drawingNumber + "\n";
     out += "Tickets checked: " + std::to_string(r.checked) + "\n\n";
-    for (int p = 0; p < kPlayTypeCount; ++p) {
-        out += PlayTypeName(PlayType(p));
-        if (PlayType(p) == PlayType::Box)
+    for (Wager p : kCheckedWagers) {
+        out += wagerName(p);
+        if (p == Wager::Box)
             out += r.boxName.empty() ? " (no box for this drawing)" : " (" + r.boxName + ")";
-        out += ": " + std::to_string(r.counts[p]) + "\n";
+        out += ": " + std::to_string(r.count(p)) + "\n";
     }
     out += "\n";
     if (r.winners.empty()) {
@@ -115,7 +103,7 @@ std::string WinningCheckReport(const WinningCheckResult& r, int digitCount) {
         for (const auto& w : r.winners) {
             out += "ID " + std::to_string(w.id) + "\t" + w.ticket + "\t";
             for (size_t k = 0; k < w.plays.size(); ++k)
-                out += std::string(k ? ", " : "") + PlayTypeName(w.plays[k]);
+                out += std::string(k ? ", " : "") + wagerName(w.plays[k]);
             out += "\n";
         }
     }

@@ -4,17 +4,19 @@
 #include "logic/money/prize_table.h"
 #include "logic/money/ticket_prize.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
-// The play types a ticket can win against a drawing.
-enum class PlayType { Straight, Box, FrontPair, BackPair };
-inline constexpr int kPlayTypeCount = 4;
+// The plays the check looks for in every ticket, in the order the report
+// counts them: a ticket may win as several at once.
+inline constexpr Wager kCheckedWagers[] = {Wager::Straight, Wager::Box, Wager::FrontPair,
+                                           Wager::BackPair};
 
 struct WinningTicket {
     int id;             // 1-based position in the check list
     std::string ticket; // the ticket line as it stands
-    std::vector<PlayType> plays;
+    std::vector<Wager> plays;
 };
 
 struct NotCheckedTicket {
@@ -27,7 +29,12 @@ struct WinningCheckResult {
     std::string drawingNumber;
     std::string boxName; // "6-way", "3-way", "24-way", ...; empty when the drawing has no box
     int checked = 0;     // tickets compared with the drawing
-    int counts[kPlayTypeCount] = {};
+    std::map<Wager, int> counts; // the winning tickets of each checked play
+
+    int count(Wager play) const {
+        const auto found = counts.find(play);
+        return found == counts.end() ? 0 : found->second;
+    }
     std::vector<WinningTicket> winners;
     std::vector<NotCheckedTicket> notChecked;
 };
@@ -43,8 +50,6 @@ std::string BoxName(const std::vector<int>& drawing);
 // that is not such a number throws AppError.
 WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& drawingDate,
                                        const std::string& drawingNumber, int digitCount);
-
-const char* PlayTypeName(PlayType play);
 
 // A drawing as the drawing selector offers it: its date and its number, so the
 // drawings of one date can be told apart ("12/11/2026  4 5 6").

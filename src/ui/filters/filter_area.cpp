@@ -1,6 +1,7 @@
 #include "ui/filters/filter_area.h"
 
 #include "logic/core/app_state.h"
+#include "logic/core/drawing_date.h"
 #include "logic/core/file_names.h"
 #include "logic/core/platform.h"
 #include "logic/filters/delete_drawings.h"
@@ -400,7 +401,13 @@ void FilterArea::setText(int filter, const std::string& text) {
 void FilterArea::selectDates(const std::string& from, const std::string& to) {
     for (auto [combo, date] : {std::pair{fromList_, &from}, std::pair{toList_, &to}}) {
         const QSignalBlocker block(combo);
-        combo->setCurrentIndex(combo->findText(QString::fromLatin1(*date), Qt::MatchExactly));
+        // The file may write a date another way than the history (08/01/2026).
+        const DrawingDate wanted(*date);
+        int found = -1;
+        for (int i = 0; i < combo->count() && found < 0; ++i)
+            if (DrawingDate(combo->itemText(i).toLatin1().toStdString()) == wanted)
+                found = i;
+        combo->setCurrentIndex(found);
     }
 }
 

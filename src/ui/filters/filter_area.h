@@ -4,7 +4,7 @@
 #include "logic/filters/filter_file.h"
 #include "logic/filters/filter_set.h"
 #include "logic/games/drawing_history.h"
-#include "ui/widgets/filter_pane.h"
+#include "ui/host/filter_pane.h"
 
 #include <array>
 

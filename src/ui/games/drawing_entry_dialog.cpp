@@ -1,6 +1,7 @@
 #include "ui/games/drawing_entry_dialog.h"
 
 #include "logic/core/app_state.h"
+#include "logic/core/drawing_date.h"
 #include "logic/core/platform.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"

@@ -9,15 +9,16 @@
 #include "logic/games/drawing_history.h"
 #include "logic/games/game_folder.h"
 #include "logic/games/lottery_set.h"
+#include "logic/tickets/play_check.h"
 #include "ui/games/import_dialog.h"
 #include "ui/games/results_update.h"
+#include "ui/host/window_host.h"
 #include "ui/widgets/command_action.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/drawing_list_model.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/plays_notice.h"
 #include "ui/widgets/widget_kit.h"
-#include "ui/widgets/window_host.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -144,7 +145,7 @@ void DrawingsDialog::rebuildList() {
     selectIndex(LastRow(count));
     // Every change comes through here (Add, Insert, Edit, Load, Import...,
     // Update Results); a check that finds nothing new writes and says nothing.
-    CheckPlaysAndSay(*playsNotice_);
+    playsNotice_->say(CheckLoadedGamePlays(appState()));
 }
 
 int DrawingsDialog::selectedIndex() const {

@@ -23,11 +23,9 @@ ImportResultsDialog::ImportResultsDialog(QWidget* parent, const std::string& res
     build(displayPath(resultPath));
 }
 
-ImportResultsDialog::ImportResultsDialog(QWidget* parent, const Lines& resultLines,
-                                         const std::string& address, std::string historyPath,
-                                         int digitCount, const std::string& gameName)
-    : QDialog(parent), session_(resultLines, std::move(historyPath), digitCount, gameName,
-                                platform().now().date()) {
+ImportResultsDialog::ImportResultsDialog(QWidget* parent, ImportSession session,
+                                         const std::string& address)
+    : QDialog(parent), session_(std::move(session)) {
     build(QString::fromLocal8Bit(address));
 }
 
@@ -88,9 +86,7 @@ void ImportResultsDialog::build(const QString& from) {
     refreshPreview();
 }
 
-void ImportResultsDialog::choose(const std::optional<std::string>& fileGame,
-                                 const std::optional<std::string>& draw) {
-    const ImportChoice chosen = session_.choose(fileGame, draw);
+void ImportResultsDialog::choose(const ImportChoice& chosen) {
     if (session_.file().games.size() > 1)
         gameList_->setCurrentIndex(gameList_->findText(QString::fromLatin1(chosen.game)));
     drawList_->setCurrentIndex(chosen.draw ? drawList_->findData(int(*chosen.draw)) : 0);

@@ -21,14 +21,13 @@ public:
     // Reads the result file (FileError when it cannot).
     ImportResultsDialog(QWidget* parent, const std::string& resultPath, std::string historyPath,
                         int digitCount, const std::string& gameName);
-    // The same for a result file fetched from `address`.
-    ImportResultsDialog(QWidget* parent, const Lines& resultLines, const std::string& address,
-                        std::string historyPath, int digitCount, const std::string& gameName);
+    // The same for a result file already read, fetched from `address`.
+    ImportResultsDialog(QWidget* parent, ImportSession session, const std::string& address);
 
     const ResultFile& file() const { return session_.file(); }
-    // Chooses the file's game and the draw time as the command line's options
-    // would (a results source's file-game= and draw=); throws ImportChoiceError.
-    void choose(const std::optional<std::string>& fileGame, const std::optional<std::string>& draw);
+    // Shows the file's game and the draw time chosen as the command line's
+    // options would choose them (a results source's file-game= and draw=).
+    void choose(const ImportChoice& chosen);
 
     // The preview for the current choices; "Import" is enabled when it adds drawings.
     void refreshPreview();

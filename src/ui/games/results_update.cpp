@@ -5,11 +5,10 @@
 #include "logic/core/platform.h"
 #include "logic/games/game_folder.h"
 #include "logic/games/lottery_set.h"
-#include "logic/games/result_download.h"
 #include "logic/games/result_sources.h"
+#include "logic/games/results_update.h"
 #include "ui/games/import_dialog.h"
 
-#include <QEventLoop>
 #include <QProgressDialog>
 
 bool CurrentGameHasSource() {
@@ -21,14 +20,14 @@ bool CurrentGameHasSource() {
     }
 }
 
-bool UpdateResults(QWidget* parent) {
+bool UpdateResults(QWidget* parent, const std::function<void()>& afterMerge) {
     const AppState& state = appState();
     const std::string game = CurrentGameName(state);
     const auto source = ResultSourceOf(state.AppDir, game);
     if (!source) {
         platform().showMessage(QString::fromLocal8Bit(
-            "The game \"" + game + "\" has no results source. Add its line to \"" +
-            state.AppDir + kResultSourcesFile + "\": game | address | draw=Evening"));
+            "The game \"" + game + "\" has no results source. Add its line to \"" + state.AppDir +
+            kResultSourcesFile + "\": game | address | draw=Evening"));
         return false;
     }
     const QString address = QString::fromLocal8Bit(source->address);
@@ -37,32 +36,27 @@ bool UpdateResults(QWidget* parent) {
     progress.setWindowTitle("Update Results");
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
-    ResultDownload download;
-    QEventLoop loop;
-    QObject::connect(&progress, &QProgressDialog::canceled, &download, &ResultDownload::cancel);
-    QObject::connect(&download, &ResultDownload::progress, &progress,
-                     [&progress](qint64 received, qint64 total) {
-                         // Kilobytes, so that the bar's int holds any size allowed.
-                         progress.setMaximum(total > 0 ? int(total >> 10) + 1 : 0);
-                         progress.setValue(int(received >> 10));
-                     });
-    QObject::connect(&download, &ResultDownload::finished, &loop, &QEventLoop::quit);
-    download.start(source->address);
-    if (!download.isFinished())
-        loop.exec();
+
+    ResultsUpdateSteps steps;
+    steps.progress = [&progress](qint64 received, qint64 total) {
+        // Kilobytes, so that the bar's int holds any size allowed.
+        progress.setMaximum(total > 0 ? int(total >> 10) + 1 : 0);
+        progress.setValue(int(received >> 10));
+    };
+    steps.fetched = [&progress](qint64) { progress.close(); };
+    steps.preview = [&](ImportSession session, const ImportChoice& choice) {
+        ImportResultsDialog dialog(parent, std::move(session), source->address);
+        dialog.choose(choice);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    steps.merged = afterMerge;
+    ResultsUpdate update(std::move(steps));
+    QObject::connect(&progress, &QProgressDialog::canceled, &progress,
+                     [&update] { update.cancel(); });
+    const ResultsUpdateOutcome outcome = update.run(
+        *source, {GameFolderOf(state).history(), state.DigitCount, game, platform().now().date()});
     progress.close();
-    if (download.wasCancelled())
-        return false;
-    if (download.failure()) {
-        platform().showError(QString::fromLocal8Bit(*download.failure() + " Nothing was written."));
-        return false;
-    }
-    ImportResultsDialog dialog(parent, splitLines(download.body().toStdString()), source->address,
-                               GameFolderOf(state).history(), state.DigitCount, game);
-    if (const auto other = OtherLayoutReason(dialog.file(), source->address)) {
-        platform().showError(QString::fromLocal8Bit(*other + " Nothing was written."));
-        return false;
-    }
-    dialog.choose(source->fileGame, source->draw);
-    return dialog.exec() == QDialog::Accepted;
+    if (outcome.kind == ResultsUpdateOutcome::Kind::Refused)
+        platform().showError(QString::fromLocal8Bit(outcome.refusal + " Nothing was written."));
+    return outcome.kind == ResultsUpdateOutcome::Kind::Written;
 }

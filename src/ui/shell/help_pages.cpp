@@ -1,5 +1,7 @@
 #include "ui/shell/help_pages.h"
 
+#include "logic/stats/stats_pages.h"
+
 #include <iterator>
 
 std::string manualFolder(const std::string& appDir) {
@@ -8,31 +10,32 @@ std::string manualFolder(const std::string& appDir) {
 
 namespace {
 
-// The page of each topic, in the order of HelpTopic.
+// The page of each topic, in the order of HelpTopic; a statistics page's own
+// topic is the one its entry in the table of pages names.
 const char* const kPages[kHelpTopicCount] = {
-    "index.html",                        // Contents
-    "getting-started.html",              // GettingStarted
-    "games.html",                        // Games
-    "games.html#add-game",               // AddGame
-    "history.html",                      // History
-    "history.html#one-drawing",          // OneDrawing
-    "history.html#import",               // Import
-    "statistics.html",                   // Statistics
-    "statistics.html#number-distribute", // NumberDistribution
-    "statistics.html#base-analyze",      // BaseAnalysis
-    "statistics.html#ac-analyze",        // ACAnalysis
-    "statistics.html#number-frequency",  // NumberFrequency
-    "statistics.html#patterns",          // Patterns
-    "graph.html",                        // Graph
-    "tickets.html",                      // Tickets
-    "filters.html",                      // Filters
-    "filters.html#test",                 // TestFilters
-    "delete-drawings.html",              // DeleteDrawings
-    "winning.html",                      // CheckWinning
-    "winning.html#result",               // WinningResult
-    "tickets.html#add-a-ticket",         // AddTicket
-    "printing.html",                     // Printing
-    "winning.html#plays",                // Plays
+    "index.html",                                    // Contents
+    "getting-started.html",                          // GettingStarted
+    "games.html",                                    // Games
+    "games.html#add-game",                           // AddGame
+    "history.html",                                  // History
+    "history.html#one-drawing",                      // OneDrawing
+    "history.html#import",                           // Import
+    "statistics.html",                               // Statistics
+    statsPageInfo(StatsPageKind::Distribution).help, // NumberDistribution
+    statsPageInfo(StatsPageKind::Base).help,         // BaseAnalysis
+    statsPageInfo(StatsPageKind::AC).help,           // ACAnalysis
+    statsPageInfo(StatsPageKind::Frequency).help,    // NumberFrequency
+    statsPageInfo(StatsPageKind::Pairs).help,        // Patterns
+    "graph.html",                                    // Graph
+    "tickets.html",                                  // Tickets
+    "filters.html",                                  // Filters
+    "filters.html#test",                             // TestFilters
+    "delete-drawings.html",                          // DeleteDrawings
+    "winning.html",                                  // CheckWinning
+    "winning.html#result",                           // WinningResult
+    "tickets.html#add-a-ticket",                     // AddTicket
+    "printing.html",                                 // Printing
+    "winning.html#plays",                            // Plays
 };
 
 } // namespace

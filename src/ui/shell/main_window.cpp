@@ -4,6 +4,7 @@
 #include "logic/core/file_names.h"
 #include "logic/core/platform.h"
 #include "logic/games/lottery_set.h"
+#include "logic/tickets/play_check.h"
 #include "ui/filters/filter_area.h"
 #include "ui/games/drawings_dialog.h"
 #include "ui/games/results_update.h"
@@ -109,20 +110,26 @@ void MainWindow::buildMenus() {
 
     statisticsMenu_ = menuBar()->addMenu("Statistics(&A)");
     statisticsMenu_->setObjectName("Statistics1");
-    distributionItem_ = addItem(statisticsMenu_, "Numberdistribute1", "Number Distribute",
-                                "Open Number Distribute", &MainWindow::showNumberDistribution);
-    baseAnalysisItem_ = addItem(statisticsMenu_, "BaseAnalyze1", "Base Analyze....",
-                                "Open Base Analyze", &MainWindow::showBaseAnalysis);
-    acAnalysisItem_ = addItem(statisticsMenu_, "ACAnalyze1", "AC Analyze.....", "Open AC Analyze",
-                              &MainWindow::showACAnalysis);
-    frequencyItem_ = addItem(statisticsMenu_, "NumberFrequency1", "Number Frequency",
-                             "Number Frequency", &MainWindow::showNumberFrequency);
-    pairsItem_ = addItem(statisticsMenu_, "Pairs1", "Pairs", "Open Pairs", &MainWindow::showPairs);
-    boxesItem_ = addItem(statisticsMenu_, "Boxes1", "Boxes", "Open Boxes", &MainWindow::showBoxes);
-    sumsItem_ = addItem(statisticsMenu_, "Sums1", "Sums", "Open Sums", &MainWindow::showSums);
+    // One item a page, as the table of pages names it.
+    const auto pageItem = [this](StatsPageKind kind) {
+        const StatsPageInfo& page = statsPageInfo(kind);
+        auto* action = statisticsMenu_->addAction(page.menuCaption);
+        action->setObjectName(page.menuObject);
+        action->setStatusTip(page.menuHint);
+        connect(action, &QAction::triggered, this,
+                [this, kind] { guarded([&] { showStatisticsPage(kind); }); });
+        return action;
+    };
+    distributionItem_ = pageItem(StatsPageKind::Distribution);
+    baseAnalysisItem_ = pageItem(StatsPageKind::Base);
+    acAnalysisItem_ = pageItem(StatsPageKind::AC);
+    frequencyItem_ = pageItem(StatsPageKind::Frequency);
+    pairsItem_ = pageItem(StatsPageKind::Pairs);
+    boxesItem_ = pageItem(StatsPageKind::Boxes);
+    sumsItem_ = pageItem(StatsPageKind::Sums);
     statisticsMenu_->addSeparator();
     graphItem_ = addItem(statisticsMenu_, "ShowAnalyzeChart1", "Show Graph...", "Show Stat Graph",
-                         &MainWindow::showStatisticsGraph, QKeySequence("Ctrl+G"));
+                        &MainWindow::showStatisticsGraph, QKeySequence("Ctrl+G"));
 
     ticketsMenu_ = menuBar()->addMenu("Tickets(&T)");
     ticketsMenu_->setObjectName("Tickets1");
@@ -396,8 +403,7 @@ void MainWindow::openHelp() {
 void MainWindow::updateDrawingsOnline() {
     // The windows show the history the update changes, as for Edit Drawings.
     closeAllWindows();
-    if (UpdateResults(this))
-        CheckPlaysAndSay(*playsNotice_);
+    UpdateResults(this, [this] { playsNotice_->say(CheckLoadedGamePlays(appState())); });
 }
 
 void MainWindow::showPlays(QWidget* over) {

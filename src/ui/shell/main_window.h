@@ -2,7 +2,7 @@
 
 #include "logic/core/program_folders.h"
 #include "ui/games/game_switch.h"
-#include "ui/widgets/window_host.h"
+#include "ui/host/window_host.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,7 +23,7 @@ class MainStatusBar;
 class PlaysNotice;
 class StatisticsWindow;
 class TicketsWindow;
-enum class StatisticsPage;
+enum class StatsPageKind;
 
 // The frame: menu, tool bar, status bar and the MDI area holding the statistics
 // and tickets windows. Routes menu commands to the child windows' commands.
@@ -78,15 +78,7 @@ public:
     void loadFilters();
     void saveFilters();
     void printTickets();
-    // Routed to the statistics window, opened when closed: select a page and
-    // recompute it, or graph.
-    void showNumberDistribution();
-    void showBaseAnalysis();
-    void showACAnalysis();
-    void showNumberFrequency();
-    void showPairs();
-    void showBoxes();
-    void showSums();
+    // Routed to the statistics window, opened when closed: the graph of the page.
     void showStatisticsGraph();
 
     // Shows the graph window, with what it last showed.
@@ -136,7 +128,7 @@ private:
     void routeTo(QWidget* child, const std::function<bool()>& command);
     void routeToTickets(bool (TicketsWindow::*command)());
     void routeToStatistics(const std::function<void(StatisticsWindow&)>& command);
-    void showStatisticsPage(StatisticsPage page);
+    void showStatisticsPage(StatsPageKind page);
 
     QMdiArea* mdiArea_ = nullptr;
     MainStatusBar* statusPanel_ = nullptr;

@@ -62,36 +62,8 @@ void MainWindow::showCheckWinning() {
     routeToTickets(&TicketsWindow::showCheckWinning);
 }
 
-void MainWindow::showStatisticsPage(StatisticsPage page) {
+void MainWindow::showStatisticsPage(StatsPageKind page) {
     routeToStatistics([page](StatisticsWindow& window) { window.showPage(page); });
-}
-
-void MainWindow::showNumberDistribution() {
-    showStatisticsPage(StatisticsPage::NumberDistribution);
-}
-
-void MainWindow::showBaseAnalysis() {
-    showStatisticsPage(StatisticsPage::BaseAnalysis);
-}
-
-void MainWindow::showACAnalysis() {
-    showStatisticsPage(StatisticsPage::ACAnalysis);
-}
-
-void MainWindow::showNumberFrequency() {
-    showStatisticsPage(StatisticsPage::NumberFrequency);
-}
-
-void MainWindow::showPairs() {
-    showStatisticsPage(StatisticsPage::Pairs);
-}
-
-void MainWindow::showBoxes() {
-    showStatisticsPage(StatisticsPage::Boxes);
-}
-
-void MainWindow::showSums() {
-    showStatisticsPage(StatisticsPage::Sums);
 }
 
 void MainWindow::showStatisticsGraph() {

@@ -6,17 +6,20 @@
 #include "logic/store/result_store.h"
 #include "ui/stats/graph_window.h"
 
-void ShowColumnGraph(GraphWindow& chart, int column, const QString& table,
-                     const QString& windowCaption, const QString& titlePrefix,
-                     const QString& columnCaption) {
+void ShowColumnGraph(GraphWindow& chart, StatsPageKind page, int digitCount,
+                     const QString& column) {
+    const StatsPageInfo& info = statsPageInfo(page);
+    if (!info.graphCaption || !isStoredPage(page))
+        throw AppError(std::string("No graph of the page ") + info.caption);
     if (!resultStore)
         throw StoreError("The result store is not open.");
     StoreQuery& scratch = resultStore->tmpChartQuery;
-    const ColumnSeries series = ReadColumnSeries(*resultStore, table, column);
+    const ColumnSeries series =
+        ReadColumnSeries(*resultStore, storeTable(page, digitCount), column);
     chart.plot(series.Labels, series.Values);
-    chart.setChartTitle(GraphTitle(titlePrefix, columnCaption));
-    chart.setCaption(windowCaption, GraphRangeText(appState().GameName, series.Labels));
+    chart.setChartTitle(GraphTitle(info.graphCaption, column));
+    chart.setCaption(info.graphCaption, GraphRangeText(appState().GameName, series.Labels));
     FillGraphTotals(scratch, GraphTotals(series.Values));
-    chart.dressGrid(columnCaption);
+    chart.dressGrid(column);
     chart.showGraph();
 }

@@ -1,7 +1,9 @@
 #include "ui/stats/statistics_window.h"
 
 #include "logic/core/platform.h"
+#include "logic/stats/stats_pages.h"
 #include "logic/store/result_store.h"
+#include "ui/host/window_host.h"
 #include "ui/stats/grid_dressing.h"
 #include "ui/stats/stats_page_view.h"
 #include "ui/widgets/dialog_style.h"
@@ -9,7 +11,6 @@
 #include "ui/widgets/result_grid.h"
 #include "ui/widgets/span_presets.h"
 #include "ui/widgets/widget_kit.h"
-#include "ui/widgets/window_host.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -27,11 +28,41 @@
 
 namespace {
 
-QWidget* addPage(QTabWidget* pages, const char* name, const char* caption) {
+// The manual's topic of a page.
+HelpTopic helpTopicOf(StatsPageKind page) {
+    switch (page) {
+    case StatsPageKind::Distribution:
+        return HelpTopic::NumberDistribution;
+    case StatsPageKind::Base:
+        return HelpTopic::BaseAnalysis;
+    case StatsPageKind::AC:
+        return HelpTopic::ACAnalysis;
+    case StatsPageKind::Frequency:
+        return HelpTopic::NumberFrequency;
+    case StatsPageKind::Pairs:
+    case StatsPageKind::Boxes:
+    case StatsPageKind::Sums:
+        break;
+    }
+    return HelpTopic::Patterns;
+}
+
+QWidget* addPage(QTabWidget* pages, const char* name, StatsPageKind kind) {
     auto* page = new QWidget;
     page->setObjectName(name);
-    pages->addTab(page, caption);
+    pages->addTab(page, statsPageInfo(kind).caption);
+    setHelpTopic(page, helpTopicOf(kind));
     return page;
+}
+
+StatsPageView* addTextPage(QTabWidget* pages, const char* name, StatsPageKind kind,
+                           const std::vector<const char*>& grids) {
+    const char* caption = statsPageInfo(kind).caption;
+    auto* view = new StatsPageView(grids, caption);
+    view->setObjectName(name);
+    pages->addTab(view, caption);
+    setHelpTopic(view, helpTopicOf(kind));
+    return view;
 }
 
 ResultGrid* addGrid(QWidget* page, const char* name, const char* hint) {
@@ -72,42 +103,34 @@ void StatisticsWindow::buildPages() {
     pages->setObjectName("LMDPageControl");
     // At its smallest the window still shows a page of rows.
     pages->setMinimumHeight(240);
-    distributionPage = addPage(pages, "zsLMDTabSheet", "Number Distribute");
-    setHelpTopic(distributionPage, HelpTopic::NumberDistribution);
-    basePage = addPage(pages, "baLMDTabSheet", "Base Analyze");
-    setHelpTopic(basePage, HelpTopic::BaseAnalysis);
-    acPage = addPage(pages, "acLMDTabSheet", "AC Analyze");
-    setHelpTopic(acPage, HelpTopic::ACAnalysis);
-    frequencyPage = addPage(pages, "nfLMDTabSheet", "Number Frequency");
-    setHelpTopic(frequencyPage, HelpTopic::NumberFrequency);
+    distributionPage = addPage(pages, "zsLMDTabSheet", StatsPageKind::Distribution);
+    basePage = addPage(pages, "baLMDTabSheet", StatsPageKind::Base);
+    acPage = addPage(pages, "acLMDTabSheet", StatsPageKind::AC);
+    frequencyPage = addPage(pages, "nfLMDTabSheet", StatsPageKind::Frequency);
     // The pages of patterns share one tab, so that the tabs and the span label
     // beside them keep their room.
     patternPages = new QTabWidget;
     patternPages->setObjectName("PatternsPageControl");
     patternPages->setDocumentMode(true);
     pages->addTab(patternPages, "Patterns");
-    pairsPage = new StatsPageView({"PairsGrid"}, "Pairs");
-    pairsPage->setObjectName("PairsTabSheet");
-    patternPages->addTab(pairsPage, "Pairs");
-    boxesPage = new StatsPageView({"BoxesGrid", "BoxTypesGrid"}, "Boxes");
-    boxesPage->setObjectName("BoxesTabSheet");
-    patternPages->addTab(boxesPage, "Boxes");
-    sumsPage = new StatsPageView({"SumsGrid", "RootSumsGrid"}, "Sums");
-    sumsPage->setObjectName("SumsTabSheet");
-    patternPages->addTab(sumsPage, "Sums");
-    for (StatsPageView* view : {pairsPage, boxesPage, sumsPage})
-        setHelpTopic(view, HelpTopic::Patterns);
-    pages->setCurrentIndex(0);
+    pairsPage = addTextPage(patternPages, "PairsTabSheet", StatsPageKind::Pairs, {"PairsGrid"});
+    boxesPage = addTextPage(patternPages, "BoxesTabSheet", StatsPageKind::Boxes,
+                            {"BoxesGrid", "BoxTypesGrid"});
+    sumsPage = addTextPage(patternPages, "SumsTabSheet", StatsPageKind::Sums,
+                           {"SumsGrid", "RootSumsGrid"});
+    pages->setCurrentIndex(int(StatsPageKind::Distribution));
 
-    distributionGrid = addGrid(distributionPage, "zsDBGridEh", "Number Distribute");
-    baseGrid = addGrid(basePage, "baDBGridEh", "Base Analyze");
-    acGrid = addGrid(acPage, "acDBGridEh", "AC Analyze");
-    frequencyGrid = addGrid(frequencyPage, "nfDBGridEh", "Number Frequency");
-    for (int page = 0; page < kAnalyzePageCount; ++page) {
+    const auto hint = [](StatsPageKind kind) { return statsPageInfo(kind).caption; };
+    distributionGrid = addGrid(distributionPage, "zsDBGridEh", hint(StatsPageKind::Distribution));
+    baseGrid = addGrid(basePage, "baDBGridEh", hint(StatsPageKind::Base));
+    acGrid = addGrid(acPage, "acDBGridEh", hint(StatsPageKind::AC));
+    frequencyGrid = addGrid(frequencyPage, "nfDBGridEh", hint(StatsPageKind::Frequency));
+    for (const StatsPageInfo& info : statsPages()) {
+        const StatsPageKind page = info.kind;
         ResultGrid* view = grid(page);
         // The four stored pages' grids show the one query: whichever table it
         // was filled with last.
-        if (analyzeQuery_ && page < kPairsPage) {
+        if (analyzeQuery_ && isStoredPage(page)) {
             view->bind(*analyzeQuery_);
             attachFrozenColumn(view);
         }
@@ -130,6 +153,7 @@ void StatisticsWindow::buildPages() {
     // Under the stored grid, the same counts beside chance, the tests of each
     // position and the skip graph's controls.
     frequencyChance = new StatsPageView({"FrequencyChanceGrid"}, "Number Frequency against chance");
+    frequencyChance->setObjectName("FrequencyChanceView");
     frequencyChance->addBeside(skipPositionList);
     frequencyChance->addBeside(skipGraphButton);
     frequencyVerdicts = frequencyChance->verdicts;
@@ -205,8 +229,8 @@ void StatisticsWindow::buildGridMenu() {
     connect(toExcelItem, &QAction::triggered, this, [this] { exportToExcel(); });
     connect(toTextItem, &QAction::triggered, this, [this] { exportToText(); });
     std::vector<ResultGrid*> grids;
-    for (int page = 0; page < kAnalyzePageCount; ++page)
-        grids.push_back(grid(page));
+    for (const StatsPageInfo& page : statsPages())
+        grids.push_back(grid(page.kind));
     for (StatsPageView* view : {boxesPage, sumsPage})
         grids.push_back(view->grid(1));
     grids.push_back(frequencyChance->grid(0));
@@ -217,28 +241,31 @@ void StatisticsWindow::buildGridMenu() {
     }
 }
 
-ResultGrid* StatisticsWindow::grid(int page) const {
+ResultGrid* StatisticsWindow::grid(StatsPageKind page) const {
     switch (page) {
-    case 0:
+    case StatsPageKind::Distribution:
         return distributionGrid;
-    case 1:
+    case StatsPageKind::Base:
         return baseGrid;
-    case 2:
+    case StatsPageKind::AC:
         return acGrid;
-    case 3:
+    case StatsPageKind::Frequency:
         return frequencyGrid;
-    default:
-        return textPage(page) ? textPage(page)->grid(0) : frequencyGrid;
+    case StatsPageKind::Pairs:
+    case StatsPageKind::Boxes:
+    case StatsPageKind::Sums:
+        break;
     }
+    return textPage(page)->grid(0);
 }
 
-StatsPageView* StatisticsWindow::textPage(int page) const {
+StatsPageView* StatisticsWindow::textPage(StatsPageKind page) const {
     switch (page) {
-    case kPairsPage:
+    case StatsPageKind::Pairs:
         return pairsPage;
-    case kBoxesPage:
+    case StatsPageKind::Boxes:
         return boxesPage;
-    case kSumsPage:
+    case StatsPageKind::Sums:
         return sumsPage;
     default:
         return nullptr;
@@ -251,23 +278,25 @@ ResultGrid* StatisticsWindow::activeGrid() const {
     return grid(currentPage());
 }
 
-int StatisticsWindow::currentPage() const {
+StatsPageKind StatisticsWindow::currentPage() const {
     const int tab = pages->currentIndex();
-    return tab == kPairsPage ? kPairsPage + std::max(patternPages->currentIndex(), 0) : tab;
+    return StatsPageKind(tab == kPatternsTab
+                             ? kPatternsTab + std::max(patternPages->currentIndex(), 0)
+                             : std::max(tab, 0));
 }
 
-void StatisticsWindow::setCurrentPage(int page) {
-    if (page >= kPairsPage) {
+void StatisticsWindow::setCurrentPage(StatsPageKind page) {
+    if (int(page) >= kPatternsTab) {
+        const int inner = int(page) - kPatternsTab;
         // One page change, one refresh: the inner tab quietly first.
-        if (pages->currentIndex() != kPairsPage) {
+        if (pages->currentIndex() != kPatternsTab) {
             const QSignalBlocker quiet(patternPages);
-            patternPages->setCurrentIndex(page - kPairsPage);
+            patternPages->setCurrentIndex(inner);
         } else {
-            patternPages->setCurrentIndex(page - kPairsPage);
+            patternPages->setCurrentIndex(inner);
         }
-        page = kPairsPage;
     }
-    pages->setCurrentIndex(page);
+    pages->setCurrentIndex(std::min(int(page), kPatternsTab));
 }
 
 void StatisticsWindow::forget() {

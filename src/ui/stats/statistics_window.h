@@ -3,6 +3,7 @@
 #include "logic/filters/filter.h"
 #include "logic/games/drawing_range.h"
 #include "logic/stats/analyze_refresh.h"
+#include "logic/stats/stats_pages.h"
 
 #include <QWidget>
 
@@ -24,17 +25,6 @@ class ResultGrid;
 class GraphWindow;
 class WindowHost;
 
-// The window's four pages, in tab order.
-enum class StatisticsPage {
-    NumberDistribution = kDistributionPage,
-    BaseAnalysis = kBasePage,
-    ACAnalysis = kACPage,
-    NumberFrequency = kFrequencyPage,
-    Pairs = kPairsPage,
-    Boxes = kBoxesPage,
-    Sums = kSumsPage,
-};
-
 // "Drawings Analyze Statistics": the child window with the four analysis
 // pages. It lives in the frame's MDI area; the frame that creates it runs the
 // show sequence. Its graphs go to the one graph window of the run.
@@ -44,57 +34,18 @@ public:
     StatisticsWindow(WindowHost& host, GraphWindow& graph, QWidget* parent = nullptr);
     ~StatisticsWindow() override;
 
-    QTabWidget* pages = nullptr;
-    QWidget* distributionPage = nullptr; // "Number Distribute"
-    QWidget* basePage = nullptr;         // "Base Analyze"
-    QWidget* acPage = nullptr;           // "AC Analyze"
-    QWidget* frequencyPage = nullptr;    // "Number Frequency"
-    QTabWidget* patternPages = nullptr;  // "Patterns": the three pages below
-    StatsPageView* pairsPage = nullptr;  // "Pairs"
-    StatsPageView* boxesPage = nullptr;  // "Boxes": the boxes and their types' summary
-    StatsPageView* sumsPage = nullptr;   // "Sums": the sums and the root sums
-    ResultGrid* distributionGrid = nullptr;
-    ResultGrid* baseGrid = nullptr;
-    ResultGrid* acGrid = nullptr;
-    ResultGrid* frequencyGrid = nullptr;
-    // Under the "Number Frequency" grid: the graph of one position's current skips.
-    QComboBox* skipPositionList = nullptr;
-    QPushButton* skipGraphButton = nullptr; // "Skip Graph"
-    // Under the "Number Frequency" grid: its counts beside chance, and the test
-    // of each position's digits (the view's verdicts).
-    StatsPageView* frequencyChance = nullptr;
-    QLabel* frequencyVerdicts = nullptr;
-
-    // The bottom bar: the range of drawings.
-    QLabel* fromLabel = nullptr;
-    QComboBox* fromList = nullptr;
-    QLabel* toLabel = nullptr;
-    QComboBox* toList = nullptr;
-    // Both drawings of a date drawn twice, or only the midday or the evening one;
-    // enabled for such a history only.
-    QComboBox* drawList = nullptr;
-    QLabel* totalLabel = nullptr;       // "Total Drawings: n"
-    SpanPresets* spanPresets = nullptr; // "Last [N] drawings" and "All"
-    QLabel* spanText = nullptr;         // what the span holds, beside the page tabs
-
-    // The popup menu of the four grids.
-    QMenu* gridMenu = nullptr;
-    QAction* copyItem = nullptr;
-    QAction* toExcelItem = nullptr;
-    QAction* toTextItem = nullptr;
-
     // The window's own query, which every grid shows; none without a store.
     StoreQuery* analyzeQuery() const { return analyzeQuery_.get(); }
     // The drawings chosen by the last refresh that found the history.
     const DrawingRange& range() const { return range_; }
 
-    // The grid of a page (0 to 6; the first of a page of several), and the one
-    // of the active page (the one with the focus on a page of several).
-    ResultGrid* grid(int page) const;
-    // The active page (0 to 6): the tab, or within "Patterns" its page.
-    int currentPage() const;
+    // The grid of a page (the first of a page of several), and the one of the
+    // active page (the one with the focus on a page of several).
+    ResultGrid* grid(StatsPageKind page) const;
+    // The active page: the tab, or within "Patterns" its page.
+    StatsPageKind currentPage() const;
     // Makes `page` the active one; a change refreshes it once.
-    void setCurrentPage(int page);
+    void setCurrentPage(StatsPageKind page);
     ResultGrid* activeGrid() const;
     // The selected column of a grid, kept while its table is refilled; -1 when none.
     int selectedColumn(ResultGrid* grid) const;
@@ -104,7 +55,7 @@ public:
 
     // The frame's "Statistics" menu: selects the page, which refreshes it when
     // it changes, and refreshes it (once in all).
-    void showPage(StatisticsPage page);
+    void showPage(StatsPageKind page);
     // "Show Graph...": the graph of the selected column of "Base Analyze" or
     // "AC Analyze"; nothing on the pages without a graph.
     void showGraphOfPage();
@@ -144,6 +95,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The tab of "Patterns", which holds the pages computed as text, from Pairs on.
+    static constexpr int kPatternsTab = int(StatsPageKind::Pairs);
+
     void buildPages();
     void buildBottomBar();
     void buildGridMenu();
@@ -153,21 +107,65 @@ private:
     // The span label: what the lists' choice holds.
     void showSpanText(const RangeChoice& choice);
     RangeChoice rangeChoice() const;
-    StatsPageView* textPage(int page) const;
+    StatsPageView* textPage(StatsPageKind page) const;
     void fillRangeLists();
     void dressActiveGrid();
     void listSkipPositions();
-    void graphOf(ResultGrid* grid, int page);
-    void selectPage(int page);
+    void graphOf(ResultGrid* grid, StatsPageKind page);
+    void selectPage(StatsPageKind page);
     void exportActiveGrid(int kind);
-    std::tuple<int, int, int, int> refreshKey() const;
+    std::tuple<StatsPageKind, int, int, int> refreshKey() const;
+
+    // The window's controls; tests find them by their object names.
+    QTabWidget* pages = nullptr;
+    QWidget* distributionPage = nullptr; // "Number Distribute"
+    QWidget* basePage = nullptr;         // "Base Analyze"
+    QWidget* acPage = nullptr;           // "AC Analyze"
+    QWidget* frequencyPage = nullptr;    // "Number Frequency"
+    QTabWidget* patternPages = nullptr;  // "Patterns": the three pages below
+    StatsPageView* pairsPage = nullptr;  // "Pairs"
+    StatsPageView* boxesPage = nullptr;  // "Boxes": the boxes and their types' summary
+    StatsPageView* sumsPage = nullptr;   // "Sums": the sums and the root sums
+    ResultGrid* distributionGrid = nullptr;
+    ResultGrid* baseGrid = nullptr;
+    ResultGrid* acGrid = nullptr;
+    ResultGrid* frequencyGrid = nullptr;
+    // Under the "Number Frequency" grid: the graph of one position's current skips.
+    QComboBox* skipPositionList = nullptr;
+    QPushButton* skipGraphButton = nullptr; // "Skip Graph"
+    // Under the "Number Frequency" grid: its counts beside chance, and the test
+    // of each position's digits (the view's verdicts).
+    StatsPageView* frequencyChance = nullptr;
+    QLabel* frequencyVerdicts = nullptr;
+
+    // The bottom bar: the range of drawings.
+    QLabel* fromLabel = nullptr;
+    QComboBox* fromList = nullptr;
+    QLabel* toLabel = nullptr;
+    QComboBox* toList = nullptr;
+    // Both drawings of a date drawn twice, or only the midday or the evening one;
+    // enabled for such a history only.
+    QComboBox* drawList = nullptr;
+    QLabel* totalLabel = nullptr;       // "Total Drawings: n"
+    SpanPresets* spanPresets = nullptr; // "Last [N] drawings" and "All"
+    QLabel* spanText = nullptr;         // what the span holds, beside the page tabs
+
+    // The popup menu of the four grids.
+    QMenu* gridMenu = nullptr;
+    QAction* copyItem = nullptr;
+    QAction* toExcelItem = nullptr;
+    QAction* toTextItem = nullptr;
 
     WindowHost& host_;
     GraphWindow& graph_;
     std::unique_ptr<StoreQuery> analyzeQuery_;
     DrawingRange range_;
-    std::array<int, kAnalyzePageCount> columns_{-1, -1, -1, -1, -1, -1, -1};
+    std::array<int, kStatsPageCount> columns_ = [] {
+        std::array<int, kStatsPageCount> none{};
+        none.fill(-1);
+        return none;
+    }();
     // The page change that has just refreshed, so that the routed "To" change
     // that follows it in the same command does not refresh twice.
-    std::optional<std::tuple<int, int, int, int>> pageRefreshed_;
+    std::optional<std::tuple<StatsPageKind, int, int, int>> pageRefreshed_;
 };

@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -98,7 +97,7 @@ void StatisticsWindow::showSpanText(const RangeChoice& choice) {
     spanText->setText(text(SpanText(*history, lines, choice.draw)));
 }
 
-std::tuple<int, int, int, int> StatisticsWindow::refreshKey() const {
+std::tuple<StatsPageKind, int, int, int> StatisticsWindow::refreshKey() const {
     return {currentPage(), fromList->currentIndex(), toList->currentIndex(),
             drawList->currentIndex()};
 }
@@ -110,7 +109,7 @@ void StatisticsWindow::refresh() {
     const RangeChoice choice = rangeChoice();
     showSpanText(choice);
     bool refreshed = false;
-    const int page = currentPage();
+    const StatsPageKind page = currentPage();
     const std::string path = GameFolderOf(appState()).history();
     const auto showCount = [this](size_t count) {
         totalLabel->setText(text(DrawingCountText(count)));
@@ -137,21 +136,21 @@ void StatisticsWindow::refresh() {
 }
 
 void StatisticsWindow::dressActiveGrid() {
-    const int page = currentPage();
+    const StatsPageKind page = currentPage();
     ResultGrid* view = grid(page);
     switch (page) {
-    case kDistributionPage:
+    case StatsPageKind::Distribution:
         // An empty range shows the plain table.
         if (range_.empty())
             undressGrid(view);
         else
             dressDistributionGrid(view);
         break;
-    case kBasePage:
-    case kACPage:
+    case StatsPageKind::Base:
+    case StatsPageKind::AC:
         dressMetricGrid(view);
         break;
-    case kFrequencyPage:
+    case StatsPageKind::Frequency:
         dressFrequencyGrid(view, analysisDigits());
         listSkipPositions();
         frequencyChance->show(FrequencyChancePage(NumberFrequencies(range_, analysisDigits()),
@@ -180,16 +179,16 @@ int StatisticsWindow::selectedColumn(ResultGrid* view) const {
     const QModelIndex current = view->currentIndex();
     if (current.isValid())
         return current.column();
-    for (int page = 0; page < kAnalyzePageCount; ++page)
-        if (grid(page) == view)
-            return columns_[size_t(page)];
+    for (const StatsPageInfo& page : statsPages())
+        if (grid(page.kind) == view)
+            return columns_[size_t(page.kind)];
     return -1;
 }
 
 void StatisticsWindow::selectFirstRow(ResultGrid* view, int column) {
-    for (int page = 0; page < kAnalyzePageCount; ++page)
-        if (grid(page) == view && column >= 0)
-            columns_[size_t(page)] = column;
+    for (const StatsPageInfo& page : statsPages())
+        if (grid(page.kind) == view && column >= 0)
+            columns_[size_t(page.kind)] = column;
     if (column < 0)
         column = std::max(selectedColumn(view), 0);
     QAbstractItemModel* m = view->model();
@@ -235,69 +234,74 @@ void StatisticsWindow::pageChanged() {
     guarded([&] { refresh(); });
 }
 
-void StatisticsWindow::selectPage(int page) {
+void StatisticsWindow::selectPage(StatsPageKind page) {
     {
         const QSignalBlocker quiet(pages);
         const QSignalBlocker quietPatterns(patternPages);
-        if (page >= kPairsPage)
-            patternPages->setCurrentIndex(page - kPairsPage);
-        pages->setCurrentIndex(std::min(page, int(kPairsPage)));
+        if (int(page) >= kPatternsTab)
+            patternPages->setCurrentIndex(int(page) - kPatternsTab);
+        pages->setCurrentIndex(std::min(int(page), kPatternsTab));
     }
     refresh();
 }
 
-void StatisticsWindow::graphOf(ResultGrid* view, int page) {
+namespace {
+
+// The column of a stored page's grid titled `name`; -1 when it has none.
+int columnNamed(const ResultGrid* view, std::string_view name) {
+    const QAbstractItemModel* m = view->model();
+    const QString wanted = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    for (int c = 0; m && c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == wanted)
+            return c;
+    return -1;
+}
+
+} // namespace
+
+void StatisticsWindow::graphOf(ResultGrid* view, StatsPageKind page) {
     const int column = selectedColumn(view);
-    // The "Date" and "Drawings" columns have no graph.
-    if (column <= 1 || !view->model())
+    if (column < 0 || !view->model())
         return;
     const QString caption = view->model()->headerData(column, Qt::Horizontal).toString();
-    if (page == kBasePage)
-        ShowColumnGraph(graph_, column, "BaseAnalyze", "Base Analyze Graph", "Base Analyze Graph",
-                        caption);
-    else
-        ShowColumnGraph(graph_, column, "AC", "AC Value Graph", "AC Value Graph", caption);
+    // The drawings' own columns have no graph.
+    if (caption == "Date" || caption == "Drawings")
+        return;
+    ShowColumnGraph(graph_, page, analysisDigits(), caption);
 }
 
 void StatisticsWindow::graphBaseColumn() {
-    guarded([&] { graphOf(baseGrid, kBasePage); });
+    guarded([&] { graphOf(baseGrid, StatsPageKind::Base); });
 }
 
 void StatisticsWindow::graphACColumn() {
-    guarded([&] { graphOf(acGrid, kACPage); });
+    guarded([&] { graphOf(acGrid, StatsPageKind::AC); });
 }
 
 void StatisticsWindow::graphSkips() {
     guarded([&] {
         if (!analyzeQuery_ || skipPositionList->currentIndex() < 0)
             return;
-        const QString caption = skipPositionList->currentText() + " Skip";
-        const int column =
-            analyzeQuery_->store().connection().record("NumbersFrequency").indexOf(caption);
-        if (column < 0)
-            throw StoreError(
-                ("The result store has no column \"" + caption + "\" in NumbersFrequency.")
-                    .toStdString());
-        ShowColumnGraph(graph_, column, "NumbersFrequency", "Number Frequency Graph",
-                        "Number Frequency Graph", caption);
+        ShowColumnGraph(graph_, StatsPageKind::Frequency, analysisDigits(),
+                        skipPositionList->currentText() + " Skip");
     });
 }
 
-void StatisticsWindow::showPage(StatisticsPage page) {
-    setCurrentPage(int(page));
+void StatisticsWindow::showPage(StatsPageKind page) {
+    setCurrentPage(page);
     refreshSelectedPage();
 }
 
 void StatisticsWindow::showGraphOfPage() {
     switch (currentPage()) {
-    case kBasePage:
+    case StatsPageKind::Base:
         graphBaseColumn();
         break;
-    case kACPage:
+    case StatsPageKind::AC:
         graphACColumn();
         break;
     default:
-        break; // the distribution and frequency pages have no graph
+        break; // the other pages have no graph of a chosen column
     }
 }
 
@@ -308,8 +312,8 @@ bool StatisticsWindow::showFilterGraph(Filter filter) {
             throw AppError("No graph for filter " + std::to_string(int(filter)));
         selectPage(target->page);
         ResultGrid* view = grid(target->page);
-        selectFirstRow(view, target->column);
-        if (target->page != kFrequencyPage)
+        selectFirstRow(view, target->column.empty() ? -1 : columnNamed(view, target->column));
+        if (!target->column.empty())
             graphOf(view, target->page);
     });
 }

@@ -4,12 +4,12 @@
 #include "logic/core/platform.h"
 #include "logic/games/game_folder.h"
 #include "logic/tickets/manual_entry.h"
+#include "ui/host/window_host.h"
 #include "ui/tickets/digit_grid.h"
 #include "ui/tickets/type_tickets_dialog.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/widget_kit.h"
-#include "ui/widgets/window_host.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

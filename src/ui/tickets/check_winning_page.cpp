@@ -170,7 +170,7 @@ void CheckWinningPage::showPage() {
     items.reserve(dates.size());
     for (qsizetype i = 0; i < dates.size(); ++i)
         items << (history && size_t(i) < history->size()
-                      ? QString::fromLatin1(DrawingChoiceText((*history)[size_t(i)].DateText,
+                      ? QString::fromLatin1(DrawingChoiceText((*history)[size_t(i)].Date.text(),
                                                               (*history)[size_t(i)].NumberText))
                       : dates[i]);
     setListTexts(drawingList_, items);
@@ -215,7 +215,7 @@ void CheckWinningPage::checkWinning() {
     const std::string checkPath = listPath(TicketTable::CheckWinning, GameFolderOf(state));
     const Lines tickets = fileExists(checkPath) ? readLines(checkPath) : Lines{};
     const WinningCheckResult result =
-        CheckWinningTickets(tickets, drawing.DateText, drawing.NumberText, state.DigitCount);
+        CheckWinningTickets(tickets, drawing.Date.text(), drawing.NumberText, state.DigitCount);
     std::string report = WinningCheckReport(result, state.DigitCount) + "\n";
     const auto table = prizeTable();
     const auto play = playChooser_->play();
@@ -224,8 +224,9 @@ void CheckWinningPage::checkWinning() {
     else if (const auto problem = table ? PlayProblem(*table, *play) : std::nullopt)
         report += "Prizes: " + *problem + "\n";
     else
-        report += WinningPrizeReport(CheckWinningPrizes(
-            tickets, drawing.DateText, drawing.NumberText, state.DigitCount, table.get(), *play));
+        report +=
+            WinningPrizeReport(CheckWinningPrizes(tickets, drawing.Date.text(), drawing.NumberText,
+                                                  state.DigitCount, table.get(), *play));
     auto* dialog = new WinningResultDialog(QString::fromLatin1(report), this);
     dialog->open();
 }

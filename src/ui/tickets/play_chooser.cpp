@@ -1,54 +1,12 @@
 #include "ui/tickets/play_chooser.h"
 
+#include "logic/money/ticket_prize.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
 #include <algorithm>
-
-namespace {
-
-// The stakes the current version offers for the wager: those of the Straight
-// line for Straight and Combo, of the first box line for Box, twice a box
-// stake for Straight/Box, of the pair's line for a pair.
-std::vector<Cents> offeredStakes(const PrizeTable* table, Wager wager) {
-    std::vector<Cents> out;
-    const PrizeVersion* version = table ? table->current() : nullptr;
-    if (!version)
-        return out;
-    std::vector<PrizeKind> kinds;
-    switch (wager) {
-    case Wager::Straight:
-    case Wager::Combo:
-        kinds = {PrizeKind::Straight};
-        break;
-    case Wager::Box:
-    case Wager::StraightBox:
-        kinds = {PrizeKind::Box3,  PrizeKind::Box6,  PrizeKind::Box4,
-                 PrizeKind::Box12, PrizeKind::Box24, PrizeKind::Straight};
-        break;
-    case Wager::FrontPair:
-        kinds = {PrizeKind::FrontPair};
-        break;
-    case Wager::BackPair:
-        kinds = {PrizeKind::BackPair};
-        break;
-    case Wager::SplitPair:
-        kinds = {PrizeKind::SplitPair};
-        break;
-    }
-    for (PrizeKind kind : kinds) {
-        const auto found = version->lines.find(kind);
-        if (found == version->lines.end() || !found->second.known)
-            continue;
-        for (Cents stake : found->second.stakes)
-            out.push_back(wager == Wager::StraightBox ? 2 * stake : stake);
-        break;
-    }
-    return out;
-}
-
-} // namespace
 
 PlayChooser::PlayChooser(const QString& name, QWidget* parent) : QWidget(parent) {
     wagerBox_ = new QComboBox;

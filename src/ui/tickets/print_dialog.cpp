@@ -3,10 +3,10 @@
 #include "logic/core/app_state.h"
 #include "logic/core/platform.h"
 #include "logic/games/game_folder.h"
+#include "ui/host/window_host.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/paper_print.h"
-#include "ui/widgets/window_host.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "ui/tickets/prize_table_dialog.h"
 
+#include "logic/core/drawing_date.h"
 #include "logic/core/platform.h"
 #include "logic/games/drawing_edits.h"
 #include "logic/money/prize_table.h"

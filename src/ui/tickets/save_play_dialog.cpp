@@ -20,8 +20,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <set>
-
 SavePlayDialog::SavePlayDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("SavePlay");
     setHelpTopic(this, HelpTopic::Plays);
@@ -115,12 +113,7 @@ void SavePlayDialog::fillStakes() {
                 : QString::fromLocal8Bit(game_.tableProblem));
         return;
     }
-    std::set<Cents> stakes;
-    if (const PrizeVersion* now = game_.table->current())
-        for (const auto& [kind, line] : now->lines)
-            if (line.known)
-                stakes.insert(line.stakes.begin(), line.stakes.end());
-    for (Cents c : stakes)
+    for (Cents c : stakesOfTable(*game_.table))
         stakeList_->addItem(QString::fromStdString(centsText(c)));
 }
 

@@ -4,6 +4,7 @@
 #include "logic/core/platform.h"
 #include "logic/games/game_folder.h"
 #include "logic/tickets/digit_selection.h"
+#include "ui/host/window_host.h"
 #include "ui/tickets/check_winning_page.h"
 #include "ui/tickets/digit_grid.h"
 #include "ui/tickets/money_panel.h"
@@ -14,7 +15,6 @@
 #include "ui/widgets/command_action.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/widget_kit.h"
-#include "ui/widgets/window_host.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

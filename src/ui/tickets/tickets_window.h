@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logic/tickets/ticket_list_keeper.h"
-#include "ui/widgets/filter_pane.h"
+#include "ui/host/filter_pane.h"
 
 #include <QWidget>
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/date_field.h"
 
+#include "logic/core/drawing_date.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/drawing_edits.h"
 

@@ -1,7 +1,5 @@
 #include "ui/widgets/plays_notice.h"
 
-#include "logic/core/app_state.h"
-#include "logic/tickets/play_check.h"
 #include "ui/widgets/guarded_click.h"
 #include "ui/widgets/widget_kit.h"
 
@@ -50,10 +48,6 @@ void PlaysNotice::fit() {
     lineLabel_->setText(lineLabel_->wordWrap() ? line_
                                                : lineLabel_->fontMetrics().elidedText(
                                                      line_, Qt::ElideRight, lineLabel_->width()));
-}
-
-void CheckPlaysAndSay(PlaysNotice& notice) {
-    notice.say(CheckLoadedGamePlays(appState()));
 }
 
 void PlaysNotice::keepToOneRow() {

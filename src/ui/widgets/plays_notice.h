@@ -35,6 +35,3 @@ private:
     QLabel* lineLabel_;        // PlaysLine
     QPushButton* playsButton_; // PlaysButton, "Plays..."
 };
-
-// Checks the loaded game's plays (CheckLoadedGamePlays) and says the line.
-void CheckPlaysAndSay(PlaysNotice& notice);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/tickets/grid_export.h"
+#include "logic/export/grid_export.h"
 
 #include <QList>
 #include <QTableView>

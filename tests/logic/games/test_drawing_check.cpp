@@ -142,11 +142,3 @@ TEST(AddDrawingCheck, AsksBeforeAnEarlierDateOrASecondDrawingOfAOnceADayGame) {
     for (const Case& c : cases)
         EXPECT_EQ(AddDrawingWarning(c.history, c.date), c.warning) << c.what;
 }
-
-TEST(DrawingDate, MonthDayYear) {
-    EXPECT_EQ(ParseDrawingDate("7/4/2006"), QDate(2006, 7, 4));
-    EXPECT_EQ(ParseDrawingDate("07/04/2006"), QDate(2006, 7, 4));
-    for (const char* bad :
-         {"2006-07-04", "7/4/06", "13/1/2006", "2/30/2006", "7/4/2006x", "", "7/4"})
-        EXPECT_FALSE(ParseDrawingDate(bad).isValid()) << bad;
-}

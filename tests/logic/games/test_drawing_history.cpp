@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> dates(const DrawingHistory& h) {
     std::vector<std::string> out;
     for (const auto& r : h)
-        out.push_back(r.DateText);
+        out.push_back(r.Date.text());
     return out;
 }
 
@@ -42,7 +42,7 @@ TEST(DrawingLine, Views) {
     };
     for (const auto& c : cases) {
         const DrawingRecord r = ParseDrawingLine(c.line, c.digits);
-        EXPECT_EQ(r.DateText, c.date) << c.line;
+        EXPECT_EQ(r.Date.text(), c.date) << c.line;
         EXPECT_EQ(r.NumberText, c.number) << c.line;
         EXPECT_EQ(r.DigitSlice, c.slice) << c.line;
     }
@@ -55,9 +55,9 @@ TEST(DrawingHistoryFile, ReadsEveryLineInOrder) {
     ASSERT_TRUE(h);
     ASSERT_EQ(h->size(), 3u);
     EXPECT_EQ((*h)[0].NumberText, "1 2 3");
-    EXPECT_EQ((*h)[1].DateText, "");
+    EXPECT_EQ((*h)[1].Date.text(), "");
     EXPECT_EQ((*h)[1].NumberText, "");
-    EXPECT_EQ((*h)[2].DateText, "1/3/2020");
+    EXPECT_EQ((*h)[2].Date.text(), "1/3/2020");
     EXPECT_EQ(DrawingCountText(h->size()), "Total Drawings: 3");
 
     EXPECT_FALSE(ReadDrawingHistory(folder.path("DATA/none.dat"), 3));
@@ -128,8 +128,8 @@ TEST(DrawingSpanRule, TakesEveryDrawingOfTheFromAndTheToDate) {
     const DrawingHistory h = historyOf(hundred);
     const DrawingHistory span = DrawingSpan(h, "d71", "d100");
     ASSERT_EQ(span.size(), 30u);
-    EXPECT_EQ(span.front().DateText, "d71");
-    EXPECT_EQ(span.back().DateText, "d100");
+    EXPECT_EQ(span.front().Date.text(), "d71");
+    EXPECT_EQ(span.back().Date.text(), "d100");
 
     struct Case {
         std::vector<std::string> file;
@@ -150,6 +150,20 @@ TEST(DrawingSpanRule, TakesEveryDrawingOfTheFromAndTheToDate) {
         {{"a", "b", "c", "d"}, "b", "b", {"b", "c", "d"}},
         // From on no line: nothing.
         {{"a", "b", "c"}, "x", "c", {}},
+        // A day is the same day with or without leading zeros, on either side;
+        // the span keeps the lines as the file writes them.
+        {{"7/31/2026", "8/1/2026", "8/2/2026", "8/3/2026"},
+         "08/01/2026",
+         "08/02/2026",
+         {"8/1/2026", "8/2/2026"}},
+        {{"07/31/2026", "08/01/2026", "08/02/2026"},
+         "8/1/2026",
+         "8/2/2026",
+         {"08/01/2026", "08/02/2026"}},
+        {{"7/31/2026", "8/1/2026", "08/01/2026", "8/2/2026"},
+         "8/1/2026",
+         "8/1/2026",
+         {"8/1/2026", "08/01/2026"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dates(DrawingSpan(historyOf(c.file), c.from, c.to)), c.span)

@@ -118,7 +118,7 @@ TEST(DrawingRange, LastDrawingsSelectsTheNewestAndTheLabelSaysWhatTheSpanHolds) 
         const RangeSelection s = LastDrawingsSelection(h, c.count);
         ASSERT_EQ(s.from, c.from) << c.count;
         ASSERT_EQ(s.to, 5) << c.count;
-        const auto lines = DrawingSpanLines(h, h[size_t(*s.from)].DateText, h.back().DateText);
+        const auto lines = DrawingSpanLines(h, h[size_t(*s.from)].Date, h.back().Date);
         EXPECT_EQ(SpanText(h, lines), c.label) << c.count;
     }
     EXPECT_FALSE(LastDrawingsSelection({}, 30).to);

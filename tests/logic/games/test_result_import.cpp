@@ -1,3 +1,4 @@
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/games/drawing_edits.h"
 #include "logic/games/result_import.h"

@@ -44,8 +44,8 @@ TEST(DollarBacktest, TotalsAreTheTicketsPrizesDrawingByDrawingAndTheControlIsRan
             int winners = 0;
             for (const auto& ticket : tickets) {
                 want.spend += TicketCost(play, ticket);
-                const TicketPrize p = PrizeOfTicket(kTable, play, ticket, DrawingNumbers(d, 3),
-                                                    ParseDrawingDate(d.DateText));
+                const TicketPrize p =
+                    PrizeOfTicket(kTable, play, ticket, DrawingNumbers(d, 3), d.Date.day());
                 winners += p.won() ? 1 : 0;
                 want.winnings += p.cents;
                 want.unknownWins += p.unknown;

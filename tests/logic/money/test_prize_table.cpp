@@ -1,3 +1,4 @@
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/core/line_file.h"
 #include "logic/games/drawing_check.h"

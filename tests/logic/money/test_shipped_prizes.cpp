@@ -1,3 +1,4 @@
+#include "logic/core/drawing_date.h"
 #include "logic/games/drawing_check.h"
 #include "logic/games/game_catalog.h"
 #include "logic/money/prize_table.h"

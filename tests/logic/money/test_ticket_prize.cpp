@@ -1,3 +1,4 @@
+#include "logic/core/drawing_date.h"
 #include "logic/core/errors.h"
 #include "logic/games/drawing_check.h"
 #include "logic/money/list_odds.h"
@@ -107,6 +108,25 @@ TEST(TicketPrize, APlayTheTableCannotMakeIsNamed) {
     EXPECT_NE(PlayProblem(kPick4, {Wager::SplitPair, 100})->find("not a play"), std::string::npos);
     // A prize not known limits no stake.
     EXPECT_EQ(PlayProblem(kPick3, {Wager::SplitPair, 75}), std::nullopt);
+}
+
+// The stakes the windows list for a play type come from the line it is paid
+// from; a Box whose lines are not known borrows the Straight's.
+TEST(TicketPrize, EachPlayTypeOffersTheStakesOfItsLine) {
+    const PrizeTable t =
+        table({"Straight: 500 per 1; stakes 0.50 1.00", "Box 3-way: prize not known",
+               "Box 6-way: prize not known", "Front Pair: 25 per 0.50", "Split Pair: 10 per 2"},
+              3);
+    const std::pair<Wager, std::vector<Cents>> cases[] = {
+        {Wager::Straight, {50, 100}},     {Wager::Combo, {50, 100}}, {Wager::Box, {50, 100}},
+        {Wager::StraightBox, {100, 200}}, {Wager::FrontPair, {50}},  {Wager::BackPair, {}},
+        {Wager::SplitPair, {200}},
+    };
+    for (const auto& [wager, stakes] : cases)
+        EXPECT_EQ(offeredStakes(&t, wager), stakes) << wagerName(wager);
+    EXPECT_EQ(offeredStakes(&kPick3, Wager::Box), (std::vector<Cents>{25, 50, 100}));
+    EXPECT_TRUE(offeredStakes(nullptr, Wager::Straight).empty());
+    EXPECT_EQ(stakesOfTable(t), (std::vector<Cents>{50, 100, 200}));
 }
 
 TEST(ListOdds, MatchesEveryOutcomePlayedTicketByTicket) {

@@ -192,8 +192,9 @@ TEST(AnalyzeRefresh, EachPageRefillsItsOwnTableFromTheChosenRange) {
     const Lines lines = f.folder.read(f.folder.historyRelative());
     auto dateOf = [&](size_t line) { return lines[line - 1].substr(0, lines[line - 1].find(' ')); };
     const RangeChoice last30{dateOf(71), dateOf(100)};
-    const std::pair<int, const char*> pages[] = {
-        {kDistributionPage, "disp3"}, {kBasePage, "BaseAnalyze"}, {kACPage, "AC"}};
+    const std::pair<StatsPageKind, const char*> pages[] = {{StatsPageKind::Distribution, "disp3"},
+                                                           {StatsPageKind::Base, "BaseAnalyze"},
+                                                           {StatsPageKind::AC, "AC"}};
     for (const auto& [page, table] : pages) {
         DrawingRange range;
         size_t shown = 0;
@@ -208,10 +209,10 @@ TEST(AnalyzeRefresh, EachPageRefillsItsOwnTableFromTheChosenRange) {
     EXPECT_EQ(ReadTable(f.store, "BaseAnalyze").size(), 30u);
 
     DrawingRange range;
-    ASSERT_TRUE(
-        RefreshAnalyzePage(f.analyzeQuery, kFrequencyPage, f.historyPath(), 3, last30, range));
+    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Frequency, f.historyPath(), 3,
+                                   last30, range));
     EXPECT_EQ(f.analyzeQuery.rowCount(), 10);
-    EXPECT_EQ(AnalyzeTable(kDistributionPage, 4), "disp4");
+    EXPECT_EQ(storeTable(StatsPageKind::Distribution, 4), "disp4");
 }
 
 TEST(AnalyzeRefresh, SkipsCountDrawingsNotDates) {
@@ -220,7 +221,7 @@ TEST(AnalyzeRefresh, SkipsCountDrawingsNotDates) {
         {"1/1/2024 1 2 3", "1/1/2024 4 5 6", "1/2/2024 7 8 9", "1/3/2024 4 4 4", "1/3/2024 0 0 0"});
     DrawingRange range;
     // Both drawings of the From date are taken, and both of the To date.
-    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, kFrequencyPage, f.historyPath(), 3,
+    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Frequency, f.historyPath(), 3,
                                    {"1/1/2024", "1/3/2024"}, range));
     ASSERT_EQ(range.size(), 5u);
     const Rows rows = tableText(f.store, "NumbersFrequency");
@@ -236,8 +237,8 @@ TEST(AnalyzeRefresh, EveryBrokenLineOfTheRangeIsNamedAtOnce) {
         {"1/1/2024 1 2 3", "13/45/2026 4 5 6", "1/3/2024 1 x 3", "1/4/2024 0 0 0", "1/5/2024 9"});
     DrawingRange range;
     try {
-        RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath(), 3, {"1/1/2024", "1/4/2024"},
-                           range);
+        RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 3,
+                           {"1/1/2024", "1/4/2024"}, range);
         FAIL() << "a broken range was analysed";
     } catch (const ConvertError& e) {
         const std::string text = e.what();
@@ -254,12 +255,12 @@ TEST(AnalyzeRefresh, AMissingHistoryChangesNothing) {
     StatsFolder f(3);
     f.setNumbers({"123"});
     DrawingRange range;
-    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, kACPage, f.historyPath(), 3,
+    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::AC, f.historyPath(), 3,
                                    {"1/1/2024", "1/1/2024"}, range));
     ASSERT_EQ(range.size(), 1u);
     f.folder.remove(f.folder.historyRelative());
     bool told = false;
-    EXPECT_FALSE(RefreshAnalyzePage(f.analyzeQuery, kACPage, f.historyPath(), 3,
+    EXPECT_FALSE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::AC, f.historyPath(), 3,
                                     {"1/1/2024", "1/1/2024"}, range, [&](size_t) { told = true; }));
     EXPECT_FALSE(told);
     EXPECT_EQ(range.size(), 1u);
@@ -270,14 +271,14 @@ TEST(AnalyzeRefresh, TwelveLinesGiveAnEmptyFirstRange) {
     StatsFolder f(4);
     f.setNumbers(numbersOf(12, 4));
     DrawingRange range;
-    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath(), 4,
+    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 4,
                                    {std::nullopt, "x"}, range));
     EXPECT_TRUE(range.empty());
     EXPECT_EQ(f.analyzeQuery.rowCount(), 0);
 }
 
 TEST(FilterGraph, EachButtonPlotsItsMeasuresColumn) {
-    // The column titles of the tables, as the buttons address them by index.
+    // The column titles of the tables, as the buttons address them by name.
     const std::pair<Filter, const char*> metricButtons[] = {
         {Filter::SmallNumberCount, "Small Number Count"},
         {Filter::BigNumberCount, "Big Number Count"},
@@ -291,13 +292,15 @@ TEST(FilterGraph, EachButtonPlotsItsMeasuresColumn) {
         {Filter::DifferentNumCount, "Different Num Count"}};
     for (const auto& [filter, title] : metricButtons) {
         const auto target = FilterGraph(filter);
-        ASSERT_TRUE(target && target->page == kBasePage) << int(filter);
-        EXPECT_EQ(BaseAnalyzeColumns()[size_t(target->column)], title);
+        ASSERT_TRUE(target && target->page == StatsPageKind::Base) << int(filter);
+        EXPECT_EQ(target->column, title);
+        EXPECT_NE(std::find(BaseAnalyzeColumns().begin(), BaseAnalyzeColumns().end(), title),
+                  BaseAnalyzeColumns().end());
     }
-    EXPECT_EQ(FilterGraph(Filter::ACValue), (FilterGraphTarget{kACPage, 2}));
+    EXPECT_EQ(FilterGraph(Filter::ACValue), (FilterGraphTarget{StatsPageKind::AC, "AC Value"}));
     EXPECT_EQ(ACColumns()[2], "AC Value");
     for (Filter position : {Filter::Thousand, Filter::Hundred, Filter::Ten, Filter::Units})
-        EXPECT_EQ(FilterGraph(position), (FilterGraphTarget{kFrequencyPage, -1}));
+        EXPECT_EQ(FilterGraph(position), (FilterGraphTarget{StatsPageKind::Frequency, {}}));
     EXPECT_FALSE(FilterGraph(Filter::DeleteDrawings));
 }
 

@@ -111,15 +111,16 @@ TEST(GraphTotals, AColumnIsReadInTableOrderAndItsTotalsFillTheTable) {
     StatsFolder f(3);
     f.setNumbers({"123", "999", "007", "450"});
     DrawingRange range;
-    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath(), 3, {"1/1/2024", "x"},
-                                   range));
-    const ColumnSeries sums = ReadColumnSeries(f.store, "BaseAnalyze", 6);
+    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 3,
+                                   {"1/1/2024", "x"}, range));
+    const ColumnSeries sums = ReadColumnSeries(f.store, "BaseAnalyze", "Numbers Sum");
     EXPECT_EQ(sums.Labels, (QStringList{"1/1/2024", "1/2/2024", "1/3/2024", "1/4/2024"}));
     EXPECT_EQ(sums.Values, (std::vector<int>{6, 27, 7, 9}));
     // The "Drawings" column is text: every point is 0.
-    EXPECT_EQ(ReadColumnSeries(f.store, "BaseAnalyze", 1).Values, (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_THROW(ReadColumnSeries(f.store, "BaseAnalyze", 12), StoreError);
-    EXPECT_THROW(ReadColumnSeries(f.store, "NoSuchTable", 2), StoreError);
+    EXPECT_EQ(ReadColumnSeries(f.store, "BaseAnalyze", "Drawings").Values,
+              (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_THROW(ReadColumnSeries(f.store, "BaseAnalyze", "No Such Column"), StoreError);
+    EXPECT_THROW(ReadColumnSeries(f.store, "NoSuchTable", "Drawings"), StoreError);
 
     FillGraphTotals(f.store.tmpChartQuery, GraphTotals(sums.Values));
     EXPECT_EQ(f.store.tmpChartQuery.table(), "graphtotal");

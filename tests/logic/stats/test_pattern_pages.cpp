@@ -194,24 +194,24 @@ TEST(StoredPages, TextPagesHoldTheTablesRows) {
         RangeChoice all{"1/1/2024", "2/14/2024"};
         const StatsPageKind kinds[] = {StatsPageKind::Distribution, StatsPageKind::Base,
                                        StatsPageKind::AC, StatsPageKind::Frequency};
-        for (int page = 0; page < 4; ++page) {
+        for (const StatsPageKind page : kinds) {
             DrawingRange range;
             ASSERT_TRUE(
                 RefreshAnalyzePage(f.analyzeQuery, page, f.historyPath(), digits, all, range));
             ASSERT_EQ(range.size(), 45u);
-            const StatsGrid text = BuildStatsPage(kinds[page], range, digits).Grids[0];
-            auto table = tableText(f.store, AnalyzeTable(page, digits));
-            ASSERT_EQ(text.Rows.size(), table.size()) << page;
+            const StatsGrid text = BuildStatsPage(page, range, digits).Grids[0];
+            auto table = tableText(f.store, storeTable(page, digits));
+            ASSERT_EQ(text.Rows.size(), table.size()) << int(page);
             for (size_t r = 0; r < table.size(); ++r) {
                 std::vector<std::string> shown;
                 for (size_t c = 0; c < table[r].size(); ++c)
-                    if (page != kFrequencyPage ||
+                    if (page != StatsPageKind::Frequency ||
                         FrequencyColumnShown(FrequencyColumns()[c], digits))
                         shown.push_back(table[r][c] == "-" ? "" : table[r][c]);
                 std::vector<std::string> cells;
                 for (const QString& c : text.Rows[r])
                     cells.push_back(c.toStdString());
-                EXPECT_EQ(cells, shown) << "page " << page << " row " << r;
+                EXPECT_EQ(cells, shown) << "page " << int(page) << " row " << r;
             }
         }
     }

@@ -9,8 +9,8 @@ std::string plays(const WinningCheckResult& r, int id) {
     for (const auto& w : r.winners)
         if (w.id == id) {
             std::string s;
-            for (PlayType p : w.plays)
-                s += std::string(s.empty() ? "" : ",") + PlayTypeName(p);
+            for (Wager p : w.plays)
+                s += std::string(s.empty() ? "" : ",") + wagerName(p);
             return s;
         }
     return "-";
@@ -40,7 +40,9 @@ TEST(WinningCheck, EveryPlayTypeEachTicketMatches) {
     EXPECT_EQ(plays(r, 4), "Back Pair");
     EXPECT_EQ(plays(r, 5), "-");
     EXPECT_EQ(r.checked, 5);
-    EXPECT_EQ((std::vector<int>(r.counts, r.counts + 4)), (std::vector<int>{1, 2, 2, 2}));
+    EXPECT_EQ((std::vector<int>{r.count(Wager::Straight), r.count(Wager::Box),
+                                r.count(Wager::FrontPair), r.count(Wager::BackPair)}),
+              (std::vector<int>{1, 2, 2, 2}));
     ASSERT_EQ(r.notChecked.size(), 4u);
     EXPECT_EQ(r.notChecked[0].id, 6);
     EXPECT_EQ(r.notChecked[3].ticket, "a b c");

@@ -8,6 +8,7 @@
 #include "support/modal_answer.h"
 #include "support/program_folder.h"
 #include "support/scripted_platform.h"
+#include "support/statistics_controls.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/main_status_bar.h"
 #include "ui/stats/graph_window.h"
@@ -318,7 +319,7 @@ TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront
     // On "Number Distribute" there is no graph: only to the front.
     w.bringToFront(w.ticketsWindow());
     control<QAction>(w, "ShowAnalyzeChart1")->trigger();
-    EXPECT_EQ(w.statisticsWindow()->pages->currentIndex(), 0);
+    EXPECT_EQ(statsControls::pages(*w.statisticsWindow())->currentIndex(), 0);
     EXPECT_EQ(front(), frameOf(w.statisticsWindow()));
 }
 

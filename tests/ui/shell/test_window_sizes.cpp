@@ -1,6 +1,7 @@
 // The windows resize as desktop windows do: grids grow with the window, and
 // at the window's minimum size no two controls overlap.
 #include "support/controls.h"
+#include "support/statistics_controls.h"
 #include "ui/games/drawings_dialog.h"
 #include "ui/stats/statistics_window_fixture.h"
 #include "ui/tickets/tickets_window_fixture.h"
@@ -118,7 +119,7 @@ TEST(WindowSizes, StatisticsWindow) {
     StatisticsWindowFixture f(3);
     f.setNumbers(numbersOf(100, 3));
     StatisticsWindow& w = f.open();
-    atMinimumAndLarge(w, "statistics", w.distributionGrid);
+    atMinimumAndLarge(w, "statistics", statsControls::distributionGrid(w));
 }
 
 TEST(WindowSizes, DrawingEditor) {

@@ -3,6 +3,7 @@
 #include "logic/stats/stats_fixture.h"
 #include "support/grab.h"
 #include "support/scripted_platform.h"
+#include "support/statistics_controls.h"
 #include "support/stub_window_host.h"
 #include "ui/stats/graph_window.h"
 #include "ui/stats/statistics_window.h"
@@ -43,12 +44,13 @@ struct StatisticsWindowFixture : StatsFolder {
         emit list->activated(index);
     }
     // The user selects a page: its tab, and within "Patterns" its own tab.
-    void page(int index) {
-        if (index >= kPairsPage) {
-            w().pages->setCurrentIndex(kPairsPage);
-            w().patternPages->setCurrentIndex(index - kPairsPage);
+    void page(StatsPageKind kind) {
+        const int index = int(kind), patterns = int(StatsPageKind::Pairs);
+        if (index >= patterns) {
+            statsControls::pages(w())->setCurrentIndex(patterns);
+            statsControls::patternPages(w())->setCurrentIndex(index - patterns);
         } else {
-            w().pages->setCurrentIndex(index);
+            statsControls::pages(w())->setCurrentIndex(index);
         }
     }
     // Ends the current command: the queued work of the event loop runs.

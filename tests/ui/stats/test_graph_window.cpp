@@ -111,10 +111,9 @@ TEST(GraphWindow, ShowColumnGraphPlotsTheColumnAndListsItsTotals) {
     GraphWindowFixture f;
     f.setNumbers({"123", "999", "007", "450", "111"});
     DrawingRange range;
-    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, kBasePage, f.historyPath(), 3, {"1/1/2024", "x"},
-                                   range));
-    ShowColumnGraph(f.w(), 6, "BaseAnalyze", "Base Analyze Graph", "Base Analyze Graph",
-                    "Numbers Sum");
+    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 3,
+                                   {"1/1/2024", "x"}, range));
+    ShowColumnGraph(f.w(), StatsPageKind::Base, 3, "Numbers Sum");
     GraphWindow& w = f.w();
     grabIfAsked(&w, "chart_base_numbers_sum");
     EXPECT_TRUE(w.isVisible());

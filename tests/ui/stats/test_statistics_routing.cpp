@@ -6,6 +6,7 @@
 #include "support/filter_area_controls.h"
 #include "support/grab.h"
 #include "support/scripted_platform.h"
+#include "support/statistics_controls.h"
 #include "ui/filters/filter_area.h"
 #include "ui/shell/main_window.h"
 #include "ui/stats/graph_window.h"
@@ -66,23 +67,23 @@ protected:
 TEST_F(StatisticsRouting, MenuCommandsRefreshOnceAndShowGraphPlotsTheSelectedColumn) {
     ASSERT_TRUE(window->isOpen(ChildWindow::Statistics) && window->statisticsWindow());
     StatisticsWindow& w = *window->statisticsWindow();
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 30");
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 30");
     QSignalSpy resets(w.analyzeQuery()->model(), &QAbstractItemModel::modelReset);
     w.rangeChanged();
     const qsizetype perRefresh = resets.count();
     resets.clear();
 
     control<QAction>(*window, "BaseAnalyze1")->trigger();
-    EXPECT_EQ(w.pages->currentIndex(), kBasePage);
+    EXPECT_EQ(w.currentPage(), StatsPageKind::Base);
     EXPECT_EQ(resets.count(), perRefresh);
     EXPECT_EQ(front(), frameOf(&w));
     grabIfAsked(window.get(), "main_base_analyze");
 
     // "Show Graph..." with the "Date" column selected draws nothing.
-    w.selectFirstRow(w.baseGrid, 0);
+    w.selectFirstRow(statsControls::baseGrid(w), 0);
     control<QAction>(*window, "ShowAnalyzeChart1")->trigger();
     EXPECT_FALSE(window->graphWindow().isVisible());
-    w.selectFirstRow(w.baseGrid, 7);
+    w.selectFirstRow(statsControls::baseGrid(w), 7);
     control<QAction>(*window, "ShowAnalyzeChart1")->trigger();
     ASSERT_TRUE(window->graphWindow().isVisible());
     EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Small Numbers Sum)");
@@ -99,8 +100,8 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
         .graphButton(runIndex(Filter::NumberSum))
         ->click();
     ASSERT_TRUE(window->statisticsWindow());
-    EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kBasePage);
-    EXPECT_EQ(window->statisticsWindow()->totalLabel->text(), "Total Drawings: 30");
+    EXPECT_EQ(window->statisticsWindow()->currentPage(), StatsPageKind::Base);
+    EXPECT_EQ(statsControls::totalLabel(*window->statisticsWindow())->text(), "Total Drawings: 30");
     EXPECT_EQ(front(), frameOf(window->ticketsWindow()));
     ASSERT_TRUE(window->graphWindow().isVisible());
     EXPECT_EQ(window->graphWindow().series->count(), 30);
@@ -110,8 +111,8 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     FilterAreaControls(*window->ticketsWindow()->findChild<FilterArea*>())
         .graphButton(runIndex(Filter::Units))
         ->click();
-    EXPECT_EQ(window->statisticsWindow()->pages->currentIndex(), kFrequencyPage);
-    EXPECT_EQ(window->statisticsWindow()->frequencyGrid->currentRowNumber(), 1);
+    EXPECT_EQ(window->statisticsWindow()->currentPage(), StatsPageKind::Frequency);
+    EXPECT_EQ(statsControls::frequencyGrid(*window->statisticsWindow())->currentRowNumber(), 1);
     EXPECT_EQ(front(), frameOf(window->statisticsWindow()));
     EXPECT_TRUE(ui.errors().isEmpty());
 

@@ -1,5 +1,6 @@
 #include "logic/core/app_state.h"
 #include "logic/store/table_fill.h"
+#include "support/statistics_controls.h"
 #include "ui/stats/statistics_window_fixture.h"
 
 #include "logic/filters/filter.h"
@@ -46,17 +47,17 @@ TEST(StatisticsWindow, ShowChoosesTheLastThirtyDrawingsAndDistributesTheirDigits
         StatisticsWindow& w = f.open();
         grabIfAsked(&w, QString("analyze_distribution_pick%1").arg(digits));
         const Lines lines = f.folder.read(f.folder.historyRelative());
-        EXPECT_EQ(w.fromList->count(), 100);
-        EXPECT_EQ(w.toList->count(), 100);
-        EXPECT_EQ(w.fromList->maxVisibleItems(), 20);
-        EXPECT_EQ(w.fromList->currentText(), date(lines, 71));
-        EXPECT_EQ(w.toList->currentText(), date(lines, 100));
-        EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 30");
-        EXPECT_EQ(w.pages->currentIndex(), 0);
+        EXPECT_EQ(statsControls::fromList(w)->count(), 100);
+        EXPECT_EQ(statsControls::toList(w)->count(), 100);
+        EXPECT_EQ(statsControls::fromList(w)->maxVisibleItems(), 20);
+        EXPECT_EQ(statsControls::fromList(w)->currentText(), date(lines, 71));
+        EXPECT_EQ(statsControls::toList(w)->currentText(), date(lines, 100));
+        EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 30");
+        EXPECT_EQ(statsControls::pages(w)->currentIndex(), 0);
         EXPECT_EQ(w.analyzeQuery()->table(), digits == 3 ? "disp3" : "disp4");
 
         // Date, then a block of ten digit columns per position.
-        ResultGrid* grid = w.distributionGrid;
+        ResultGrid* grid = statsControls::distributionGrid(w);
         ASSERT_EQ(grid->model()->columnCount(), 1 + 10 * digits);
         EXPECT_EQ(grid->allRows(), 30);
         EXPECT_EQ(StatisticsWindowFixture::cell(grid, 0, 0), date(lines, 71));
@@ -80,24 +81,24 @@ TEST(StatisticsWindow, AShortHistoryStartsWithNoFromDateAndAnEmptyRange) {
     StatisticsWindowFixture f(3);
     f.setNumbers(numbersOf(12, 3));
     StatisticsWindow& w = f.open();
-    EXPECT_EQ(w.fromList->currentIndex(), -1);
-    EXPECT_EQ(w.fromList->currentText(), "");
-    EXPECT_EQ(w.toList->currentIndex(), 11);
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 0");
-    EXPECT_EQ(w.distributionGrid->allRows(), 0);
+    EXPECT_EQ(statsControls::fromList(w)->currentIndex(), -1);
+    EXPECT_EQ(statsControls::fromList(w)->currentText(), "");
+    EXPECT_EQ(statsControls::toList(w)->currentIndex(), 11);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 0");
+    EXPECT_EQ(statsControls::distributionGrid(w)->allRows(), 0);
     // Without drawings the digit columns are not dressed.
-    EXPECT_EQ(StatisticsWindowFixture::title(w.distributionGrid, 1), "Hu0");
+    EXPECT_EQ(StatisticsWindowFixture::title(statsControls::distributionGrid(w), 1), "Hu0");
 
     // Picking a From date refreshes the page over the new range.
-    f.choose(w.fromList, 2);
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 10");
-    EXPECT_EQ(w.distributionGrid->allRows(), 10);
-    EXPECT_EQ(StatisticsWindowFixture::title(w.distributionGrid, 1), "0");
+    f.choose(statsControls::fromList(w), 2);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 10");
+    EXPECT_EQ(statsControls::distributionGrid(w)->allRows(), 10);
+    EXPECT_EQ(StatisticsWindowFixture::title(statsControls::distributionGrid(w), 1), "0");
     // The To list has the same handler: To before From runs to the end.
-    f.choose(w.toList, 0);
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 10");
-    f.choose(w.toList, 4);
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 3");
+    f.choose(statsControls::toList(w), 0);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 10");
+    f.choose(statsControls::toList(w), 4);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 3");
     EXPECT_EQ(w.range().DateTexts.back(), "1/5/2024");
 }
 
@@ -122,22 +123,22 @@ TEST(StatisticsWindow, LastAndAllSetTheListsInOneStepAndTheLabelSaysWhatTheyHold
     EXPECT_EQ(label->text(), "31 drawings, 3/6/2026 to 3/21/2026 midday");
 
     count->setValue(5); // a stepped count takes effect at once
-    EXPECT_EQ(w.fromList->currentIndex(), 36);
-    EXPECT_EQ(w.toList->currentIndex(), 40);
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 5");
+    EXPECT_EQ(statsControls::fromList(w)->currentIndex(), 36);
+    EXPECT_EQ(statsControls::toList(w)->currentIndex(), 40);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 5");
     EXPECT_EQ(label->text(), "5 drawings, 3/19/2026 to 3/21/2026 midday");
-    EXPECT_EQ(w.distributionGrid->allRows(), 5);
+    EXPECT_EQ(statsControls::distributionGrid(w)->allRows(), 5);
 
     all->click();
-    EXPECT_EQ(w.fromList->currentIndex(), 0);
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 41");
+    EXPECT_EQ(statsControls::fromList(w)->currentIndex(), 0);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 41");
     EXPECT_EQ(label->text(), "41 drawings, 3/1/2026 to 3/21/2026 midday");
 
     // A span picked in the lists is labelled as well, ending on an evening.
-    f.choose(w.toList, 39);
+    f.choose(statsControls::toList(w), 39);
     EXPECT_EQ(label->text(), "40 drawings, 3/1/2026 to 3/20/2026 evening");
     last->click();
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 5");
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 5");
     EXPECT_TRUE(f.ui.errors().isEmpty());
 }
 
@@ -149,11 +150,11 @@ TEST(StatisticsWindow, WithoutAHistoryNothingIsComputed) {
     }
     f.folder.remove(f.folder.historyRelative());
     StatisticsWindow& w = f.open();
-    EXPECT_EQ(w.fromList->count(), 0);
-    EXPECT_EQ(w.totalLabel->text(), "Total");
+    EXPECT_EQ(statsControls::fromList(w)->count(), 0);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total");
     EXPECT_EQ(tableText(f.store, "disp3").size(), 1u);
-    f.page(kBasePage);
-    EXPECT_EQ(w.totalLabel->text(), "Total");
+    f.page(StatsPageKind::Base);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total");
     EXPECT_TRUE(f.ui.errors().isEmpty());
 }
 
@@ -163,48 +164,51 @@ TEST(StatisticsWindow, EachPageShowsItsFreshlyFilledTable) {
         f.setNumbers(numbersOf(100, digits));
         StatisticsWindow& w = f.open();
 
-        f.page(kBasePage);
+        f.page(StatsPageKind::Base);
         grabIfAsked(&w, QString("analyze_base_pick%1").arg(digits));
         EXPECT_EQ(w.analyzeQuery()->table(), "BaseAnalyze");
-        EXPECT_EQ(w.baseGrid->allRows(), 30);
-        EXPECT_EQ(StatisticsWindowFixture::title(w.baseGrid, 6), "Numbers Sum");
-        EXPECT_EQ(w.baseGrid->columnWidth(0), w.distributionGrid->columnWidth(0));
-        EXPECT_GE(w.baseGrid->columnWidth(1), 40);
-        EXPECT_GE(w.baseGrid->columnWidth(1),
-                  w.baseGrid->fontMetrics().horizontalAdvance(" 0 0 0 0"));
-        EXPECT_EQ(backgroundOf(w.baseGrid, 0), tooltipColour());
+        EXPECT_EQ(statsControls::baseGrid(w)->allRows(), 30);
+        EXPECT_EQ(StatisticsWindowFixture::title(statsControls::baseGrid(w), 6), "Numbers Sum");
+        EXPECT_EQ(statsControls::baseGrid(w)->columnWidth(0),
+                  statsControls::distributionGrid(w)->columnWidth(0));
+        EXPECT_GE(statsControls::baseGrid(w)->columnWidth(1), 40);
+        EXPECT_GE(statsControls::baseGrid(w)->columnWidth(1),
+                  statsControls::baseGrid(w)->fontMetrics().horizontalAdvance(" 0 0 0 0"));
+        EXPECT_EQ(backgroundOf(statsControls::baseGrid(w), 0), tooltipColour());
         for (int c = 1; c < 12; ++c)
-            EXPECT_EQ(backgroundOf(w.baseGrid, c), kCream) << c;
+            EXPECT_EQ(backgroundOf(statsControls::baseGrid(w), c), kCream) << c;
 
         // Scrolled to the right, the dates stay in view.
         w.resize(600, 400);
         QCoreApplication::processEvents();
-        w.baseGrid->horizontalScrollBar()->setValue(w.baseGrid->horizontalScrollBar()->maximum());
-        auto* frozen = w.baseGrid->findChild<FrozenColumn*>();
+        statsControls::baseGrid(w)->horizontalScrollBar()->setValue(
+            statsControls::baseGrid(w)->horizontalScrollBar()->maximum());
+        auto* frozen = statsControls::baseGrid(w)->findChild<FrozenColumn*>();
         ASSERT_TRUE(frozen);
         EXPECT_TRUE(frozen->isVisible());
-        EXPECT_EQ(frozen->width(), w.baseGrid->columnWidth(0));
-        EXPECT_EQ(frozen->model()->index(0, 0).data(), w.baseGrid->model()->index(0, 0).data());
-        EXPECT_GT(w.baseGrid->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(frozen->width(), statsControls::baseGrid(w)->columnWidth(0));
+        EXPECT_EQ(frozen->model()->index(0, 0).data(),
+                  statsControls::baseGrid(w)->model()->index(0, 0).data());
+        EXPECT_GT(statsControls::baseGrid(w)->horizontalScrollBar()->value(), 0);
         grabIfAsked(&w, QString("analyze_base_scrolled_pick%1").arg(digits));
         w.resize(900, 560);
 
-        f.page(kACPage);
+        f.page(StatsPageKind::AC);
         grabIfAsked(&w, QString("analyze_ac_pick%1").arg(digits));
         EXPECT_EQ(w.analyzeQuery()->table(), "AC");
-        EXPECT_EQ(w.acGrid->allRows(), 30);
-        EXPECT_EQ(StatisticsWindowFixture::title(w.acGrid, 2), "AC Value");
+        EXPECT_EQ(statsControls::acGrid(w)->allRows(), 30);
+        EXPECT_EQ(StatisticsWindowFixture::title(statsControls::acGrid(w), 2), "AC Value");
         // The Base Analyze rows of the last refresh stay.
         EXPECT_EQ(ReadTable(f.store, "BaseAnalyze").size(), 30u);
 
-        f.page(kFrequencyPage);
+        f.page(StatsPageKind::Frequency);
         grabIfAsked(&w, QString("analyze_frequency_pick%1").arg(digits));
         EXPECT_EQ(w.analyzeQuery()->table(), "NumbersFrequency");
-        EXPECT_EQ(w.frequencyGrid->allRows(), 10);
+        EXPECT_EQ(statsControls::frequencyGrid(w)->allRows(), 10);
         // Pick-3 has no Thousand position to show.
-        EXPECT_EQ(w.frequencyGrid->isColumnHidden(1), digits == 3);
-        EXPECT_EQ(w.frequencyGrid->isColumnHidden(2), digits == 3);
-        EXPECT_FALSE(w.frequencyGrid->isColumnHidden(3));
+        EXPECT_EQ(statsControls::frequencyGrid(w)->isColumnHidden(1), digits == 3);
+        EXPECT_EQ(statsControls::frequencyGrid(w)->isColumnHidden(2), digits == 3);
+        EXPECT_FALSE(statsControls::frequencyGrid(w)->isColumnHidden(3));
         EXPECT_TRUE(f.ui.errors().isEmpty());
     }
 }
@@ -214,8 +218,8 @@ TEST(StatisticsWindow, FrequencyPageShowsSkipsMarksTheLongestAndGraphsThem) {
         StatisticsWindowFixture f(digits);
         f.setNumbers(numbersOf(100, digits));
         StatisticsWindow& w = f.open();
-        f.page(kFrequencyPage);
-        ResultGrid* grid = w.frequencyGrid;
+        f.page(StatsPageKind::Frequency);
+        ResultGrid* grid = statsControls::frequencyGrid(w);
         ASSERT_EQ(grid->allRows(), 10);
         const std::vector<FrequencyRow> rows = NumberFrequencies(w.range(), digits);
         const auto* colours = static_cast<ColumnColours*>(grid->itemDelegate());
@@ -243,10 +247,10 @@ TEST(StatisticsWindow, FrequencyPageShowsSkipsMarksTheLongestAndGraphsThem) {
         grabIfAsked(&w, QString("analyze_frequency_skips_pick%1").arg(digits));
 
         // The graph of the chosen position's current skips, one point per digit.
-        ASSERT_EQ(w.skipPositionList->count(), digits);
-        EXPECT_EQ(w.skipPositionList->currentText(), "Units");
-        w.skipPositionList->setCurrentIndex(digits - 2); // Ten
-        w.skipGraphButton->click();
+        ASSERT_EQ(statsControls::skipPositionList(w)->count(), digits);
+        EXPECT_EQ(statsControls::skipPositionList(w)->currentText(), "Units");
+        statsControls::skipPositionList(w)->setCurrentIndex(digits - 2); // Ten
+        statsControls::skipGraphButton(w)->click();
         GraphWindow& chart = f.graph;
         EXPECT_TRUE(chart.isVisible());
         EXPECT_EQ(chart.chart()->title(), "Number Frequency Graph(Ten Skip)");
@@ -270,7 +274,7 @@ TEST(StatisticsWindow, ARoutedPageChangeRefreshesOnce) {
     // As the main window routes "Base Analyze....": select the page, then the
     // "To" change.
     resets.clear();
-    w.pages->setCurrentIndex(kBasePage);
+    w.setCurrentPage(StatsPageKind::Base);
     w.refreshSelectedPage();
     EXPECT_EQ(resets.count(), perRefresh);
     EXPECT_EQ(w.analyzeQuery()->table(), "BaseAnalyze");
@@ -293,10 +297,10 @@ TEST(StatisticsWindow, ALineOfTheRangeThatIsNotADrawingIsNamed) {
                           ", line 36: \"2/5/2024 1 x 3\": the date is not followed by 3 digits "
                           "0-9, each after one blank.";
     EXPECT_EQ(f.ui.errors(), QStringList{named});
-    EXPECT_EQ(w.distributionGrid->allRows(), 0);
-    f.page(kBasePage);
+    EXPECT_EQ(statsControls::distributionGrid(w)->allRows(), 0);
+    f.page(StatsPageKind::Base);
     EXPECT_EQ(f.ui.errors(), (QStringList{named, named}));
-    EXPECT_EQ(w.baseGrid->allRows(), 0);
+    EXPECT_EQ(statsControls::baseGrid(w)->allRows(), 0);
 
     // A range without the broken line is analysed.
     lines[35] = "2/5/2024 1 2 3";
@@ -304,22 +308,22 @@ TEST(StatisticsWindow, ALineOfTheRangeThatIsNotADrawingIsNamed) {
     StatisticsWindowFixture::settle();
     w.refreshSelectedPage();
     EXPECT_EQ(f.ui.errors().size(), 2);
-    EXPECT_EQ(w.baseGrid->allRows(), 30);
+    EXPECT_EQ(statsControls::baseGrid(w)->allRows(), 30);
 }
 
 TEST(StatisticsWindow, DoubleClickPlotsTheSelectedColumn) {
     StatisticsWindowFixture f(3);
     f.setNumbers(numbersOf(100, 3));
     StatisticsWindow& w = f.open();
-    f.page(kBasePage);
+    f.page(StatsPageKind::Base);
 
     // "Date" and "Drawings" have no graph.
     for (int column : {0, 1}) {
-        w.selectFirstRow(w.baseGrid, column);
+        w.selectFirstRow(statsControls::baseGrid(w), column);
         w.graphBaseColumn();
         EXPECT_FALSE(f.graph.isVisible()) << column;
     }
-    w.selectFirstRow(w.baseGrid, 6);
+    w.selectFirstRow(statsControls::baseGrid(w), 6);
     w.graphBaseColumn();
     ASSERT_TRUE(f.graph.isVisible()) << f.ui.errors().join("; ").toStdString();
     EXPECT_TRUE(f.graph.windowTitle().startsWith(
@@ -328,18 +332,19 @@ TEST(StatisticsWindow, DoubleClickPlotsTheSelectedColumn) {
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
     ASSERT_EQ(f.graph.series->count(), 30);
     // Points in table order: the sum of the first drawing of the range.
-    EXPECT_EQ(f.graph.series->at(0).y(), StatisticsWindowFixture::cell(w.baseGrid, 0, 6).toInt());
+    EXPECT_EQ(f.graph.series->at(0).y(),
+              StatisticsWindowFixture::cell(statsControls::baseGrid(w), 0, 6).toInt());
     EXPECT_EQ(StatisticsWindowFixture::title(f.graph.totalsGrid, 0), "Numbers Sum");
     EXPECT_EQ(f.store.tmpChartQuery.table(), "graphtotal");
 
     // The selected column survives a refresh.
     w.rangeChanged();
-    f.page(kACPage);
-    w.selectFirstRow(w.acGrid, 2);
+    f.page(StatsPageKind::AC);
+    w.selectFirstRow(statsControls::acGrid(w), 2);
     w.graphACColumn();
     EXPECT_TRUE(f.graph.windowTitle().startsWith("AC Value Graph - "));
     EXPECT_EQ(f.graph.chart()->title(), "AC Value Graph(AC Value)");
-    f.page(kBasePage);
+    f.page(StatsPageKind::Base);
     w.graphBaseColumn();
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
     EXPECT_TRUE(f.ui.errors().isEmpty());
@@ -351,8 +356,9 @@ TEST(StatisticsWindow, FilterGraphButtonsSelectThePageAndColumnAndPlot) {
     StatisticsWindow& w = f.open();
 
     EXPECT_TRUE(w.showFilterGraph(Filter::NumberSum));
-    EXPECT_EQ(w.pages->currentIndex(), kBasePage);
-    EXPECT_EQ(w.baseGrid->currentIndex(), w.baseGrid->model()->index(0, 6));
+    EXPECT_EQ(w.currentPage(), StatsPageKind::Base);
+    EXPECT_EQ(statsControls::baseGrid(w)->currentIndex(),
+              statsControls::baseGrid(w)->model()->index(0, 6));
     ASSERT_TRUE(f.graph.isVisible());
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
     EXPECT_EQ(f.graph.series->count(), 30);
@@ -361,15 +367,15 @@ TEST(StatisticsWindow, FilterGraphButtonsSelectThePageAndColumnAndPlot) {
     EXPECT_TRUE(w.showFilterGraph(Filter::OddNumberCount));
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Odd Numbers Sum)");
     EXPECT_TRUE(w.showFilterGraph(Filter::ACValue));
-    EXPECT_EQ(w.pages->currentIndex(), kACPage);
+    EXPECT_EQ(w.currentPage(), StatsPageKind::AC);
     EXPECT_EQ(f.graph.chart()->title(), "AC Value Graph(AC Value)");
 
     // The position filters, Thousand included, open the frequency page.
     f.graph.hide();
     for (Filter position : {Filter::Thousand, Filter::Ten}) {
         EXPECT_TRUE(w.showFilterGraph(position));
-        EXPECT_EQ(w.pages->currentIndex(), kFrequencyPage);
-        EXPECT_EQ(w.frequencyGrid->currentRowNumber(), 1);
+        EXPECT_EQ(w.currentPage(), StatsPageKind::Frequency);
+        EXPECT_EQ(statsControls::frequencyGrid(w)->currentRowNumber(), 1);
         EXPECT_FALSE(f.graph.isVisible());
     }
     EXPECT_TRUE(f.ui.errors().isEmpty());
@@ -380,15 +386,17 @@ TEST(StatisticsWindow, PopupMenuCopiesAndExportsTheActiveGrid) {
     StatisticsWindowFixture f(3);
     f.setNumbers(numbersOf(30, 3));
     StatisticsWindow& w = f.open();
-    EXPECT_EQ(w.gridMenu->actions(), (QList<QAction*>{w.copyItem, w.toExcelItem, w.toTextItem}));
-    EXPECT_EQ(w.copyItem->text(), "Copy Selected ");
+    EXPECT_EQ(statsControls::gridMenu(w)->actions(),
+              (QList<QAction*>{statsControls::copyItem(w), statsControls::toExcelItem(w),
+                               statsControls::toTextItem(w)}));
+    EXPECT_EQ(statsControls::copyItem(w)->text(), "Copy Selected ");
 
-    f.page(kACPage);
-    ResultGrid* grid = w.acGrid;
+    f.page(StatsPageKind::AC);
+    ResultGrid* grid = statsControls::acGrid(w);
     grid->selectionModel()->select(
         QItemSelection(grid->model()->index(0, 1), grid->model()->index(1, 2)),
         QItemSelectionModel::ClearAndSelect);
-    w.copyItem->trigger();
+    statsControls::copyItem(w)->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(),
               StatisticsWindowFixture::cell(grid, 0, 1) + "\t" +
                   StatisticsWindowFixture::cell(grid, 0, 2) + "\r\n" +
@@ -396,10 +404,10 @@ TEST(StatisticsWindow, PopupMenuCopiesAndExportsTheActiveGrid) {
                   StatisticsWindowFixture::cell(grid, 1, 2) + "\r\n");
 
     // The frequency grid exports what it shows: no Thousand columns in Pick-3.
-    f.page(kFrequencyPage);
+    f.page(StatsPageKind::Frequency);
     const std::string target = f.folder.dir() + "frequency";
     f.ui.fileAnswers = {QString::fromStdString(target)};
-    w.toTextItem->trigger();
+    statsControls::toTextItem(w)->trigger();
     const Lines saved = readLines(target + ".txt");
     ASSERT_EQ(saved.size(), 11u);
     EXPECT_EQ(saved[0].find("Thousand"), std::string::npos);
@@ -428,10 +436,10 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     f.folder.setHistory(lines);
     StatisticsWindow& w = f.open();
     w.findChild<QPushButton*>("AllDrawingsButton")->click();
-    ASSERT_TRUE(w.drawList->isEnabled());
+    ASSERT_TRUE(statsControls::drawList(w)->isEnabled());
 
-    f.page(kPairsPage);
-    ResultGrid* pairs = w.grid(kPairsPage);
+    f.page(StatsPageKind::Pairs);
+    ResultGrid* pairs = w.grid(StatsPageKind::Pairs);
     const StatsPage expected = PairsPage(w.range(), 3);
     ASSERT_EQ(pairs->model()->rowCount(), 100);
     for (int column = 0; column < pairs->model()->columnCount(); ++column) {
@@ -441,37 +449,40 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     }
     // 30 or more of 60 against 0.6: far above chance, and so marked.
     EXPECT_EQ(pairs->model()->index(12, 1).data(Qt::BackgroundRole).value<QColor>(), kAboveChance);
-    EXPECT_TRUE(w.pairsPage->verdicts->text().startsWith(
+    EXPECT_TRUE(statsControls::pairsPage(w)->verdicts->text().startsWith(
         "Over 60 drawings the front pairs are less even than chance gives (p < 0.001)\n"));
-    EXPECT_EQ(w.pairsPage->verdicts->text().count('\n'), 2);
+    EXPECT_EQ(statsControls::pairsPage(w)->verdicts->text().count('\n'), 2);
     f.settle();
     grabIfAsked(&w, "analyze_pairs_pick3");
 
     // Evening alone: the midday pairs 12 leave the page.
-    f.choose(w.drawList, 2);
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 30");
-    EXPECT_EQ(w.spanText->text(), "30 evening drawings, 4/1/2026 to 4/30/2026");
+    f.choose(statsControls::drawList(w), 2);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 30");
+    EXPECT_EQ(statsControls::spanText(w)->text(), "30 evening drawings, 4/1/2026 to 4/30/2026");
     EXPECT_EQ(f.cell(pairs, 12, 1), "1"); // 4/29: 1 2 5
 
-    f.page(kBoxesPage);
-    EXPECT_EQ(w.boxesPage->grid(0)->model()->rowCount(), 220);
-    EXPECT_EQ(f.cell(w.boxesPage->grid(1), 0, 0), "6-way");
-    EXPECT_TRUE(w.boxesPage->verdicts->text().contains("Over 30 drawings the box types are"));
+    f.page(StatsPageKind::Boxes);
+    EXPECT_EQ(statsControls::boxesPage(w)->grid(0)->model()->rowCount(), 220);
+    EXPECT_EQ(f.cell(statsControls::boxesPage(w)->grid(1), 0, 0), "6-way");
+    EXPECT_TRUE(statsControls::boxesPage(w)->verdicts->text().contains(
+        "Over 30 drawings the box types are"));
     f.settle();
     grabIfAsked(&w, "analyze_boxes_pick3");
 
-    f.page(kSumsPage);
-    EXPECT_EQ(w.sumsPage->grid(0)->model()->rowCount(), 28);
-    EXPECT_EQ(w.sumsPage->grid(1)->model()->rowCount(), 10);
-    EXPECT_EQ(f.title(w.sumsPage->grid(1), 0), "Root Sum");
+    f.page(StatsPageKind::Sums);
+    EXPECT_EQ(statsControls::sumsPage(w)->grid(0)->model()->rowCount(), 28);
+    EXPECT_EQ(statsControls::sumsPage(w)->grid(1)->model()->rowCount(), 10);
+    EXPECT_EQ(f.title(statsControls::sumsPage(w)->grid(1), 0), "Root Sum");
     f.settle();
     grabIfAsked(&w, "analyze_sums_pick3");
 
     // The frequency page tests each position under its grid.
-    f.page(kFrequencyPage);
-    EXPECT_EQ(w.frequencyVerdicts->text().count("Over 30 drawings the digits of the "), 3);
+    f.page(StatsPageKind::Frequency);
+    EXPECT_EQ(
+        statsControls::frequencyVerdicts(w)->text().count("Over 30 drawings the digits of the "),
+        3);
     // Beside chance: every evening drawing ends in 5, far above 3.0.
-    ResultGrid* chance = w.frequencyChance->grid(0);
+    ResultGrid* chance = statsControls::frequencyChance(w)->grid(0);
     EXPECT_EQ(f.title(chance, 8), "Units z");
     EXPECT_EQ(f.cell(chance, 5, 8), "16.4"); // 27 / sqrt(2.7)
     EXPECT_EQ(chance->model()->index(5, 8).data(Qt::BackgroundRole).value<QColor>(), kAboveChance);
@@ -479,13 +490,13 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     grabIfAsked(&w, "analyze_frequency_tests_pick3");
 
     // Both draws again, at the window's smallest.
-    f.choose(w.drawList, 0);
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 60");
-    f.page(kBoxesPage);
+    f.choose(statsControls::drawList(w), 0);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 60");
+    f.page(StatsPageKind::Boxes);
     w.resize(w.minimumSizeHint());
     f.settle();
     grabIfAsked(&w, "analyze_boxes_minimum");
-    f.page(kPairsPage);
+    f.page(StatsPageKind::Pairs);
     f.settle();
     grabIfAsked(&w, "analyze_pairs_minimum");
     EXPECT_TRUE(f.ui.errors().isEmpty());
@@ -495,8 +506,9 @@ TEST(StatisticsWindow, TheDrawChoiceWaitsForAHistoryDrawnTwiceADay) {
     StatisticsWindowFixture f(3);
     f.setNumbers(numbersOf(40, 3));
     StatisticsWindow& w = f.open();
-    EXPECT_FALSE(w.drawList->isEnabled());
-    f.page(kSumsPage);
-    EXPECT_EQ(w.totalLabel->text(), "Total Drawings: 30");
-    EXPECT_TRUE(w.sumsPage->verdicts->text().startsWith("Over 30 drawings the sums are"));
+    EXPECT_FALSE(statsControls::drawList(w)->isEnabled());
+    f.page(StatsPageKind::Sums);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 30");
+    EXPECT_TRUE(
+        statsControls::sumsPage(w)->verdicts->text().startsWith("Over 30 drawings the sums are"));
 }

@@ -1,8 +1,8 @@
 #include "logic/core/errors.h"
-#include "logic/tickets/grid_export.h"
+#include "logic/export/grid_export.h"
+#include "logic/export/xls_reader.h"
+#include "logic/export/xls_writer.h"
 #include "logic/tickets/ticket_fixture.h"
-#include "logic/tickets/xls_reader.h"
-#include "logic/tickets/xls_writer.h"
 
 #include <gtest/gtest.h>
 

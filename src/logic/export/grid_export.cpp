@@ -1,10 +1,10 @@
-#include "logic/tickets/grid_export.h"
+#include "logic/export/grid_export.h"
 
 #include "logic/core/errors.h"
 #include "logic/core/file_names.h"
 #include "logic/core/line_file.h"
 #include "logic/core/platform.h"
-#include "logic/tickets/xls_writer.h"
+#include "logic/export/xls_writer.h"
 
 #include <QFile>
 #include <QFileInfo>

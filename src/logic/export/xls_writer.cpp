@@ -1,4 +1,4 @@
-#include "logic/tickets/xls_writer.h"
+#include "logic/export/xls_writer.h"
 
 #include "logic/core/errors.h"
 
@@ -88,6 +88,22 @@ Bytes xf(bool style) {
 
 constexpr unsigned kCellXf = 15;
 
+// The BIFF8 record types the writer uses.
+enum Record : unsigned {
+    kEof = 0x000A,
+    kFont = 0x0031,
+    kWindow1 = 0x003D,
+    kCodePage = 0x0042,
+    kBoundSheet = 0x0085,
+    kXf = 0x00E0,
+    kDimensions = 0x0200,
+    kNumber = 0x0203,
+    kLabel = 0x0204,
+    kWindow2 = 0x023E,
+    kStyle = 0x0293,
+    kBof = 0x0809,
+};
+
 // A plain decimal number that the spreadsheet shows back as the same text.
 bool asNumber(const QString& text, double& value) {
     if (text.isEmpty() || text.size() > 17)
@@ -100,9 +116,9 @@ bool asNumber(const QString& text, double& value) {
     return ok && QString::number(value, 'g', 15) == text;
 }
 
-} // namespace
-
-std::string xlsWorkbookStream(const XlsSheet& sheet) {
+// The widest row's number of cells. Throws AppError for a sheet the format
+// cannot hold.
+size_t checkedColumns(const XlsSheet& sheet) {
     if (sheet.rows.size() > size_t(kXlsMaxRows))
         throw AppError("Too many rows for an Excel sheet: " + std::to_string(sheet.rows.size()));
     size_t columns = 0;
@@ -110,104 +126,139 @@ std::string xlsWorkbookStream(const XlsSheet& sheet) {
         columns = std::max(columns, size_t(row.size()));
     if (columns > size_t(kXlsMaxColumns))
         throw AppError("Too many columns for an Excel sheet: " + std::to_string(columns));
+    return columns;
+}
 
+Bytes codePage() {
+    Bytes b;
+    b.u16(1200); // UTF-16
+    return b;
+}
+
+Bytes window1() {
+    Bytes b;
+    b.u16(0);
+    b.u16(0);
+    b.u16(0x4000);
+    b.u16(0x2000);
+    b.u16(0x0038);
+    b.u16(0);
+    b.u16(0);
+    b.u16(1);
+    b.u16(0x0258);
+    return b;
+}
+
+Bytes arial10() {
+    Bytes b;
+    b.u16(200);
+    b.u16(0);
+    b.u16(0x7FFF);
+    b.u16(400);
+    b.u16(0);
+    b.u8(0);
+    b.u8(0);
+    b.u8(0);
+    b.u8(0);
+    biffString(b, "Arial", false);
+    return b;
+}
+
+// The built-in "Normal" style on XF 0.
+Bytes normalStyle() {
+    Bytes b;
+    b.u16(0x8000);
+    b.u8(0);
+    b.u8(0xFF);
+    return b;
+}
+
+// The sheet's entry, its stream offset left 0 for the caller to fill in.
+Bytes boundSheet(const QString& name) {
+    Bytes b;
+    b.u32(0);
+    b.u8(0);
+    b.u8(0);
+    biffString(b, name, false);
+    return b;
+}
+
+// The globals substream: the workbook's fonts, formats and styles and its one
+// sheet, whose entry points just past the globals, where the sheet follows.
+Bytes workbookGlobals(const QString& sheetName) {
     Bytes globals;
-    record(globals, 0x0809, bof(0x0005));
-    {
-        Bytes b;
-        b.u16(1200); // code page: UTF-16
-        record(globals, 0x0042, b);
-    }
-    {
-        Bytes b; // WINDOW1
-        b.u16(0);
-        b.u16(0);
-        b.u16(0x4000);
-        b.u16(0x2000);
-        b.u16(0x0038);
-        b.u16(0);
-        b.u16(0);
-        b.u16(1);
-        b.u16(0x0258);
-        record(globals, 0x003D, b);
-    }
-    for (int i = 0; i < 4; ++i) {
-        Bytes b; // FONT: Arial 10
-        b.u16(200);
-        b.u16(0);
-        b.u16(0x7FFF);
-        b.u16(400);
-        b.u16(0);
-        b.u8(0);
-        b.u8(0);
-        b.u8(0);
-        b.u8(0);
-        biffString(b, "Arial", false);
-        record(globals, 0x0031, b);
-    }
+    record(globals, kBof, bof(0x0005));
+    record(globals, kCodePage, codePage());
+    record(globals, kWindow1, window1());
+    for (int i = 0; i < 4; ++i)
+        record(globals, kFont, arial10());
     for (unsigned i = 0; i < kCellXf; ++i)
-        record(globals, 0x00E0, xf(true));
-    record(globals, 0x00E0, xf(false));
-    {
-        Bytes b; // STYLE: built-in "Normal" on XF 0
-        b.u16(0x8000);
-        b.u8(0);
-        b.u8(0xFF);
-        record(globals, 0x0293, b);
-    }
-    size_t sheetOffsetAt = 0;
-    {
-        Bytes b; // BOUNDSHEET; the sheet's offset is filled in below
-        b.u32(0);
-        b.u8(0);
-        b.u8(0);
-        biffString(b, sheet.name, false);
-        sheetOffsetAt = globals.data.size() + 4;
-        record(globals, 0x0085, b);
-    }
-    record(globals, 0x000A, Bytes{});
+        record(globals, kXf, xf(true));
+    record(globals, kXf, xf(false));
+    record(globals, kStyle, normalStyle());
+    const size_t sheetOffsetAt = globals.data.size() + 4; // past the record's header
+    record(globals, kBoundSheet, boundSheet(sheetName));
+    record(globals, kEof, Bytes{});
     putU32(globals.data, sheetOffsetAt, uint32_t(globals.data.size()));
+    return globals;
+}
 
-    Bytes out = std::move(globals);
-    record(out, 0x0809, bof(0x0010));
-    {
-        Bytes b; // DIMENSIONS
-        b.u32(0);
-        b.u32(uint32_t(sheet.rows.size()));
-        b.u16(0);
-        b.u16(unsigned(columns));
-        b.u16(0);
-        record(out, 0x0200, b);
+Bytes dimensions(size_t rows, size_t columns) {
+    Bytes b;
+    b.u32(0);
+    b.u32(uint32_t(rows));
+    b.u16(0);
+    b.u16(unsigned(columns));
+    b.u16(0);
+    return b;
+}
+
+Bytes window2() {
+    Bytes b;
+    b.u16(0x06B6);
+    b.u16(0);
+    b.u16(0);
+    b.u32(0x40);
+    b.u16(0);
+    b.u16(0);
+    b.u32(0);
+    return b;
+}
+
+// One cell: a NUMBER record when the text reads back as the same number, a
+// LABEL record otherwise.
+void appendCell(Bytes& out, size_t row, int column, const QString& text) {
+    Bytes b;
+    b.u16(unsigned(row));
+    b.u16(unsigned(column));
+    b.u16(kCellXf);
+    double value = 0;
+    if (asNumber(text, value)) {
+        b.f64(value);
+        record(out, kNumber, b);
+    } else {
+        biffString(b, text, true);
+        record(out, kLabel, b);
     }
-    {
-        Bytes b; // WINDOW2
-        b.u16(0x06B6);
-        b.u16(0);
-        b.u16(0);
-        b.u32(0x40);
-        b.u16(0);
-        b.u16(0);
-        b.u32(0);
-        record(out, 0x023E, b);
-    }
-    for (size_t r = 0; r < sheet.rows.size(); ++r) {
-        const QStringList& row = sheet.rows[r];
-        for (int c = 0; c < row.size(); ++c) {
-            Bytes b;
-            b.u16(unsigned(r));
-            b.u16(unsigned(c));
-            b.u16(kCellXf);
-            double value = 0;
-            if (asNumber(row[c], value)) {
-                b.f64(value);
-                record(out, 0x0203, b); // NUMBER
-            } else {
-                biffString(b, row[c], true);
-                record(out, 0x0204, b); // LABEL
-            }
-        }
-    }
-    record(out, 0x000A, Bytes{});
+}
+
+// The worksheet substream: its size, its window and every cell, row by row.
+void appendWorksheet(Bytes& out, const XlsSheet& sheet, size_t columns) {
+    record(out, kBof, bof(0x0010));
+    record(out, kDimensions, dimensions(sheet.rows.size(), columns));
+    record(out, kWindow2, window2());
+    for (size_t r = 0; r < sheet.rows.size(); ++r)
+        for (int c = 0; c < sheet.rows[r].size(); ++c)
+            appendCell(out, r, c, sheet.rows[r][c]);
+    record(out, kEof, Bytes{});
+}
+
+} // namespace
+
+std::string xlsWorkbookStream(const XlsSheet& sheet) {
+    const size_t columns = checkedColumns(sheet);
+    Bytes out = workbookGlobals(sheet.name);
+    appendWorksheet(out, sheet, columns);
     return std::move(out.data);
 }
 

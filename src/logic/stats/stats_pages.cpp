@@ -1,0 +1,89 @@
+#include "logic/stats/stats_pages.h"
+
+#include "logic/stats/analyses.h"
+#include "logic/stats/pattern_pages.h"
+
+namespace {
+
+std::vector<QString> baseColumns(int) {
+    return BaseAnalyzeColumns();
+}
+
+std::vector<QString> acColumns(int) {
+    return ACColumns();
+}
+
+std::vector<QString> frequencyColumns(int digitCount) {
+    std::vector<QString> columns;
+    for (const QString& c : FrequencyColumns())
+        if (FrequencyColumnShown(c, digitCount))
+            columns.push_back(c);
+    return columns;
+}
+
+// A page computed as text names the columns of its main grid.
+template <StatsPage (*Build)(const DrawingRange&, int)>
+std::vector<QString> textColumns(int digitCount) {
+    const StatsPage page = Build(DrawingRange{}, digitCount);
+    return {page.Grids[0].Titles.begin(), page.Grids[0].Titles.end()};
+}
+
+const std::array<StatsPageInfo, kStatsPageCount> kPages{{
+    {StatsPageKind::Distribution, "Number Distribute", "distribution", "Number Distribute",
+     "Numberdistribute1", "Open Number Distribute", "disp3", "disp4",
+     "statistics.html#number-distribute", nullptr, false, DistributionColumns, DistributionPage,
+     AnalyzeDistribution},
+    {StatsPageKind::Base, "Base Analyze", "base", "Base Analyze....", "BaseAnalyze1",
+     "Open Base Analyze", "BaseAnalyze", "BaseAnalyze", "statistics.html#base-analyze",
+     "Base Analyze Graph", true, baseColumns, BasePage, AnalyzeBase},
+    {StatsPageKind::AC, "AC Analyze", "ac", "AC Analyze.....", "ACAnalyze1", "Open AC Analyze",
+     "AC", "AC", "statistics.html#ac-analyze", "AC Value Graph", true, acColumns, ACPage,
+     AnalyzeAC},
+    {StatsPageKind::Frequency, "Number Frequency", "frequency", "Number Frequency",
+     "NumberFrequency1", "Number Frequency", "NumbersFrequency", "NumbersFrequency",
+     "statistics.html#number-frequency", "Number Frequency Graph", true, frequencyColumns,
+     FrequencyPage, AnalyzeFrequency},
+    {StatsPageKind::Pairs, "Pairs", "pairs", "Pairs", "Pairs1", "Open Pairs", nullptr, nullptr,
+     "statistics.html#patterns", nullptr, false, textColumns<PairsPage>, PairsPage, nullptr},
+    {StatsPageKind::Boxes, "Boxes", "boxes", "Boxes", "Boxes1", "Open Boxes", nullptr, nullptr,
+     "statistics.html#patterns", nullptr, false, textColumns<BoxesPage>, BoxesPage, nullptr},
+    {StatsPageKind::Sums, "Sums", "sums", "Sums", "Sums1", "Open Sums", nullptr, nullptr,
+     "statistics.html#patterns", nullptr, false, textColumns<SumsPage>, SumsPage, nullptr},
+}};
+
+} // namespace
+
+const std::array<StatsPageInfo, kStatsPageCount>& statsPages() {
+    return kPages;
+}
+
+const StatsPageInfo& statsPageInfo(StatsPageKind kind) {
+    return kPages[size_t(kind)];
+}
+
+std::optional<StatsPageKind> statsPageNamed(std::string_view name) {
+    for (const StatsPageInfo& page : kPages)
+        if (name == page.name)
+            return page.kind;
+    return std::nullopt;
+}
+
+const std::vector<std::string>& StatsPageNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const StatsPageInfo& page : kPages)
+            out.push_back(page.name);
+        return out;
+    }();
+    return names;
+}
+
+bool isStoredPage(StatsPageKind kind) {
+    return statsPageInfo(kind).store != nullptr;
+}
+
+QString storeTable(StatsPageKind kind, int digitCount) {
+    const StatsPageInfo& page = statsPageInfo(kind);
+    const char* table = digitCount == 3 ? page.table3 : page.table4;
+    return table ? QString(table) : QString();
+}
