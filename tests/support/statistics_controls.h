@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/controls.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/stats/stats_page_view.h"
 #include "ui/widgets/result_grid.h"
@@ -18,12 +19,7 @@
 // finds them on screen.
 namespace statsControls {
 
-template <class T> T* control(const QObject& window, const char* name) {
-    T* found = window.findChild<T*>(name);
-    if (!found)
-        throw std::logic_error(std::string("the statistics window has no ") + name);
-    return found;
-}
+using ::control;
 
 inline QTabWidget* pages(const StatisticsWindow& w) {
     return control<QTabWidget>(w, "LMDPageControl");

@@ -303,18 +303,19 @@ TEST_F(MainWindowTest, AFailingRoutedActionLeavesTheWindowBehind) {
 
 TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront) {
     MainWindow& w = start();
-    const std::pair<QAction*, int> pages[] = {{control<QAction>(w, "BaseAnalyze1"), 1},
-                                              {control<QAction>(w, "ACAnalyze1"), 2},
-                                              {control<QAction>(w, "NumberFrequency1"), 3},
-                                              {control<QAction>(w, "Pairs1"), 4},
-                                              {control<QAction>(w, "Sums1"), 6},
-                                              {control<QAction>(w, "Boxes1"), 5},
-                                              {control<QAction>(w, "Numberdistribute1"), 0}};
+    const std::pair<QAction*, StatsPageKind> pages[] = {
+        {control<QAction>(w, "BaseAnalyze1"), StatsPageKind::Base},
+        {control<QAction>(w, "ACAnalyze1"), StatsPageKind::AC},
+        {control<QAction>(w, "NumberFrequency1"), StatsPageKind::Frequency},
+        {control<QAction>(w, "Pairs1"), StatsPageKind::Pairs},
+        {control<QAction>(w, "Sums1"), StatsPageKind::Sums},
+        {control<QAction>(w, "Boxes1"), StatsPageKind::Boxes},
+        {control<QAction>(w, "Numberdistribute1"), StatsPageKind::Distribution}};
     for (const auto& [item, page] : pages) {
         w.bringToFront(w.ticketsWindow());
         item->trigger();
         EXPECT_EQ(w.statisticsWindow()->currentPage(), page);
-        EXPECT_EQ(front(), frameOf(w.statisticsWindow())) << page;
+        EXPECT_EQ(front(), frameOf(w.statisticsWindow())) << int(page);
     }
     // On "Number Distribute" there is no graph: only to the front.
     w.bringToFront(w.ticketsWindow());
