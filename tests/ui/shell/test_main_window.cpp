@@ -2,6 +2,7 @@
 
 #include "logic/core/errors.h"
 #include "logic/games/game_folder.h"
+#include "logic/stats/stats_pages.h"
 #include "logic/tickets/play_ledger.h"
 #include "support/grab.h"
 #include "support/modal_answer.h"
@@ -304,18 +305,16 @@ TEST_F(MainWindowTest, AFailingRoutedActionLeavesTheWindowBehind) {
 
 TEST_F(MainWindowTest, StatisticsItemsSelectTheirPageAndBringTheWindowToTheFront) {
     MainWindow& w = start();
-    const std::pair<QAction*, int> pages[] = {{w.baseAnalysisItem, 1},
-                                              {w.acAnalysisItem, 2},
-                                              {w.frequencyItem, 3},
-                                              {w.pairsItem, 4},
-                                              {w.sumsItem, 6},
-                                              {w.boxesItem, 5},
-                                              {w.distributionItem, 0}};
+    const std::pair<QAction*, StatsPageKind> pages[] = {
+        {w.baseAnalysisItem, StatsPageKind::Base}, {w.acAnalysisItem, StatsPageKind::AC},
+        {w.frequencyItem, StatsPageKind::Frequency}, {w.pairsItem, StatsPageKind::Pairs},
+        {w.sumsItem, StatsPageKind::Sums},         {w.boxesItem, StatsPageKind::Boxes},
+        {w.distributionItem, StatsPageKind::Distribution}};
     for (const auto& [item, page] : pages) {
         w.bringToFront(w.ticketsWindow());
         item->trigger();
         EXPECT_EQ(w.statisticsWindow()->currentPage(), page);
-        EXPECT_EQ(front(), frameOf(w.statisticsWindow())) << page;
+        EXPECT_EQ(front(), frameOf(w.statisticsWindow())) << int(page);
     }
     // On "Number Distribute" there is no graph: only to the front.
     w.bringToFront(w.ticketsWindow());
