@@ -2,6 +2,7 @@
 
 #include "logic/core/errors.h"
 #include "logic/games/game_folder.h"
+#include "logic/stats/stats_pages.h"
 #include "logic/tickets/play_ledger.h"
 #include "support/controls.h"
 #include "support/grab.h"
