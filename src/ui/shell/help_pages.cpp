@@ -30,7 +30,7 @@ const char* const kPages[kHelpTopicCount] = {
     "tickets.html",                                  // Tickets
     "filters.html",                                  // Filters
     "filters.html#test",                             // TestFilters
-    "delete-drawings.html",                          // DeleteDrawings
+    "delete-drawings.html",                          // deleteDrawings
     "winning.html",                                  // CheckWinning
     "winning.html#result",                           // WinningResult
     "tickets.html#add-a-ticket",                     // AddTicket
@@ -40,11 +40,11 @@ const char* const kPages[kHelpTopicCount] = {
 
 } // namespace
 
-std::string HelpPageFor(std::optional<HelpTopic> topic) {
+std::string helpPageFor(std::optional<HelpTopic> topic) {
     return topic ? kPages[int(*topic)] : kContentsPage;
 }
 
-std::vector<std::string> HelpPagesOfWindows() {
+std::vector<std::string> helpPagesOfWindows() {
     return {std::begin(kPages), std::end(kPages)};
 }
 
@@ -52,7 +52,7 @@ std::string helpPageFile(const std::string& page) {
     return page.substr(0, page.find('#'));
 }
 
-std::string MissingManualMessage(const std::string& path) {
+std::string missingManualMessage(const std::string& path) {
     return "The manual page " + path +
            " is missing. Lay out the program folder again (./run or scripts/layout) to "
            "restore the manual.";

@@ -232,7 +232,7 @@ void GraphWindow::buildChart() {
     series->attachAxis(axisX);
     series->attachAxis(axisY);
     connect(axisX, &QValueAxis::rangeChanged, this, &GraphWindow::showPointsIn);
-    axisX->setRange(ChartPageRange(1, 0).min, ChartPageRange(1, 0).max);
+    axisX->setRange(chartPageRange(1, 0).min, chartPageRange(1, 0).max);
     axisY->setRange(0, 1);
 
     chartView = new ChartView(c);
@@ -273,7 +273,7 @@ void GraphWindow::setUpCross() {
 void GraphWindow::plot(const QStringList& labels, const std::vector<int>& values) {
     values_ = values;
     chartView->labels = labels;
-    valueRange_ = ChartValueRange(values);
+    valueRange_ = chartValueRange(values);
     page_ = pageCount();
     showPage();
     // The range may not have moved, but the points have.
@@ -282,7 +282,7 @@ void GraphWindow::plot(const QStringList& labels, const std::vector<int>& values
 }
 
 void GraphWindow::showPointsIn(double min, double max) {
-    const PointSpan span = ChartPointsShown({min, max}, int(values_.size()));
+    const PointSpan span = chartPointsShown({min, max}, int(values_.size()));
     if (span == shown_)
         return;
     shown_ = span;
@@ -302,21 +302,21 @@ void GraphWindow::setCaption(const QString& caption, const QString& shows) {
 }
 
 int GraphWindow::pageCount() const {
-    return ChartPageCount(int(values_.size()));
+    return chartPageCount(int(values_.size()));
 }
 
 void GraphWindow::showPage() {
-    const AxisRange x = ChartPageRange(page_, int(values_.size()));
+    const AxisRange x = chartPageRange(page_, int(values_.size()));
     const AxisRange& y = valueRange_;
     axisX->setRange(x.min, x.max);
     axisY->setRange(y.min, y.max);
     axisY->setTickInterval(tickStep(y.max - y.min));
-    pageLabel->setText(GraphPageText(page_, pageCount()));
+    pageLabel->setText(graphPageText(page_, pageCount()));
 }
 
 void GraphWindow::zoomBy(double percent) {
     for (QValueAxis* axis : {axisX, axisY}) {
-        const AxisRange r = ZoomedRange({axis->min(), axis->max()}, percent);
+        const AxisRange r = zoomedRange({axis->min(), axis->max()}, percent);
         axis->setRange(r.min, r.max);
     }
     axisY->setTickInterval(tickStep(axisY->max() - axisY->min()));
@@ -388,7 +388,7 @@ void GraphWindow::closeGraph() {
 void GraphWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous())
-        KeepWindowPlace(*this, kGraphWindowPlace);
+        keepWindowPlace(*this, kGraphWindowPlace);
 }
 
 void GraphWindow::dressGrid(const QString& caption) {
@@ -403,7 +403,7 @@ void GraphWindow::dressGrid(const QString& caption) {
 }
 
 void GraphWindow::showGraph() {
-    if (!placed_ && RestoreWindowPlace(*this, kGraphWindowPlace))
+    if (!placed_ && restoreWindowPlace(*this, kGraphWindowPlace))
         placed_ = true;
     if (!placed_) {
         placed_ = true;

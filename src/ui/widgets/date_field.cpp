@@ -50,9 +50,9 @@ DateField::DateField(QWidget* parent) : QWidget(parent) {
 }
 
 QDate DateField::date() const {
-    return ParseDrawingDate(edit->text().trimmed().toStdString());
+    return parseDrawingDate(edit->text().trimmed().toStdString());
 }
 
 void DateField::setDate(const QDate& date) {
-    edit->setText(QString::fromStdString(DrawingDateText(date)));
+    edit->setText(QString::fromStdString(drawingDateText(date)));
 }
