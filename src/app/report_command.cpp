@@ -138,13 +138,9 @@ void runReport(const ReportOptions& o, const std::string& appDir, std::ostream& 
     if (!history)
         throw AppError("There is no drawing history " + path + ".");
     const DrawingDate from(*o.from), to(*o.to);
-    for (const DrawingDate& date : {from, to}) {
-        bool found = false;
-        for (const DrawingRecord& d : *history)
-            found = found || d.date == date;
-        if (!found)
+    for (const DrawingDate& date : {from, to})
+        if (!holdsDrawingOn(*history, date))
             throw AppError("No drawing of " + path + " is dated " + date.text() + ".");
-    }
     const DrawingHistory span = drawingSpan(*history, from, to);
     const DollarBacktest test =
         runDollarBacktest(*table, play, list.tickets, span, o.randomLists, o.seed);

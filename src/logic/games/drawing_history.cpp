@@ -131,6 +131,11 @@ std::string drawingCountText(size_t count) {
     return "Total Drawings: " + std::to_string(count);
 }
 
+bool holdsDrawingOn(const DrawingHistory& history, const DrawingDate& date) {
+    return std::any_of(history.begin(), history.end(),
+                       [&](const DrawingRecord& d) { return d.date == date; });
+}
+
 std::vector<std::string> drawingDates(const DrawingHistory& history) {
     std::vector<std::string> dates;
     dates.reserve(history.size());

@@ -48,6 +48,10 @@ DrawingHistory drawingSpan(const DrawingHistory& history, const DrawingDate& fro
 std::pair<size_t, size_t> drawingSpanLines(const DrawingHistory& history, const DrawingDate& from,
                                            const DrawingDate& to);
 
+// Whether a line of the history is dated `date` (as a day): a date given on
+// the command line must name a drawing.
+bool holdsDrawingOn(const DrawingHistory& history, const DrawingDate& date);
+
 // "Total Drawings: " followed by the count.
 std::string drawingCountText(size_t count);
 

@@ -5,7 +5,6 @@
 #include "logic/core/text_util.h"
 #include "logic/games/result_file.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -154,18 +153,6 @@ void ResultDownload::done() {
     finished_ = true;
     std::exchange(transfer_->reply, nullptr)->deleteLater();
     emit finished();
-}
-
-QByteArray fetchResultFile(const std::string& address, const DownloadLimits& limits) {
-    ResultDownload download;
-    QEventLoop loop;
-    QObject::connect(&download, &ResultDownload::finished, &loop, &QEventLoop::quit);
-    download.start(address, limits);
-    if (!download.isFinished())
-        loop.exec();
-    if (download.failure())
-        throw FileError(*download.failure());
-    return download.body();
 }
 
 std::optional<std::string> otherLayoutReason(const ResultFile& file, const std::string& address) {

@@ -59,10 +59,6 @@ private:
     bool finished_ = false;
 };
 
-// Downloads in an event loop of its own (the command line); returns the body,
-// or throws FileError with the reason.
-QByteArray fetchResultFile(const std::string& address, const DownloadLimits& limits = {});
-
 struct ResultFile;
 // Why a fetched file is not a result file at all (a web page, a file of
 // another layout): no line of it is a drawing of the game's digits. The text

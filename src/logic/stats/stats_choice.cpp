@@ -10,18 +10,15 @@
 
 void writeStatsPage(std::ostream& out, const StatsChoice& choice, const std::string& historyPath,
                     int digitCount) {
-    const std::string& path = historyPath;
-    const int digits = digitCount;
-    const SharedHistory history = readDrawingHistory(path, digits);
+    const SharedHistory history = readDrawingHistory(historyPath, digitCount);
     if (!history)
         throw AppError("there is no drawing history " +
-                       displayPath(path).toLocal8Bit().toStdString());
+                       displayPath(historyPath).toLocal8Bit().toStdString());
     const DrawingHistory& h = *history;
     const auto dated = [&](const DrawingDate& date) {
-        for (const DrawingRecord& d : h)
-            if (d.date == date)
-                return true;
-        throw AppError("no drawing is dated " + date.text());
+        if (!holdsDrawingOn(h, date))
+            throw AppError("no drawing is dated " + date.text());
+        return true;
     };
     std::optional<DrawingDate> from;
     DrawingDate to;
@@ -50,8 +47,8 @@ void writeStatsPage(std::ostream& out, const StatsChoice& choice, const std::str
     }
     if (from) {
         const auto [first, end] = drawingSpanLines(h, *from, to);
-        requireDrawings(path, h, first, end, digits);
+        requireDrawings(historyPath, h, first, end, digitCount);
     }
     const DrawingRange range = selectDrawingRange(h, from, to, draw);
-    out << statsPageCsv(statsPageInfo(choice.page).build(range, digits));
+    out << statsPageCsv(statsPageInfo(choice.page).build(range, digitCount));
 }

@@ -3,11 +3,26 @@
 #include "logic/games/result_sources.h"
 #include "support/http_server.h"
 
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// One download run to its end in an event loop of its own: the body, or
+// FileError with the reason.
+QByteArray fetchResultFile(const std::string& address, const DownloadLimits& limits = {}) {
+    ResultDownload download;
+    QEventLoop loop;
+    QObject::connect(&download, &ResultDownload::finished, &loop, &QEventLoop::quit);
+    download.start(address, limits);
+    if (!download.isFinished())
+        loop.exec();
+    if (download.failure())
+        throw FileError(*download.failure());
+    return download.body();
+}
 
 // The failure a fetch ends with, empty when the body came.
 std::string failureOf(const std::string& address, const DownloadLimits& limits) {
