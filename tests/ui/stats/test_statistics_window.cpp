@@ -254,9 +254,10 @@ TEST(StatisticsWindow, FrequencyPageShowsSkipsMarksTheLongestAndGraphsThem) {
         GraphWindow& chart = f.graph;
         EXPECT_TRUE(chart.isVisible());
         EXPECT_EQ(chart.chart()->title(), "Number Frequency Graph(Ten Skip)");
-        ASSERT_EQ(chart.series->count(), 10);
+        ASSERT_EQ(graphControls::series(chart)->count(), 10);
         for (int d = 0; d < 10; ++d)
-            EXPECT_EQ(chart.series->at(d).y(), rows[size_t(d)].Skips[2].Current) << d;
+            EXPECT_EQ(graphControls::series(chart)->at(d).y(), rows[size_t(d)].Skips[2].Current)
+                << d;
         grabIfAsked(&chart, QString("skip_graph_pick%1").arg(digits));
         EXPECT_TRUE(f.ui.errors().isEmpty());
     }
@@ -330,11 +331,11 @@ TEST(StatisticsWindow, DoubleClickPlotsTheSelectedColumn) {
         QString::fromStdString("Base Analyze Graph - " + appState().GameName + ": 30 drawings, ")))
         << f.graph.windowTitle().toStdString();
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
-    ASSERT_EQ(f.graph.series->count(), 30);
+    ASSERT_EQ(graphControls::series(f.graph)->count(), 30);
     // Points in table order: the sum of the first drawing of the range.
-    EXPECT_EQ(f.graph.series->at(0).y(),
+    EXPECT_EQ(graphControls::series(f.graph)->at(0).y(),
               StatisticsWindowFixture::cell(statsControls::baseGrid(w), 0, 6).toInt());
-    EXPECT_EQ(StatisticsWindowFixture::title(f.graph.totalsGrid, 0), "Numbers Sum");
+    EXPECT_EQ(StatisticsWindowFixture::title(graphControls::totalsGrid(f.graph), 0), "Numbers Sum");
     EXPECT_EQ(f.store.tmpChartQuery.table(), "graphtotal");
 
     // The selected column survives a refresh.
@@ -361,7 +362,7 @@ TEST(StatisticsWindow, FilterGraphButtonsSelectThePageAndColumnAndPlot) {
               statsControls::baseGrid(w)->model()->index(0, 6));
     ASSERT_TRUE(f.graph.isVisible());
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
-    EXPECT_EQ(f.graph.series->count(), 30);
+    EXPECT_EQ(graphControls::series(f.graph)->count(), 30);
 
     // Odd and Even plot the columns that hold the counts.
     EXPECT_TRUE(w.showFilterGraph(Filter::OddNumberCount));
