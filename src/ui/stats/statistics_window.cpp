@@ -156,7 +156,6 @@ void StatisticsWindow::buildPages() {
     frequencyChance->setObjectName("FrequencyChanceView");
     frequencyChance->addBeside(skipPositionList);
     frequencyChance->addBeside(skipGraphButton);
-    frequencyVerdicts = frequencyChance->verdicts;
     auto* frequencyLayout = qobject_cast<QVBoxLayout*>(frequencyPage->layout());
     frequencyLayout->setStretch(0, 1);
     frequencyLayout->addWidget(frequencyChance, 1);

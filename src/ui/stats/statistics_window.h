@@ -136,7 +136,6 @@ private:
     // Under the "Number Frequency" grid: its counts beside chance, and the test
     // of each position's digits (the view's verdicts).
     StatsPageView* frequencyChance = nullptr;
-    QLabel* frequencyVerdicts = nullptr;
 
     // The bottom bar: the range of drawings.
     QLabel* fromLabel = nullptr;

@@ -450,9 +450,12 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     }
     // 30 or more of 60 against 0.6: far above chance, and so marked.
     EXPECT_EQ(pairs->model()->index(12, 1).data(Qt::BackgroundRole).value<QColor>(), kAboveChance);
-    EXPECT_TRUE(statsControls::pairsPage(w)->verdicts->text().startsWith(
-        "Over 60 drawings the front pairs are less even than chance gives (p < 0.001)\n"));
-    EXPECT_EQ(statsControls::pairsPage(w)->verdicts->text().count('\n'), 2);
+    EXPECT_TRUE(
+        statsControls::verdicts(*statsControls::pairsPage(w))
+            ->text()
+            .startsWith(
+                "Over 60 drawings the front pairs are less even than chance gives (p < 0.001)\n"));
+    EXPECT_EQ(statsControls::verdicts(*statsControls::pairsPage(w))->text().count('\n'), 2);
     f.settle();
     grabIfAsked(&w, "analyze_pairs_pick3");
 
@@ -465,8 +468,9 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     f.page(StatsPageKind::Boxes);
     EXPECT_EQ(statsControls::boxesPage(w)->grid(0)->model()->rowCount(), 220);
     EXPECT_EQ(f.cell(statsControls::boxesPage(w)->grid(1), 0, 0), "6-way");
-    EXPECT_TRUE(statsControls::boxesPage(w)->verdicts->text().contains(
-        "Over 30 drawings the box types are"));
+    EXPECT_TRUE(statsControls::verdicts(*statsControls::boxesPage(w))
+                    ->text()
+                    .contains("Over 30 drawings the box types are"));
     f.settle();
     grabIfAsked(&w, "analyze_boxes_pick3");
 
@@ -510,6 +514,7 @@ TEST(StatisticsWindow, TheDrawChoiceWaitsForAHistoryDrawnTwiceADay) {
     EXPECT_FALSE(statsControls::drawList(w)->isEnabled());
     f.page(StatsPageKind::Sums);
     EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 30");
-    EXPECT_TRUE(
-        statsControls::sumsPage(w)->verdicts->text().startsWith("Over 30 drawings the sums are"));
+    EXPECT_TRUE(statsControls::verdicts(*statsControls::sumsPage(w))
+                    ->text()
+                    .startsWith("Over 30 drawings the sums are"));
 }
