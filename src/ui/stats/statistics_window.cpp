@@ -6,6 +6,7 @@
 #include "ui/host/window_host.h"
 #include "ui/stats/grid_dressing.h"
 #include "ui/stats/stats_page_view.h"
+#include "ui/widgets/command_action.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
@@ -149,7 +150,9 @@ void StatisticsWindow::buildPages() {
     skipGraphButton->setObjectName("SkipGraphButton");
     skipGraphButton->setToolTip("Graph of the current skips of each digit at the position");
     skipGraphButton->setStatusTip(skipGraphButton->toolTip());
-    connect(skipGraphButton, &QPushButton::clicked, this, [this] { graphSkips(); });
+    skipGraphAction =
+        new CommandAction(this, "SkipGraph", "Skip Graph", &StatisticsWindow::graphSkips);
+    triggerOnClick(skipGraphButton, skipGraphAction);
     // Under the stored grid, the same counts beside chance, the tests of each
     // position and the skip graph's controls.
     frequencyChance = new StatsPageView({"FrequencyChanceGrid"}, "Number Frequency against chance");
