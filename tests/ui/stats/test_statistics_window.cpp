@@ -7,6 +7,7 @@
 #include "logic/stats/analyses.h"
 #include "logic/stats/analyze_refresh.h"
 #include "logic/stats/pattern_pages.h"
+#include "ui/shell/help_pages.h"
 #include "ui/stats/grid_dressing.h"
 #include "ui/stats/stats_page_view.h"
 
@@ -414,6 +415,15 @@ TEST(StatisticsWindow, PopupMenuCopiesAndExportsTheActiveGrid) {
     EXPECT_EQ(saved[0].find("Thousand"), std::string::npos);
     EXPECT_NE(saved[0].find("Hundred Count"), std::string::npos);
     EXPECT_TRUE(f.ui.errors().isEmpty());
+}
+
+TEST(StatisticsWindow, F1OnAPageOpensTheManualPageItsTableNames) {
+    StatisticsWindowFixture f(3);
+    StatisticsWindow& w = f.open();
+    for (const StatsPageInfo& info : statsPages()) {
+        f.page(info.kind);
+        EXPECT_EQ(HelpPageFor(nearestHelpTopic(w.activeGrid())), info.help) << info.caption;
+    }
 }
 
 TEST(StatisticsWindow, ClosingClearsTheFlag) {
