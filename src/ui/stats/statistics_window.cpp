@@ -29,30 +29,11 @@
 
 namespace {
 
-// The manual's topic of a page.
-HelpTopic helpTopicOf(StatsPageKind page) {
-    switch (page) {
-    case StatsPageKind::Distribution:
-        return HelpTopic::NumberDistribution;
-    case StatsPageKind::Base:
-        return HelpTopic::BaseAnalysis;
-    case StatsPageKind::AC:
-        return HelpTopic::ACAnalysis;
-    case StatsPageKind::Frequency:
-        return HelpTopic::NumberFrequency;
-    case StatsPageKind::Pairs:
-    case StatsPageKind::Boxes:
-    case StatsPageKind::Sums:
-        break;
-    }
-    return HelpTopic::Patterns;
-}
-
 QWidget* addPage(QTabWidget* pages, const char* name, StatsPageKind kind) {
     auto* page = new QWidget;
     page->setObjectName(name);
     pages->addTab(page, statsPageInfo(kind).caption);
-    setHelpTopic(page, helpTopicOf(kind));
+    setHelpTopic(page, statsPageTopic(kind));
     return page;
 }
 
@@ -62,7 +43,7 @@ StatsPageView* addTextPage(QTabWidget* pages, const char* name, StatsPageKind ki
     auto* view = new StatsPageView(grids, caption);
     view->setObjectName(name);
     pages->addTab(view, caption);
-    setHelpTopic(view, helpTopicOf(kind));
+    setHelpTopic(view, statsPageTopic(kind));
     return view;
 }
 
