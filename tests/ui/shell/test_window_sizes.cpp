@@ -72,9 +72,11 @@ template <class Window> void atMinimumAndLarge(Window& w, const QString& name, Q
 TEST(WindowSizes, TicketsWindow) {
     TicketsWindowFixture f(4);
     TicketsWindow& w = f.open();
-    atMinimumAndLarge(w, "tickets", w.findChild<TicketListPane*>()->grid());
+    atMinimumAndLarge(w, "tickets",
+                      control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh"));
     pages(w)->setCurrentWidget(w.findChild<CheckWinningPage*>());
-    atMinimumAndLarge(w, "tickets_check", w.findChild<CheckWinningPage*>()->grid());
+    atMinimumAndLarge(w, "tickets_check",
+                      control<ResultGrid>(*w.findChild<CheckWinningPage*>(), "checkDBGridEh"));
 }
 
 TEST(WindowSizes, TestFiltersFiguresNeverSqueezeTheFilters) {
