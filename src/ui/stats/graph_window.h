@@ -126,8 +126,8 @@ private:
     CommandAction* closeAction_ = nullptr;
 
     int page_ = 1;
-    std::vector<int> values_;                      // every point's value, x = its index
-    PointSpan shown_;                              // the points the series holds
+    std::vector<int> values_; // every point's value, x = its index
+    PointSpan shown_;         // the points the series holds
     AxisRange valueRange_ = ChartValueRange(0, 0); // every page's y range
     bool placed_ = false;
 };

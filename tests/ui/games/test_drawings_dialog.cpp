@@ -344,7 +344,8 @@ TEST_F(DrawingsTest, ChangesActOnTheChosenDrawingAfterAnotherWriter) {
     folder.setHistory(merged);
     ui.yesNoAnswers = {true};
     click(editor, "LMDButton7");
-    EXPECT_EQ(folder.read(folder.historyRelative()), Lines(merged.begin(), merged.end() - 1));
+    EXPECT_EQ(folder.read(folder.historyRelative()),
+              Lines(merged.begin(), merged.end() - 1));
     EXPECT_EQ(ui.messages(),
               QStringList{"The drawings file was changed by another program since the list was "
                           "shown, and was read again. It still holds the drawing 7/4/2006 0 0 0: "
@@ -419,8 +420,7 @@ TEST_F(DrawingsTest, UpdateResultsFetchesFromTheGamesSourceThenPreviews) {
                                                             "07/04/2006,000\r\n"));
     server.answer("/gone", TestHttpServer::reply("404 Not Found", ""));
     editor.show();
-    EXPECT_FALSE(
-        editor.findChild<QPushButton*>("UpdateResultsButton")->isEnabled()); // no source yet
+    EXPECT_FALSE(editor.findChild<QPushButton*>("UpdateResultsButton")->isEnabled()); // no source yet
     editor.hide();
 
     // The fetch runs its own events: the preview is answered once it is up.
