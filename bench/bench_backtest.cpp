@@ -64,8 +64,8 @@ void BackTest(benchmark::State& state) {
     BackTestResult r;
     size_t reportSize = 0;
     for (auto _ : state) {
-        r = BackTestNewest(f.controls, f.historyPath, 3, kDrawings);
-        reportSize = BackTestReport(r).size();
+        r = backTestNewest(f.controls, f.historyPath, 3, kDrawings);
+        reportSize = backTestReport(r).size();
         benchmark::DoNotOptimize(reportSize);
     }
     if (r.drawings != size_t(kDrawings))
@@ -80,7 +80,7 @@ void BackTest(benchmark::State& state) {
 void BackTest_Floor(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        const DrawingHistory h = ParseDrawingLines(readLines(f.historyPath), 3);
+        const DrawingHistory h = parseDrawingLines(readLines(f.historyPath), 3);
         benchmark::DoNotOptimize(h.data());
     }
 }
@@ -90,12 +90,12 @@ void BacktestDollars(benchmark::State& state) {
     DollarBacktest r;
     size_t reportSize = 0;
     for (auto _ : state) {
-        const auto table = FindPrizeTable(f.folder.path("prizes/"), "Bench Pick-3");
-        const DrawingHistory h = ParseDrawingLines(readLines(f.historyPath), 3);
-        const ListTickets list = TicketsOfLines(readLines(f.listPath), 3);
-        r = RunDollarBacktest(*table, {Wager::StraightBox, 100}, list.tickets,
-                              DrawingSpan(h, h.front().Date, h.back().Date), 100, 1);
-        reportSize = BacktestReport(r, "Bench Pick-3").size();
+        const auto table = findPrizeTable(f.folder.path("prizes/"), "Bench Pick-3");
+        const DrawingHistory h = parseDrawingLines(readLines(f.historyPath), 3);
+        const ListTickets list = ticketsOfLines(readLines(f.listPath), 3);
+        r = runDollarBacktest(*table, {Wager::StraightBox, 100}, list.tickets,
+                              drawingSpan(h, h.front().date, h.back().date), 100, 1);
+        reportSize = backtestReport(r, "Bench Pick-3").size();
         benchmark::DoNotOptimize(reportSize);
     }
     if (r.drawings.size() != size_t(kDrawings) || r.control.lists != 100)
@@ -108,8 +108,8 @@ void BacktestDollars(benchmark::State& state) {
 void BacktestDollars_Floor(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        const DrawingHistory h = ParseDrawingLines(readLines(f.historyPath), 3);
-        const ListTickets list = TicketsOfLines(readLines(f.listPath), 3);
+        const DrawingHistory h = parseDrawingLines(readLines(f.historyPath), 3);
+        const ListTickets list = ticketsOfLines(readLines(f.listPath), 3);
         benchmark::DoNotOptimize(h.data());
         benchmark::DoNotOptimize(list.tickets.data());
     }
@@ -122,9 +122,9 @@ void PriceList(benchmark::State& state) {
     Fixture& f = fixture();
     ListOdds odds;
     for (auto _ : state) {
-        const auto table = FindPrizeTable(f.folder.path("prizes/"), "Bench Pick-3");
-        const ListTickets list = TicketsOfLines(readLines(f.listPath), 3);
-        odds = ComputeListOdds(table->current(), 3, {Wager::Combo, 50}, list.tickets);
+        const auto table = findPrizeTable(f.folder.path("prizes/"), "Bench Pick-3");
+        const ListTickets list = ticketsOfLines(readLines(f.listPath), 3);
+        odds = computeListOdds(table->current(), 3, {Wager::Combo, 50}, list.tickets);
         benchmark::DoNotOptimize(odds.prizeSum);
     }
     state.counters["tickets"] = double(odds.tickets);
@@ -133,7 +133,7 @@ void PriceList(benchmark::State& state) {
 void PriceList_Floor(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        const ListTickets list = TicketsOfLines(readLines(f.listPath), 3);
+        const ListTickets list = ticketsOfLines(readLines(f.listPath), 3);
         benchmark::DoNotOptimize(list.tickets.data());
     }
 }

@@ -6,8 +6,8 @@
 #include "bench_support.h"
 #include "logic/core/app_state.h"
 #include "logic/filters/filter_engine.h"
-#include "logic/games/game_folder.h"
 #include "logic/games/drawing_history.h"
+#include "logic/games/game_folder.h"
 #include "logic/store/result_store.h"
 #include "logic/store/table_fill.h"
 #include "logic/tickets/ticket_list_keeper.h"
@@ -23,7 +23,7 @@ struct Fixture {
     ProgramFolder folder{"Bench Pick-4", 4};
     ResultStore& store = folder.openStore();
     Lines tickets = allPick4Lines();
-    GameFolder game = GameFolderOf(appState());
+    GameFolder game = gameFolderOf(appState());
     std::string ticketPath = game.tickets();
     FilterControls controls;
     std::string firstDate, lastDate;
@@ -36,8 +36,8 @@ struct Fixture {
             controls.texts[size_t(f)] = "0-99";
         }
         controls.checked[kDeleteDrawingsFilter] = true;
-        firstDate = ParseDrawingLine(h.front(), 4).Date.text();
-        lastDate = ParseDrawingLine(h.back(), 4).Date.text();
+        firstDate = parseDrawingLine(h.front(), 4).date.text();
+        lastDate = parseDrawingLine(h.back(), 4).date.text();
     }
 };
 
@@ -46,9 +46,9 @@ Fixture& fixture() {
 }
 
 void fillTable(ResultStore& store, const Lines& lines) {
-    TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
+    TableFill fill = resetTable(store.ticketsQuery, "Tickets");
     for (size_t i = 0; i < lines.size(); ++i)
-        fill.AppendRow(
+        fill.appendRow(
             {{"ID", QString::number(i + 1)}, {"Tickets", QString::fromLatin1(lines[i])}});
     fill.end();
 }
@@ -67,9 +67,9 @@ void FilterRun(benchmark::State& state) {
         writeLines(f.ticketPath, f.tickets);
         state.ResumeTiming();
         const FilterSetResult built =
-            BuildFilterSet(f.controls, f.folder.path(f.folder.historyRelative()), 4);
+            buildFilterSet(f.controls, f.folder.path(f.folder.historyRelative()), 4);
         list.rewrite(f.game, [&](const Lines& tickets) {
-            const Lines lines = FilterTickets(built.set, tickets, 4);
+            const Lines lines = filterTickets(built.set, tickets, 4);
             kept = lines.size();
             return lines;
         });

@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 struct Fixture {
@@ -39,8 +38,8 @@ void refresh(benchmark::State& state, StatsPageKind page, DrawChoice draw = Draw
     choice.draw = draw;
     DrawingRange range;
     for (auto _ : state) {
-        const auto shown = RefreshStatsPage(page, f.historyPath, 3, choice, range);
-        benchmark::DoNotOptimize(shown->Grids.size());
+        const auto shown = refreshStatsPage(page, f.historyPath, 3, choice, range);
+        benchmark::DoNotOptimize(shown->grids.size());
     }
     if (draw == DrawChoice::Whole && range.size() != size_t(kDrawings))
         state.SkipWithError("the range does not hold every drawing");
@@ -63,7 +62,7 @@ void RefreshPairsMidday(benchmark::State& state) {
 void RefreshPatterns_Floor(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        const DrawingHistory h = ParseDrawingLines(readLines(f.historyPath), 3);
+        const DrawingHistory h = parseDrawingLines(readLines(f.historyPath), 3);
         benchmark::DoNotOptimize(h.data());
     }
 }

@@ -1,7 +1,7 @@
 // The waits of the statistics, over a 10,000-drawing Pick-4 history:
 //  - one refresh of each page (read the history, choose the range, refill the
 //    page's table in one fill), the whole history chosen;
-//  - one graph with its totals (ShowColumnGraph of "Numbers Sum": read the
+//  - one graph with its totals (showColumnGraph of "Numbers Sum": read the
 //    column, plot 10,000 points, refill "graphtotal", show the graph window);
 // each beside its baselines measured in the same run: the bare cost of reading
 // the history file, a bare one-transaction prepared insert of the same rows
@@ -51,11 +51,11 @@ struct Fixture {
             lines.push_back(line);
         }
         folder.setHistory(lines);
-        historyPath = GameFolderOf(appState()).history();
+        historyPath = gameFolderOf(appState()).history();
         everything.from = lines.front().substr(0, lines.front().find(' '));
         everything.to = lines.back().substr(0, lines.back().find(' '));
         range =
-            SelectDrawingRange(*ReadDrawingHistory(historyPath, 4), everything.from, everything.to);
+            selectDrawingRange(*readDrawingHistory(historyPath, 4), everything.from, everything.to);
     }
 };
 
@@ -70,7 +70,7 @@ void refreshPage(benchmark::State& state, StatsPageKind page) {
     Fixture& f = fixture();
     DrawingRange range;
     for (auto _ : state) {
-        RefreshAnalyzePage(f.analyzeQuery, page, f.historyPath, 4, f.everything, range);
+        refreshAnalyzePage(f.analyzeQuery, page, f.historyPath, 4, f.everything, range);
         benchmark::DoNotOptimize(range.size());
     }
     if (range.size() != size_t(kDrawings))
@@ -94,7 +94,7 @@ void RefreshFrequency(benchmark::State& state) {
 void Baseline_ReadHistory(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        const auto history = ReadDrawingHistory(f.historyPath, 4);
+        const auto history = readDrawingHistory(f.historyPath, 4);
         benchmark::DoNotOptimize(history->size());
     }
 }
@@ -128,9 +128,9 @@ std::vector<std::vector<QVariant>> distributionRows(const DrawingRange& range) {
     std::vector<std::vector<QVariant>> rows;
     for (size_t i = 0; i < range.size(); ++i) {
         std::vector<QVariant> row(41);
-        row[0] = QString::fromStdString(range.DateTexts[i]);
+        row[0] = QString::fromStdString(range.dateTexts[i]);
         for (int k = 0; k < 4; ++k) {
-            const int d = DrawingDigit(range.NumberTexts[i], k);
+            const int d = drawingDigit(range.numberTexts[i], k);
             row[size_t(1 + 10 * k + d)] = d;
         }
         rows.push_back(row);
@@ -146,7 +146,7 @@ void Baseline_InsertBase(benchmark::State& state) {
     std::vector<std::vector<QVariant>> rows;
     const DrawingRange& r = fixture().range;
     for (size_t i = 0; i < r.size(); ++i)
-        rows.push_back(BaseAnalyzeRow(r.DateTexts[i], r.NumberTexts[i], 4));
+        rows.push_back(baseAnalyzeRow(r.dateTexts[i], r.numberTexts[i], 4));
     bareInsert(state, "BaseAnalyze", rows);
 }
 
@@ -154,7 +154,7 @@ void Baseline_InsertAC(benchmark::State& state) {
     std::vector<std::vector<QVariant>> rows;
     const DrawingRange& r = fixture().range;
     for (size_t i = 0; i < r.size(); ++i)
-        rows.push_back(ACRow(r.DateTexts[i], r.NumberTexts[i], 4));
+        rows.push_back(acRow(r.dateTexts[i], r.numberTexts[i], 4));
     bareInsert(state, "AC", rows);
 }
 
@@ -162,18 +162,18 @@ void Baseline_InsertAC(benchmark::State& state) {
 void GraphNumbersSum(benchmark::State& state) {
     Fixture& f = fixture();
     DrawingRange range;
-    RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath, 4, f.everything, range);
+    refreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath, 4, f.everything, range);
     if (!theGraph)
         theGraph = std::make_unique<GraphWindow>();
     for (auto _ : state)
-        ShowColumnGraph(*theGraph, StatsPageKind::Base, 4, "Numbers Sum");
+        showColumnGraph(*theGraph, StatsPageKind::Base, 4, "Numbers Sum");
 }
 
 // Baseline: reading the plotted table once, every row, with a bare query.
 void Baseline_ReadBaseTable(benchmark::State& state) {
     Fixture& f = fixture();
     DrawingRange range;
-    RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath, 4, f.everything, range);
+    refreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath, 4, f.everything, range);
     for (auto _ : state) {
         QSqlQuery q(f.store.connection());
         q.setForwardOnly(true);

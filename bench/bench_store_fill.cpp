@@ -29,9 +29,9 @@ struct Fixture {
     Fixture() {
         const Lines history = historyOrGenerated("nj-pick3-midday-evening.dat", 26832, 3);
         for (const std::string& line : history) {
-            const DrawingRecord drawing = ParseDrawingLine(line, 3);
-            range.DateTexts.push_back(drawing.Date.text());
-            range.NumberTexts.push_back(drawing.DigitSlice);
+            const DrawingRecord drawing = parseDrawingLine(line, 3);
+            range.dateTexts.push_back(drawing.date.text());
+            range.numberTexts.push_back(drawing.digitSlice);
         }
     }
 };
@@ -43,7 +43,7 @@ Fixture& fixture() {
 void FillTickets(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state)
-        FillTicketRows(TicketTable::Tickets, f.tickets);
+        fillTicketRows(TicketTable::Tickets, f.tickets);
     state.counters["rows"] = double(f.store.ticketsQuery.rowCount());
 }
 
@@ -73,7 +73,7 @@ using Analysis = void (*)(TableFill&, const DrawingRange&, int);
 void fillPage(benchmark::State& state, const QString& table, Analysis analysis) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        TableFill fill = ResetTable(f.store.tmpChartQuery, table);
+        TableFill fill = resetTable(f.store.tmpChartQuery, table);
         analysis(fill, f.range, 3);
         fill.end();
     }
@@ -94,19 +94,19 @@ rowsOf(const std::function<std::vector<QVariant>(const std::string&, const std::
     const DrawingRange& r = fixture().range;
     std::vector<std::vector<QVariant>> rows;
     for (size_t i = 0; i < r.size(); ++i)
-        rows.push_back(row(r.DateTexts[i], r.NumberTexts[i]));
+        rows.push_back(row(r.dateTexts[i], r.numberTexts[i]));
     return rows;
 }
 
 void FillDistribution(benchmark::State& state) {
-    fillPage(state, "disp3", AnalyzeDistribution);
+    fillPage(state, "disp3", analyzeDistribution);
 }
 void FillDistribution_Floor(benchmark::State& state) {
     fillPageFloor(state, "disp3", 31, rowsOf([](const std::string& date, const std::string& n) {
                       std::vector<QVariant> row(31);
                       row[0] = QString::fromStdString(date);
                       for (int k = 0; k < 3; ++k) {
-                          const int d = DrawingDigit(n, k);
+                          const int d = drawingDigit(n, k);
                           row[size_t(1 + 10 * k + d)] = d;
                       }
                       return row;
@@ -114,21 +114,21 @@ void FillDistribution_Floor(benchmark::State& state) {
 }
 
 void FillBase(benchmark::State& state) {
-    fillPage(state, "BaseAnalyze", AnalyzeBase);
+    fillPage(state, "BaseAnalyze", analyzeBase);
 }
 void FillBase_Floor(benchmark::State& state) {
     fillPageFloor(state, "BaseAnalyze", 12,
                   rowsOf([](const std::string& date, const std::string& n) {
-                      return BaseAnalyzeRow(date, n, 3);
+                      return baseAnalyzeRow(date, n, 3);
                   }));
 }
 
 void FillAC(benchmark::State& state) {
-    fillPage(state, "AC", AnalyzeAC);
+    fillPage(state, "AC", analyzeAC);
 }
 void FillAC_Floor(benchmark::State& state) {
     fillPageFloor(state, "AC", 3, rowsOf([](const std::string& date, const std::string& n) {
-                      return ACRow(date, n, 3);
+                      return acRow(date, n, 3);
                   }));
 }
 

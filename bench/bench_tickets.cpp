@@ -41,7 +41,7 @@ void BuildPick4(benchmark::State& state) {
     Fixture& f = fixture();
     TicketListKeeper list(TicketTable::Tickets);
     for (auto _ : state) {
-        const BuildOutcome out = BuildTickets(f.all, f.game, list);
+        const BuildOutcome out = buildTickets(f.all, f.game, list);
         benchmark::DoNotOptimize(out.count);
     }
     if (f.store.ticketsQuery.rowCount() != 10000)
@@ -73,7 +73,7 @@ void RestoreTicketsOnShow(benchmark::State& state) {
     Fixture& f = fixture();
     writeLines(listPath(TicketTable::Tickets, f.game), f.lines);
     for (auto _ : state) {
-        ResetTicketRows(TicketTable::Tickets);
+        resetTicketRows(TicketTable::Tickets);
         const ListChange out = restoreTicketList(f.game);
         benchmark::DoNotOptimize(out.count);
     }

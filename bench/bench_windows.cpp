@@ -114,7 +114,7 @@ struct Session {
 
 // The floor of a command that stores `rows` into `table` and shows them in `window`.
 void storeFloor(benchmark::State& state, const QString& table, QWidget* window) {
-    const auto rows = ReadTable(program().store(), table);
+    const auto rows = readTable(program().store(), table);
     const int columns = rows.empty() ? 0 : int(rows.front().size());
     const std::vector<RawRow> raw = rawRows(rows);
     for (auto _ : state) {
@@ -373,7 +373,7 @@ void textPageFloor(benchmark::State& state, StatsPageKind page) {
     settle(s.main.get());
     const std::string path = program().folder.path("DATA/Demo_Pick-3.dat");
     for (auto _ : state) {
-        const DrawingHistory h = ParseDrawingLines(readLines(path), 3);
+        const DrawingHistory h = parseDrawingLines(readLines(path), 3);
         benchmark::DoNotOptimize(h.data());
         settle(s.main.get());
     }
@@ -436,7 +436,7 @@ void Graph_Floor(benchmark::State& state) {
     StatisticsSession s;
     graphReady(s);
     s.statistics().graphBaseColumn();
-    const auto rows = ReadTable(program().store(), "graphtotal");
+    const auto rows = readTable(program().store(), "graphtotal");
     const std::vector<RawRow> raw = rawRows(rows);
     const QSqlDatabase db = program().store().connection();
     const QSqlRecord columns = db.record("BaseAnalyze");

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         lines.push_back(line);
     }
     try {
-        WriteDrawingHistory(path, lines);
+        writeDrawingHistory(path, lines);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zarvento_demo_data: %s\n", e.what());
         return 1;

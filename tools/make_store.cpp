@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
     const std::string schemaPath = argv[1], store = argv[2];
     try {
         const std::string schema = readFileBytes(schemaPath);
-        if (!StoreDamage(store, schema))
+        if (!storeDamage(store, schema))
             return 0;
-        CreateStoreFromSql(schema, store);
+        createStoreFromSql(schema, store);
         std::printf("made %s\n", store.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zarvento_make_store: %s: %s\n", store.c_str(), e.what());

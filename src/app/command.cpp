@@ -23,12 +23,12 @@ std::string CommandArguments::path(const QString& option) const {
     return given ? localPath(*given) : std::string();
 }
 
-int RunReadingOnly(
+int runReadingOnly(
     const CommandArguments& arguments, const CommandContext& context,
     const std::function<int(const std::string& work, const std::string& shipped)>& run) {
     try {
-        const ProgramFolders folders = ChooseProgramFolders(
-            context.programFolder, arguments.path("--folder"), CurrentFolderEnvironment());
+        const ProgramFolders folders = chooseProgramFolders(
+            context.programFolder, arguments.path("--folder"), currentFolderEnvironment());
         return run(folders.work, folders.shipped);
     } catch (const std::exception& e) {
         context.err << "zarvento: " << e.what() << "\n";

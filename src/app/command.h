@@ -81,6 +81,6 @@ public:
 // Runs a command that only reads, in the working folder as the windows would
 // choose it, with nothing written or filled; a failure is said in one line,
 // exit status 1.
-int RunReadingOnly(
+int runReadingOnly(
     const CommandArguments& arguments, const CommandContext& context,
     const std::function<int(const std::string& work, const std::string& shipped)>& run);

@@ -128,7 +128,7 @@ const Command& pickCommand(const CommandArguments& given) {
 
 } // namespace
 
-bool IsCommandLine(const QStringList& arguments) {
+bool isCommandLine(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString option = arguments[i];
         if (!option.startsWith('-'))
@@ -145,19 +145,19 @@ bool IsCommandLine(const QStringList& arguments) {
     return false;
 }
 
-bool IsCommandLine(int argc, char** argv) {
+bool isCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return IsCommandLine(arguments);
+    return isCommandLine(arguments);
 }
 
-int CommandLineMain(int argc, char** argv) {
+int commandLineMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return RunCommandLine(QCoreApplication::arguments(), executableFolder(), std::cout, std::cerr);
+    return runCommandLine(QCoreApplication::arguments(), executableFolder(), std::cout, std::cerr);
 }
 
-std::string FolderOption(const QStringList& arguments) {
+std::string folderOption(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--folder" && i + 1 < arguments.size())
             return localPath(arguments[i + 1]);
@@ -167,7 +167,7 @@ std::string FolderOption(const QStringList& arguments) {
     return {};
 }
 
-int RunCommandLine(const QStringList& arguments, const std::string& programFolder,
+int runCommandLine(const QStringList& arguments, const std::string& programFolder,
                    std::ostream& out, std::ostream& err, const QDate& today) {
     const Command* command = nullptr;
     CommandArguments given;

@@ -19,19 +19,19 @@
 // True when the arguments (the program's name first) ask for the command line:
 // any argument but the windowing library's own options ("-style fusion"). An
 // argument it does not know gets the usage, never the windows.
-bool IsCommandLine(const QStringList& arguments);
+bool isCommandLine(const QStringList& arguments);
 
-// The program's entry for the command line: IsCommandLine on argv, and then
-// RunCommandLine in a QCoreApplication for the executable's folder.
-bool IsCommandLine(int argc, char** argv);
-int CommandLineMain(int argc, char** argv);
+// The program's entry for the command line: isCommandLine on argv, and then
+// runCommandLine in a QCoreApplication for the executable's folder.
+bool isCommandLine(int argc, char** argv);
+int commandLineMain(int argc, char** argv);
 
 // The folder --folder names, empty when none.
-std::string FolderOption(const QStringList& arguments);
+std::string folderOption(const QStringList& arguments);
 
 // Runs it for the program in `programFolder` (ending with '/'), in the working
-// folder chosen for it (ChooseProgramFolders), which it first fills as a start
+// folder chosen for it (chooseProgramFolders), which it first fills as a start
 // does; prints the preview's summary to `out` and every reason to `err`.
 // Drawings dated after `today` are refused. Returns the exit code.
-int RunCommandLine(const QStringList& arguments, const std::string& programFolder,
+int runCommandLine(const QStringList& arguments, const std::string& programFolder,
                    std::ostream& out, std::ostream& err, const QDate& today = QDate::currentDate());

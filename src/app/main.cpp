@@ -3,8 +3,8 @@
 // opens the tickets and statistics windows.
 #include "app/command_line.h"
 #include "logic/core/app_state.h"
-#include "logic/core/file_names.h"
 #include "logic/core/errors.h"
+#include "logic/core/file_names.h"
 #include "logic/core/folder_lock.h"
 #include "logic/core/platform.h"
 #include "logic/core/program_folders.h"
@@ -64,8 +64,8 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
 }
 
 int run(QApplication& app, const ProgramFolders& folders) {
-    PrepareWorkingFolder(folders, CurrentFolderEnvironment());
-    const StoreRepair repair = RepairStore(folders.work);
+    prepareWorkingFolder(folders, currentFolderEnvironment());
+    const StoreRepair repair = repairStore(folders.work);
     if (!repair.message.isEmpty())
         platform().showMessage(repair.message);
     if (repair.outcome == StoreRepair::Outcome::Failed)
@@ -100,17 +100,17 @@ int run(QApplication& app, const ProgramFolders& folders) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (IsCommandLine(argc, argv))
-        return CommandLineMain(argc, argv);
+    if (isCommandLine(argc, argv))
+        return commandLineMain(argc, argv);
     const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
     QApplication& app = *application;
     QApplication::setApplicationName(kAppTitle);
     RealPlatform realPlatform;
     setPlatform(&realPlatform);
-    const ProgramFolders folders = ChooseProgramFolders(
-        executableFolder(), FolderOption(QApplication::arguments()), CurrentFolderEnvironment());
+    const ProgramFolders folders = chooseProgramFolders(
+        executableFolder(), folderOption(QApplication::arguments()), currentFolderEnvironment());
     try {
-        MakeWorkingFolder(folders);
+        makeWorkingFolder(folders);
     } catch (const AppError& e) {
         platform().showError(QString::fromLocal8Bit(e.what()));
         return 1;

@@ -20,7 +20,7 @@ namespace {
 bool printAndWrite(ImportSession& session, const ImportChoice& choice, bool dryRun,
                    std::ostream& out, bool& partial) {
     const ImportPlan plan = session.plan(choice);
-    out << ImportSummary(plan) << "\n";
+    out << importSummary(plan) << "\n";
     partial = !plan.conflicts.empty();
     if (dryRun) {
         out << "Dry run: nothing written.\n";
@@ -38,9 +38,9 @@ bool printAndWrite(ImportSession& session, const ImportChoice& choice, bool dryR
 void checkPlays(const AppState& state, const std::string& workFolder, std::ostream& out,
                 std::ostream& err) {
     try {
-        const PlaysCheck check = CheckGamePlays(
-            GameFolderOf(state), PlayGameOf(workFolder, state.GameName, state.DigitCount));
-        if (const std::string line = PlaysCheckLine(check); !line.empty())
+        const PlaysCheck check = checkGamePlays(
+            gameFolderOf(state), playGameOf(workFolder, state.gameName, state.digitCount));
+        if (const std::string line = playsCheckLine(check); !line.empty())
             out << line << "\n";
     } catch (const AppError& e) {
         err << "zarvento: the plays were not checked: " << e.what() << "\n";
@@ -119,9 +119,9 @@ int MergeCommand::execute(const CommandArguments& arguments, const CommandContex
     std::ostream& out = context.out;
     std::ostream& err = context.err;
     try {
-        const ProgramFolders folders = ChooseProgramFolders(
-            context.programFolder, arguments.path("--folder"), CurrentFolderEnvironment());
-        FillWorkingFolder(folders);
+        const ProgramFolders folders = chooseProgramFolders(
+            context.programFolder, arguments.path("--folder"), currentFolderEnvironment());
+        fillWorkingFolder(folders);
         const std::string& appDir = folders.work;
         // A window of the same folder may be writing the history: the command
         // waits for no one and writes beside no one.
@@ -133,7 +133,7 @@ int MergeCommand::execute(const CommandArguments& arguments, const CommandContex
                    "written.\n";
             return kImportRefused;
         }
-        const AppState state = GameOfCommand(appDir, arguments.text("--game"));
+        const AppState state = gameOfCommand(appDir, arguments.text("--game"));
         bool partial = false;
         ResultsUpdateSteps steps;
         steps.preview = [&](ImportSession session, const ImportChoice& choice) {
@@ -141,7 +141,7 @@ int MergeCommand::execute(const CommandArguments& arguments, const CommandContex
         };
         steps.merged = [&] { checkPlays(state, appDir, out, err); };
         merge(std::move(steps),
-              {GameFolderOf(state).history(), state.DigitCount, state.GameName, context.today},
+              {gameFolderOf(state).history(), state.digitCount, state.gameName, context.today},
               arguments, appDir, out);
         return partial ? kImportPartial : kImportDone;
     } catch (const ImportChoiceError& e) {

@@ -80,7 +80,7 @@ const char* const kExitStatus =
 
 } // namespace
 
-std::optional<std::string> ReportUsageProblem(const ReportOptions& o, bool fromGiven,
+std::optional<std::string> reportUsageProblem(const ReportOptions& o, bool fromGiven,
                                               bool toGiven) {
     if (o.kind != "cost" && o.kind != "backtest")
         return "--report is cost or backtest";
@@ -98,20 +98,20 @@ std::optional<std::string> ReportUsageProblem(const ReportOptions& o, bool fromG
     return std::nullopt;
 }
 
-void RunReport(const ReportOptions& o, const std::string& appDir, std::ostream& out,
+void runReport(const ReportOptions& o, const std::string& appDir, std::ostream& out,
                const std::string& shippedDir) {
-    const AppState state = GameOfCommand(appDir, o.game);
-    const int digits = state.DigitCount == 4 ? 4 : 3;
-    auto table = FindPrizeTable(prizeFolder(appDir), state.GameName);
+    const AppState state = gameOfCommand(appDir, o.game);
+    const int digits = state.digitCount == 4 ? 4 : 3;
+    auto table = findPrizeTable(prizeFolder(appDir), state.gameName);
     if (!table && !shippedDir.empty() && !pathExists(prizeFolder(appDir)))
-        table = FindPrizeTable(prizeFolder(shippedDir), state.GameName);
+        table = findPrizeTable(prizeFolder(shippedDir), state.gameName);
     if (!table)
-        throw AppError("The game \"" + state.GameName + "\" has no prize table in " +
+        throw AppError("The game \"" + state.gameName + "\" has no prize table in " +
                        prizeFolder(appDir) + ": make one (a file of *.txt naming the game) first.");
     const Play play{*parseWager(o.play), *parseMoney(o.stake)};
-    if (const auto problem = PlayProblem(*table, play))
+    if (const auto problem = playProblem(*table, play))
         throw AppError(*problem);
-    const ListTickets list = TicketsOfLines(readLines(o.list), digits);
+    const ListTickets list = ticketsOfLines(readLines(o.list), digits);
     if (!list.notTickets.empty()) {
         const int line = list.notTickets.front();
         throw AppError("Line " + std::to_string(line) + " of the list " + o.list + " (\"" +
@@ -121,34 +121,34 @@ void RunReport(const ReportOptions& o, const std::string& appDir, std::ostream& 
     }
     if (o.kind == "cost") {
         const PrizeVersion* version = table->current();
-        const ListOdds odds = ComputeListOdds(version, digits, play, list.tickets);
+        const ListOdds odds = computeListOdds(version, digits, play, list.tickets);
         if (o.csv) {
             out << "play,stake,tickets,cost,chance,expected_return\n"
                 << wagerName(play.wager) << "," << centsText(play.stake) << "," << odds.tickets
                 << "," << centsText(odds.cost) << "," << fractionText(odds.chance()) << ","
                 << centsText(odds.expectedReturn()) << "\n";
         } else {
-            out << CostReport(odds, play, state.GameName,
+            out << costReport(odds, play, state.gameName,
                               table->path + ", " + versionText(version));
         }
         return;
     }
-    const std::string path = GameFolderOf(state).history();
-    const SharedHistory history = ReadDrawingHistory(path, digits);
+    const std::string path = gameFolderOf(state).history();
+    const SharedHistory history = readDrawingHistory(path, digits);
     if (!history)
         throw AppError("There is no drawing history " + path + ".");
     const DrawingDate from(*o.from), to(*o.to);
     for (const DrawingDate& date : {from, to}) {
         bool found = false;
         for (const DrawingRecord& d : *history)
-            found = found || d.Date == date;
+            found = found || d.date == date;
         if (!found)
             throw AppError("No drawing of " + path + " is dated " + date.text() + ".");
     }
-    const DrawingHistory span = DrawingSpan(*history, from, to);
+    const DrawingHistory span = drawingSpan(*history, from, to);
     const DollarBacktest test =
-        RunDollarBacktest(*table, play, list.tickets, span, o.randomLists, o.seed);
-    out << (o.csv ? BacktestCsv(test) : BacktestReport(test, state.GameName));
+        runDollarBacktest(*table, play, list.tickets, span, o.randomLists, o.seed);
+    out << (o.csv ? backtestCsv(test) : backtestReport(test, state.gameName));
 }
 
 QList<CommandOption> ReportCommand::options() const {
@@ -186,15 +186,15 @@ void ReportCommand::check(const CommandArguments& arguments) const {
     if (report.kind != "backtest" && (arguments.has("--random") || arguments.has("--seed")))
         throw UsageError{"--random and --seed go with --report backtest"};
     if (const auto problem =
-            ReportUsageProblem(report, arguments.has("--from"), arguments.has("--to")))
+            reportUsageProblem(report, arguments.has("--from"), arguments.has("--to")))
         throw UsageError{*problem};
 }
 
 int ReportCommand::execute(const CommandArguments& arguments, const CommandContext& context) const {
     const ReportOptions report = reportOptions(arguments);
-    return RunReadingOnly(arguments, context,
+    return runReadingOnly(arguments, context,
                           [&](const std::string& work, const std::string& shipped) {
-                              RunReport(report, work, context.out, shipped);
+                              runReport(report, work, context.out, shipped);
                               return int(kImportDone);
                           });
 }

@@ -20,13 +20,13 @@ struct ReportOptions {
 };
 
 // The usage mistakes of the report's options, in words; nullopt when none.
-std::optional<std::string> ReportUsageProblem(const ReportOptions& o, bool fromGiven, bool toGiven);
+std::optional<std::string> reportUsageProblem(const ReportOptions& o, bool fromGiven, bool toGiven);
 
 // Runs the report in the working folder `appDir`; throws AppError (exit 1)
 // for a list, table, play or span it cannot use. The game's prize table is
 // the working folder's; a folder no start has filled yet (the command line
 // writes nothing) takes the one shipped in `shippedDir`.
-void RunReport(const ReportOptions& o, const std::string& appDir, std::ostream& out,
+void runReport(const ReportOptions& o, const std::string& appDir, std::ostream& out,
                const std::string& shippedDir = {});
 
 // --report: reads the history and the prize tables, writes nothing.

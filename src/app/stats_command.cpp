@@ -36,9 +36,9 @@ StatsOptions statsOptions(const CommandArguments& arguments) {
 // The page over the range the options choose, as the window would show it
 // for the same choice.
 int runStats(const StatsOptions& o, const std::string& appDir, std::ostream& out) {
-    const AppState state = GameOfCommand(appDir, o.game);
+    const AppState state = gameOfCommand(appDir, o.game);
     const StatsChoice choice{*statsPageNamed(*o.stats), o.from, o.to, o.last, o.draw};
-    WriteStatsPage(out, choice, GameFolderOf(state).history(), state.DigitCount == 3 ? 3 : 4);
+    writeStatsPage(out, choice, gameFolderOf(state).history(), state.digitCount == 3 ? 3 : 4);
     return kImportDone;
 }
 
@@ -109,7 +109,7 @@ void StatsCommand::check(const CommandArguments& arguments) const {
 
 int StatsCommand::execute(const CommandArguments& arguments, const CommandContext& context) const {
     const StatsOptions o = statsOptions(arguments);
-    return RunReadingOnly(arguments, context, [&](const std::string& work, const std::string&) {
+    return runReadingOnly(arguments, context, [&](const std::string& work, const std::string&) {
         return runStats(o, work, context.out);
     });
 }

@@ -20,7 +20,7 @@ ResultSource sourceOf(const CommandArguments& arguments, const std::string& work
                       const std::string& game) {
     ResultSource source{game, sourceOption(arguments).value_or(""), {}, {}};
     if (!arguments.has("--source")) {
-        const auto named = ResultSourceOf(workFolder, game);
+        const auto named = resultSourceOf(workFolder, game);
         if (!named)
             throw AppError("The game \"" + game +
                            "\" has no results source: add "
@@ -54,7 +54,7 @@ std::string UpdateCommand::help() const {
 
 void UpdateCommand::check(const CommandArguments& arguments) const {
     MergeCommand::check(arguments);
-    if (const auto source = sourceOption(arguments); source && !IsResultAddress(*source))
+    if (const auto source = sourceOption(arguments); source && !isResultAddress(*source))
         throw UsageError{"--source needs an http://, https:// or file:// address"};
 }
 

@@ -28,7 +28,7 @@ struct Outcome {
 Outcome run(const ProgramFolder& folder, QStringList args) {
     std::ostringstream out, err;
     args.prepend("zarvento");
-    const int code = RunCommandLine(args, folder.dir(), out, err, QDate(2026, 12, 12));
+    const int code = runCommandLine(args, folder.dir(), out, err, QDate(2026, 12, 12));
     return {code, out.str(), err.str()};
 }
 
@@ -123,14 +123,14 @@ TEST(ImportCommand, HelpVersionAndWhenItRuns) {
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "Zarvento For R3O4 5.0\n");
 
-    EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "--import=x"}));
-    EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "-h"}));
-    EXPECT_FALSE(IsCommandLine(QStringList{"zarvento"}));
-    EXPECT_FALSE(IsCommandLine(QStringList{"zarvento", "-platform", "offscreen"}));
-    EXPECT_FALSE(IsCommandLine(QStringList{"zarvento", "--style=fusion", "-reverse"}));
-    EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "-platform"}));
-    EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "--bogus"}));
-    EXPECT_TRUE(IsCommandLine(QStringList{"zarvento", "file.csv"}));
+    EXPECT_TRUE(isCommandLine(QStringList{"zarvento", "--import=x"}));
+    EXPECT_TRUE(isCommandLine(QStringList{"zarvento", "-h"}));
+    EXPECT_FALSE(isCommandLine(QStringList{"zarvento"}));
+    EXPECT_FALSE(isCommandLine(QStringList{"zarvento", "-platform", "offscreen"}));
+    EXPECT_FALSE(isCommandLine(QStringList{"zarvento", "--style=fusion", "-reverse"}));
+    EXPECT_TRUE(isCommandLine(QStringList{"zarvento", "-platform"}));
+    EXPECT_TRUE(isCommandLine(QStringList{"zarvento", "--bogus"}));
+    EXPECT_TRUE(isCommandLine(QStringList{"zarvento", "file.csv"}));
 }
 
 TEST(ImportCommand, AnInstalledProgramWorksInThePlayersDataFolderOrTheOneNamed) {
@@ -153,7 +153,7 @@ TEST(ImportCommand, AnInstalledProgramWorksInThePlayersDataFolderOrTheOneNamed) 
 
     std::ostringstream out, err;
     const QString results = QString::fromStdString(root + "results.txt");
-    EXPECT_EQ(RunCommandLine({"zarvento", "--import", results}, root + "bin/", out, err,
+    EXPECT_EQ(runCommandLine({"zarvento", "--import", results}, root + "bin/", out, err,
                              QDate(2026, 12, 12)),
               kImportDone)
         << err.str();
@@ -168,11 +168,11 @@ TEST(ImportCommand, AnInstalledProgramWorksInThePlayersDataFolderOrTheOneNamed) 
     // --folder names another one, for the command as for the windows.
     const QStringList mine = {"zarvento", "--import", results, "--folder",
                               QString::fromStdString(root + "mine")};
-    EXPECT_EQ(FolderOption(mine), root + "mine");
-    EXPECT_EQ(FolderOption({"zarvento", "--folder=" + QString::fromStdString(root + "x")}),
+    EXPECT_EQ(folderOption(mine), root + "mine");
+    EXPECT_EQ(folderOption({"zarvento", "--folder=" + QString::fromStdString(root + "x")}),
               root + "x");
-    EXPECT_FALSE(IsCommandLine(QStringList{"zarvento", "--folder", "x"}));
-    EXPECT_EQ(RunCommandLine(mine, root + "bin/", out, err, QDate(2026, 12, 12)), kImportDone)
+    EXPECT_FALSE(isCommandLine(QStringList{"zarvento", "--folder", "x"}));
+    EXPECT_EQ(runCommandLine(mine, root + "bin/", out, err, QDate(2026, 12, 12)), kImportDone)
         << err.str();
     EXPECT_EQ(readLines(root + "mine/DATA/Demo_Pick-3.dat"), Lines{"12/1/2026 1 2 3"});
     if (before.isNull())
@@ -257,7 +257,7 @@ TEST(ImportCommand, SettingsTheWindowsWouldNotUseAreRefused) {
         SCOPED_TRACE(testing::PrintToString(lines));
         writeLines(appDir + "LotterySet.ini", lines);
         std::ostringstream out, err;
-        const int code = RunCommandLine({"zarvento", "--import", file}, appDir, out, err);
+        const int code = runCommandLine({"zarvento", "--import", file}, appDir, out, err);
         EXPECT_EQ(code, kImportRefused);
         EXPECT_NE(err.str().find("LotterySet.ini\": line "), std::string::npos) << err.str();
         EXPECT_EQ(out.str(), "");
@@ -463,19 +463,19 @@ TEST(StatsCommand, RefusesWhatItCannotAnswer) {
 TEST(ImportCommand, PlaysCoveringTheNewDrawingsAreCheckedOnceAndSaidInOneLine) {
     ProgramFolder folder("NJ Pick-3 Midday Evening", 3);
     folder.setHistory({"12/1/2026 1 1 1", "12/1/2026 2 2 2"});
-    const std::string plays = GameFolderOf(folder.loadedState()).plays();
+    const std::string plays = gameFolderOf(folder.loadedState()).plays();
     SavedPlay box;
     box.saved = QDate(2026, 12, 1);
     box.wager = Wager::Box;
     box.stake = 50;
     box.cover = {PlaySpan::Next, 2, DrawingPlace{QDate(2026, 12, 1), 2}, {}, {}, DrawChoice::Whole};
     box.tickets = {"3 2 1", "9 9 9"};
-    AddPlay(plays, 3, box);
+    addPlay(plays, 3, box);
     SavedPlay pair = box;
     pair.wager = Wager::FrontPair;
     pair.stake.reset();
     pair.tickets = {"5 5 0"};
-    AddPlay(plays, 3, pair);
+    addPlay(plays, 3, pair);
     QDir().mkpath(pathOf(folder, "prizes"));
     folder.write("prizes/nj.txt",
                  {"# the shipped figures", "game NJ Pick-3 Midday Evening", "digits 3",
@@ -499,7 +499,7 @@ TEST(ImportCommand, PlaysCoveringTheNewDrawingsAreCheckedOnceAndSaidInOneLine) {
     SavedPlay evening = box;
     evening.cover = {PlaySpan::Dates,    1, std::nullopt, QDate(2026, 12, 3), QDate(2026, 12, 3),
                      DrawChoice::Evening};
-    AddPlay(plays, 3, evening);
+    addPlay(plays, 3, evening);
     folder.write("day3.csv", {"12/3/2026,EVE,123", "12/3/2026,MID,777"});
     const QString day3 =
         QUrl::fromLocalFile(pathOf(folder, "day3.csv")).toString(QUrl::FullyEncoded);
@@ -510,7 +510,7 @@ TEST(ImportCommand, PlaysCoveringTheNewDrawingsAreCheckedOnceAndSaidInOneLine) {
         << update.out << update.err;
 
     // A plays file that cannot be read is said; the drawings merged all the same.
-    folder.writeBytes(GameFolderOf(folder.loadedState()).fileName() + "/Plays.txt", "garbage\n");
+    folder.writeBytes(gameFolderOf(folder.loadedState()).fileName() + "/Plays.txt", "garbage\n");
     folder.write("day4.csv", {"12/4/2026,MID,777"});
     Outcome broken = run(folder, {"--import", pathOf(folder, "day4.csv")});
     EXPECT_EQ(broken.code, 0);

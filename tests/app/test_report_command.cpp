@@ -20,7 +20,7 @@ Outcome run(const ProgramFolder& folder, QStringList args) {
     std::ostringstream out, err;
     args.prepend("zarvento");
     args << "--folder" << QString::fromStdString(folder.dir());
-    const int code = RunCommandLine(args, folder.dir(), out, err, QDate(2026, 12, 12));
+    const int code = runCommandLine(args, folder.dir(), out, err, QDate(2026, 12, 12));
     return {code, out.str(), err.str()};
 }
 
@@ -196,7 +196,7 @@ TEST(ReportCommand, AWorkingFolderNoStartHasFilledTakesTheShippedTables) {
     QDir(QString::fromStdString(work.path("prizes"))).removeRecursively();
     const auto cost = [&] {
         std::ostringstream out, err;
-        const int code = RunCommandLine({"zarvento", "--report", "cost", "--list", work.list(),
+        const int code = runCommandLine({"zarvento", "--report", "cost", "--list", work.list(),
                                          "--play", "Straight", "--stake", "0.50", "--csv",
                                          "--folder", QString::fromStdString(work.dir())},
                                         programDir, out, err, QDate(2026, 12, 12));

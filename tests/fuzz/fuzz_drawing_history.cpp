@@ -11,24 +11,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int digitCount : {3, 4}) {
         DrawingHistory history;
         for (const auto& line : lines) {
-            const DrawingRecord r = ParseDrawingLine(line, digitCount);
-            FUZZ_CHECK(r.DigitSlice.size() <= size_t(2 * digitCount));
+            const DrawingRecord r = parseDrawingLine(line, digitCount);
+            FUZZ_CHECK(r.digitSlice.size() <= size_t(2 * digitCount));
             history.push_back(r);
             try {
-                const std::vector<int> digits = DrawingDigits(r.NumberText, digitCount);
+                const std::vector<int> digits = drawingDigits(r.numberText, digitCount);
                 FUZZ_CHECK(digits.size() == size_t(digitCount));
-                ComputeNumberMetrics(digits, digitCount);
+                computeNumberMetrics(digits, digitCount);
             } catch (const AppError&) {
                 // a broken line is reported, never read past
             }
         }
-        const auto dates = DrawingDates(history);
+        const auto dates = drawingDates(history);
         if (!dates.empty()) {
-            const auto span = DrawingSpan(history, dates.front(), dates.back());
+            const auto span = drawingSpan(history, dates.front(), dates.back());
             FUZZ_CHECK(span.size() <= history.size());
             try {
                 const auto drawings =
-                    CollectDeleteDrawings(history, dates.front(), dates.back(), digitCount);
+                    collectDeleteDrawings(history, dates.front(), dates.back(), digitCount);
                 for (const auto& d : drawings)
                     FUZZ_CHECK(d.size() == size_t(digitCount));
             } catch (const AppError&) {

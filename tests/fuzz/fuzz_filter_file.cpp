@@ -30,16 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (FilterFileMode mode : {FilterFileMode::Load, FilterFileMode::Restore}) {
         Controls sink;
         try {
-            ApplyFilterFile(lines, mode, sink, "fuzz.Flt");
+            applyFilterFile(lines, mode, sink, "fuzz.Flt");
         } catch (const AppError&) {
             // the lines before the broken one stay applied
         }
-        const FilterSetResult built = BuildFilterSet(sink.c, "", 4);
+        const FilterSetResult built = buildFilterSet(sink.c, "", 4);
         if (built.formatError.empty())
-            FilterTickets(built.set, {"1 2 3 4", "9 9 0 0"}, 4);
+            filterTickets(built.set, {"1 2 3 4", "9 9 0 0"}, 4);
         // Written back and read again, the controls stay what they were.
         Controls again;
-        ApplyFilterFile(FilterFileLines(sink.c), mode, again, "fuzz.Flt");
+        applyFilterFile(filterFileLines(sink.c), mode, again, "fuzz.Flt");
         FUZZ_CHECK(again.c.checked == sink.c.checked);
     }
     return 0;

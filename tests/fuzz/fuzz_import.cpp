@@ -24,7 +24,7 @@ void checkRows(const ResultFile& file, int digitCount) {
 void checkMerge(const ResultFile& file, const Lines& history, const ImportChoice& choice) {
     ImportPlan plan;
     try {
-        plan = PlanImport(file, history, choice, "/p/DATA/G.dat");
+        plan = planImport(file, history, choice, "/p/DATA/G.dat");
     } catch (const AppError&) {
         return; // nothing of the file to take, or a broken history line
     }
@@ -33,8 +33,8 @@ void checkMerge(const ResultFile& file, const Lines& history, const ImportChoice
     FUZZ_CHECK(size_t(plan.added + plan.present) + plan.conflicts.size() + plan.duplicates.size() +
                    size_t(plan.otherGames + plan.otherDraws) ==
                file.rows.size() + size_t(file.otherGameRows));
-    ImportSummary(plan);
-    const ImportPlan again = PlanImport(file, plan.lines, choice, "/p/DATA/G.dat");
+    importSummary(plan);
+    const ImportPlan again = planImport(file, plan.lines, choice, "/p/DATA/G.dat");
     FUZZ_CHECK(again.added == 0);
     FUZZ_CHECK(again.lines == plan.lines);
 }
@@ -44,19 +44,19 @@ void checkMerge(const ResultFile& file, const Lines& history, const ImportChoice
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Lines lines = splitLines(textOf(data, size));
     for (int digitCount : {3, 4}) {
-        const ResultFile file = ReadResultFile(lines, digitCount, QDate(2026, 12, 12));
+        const ResultFile file = readResultFile(lines, digitCount, QDate(2026, 12, 12));
         checkRows(file, digitCount);
         const Lines history = digitCount == 3 ? Lines{"12/9/2026 1 2 3", "12/10/2026 4 5 6"}
                                               : Lines{"12/10/2026 1 2 3 4"};
         checkMerge(file, history, ImportChoice{});
         checkMerge(file, Lines{}, ImportChoice{});
-        for (const auto draw : DrawTimesOf(file, ""))
+        for (const auto draw : drawTimesOf(file, ""))
             checkMerge(file, history, ImportChoice{"", draw, {}});
         for (const auto& game : file.games)
             checkMerge(file, history, ImportChoice{game, std::nullopt, {}});
         try {
             checkMerge(file, history,
-                       ResolveImportChoice(file, ImportRequest{{}, {}, "Pick 3 Midday"}));
+                       resolveImportChoice(file, ImportRequest{{}, {}, "Pick 3 Midday"}));
         } catch (const ImportChoiceError&) {
             // the user would be asked
         }

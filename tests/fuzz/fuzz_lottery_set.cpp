@@ -33,24 +33,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(settings && std::fwrite(data, 1, size, settings) == size);
     std::fclose(settings);
     AppState state;
-    state.AppDir = folder.appDir;
+    state.appDir = folder.appDir;
     try {
-        LoadLotterySet(state, nullptr);
+        loadLotterySet(state, nullptr);
     } catch (const FileError&) {
         return 0; // a line is missing
     }
-    const GameFolder game = GameFolderOf(state);
+    const GameFolder game = gameFolderOf(state);
     if (!game.isGame())
         return 0;
-    FUZZ_CHECK(state.DigitCount == 3 || state.DigitCount == 4);
+    FUZZ_CHECK(state.digitCount == 3 || state.digitCount == 4);
     FUZZ_CHECK(game.folder() == folder.appDir + game.fileName() + "/");
     const std::string& file = game.fileName();
     FUZZ_CHECK(!file.empty() && file != "." && file != "..");
     FUZZ_CHECK(file.find('/') == std::string::npos && file.find('\0') == std::string::npos);
     ::rmdir(game.folder().c_str());
     try {
-        const AppState command = GameOfCommand(folder.appDir, std::nullopt);
-        FUZZ_CHECK(command.GameName == state.GameName && command.DigitCount == state.DigitCount);
+        const AppState command = gameOfCommand(folder.appDir, std::nullopt);
+        FUZZ_CHECK(command.gameName == state.gameName && command.digitCount == state.digitCount);
     } catch (const AppError&) {
         // refused: the windows put another game in its place
     }

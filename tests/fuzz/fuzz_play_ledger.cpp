@@ -10,26 +10,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int digitCount : {3, 4}) {
         PlayLedger ledger;
         try {
-            ledger = ParsePlayLedger(lines, digitCount, "Plays.txt");
+            ledger = parsePlayLedger(lines, digitCount, "Plays.txt");
         } catch (const FileError&) {
             continue;
         }
-        FUZZ_CHECK(ParsePlayLedger(PlayLedgerLines(ledger), digitCount, "Plays.txt") == ledger);
-        const DrawingHistory history = ParseDrawingLines(
+        FUZZ_CHECK(parsePlayLedger(playLedgerLines(ledger), digitCount, "Plays.txt") == ledger);
+        const DrawingHistory history = parseDrawingLines(
             digitCount == 3 ? Lines{"12/11/2026 1 2 3", "12/11/2026 4 5 6", "12/12/2026 7 7 8"}
                             : Lines{"12/11/2026 1 2 3 4", "12/12/2026 4 4 5 5"},
             digitCount);
         const PlayGame game{"Fuzz Pick Midday Evening", digitCount, std::nullopt, {}};
         for (const SavedPlay& play : ledger.plays) {
-            for (const CoveredDrawing& c : CoveredDrawings(play, history, game))
+            for (const CoveredDrawing& c : coveredDrawings(play, history, game))
                 FUZZ_CHECK(ticketDigits(c.number, digitCount).has_value());
             for (const CheckedDrawing& d : play.checked)
-                PlayWinsOn(play, d, game);
-            PlayDrawingsGrid(play, history, game);
+                playWinsOn(play, d, game);
+            playDrawingsGrid(play, history, game);
         }
-        const GridData grid = PlaysGrid(ledger, history, game);
+        const GridData grid = playsGrid(ledger, history, game);
         FUZZ_CHECK(grid.rows.size() == ledger.plays.size() + 1);
-        PlaysTotalText(ledger, history, game);
+        playsTotalText(ledger, history, game);
     }
     return 0;
 }

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Lines lines = splitLines(textOf(data, size));
     PrizeTable table;
     try {
-        table = ParsePrizeTable(lines, "T.txt");
+        table = parsePrizeTable(lines, "T.txt");
     } catch (const AppError& e) {
         FUZZ_CHECK(std::string(e.what()).find("The prize table T.txt cannot be read: ") == 0);
         return 0;
@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 FUZZ_CHECK(prize && *prize * line.per == line.prize * stake);
             }
         }
-    const Lines written = PrizeTableLines(table, {});
-    FUZZ_CHECK(PrizeTableLines(ParsePrizeTable(written, "T.txt"), {}) == written);
-    const ListOdds odds = ComputeListOdds(table.current(), table.digitCount, {Wager::Box, 100},
+    const Lines written = prizeTableLines(table, {});
+    FUZZ_CHECK(prizeTableLines(parsePrizeTable(written, "T.txt"), {}) == written);
+    const ListOdds odds = computeListOdds(table.current(), table.digitCount, {Wager::Box, 100},
                                           {std::vector<int>(size_t(table.digitCount), 1)});
     FUZZ_CHECK(odds.prizeSum >= 0 && odds.cost == 100);
     return 0;

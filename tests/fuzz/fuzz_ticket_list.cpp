@@ -13,20 +13,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             controls.checked[size_t(f)] = true;
             controls.texts[size_t(f)] = "0-63";
         }
-        const FilterSetResult built = BuildFilterSet(controls, "", digitCount);
+        const FilterSetResult built = buildFilterSet(controls, "", digitCount);
         FUZZ_CHECK(built.formatError.empty());
         try {
-            const Lines kept = FilterTickets(built.set, tickets, digitCount);
+            const Lines kept = filterTickets(built.set, tickets, digitCount);
             FUZZ_CHECK(kept.size() <= tickets.size());
             for (const auto& line : kept)
                 FUZZ_CHECK(ticketDigits(line, digitCount).has_value());
         } catch (const AppError&) {
             // a line that is not a ticket stops the run
         }
-        const auto result = CheckWinningTickets(tickets, "1/1/2024",
+        const auto result = checkWinningTickets(tickets, "1/1/2024",
                                                 digitCount == 3 ? "1 2 3" : "1 2 3 4", digitCount);
         FUZZ_CHECK(size_t(result.checked) + result.notChecked.size() == tickets.size());
-        WinningCheckReport(result, digitCount);
+        winningCheckReport(result, digitCount);
     }
     return 0;
 }

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 void makeStoreFile(const std::string& path) {
-    CreateStoreFromSchema(std::string(ZV_SOURCE_DIR) + "/data/r3o4data.sql", path);
+    createStoreFromSchema(std::string(ZV_SOURCE_DIR) + "/data/r3o4data.sql", path);
 }
 
 ProgramFolder::ProgramFolder(const std::string& gameName, int digitCount)
@@ -19,7 +19,7 @@ ProgramFolder::ProgramFolder(const std::string& gameName, int digitCount)
     if (!temp_.isValid())
         throw std::runtime_error("cannot make a temporary folder");
     dir_ = localPath(temp_.path()) + "/";
-    gameFileName_ = GameFileNameOf(gameName);
+    gameFileName_ = gameFileNameOf(gameName);
     QDir(temp_.path()).mkpath("DATA");
     write("LotterySet.ini", {gameName, std::to_string(digitCount)});
     write("R3O4 Lottery USA.ini", {"Test catalogue", "Demo Pick-3 |P3", "Demo Pick-4 |P4",
@@ -38,8 +38,8 @@ ProgramFolder::~ProgramFolder() {
 
 AppState ProgramFolder::loadedState() const {
     AppState s;
-    s.AppDir = dir_;
-    LoadLotterySet(s, nullptr);
+    s.appDir = dir_;
+    loadLotterySet(s, nullptr);
     return s;
 }
 

@@ -22,7 +22,7 @@ public:
     const std::string& dir() const { return dir_; }
     std::string path(const std::string& relative) const { return dir_ + relative; }
 
-    // The AppState that LoadLotterySet gives for this folder.
+    // The AppState that loadLotterySet gives for this folder.
     AppState loadedState() const;
     // Loads this folder into the program's global appState().
     void makeCurrent() const;

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-QDate ParseDrawingDate(std::string_view text) {
+QDate parseDrawingDate(std::string_view text) {
     int parts[3] = {0, 0, 0};
     size_t start = 0;
     for (int p = 0; p < 3; ++p) {
@@ -28,7 +28,7 @@ QDate ParseDrawingDate(std::string_view text) {
     return QDate(parts[2], parts[0], parts[1]);
 }
 
-std::string DrawingDateText(const QDate& date) {
+std::string drawingDateText(const QDate& date) {
     return std::to_string(date.month()) + "/" + std::to_string(date.day()) + "/" +
            std::to_string(date.year());
 }
@@ -57,7 +57,7 @@ std::pair<int, size_t> digitsAt(std::string_view text, size_t at) {
 
 } // namespace
 
-QDate ParseResultDate(std::string_view field, int thisYear) {
+QDate parseResultDate(std::string_view field, int thisYear) {
     auto [a, la] = digitsAt(field, 0);
     if (la == 0 || la > 4 || la >= field.size())
         return {};
@@ -82,7 +82,7 @@ QDate ParseResultDate(std::string_view field, int thisYear) {
     return date;
 }
 
-std::string WithIsoMonthDates(const std::string& line) {
+std::string withIsoMonthDates(const std::string& line) {
     static const QRegularExpression monthDate("\\b(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)"
                                               "[a-z]*\\.?\\s+(\\d{1,2}),?\\s+(\\d{4})\\b",
                                               QRegularExpression::CaseInsensitiveOption);
@@ -116,7 +116,7 @@ std::string WithIsoMonthDates(const std::string& line) {
 }
 
 DrawingDate::DrawingDate(std::string text)
-    : text_(std::move(text)), day_(ParseDrawingDate(text_)) {}
+    : text_(std::move(text)), day_(parseDrawingDate(text_)) {}
 
 DrawingDate::DrawingDate(const QDate& day)
-    : text_(day.isValid() ? DrawingDateText(day) : std::string()), day_(day) {}
+    : text_(day.isValid() ? drawingDateText(day) : std::string()), day_(day) {}

@@ -12,20 +12,20 @@
 
 // A history date, M/D/YYYY with or without leading zeros (a four-digit year);
 // an invalid QDate for anything else, a day the calendar lacks included.
-QDate ParseDrawingDate(std::string_view text);
+QDate parseDrawingDate(std::string_view text);
 
 // The date as the history writes it: M/D/YYYY, no leading zeros (7/4/2006).
-std::string DrawingDateText(const QDate& date);
+std::string drawingDateText(const QDate& date);
 
 // A date field of a result file: M/D/YYYY, MM/DD/YY, M-D-YYYY, YYYY-MM-DD or
 // YYYY/MM/DD (also with '.'), followed by nothing, a blank or "T" and a time
 // of day. A two-digit year is the latest year ending in those digits that is
 // not after `thisYear`. Invalid before 1900 or when the field starts otherwise.
-QDate ParseResultDate(std::string_view field, int thisYear);
+QDate parseResultDate(std::string_view field, int thisYear);
 // The line with each date written with its month's name ("Dec 11, 2026",
 // "December 11 2026") written YYYY-MM-DD instead, so that no separator of the
-// result file splits it and ParseResultDate reads it.
-std::string WithIsoMonthDates(const std::string& line);
+// result file splits it and parseResultDate reads it.
+std::string withIsoMonthDates(const std::string& line);
 
 // The date of one line of a drawing history: its text before the line's first
 // blank, kept as the file writes it (the lists and reports show it so, and the
@@ -38,7 +38,7 @@ class DrawingDate {
 public:
     DrawingDate() = default;
     // A date typed or read as text (a From/To choice, an option, a history
-    // line's date): parsed with ParseDrawingDate, the text kept as it is.
+    // line's date): parsed with parseDrawingDate, the text kept as it is.
     DrawingDate(std::string text);
     DrawingDate(const char* text) : DrawingDate(std::string(text)) {}
     // A day, written as the history writes it.

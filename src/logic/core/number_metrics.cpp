@@ -50,50 +50,50 @@ template <class It> int distinct(It first, It last) {
 
 } // namespace
 
-int Thousand(Digits d) {
+int thousand(Digits d) {
     return d.empty() ? 0 : d[0];
 }
-int Hundred(Digits d, int digitCount) {
+int hundred(Digits d, int digitCount) {
     return at(d, digitCount, 2);
 }
-int Ten(Digits d, int digitCount) {
+int ten(Digits d, int digitCount) {
     return at(d, digitCount, 1);
 }
-int Units(Digits d, int digitCount) {
+int units(Digits d, int digitCount) {
     return at(d, digitCount, 0);
 }
-int SmallNumberCount(Digits d) {
+int smallNumberCount(Digits d) {
     return countIf(d, small);
 }
-int BigNumberCount(Digits d) {
+int bigNumberCount(Digits d) {
     return countIf(d, big);
 }
-int MaxNumber(Digits d) {
+int maxNumber(Digits d) {
     return d.empty() ? 0 : *std::max_element(d.begin(), d.end());
 }
-int MinNumber(Digits d) {
+int minNumber(Digits d) {
     return d.empty() ? 0 : *std::min_element(d.begin(), d.end());
 }
-long long NumberSum(Digits d) {
+long long numberSum(Digits d) {
     return sumIf(d, [](int) { return true; });
 }
-long long SmallNumberSum(Digits d) {
+long long smallNumberSum(Digits d) {
     return sumIf(d, small);
 }
-long long BigNumberSum(Digits d) {
+long long bigNumberSum(Digits d) {
     return sumIf(d, big);
 }
-int OddNumberCount(Digits d) {
+int oddNumberCount(Digits d) {
     return countIf(d, [](int v) { return v % 2 != 0; });
 }
-int EvenNumberCount(Digits d) {
+int evenNumberCount(Digits d) {
     return countIf(d, [](int v) { return v % 2 == 0; });
 }
-int DifferentNumCount(Digits d) {
+int differentNumCount(Digits d) {
     return distinct(d.begin(), d.end());
 }
 
-int ACValue(Digits d) {
+int acValue(Digits d) {
     // Values 0..63 (every digit) as a mask: the differences from a value v are
     // the mask shifted right by v, so the work stays linear in the list. 0 is a
     // difference only when a value repeats.
@@ -137,23 +137,23 @@ int ACValue(Digits d) {
     return std::popcount(differences) + int(wide.size());
 }
 
-NumberMetrics ComputeNumberMetrics(Digits d, int digitCount) {
+NumberMetrics computeNumberMetrics(Digits d, int digitCount) {
     NumberMetrics m;
-    m.Thousand = Thousand(d);
-    m.Hundred = Hundred(d, digitCount);
-    m.Ten = Ten(d, digitCount);
-    m.Units = Units(d, digitCount);
-    m.SmallNumberCount = SmallNumberCount(d);
-    m.BigNumberCount = BigNumberCount(d);
-    m.MaxNumber = MaxNumber(d);
-    m.MinNumber = MinNumber(d);
-    m.NumberSum = NumberSum(d);
-    m.SmallNumberSum = SmallNumberSum(d);
-    m.BigNumberSum = BigNumberSum(d);
-    m.OddNumberCount = OddNumberCount(d);
-    m.EvenNumberCount = EvenNumberCount(d);
-    m.DifferentNumCount = DifferentNumCount(d);
-    m.ACValue = ACValue(d);
+    m.thousand = thousand(d);
+    m.hundred = hundred(d, digitCount);
+    m.ten = ten(d, digitCount);
+    m.units = units(d, digitCount);
+    m.smallNumberCount = smallNumberCount(d);
+    m.bigNumberCount = bigNumberCount(d);
+    m.maxNumber = maxNumber(d);
+    m.minNumber = minNumber(d);
+    m.numberSum = numberSum(d);
+    m.smallNumberSum = smallNumberSum(d);
+    m.bigNumberSum = bigNumberSum(d);
+    m.oddNumberCount = oddNumberCount(d);
+    m.evenNumberCount = evenNumberCount(d);
+    m.differentNumCount = differentNumCount(d);
+    m.acValue = acValue(d);
     return m;
 }
 

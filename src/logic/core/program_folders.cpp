@@ -93,19 +93,19 @@ bool copyWithoutReplacing(const std::string& from, const std::string& to) {
 
 } // namespace
 
-FolderEnvironment CurrentFolderEnvironment() {
+FolderEnvironment currentFolderEnvironment() {
     return {qEnvironmentVariable("HOME").toStdString(),
             qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
             qEnvironmentVariable("XDG_CONFIG_HOME").toStdString()};
 }
 
-std::string PlayerDataFolder(const FolderEnvironment& env) {
+std::string playerDataFolder(const FolderEnvironment& env) {
     if (!env.xdgDataHome.empty() && env.xdgDataHome.front() == '/')
         return withSlash(env.xdgDataHome) + "zarvento/";
     return withSlash(env.home) + ".local/share/zarvento/";
 }
 
-std::string ShippedFolder(const std::string& programFolder) {
+std::string shippedFolder(const std::string& programFolder) {
     const std::string folder = withSlash(programFolder);
     if (holdsManual(folder))
         return folder;
@@ -113,23 +113,23 @@ std::string ShippedFolder(const std::string& programFolder) {
     return holdsManual(shared) ? shared : folder;
 }
 
-ProgramFolders ChooseProgramFolders(const std::string& programFolder, const std::string& chosen,
+ProgramFolders chooseProgramFolders(const std::string& programFolder, const std::string& chosen,
                                     const FolderEnvironment& env) {
     const std::string program = withSlash(programFolder);
-    ProgramFolders folders{program, ShippedFolder(program)};
+    ProgramFolders folders{program, shippedFolder(program)};
     if (!chosen.empty())
         folders.work = withSlash(chosen);
     else if (folders.shipped != program || !QFileInfo(displayPath(program)).isWritable())
-        folders.work = PlayerDataFolder(env);
+        folders.work = playerDataFolder(env);
     return folders;
 }
 
-void MakeWorkingFolder(const ProgramFolders& folders) {
+void makeWorkingFolder(const ProgramFolders& folders) {
     makeFolder(folders.work + "DATA/");
 }
 
-void FillWorkingFolder(const ProgramFolders& folders) {
-    MakeWorkingFolder(folders);
+void fillWorkingFolder(const ProgramFolders& folders) {
+    makeWorkingFolder(folders);
     if (canonical(folders.work) == canonical(folders.shipped))
         return;
     for (const char* name : {"LotterySet.ini", "R3O4 Lottery USA.ini", "DATA/Demo_Pick-3.dat",
@@ -147,7 +147,7 @@ void FillWorkingFolder(const ProgramFolders& folders) {
                              folders.work + "prizes/" + localPath(name));
 }
 
-void NoteLaidOutFolder(const FolderEnvironment& env, const std::string& folder) {
+void noteLaidOutFolder(const FolderEnvironment& env, const std::string& folder) {
     if (!holdsManual(withSlash(folder)))
         return; // a build folder, not a program folder a player used
     const std::string notes = configFolder(env) + "program-folders";
@@ -160,7 +160,7 @@ void NoteLaidOutFolder(const FolderEnvironment& env, const std::string& folder) 
     writeLines(notes, noted);
 }
 
-std::vector<std::string> FoldersToOffer(const FolderEnvironment& env, const std::string& work) {
+std::vector<std::string> foldersToOffer(const FolderEnvironment& env, const std::string& work) {
     const std::string notes = configFolder(env) + "program-folders";
     const std::string offers = withSlash(work) + "copy-offers.txt";
     if (!fileExists(notes))
@@ -177,14 +177,14 @@ std::vector<std::string> FoldersToOffer(const FolderEnvironment& env, const std:
     return out;
 }
 
-void NoteOffered(const std::string& work, const std::string& folder) {
+void noteOffered(const std::string& work, const std::string& folder) {
     const std::string offers = withSlash(work) + "copy-offers.txt";
     Lines offered = fileExists(offers) ? readLines(offers, kSmallFileLimit) : Lines{};
     offered.push_back(folder);
     writeLines(offers, offered);
 }
 
-CopyCount CopyPlayerFiles(const std::string& from, const std::string& to) {
+CopyCount copyPlayerFiles(const std::string& from, const std::string& to) {
     CopyCount count;
     const QString root = displayPath(withSlash(from));
     const QDir rootDir(root);
@@ -221,7 +221,7 @@ std::string copyOfferQuestion(const std::string& from, const std::string& work) 
 
 } // namespace
 
-std::string CopyReport(const CopyCount& count, const std::string& from, const std::string& work) {
+std::string copyReport(const CopyCount& count, const std::string& from, const std::string& work) {
     std::string text = std::to_string(count.copied) + (count.copied == 1 ? " file" : " files") +
                        " copied from \"" + from + "\" to \"" + work + "\".";
     if (count.kept > 0)
@@ -230,21 +230,21 @@ std::string CopyReport(const CopyCount& count, const std::string& from, const st
     return text;
 }
 
-void PrepareWorkingFolder(const ProgramFolders& folders, const FolderEnvironment& env) {
+void prepareWorkingFolder(const ProgramFolders& folders, const FolderEnvironment& env) {
     if (folders.work == folders.shipped) {
         try {
-            NoteLaidOutFolder(env, folders.work);
+            noteLaidOutFolder(env, folders.work);
         } catch (const AppError&) {
             // Only a help for a later packaged program; the start goes on.
         }
     } else {
-        for (const std::string& from : FoldersToOffer(env, folders.work)) {
+        for (const std::string& from : foldersToOffer(env, folders.work)) {
             if (platform().askYesNo(QString::fromLocal8Bit(copyOfferQuestion(from, folders.work)),
                                     kAppTitle, Platform::Icon::Question))
                 platform().showMessage(QString::fromLocal8Bit(
-                    CopyReport(CopyPlayerFiles(from, folders.work), from, folders.work)));
-            NoteOffered(folders.work, from);
+                    copyReport(copyPlayerFiles(from, folders.work), from, folders.work)));
+            noteOffered(folders.work, from);
         }
     }
-    FillWorkingFolder(folders);
+    fillWorkingFolder(folders);
 }

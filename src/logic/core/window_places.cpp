@@ -21,7 +21,7 @@ Lines placeLines(const std::string& appDir) {
 
 } // namespace
 
-std::optional<WindowPlace> ReadWindowPlace(const std::string& appDir, const std::string& name) {
+std::optional<WindowPlace> readWindowPlace(const std::string& appDir, const std::string& name) {
     for (const std::string& line : placeLines(appDir)) {
         std::istringstream fields(line);
         std::string lineName;
@@ -36,7 +36,7 @@ std::optional<WindowPlace> ReadWindowPlace(const std::string& appDir, const std:
     return std::nullopt;
 }
 
-void SaveWindowPlace(const std::string& appDir, const std::string& name, const WindowPlace& place) {
+void saveWindowPlace(const std::string& appDir, const std::string& name, const WindowPlace& place) {
     Lines lines;
     for (std::string& line : placeLines(appDir))
         if (line.rfind(name + " ", 0) != 0)

@@ -15,9 +15,9 @@ inline constexpr const char* kWindowPlacesFile = "Windows.ini";
 
 // The window's place; none when the file or its line is missing or unreadable,
 // or the size is not a positive one.
-std::optional<WindowPlace> ReadWindowPlace(const std::string& appDir, const std::string& name);
+std::optional<WindowPlace> readWindowPlace(const std::string& appDir, const std::string& name);
 
 // Keeps the window's place, the other windows' lines as they are. A place is
 // no data of the player's: a file that cannot be written is left as it is,
 // without a word.
-void SaveWindowPlace(const std::string& appDir, const std::string& name, const WindowPlace& place);
+void saveWindowPlace(const std::string& appDir, const std::string& name, const WindowPlace& place);

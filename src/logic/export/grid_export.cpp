@@ -117,7 +117,7 @@ std::string exportBytes(const GridData& grid, ExportKind kind) {
     return exportText(grid);
 }
 
-Lines GridPrintLines(const GridData& grid) {
+Lines gridPrintLines(const GridData& grid) {
     std::vector<qsizetype> widths(size_t(grid.titles.size()), 0);
     const auto measure = [&](const QStringList& row) {
         for (qsizetype c = 0; c < row.size() && c < qsizetype(widths.size()); ++c)
@@ -145,7 +145,7 @@ Lines GridPrintLines(const GridData& grid) {
     return out;
 }
 
-QString ExportGrid(const std::function<GridData()>& grid, ExportKind kind) {
+QString exportGrid(const std::function<GridData()>& grid, ExportKind kind) {
     const QString chosen = platform().saveFileName("Save As", exportFilter(kind));
     if (chosen.isEmpty())
         return {};

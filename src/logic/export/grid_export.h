@@ -36,15 +36,15 @@ std::string exportXls(const GridData& grid);
 std::string exportBytes(const GridData& grid, ExportKind kind);
 
 // A grid as fixed-width text lines for the printer: the titles, a rule, the rows.
-Lines GridPrintLines(const GridData& grid);
+Lines gridPrintLines(const GridData& grid);
 
 // Save To ...: asks for the file ("Save As"), applies the extension rule, asks
 // before replacing an existing file (and deletes it on Yes), then writes the
 // whole grid. `grid` is read only when a file is to be written. Returns the
 // target, empty when the user cancelled or answered No. Throws FileError.
-QString ExportGrid(const std::function<GridData()>& grid, ExportKind kind);
-inline QString ExportGrid(const GridData& grid, ExportKind kind) {
-    return ExportGrid([&grid] { return grid; }, kind);
+QString exportGrid(const std::function<GridData()>& grid, ExportKind kind);
+inline QString exportGrid(const GridData& grid, ExportKind kind) {
+    return exportGrid([&grid] { return grid; }, kind);
 }
 
 // The clipboard forms of "Copy Selected ": the selected rows (no titles) as

@@ -62,6 +62,6 @@ struct FilterInfo {
 const FilterInfo& filterInfo(Filter filter);
 
 // The target of a filter's "Show Graph"; none for "Delete Drawings:".
-inline std::optional<FilterGraphTarget> FilterGraph(Filter filter) {
+inline std::optional<FilterGraphTarget> filterGraph(Filter filter) {
     return filterInfo(filter).graph;
 }

@@ -22,13 +22,13 @@ BackTestResult backTest(const FilterControls& controls, const DrawingHistory& hi
                         const std::string& historyPath) {
     BackTestResult result;
     if (!span.empty()) {
-        result.from = history[span.front()].Date.text();
-        result.to = history[span.back()].Date.text();
+        result.from = history[span.front()].date.text();
+        result.to = history[span.back()].date.text();
     }
     FilterControls metrics = controls;
     metrics.checked[kDeleteDrawingsFilter] = false;
     result.deleteDrawingsLeftOut = controls.checked[kDeleteDrawingsFilter];
-    const FilterSetResult built = BuildFilterSet(metrics, std::string(), digitCount);
+    const FilterSetResult built = buildFilterSet(metrics, std::string(), digitCount);
     if (!built.formatError.empty()) {
         result.formatError = built.formatError;
         return result;
@@ -38,7 +38,7 @@ BackTestResult backTest(const FilterControls& controls, const DrawingHistory& hi
     result.kept.assign(result.filters.size(), 0);
 
     if (!historyPath.empty() && !span.empty())
-        RequireDrawings(historyPath, history, span.front(), span.back() + 1, digitCount);
+        requireDrawings(historyPath, history, span.front(), span.back() + 1, digitCount);
     // Every combination of the game, as the drawings are judged.
     result.keptCombinations.assign(result.filters.size(), 0);
     const int all = digitCount == 3 ? 1000 : 10000;
@@ -57,7 +57,7 @@ BackTestResult backTest(const FilterControls& controls, const DrawingHistory& hi
     }
     for (size_t i : span) {
         const DrawingRecord& drawing = history[i];
-        const std::vector<int> values = DrawingNumbers(drawing, digitCount);
+        const std::vector<int> values = drawingNumbers(drawing, digitCount);
         ++result.drawings;
         std::vector<int> removedBy;
         for (size_t t = 0; t < result.filters.size(); ++t) {
@@ -70,41 +70,41 @@ BackTestResult backTest(const FilterControls& controls, const DrawingHistory& hi
             ++result.keptBySet;
         else
             result.removed.push_back(
-                {drawing.Date.text(), drawing.NumberText, std::move(removedBy)});
+                {drawing.date.text(), drawing.numberText, std::move(removedBy)});
     }
     return result;
 }
 
 } // namespace
 
-BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHistory& history,
+BackTestResult backTestFilters(const FilterControls& controls, const DrawingHistory& history,
                                int digitCount) {
     return backTest(
         controls, history,
-        DrawLines(history, DrawingSpanLines(history, controls.from, controls.to), controls.draw),
+        drawLines(history, drawingSpanLines(history, controls.from, controls.to), controls.draw),
         digitCount, std::string());
 }
 
-BackTestResult BackTestNewest(const FilterControls& controls, const std::string& historyPath,
+BackTestResult backTestNewest(const FilterControls& controls, const std::string& historyPath,
                               int digitCount, size_t newest) {
     static const DrawingHistory none;
-    const auto read = ReadDrawingHistory(historyPath, digitCount);
+    const auto read = readDrawingHistory(historyPath, digitCount);
     const DrawingHistory& history = read ? *read : none;
-    return backTest(controls, history, NewestDrawLines(history, newest, controls.draw), digitCount,
+    return backTest(controls, history, newestDrawLines(history, newest, controls.draw), digitCount,
                     historyPath);
 }
 
-std::string BackTestKeptText(size_t kept, size_t drawings) {
+std::string backTestKeptText(size_t kept, size_t drawings) {
     return std::to_string(kept) + "/" + std::to_string(drawings);
 }
 
-std::string BackTestFigure(size_t kept, size_t drawings) {
+std::string backTestFigure(size_t kept, size_t drawings) {
     if (drawings <= 999)
-        return BackTestKeptText(kept, drawings);
+        return backTestKeptText(kept, drawings);
     return std::to_string(std::min(kept, drawings) * 100 / drawings) + "%";
 }
 
-bool BackTestRemovesMuch(size_t kept, size_t drawings) {
+bool backTestRemovesMuch(size_t kept, size_t drawings) {
     return 3 * (drawings - std::min(kept, drawings)) > drawings;
 }
 
@@ -125,7 +125,7 @@ std::string shareText(size_t part, size_t whole) {
 
 } // namespace
 
-std::string EdgeVerdict(size_t keptDrawings, size_t drawings, size_t keptCombinations,
+std::string edgeVerdict(size_t keptDrawings, size_t drawings, size_t keptCombinations,
                         size_t combinations) {
     if (drawings == 0 || combinations == 0)
         return "No drawing was tested: nothing can be said of an edge.";
@@ -145,7 +145,7 @@ std::string EdgeVerdict(size_t keptDrawings, size_t drawings, size_t keptCombina
                   "often than others.";
 }
 
-std::string BackTestReport(const BackTestResult& r) {
+std::string backTestReport(const BackTestResult& r) {
     std::string out = "Drawings tested: " + r.from + " to " + r.to + ", " +
                       std::to_string(r.drawings) + (r.drawings == 1 ? " drawing" : " drawings") +
                       "\n\n";
@@ -155,23 +155,23 @@ std::string BackTestReport(const BackTestResult& r) {
         constexpr size_t width = 22;
         out += padded("Filter", width) + "Kept\n";
         for (size_t t = 0; t < r.filters.size(); ++t) {
-            out += padded(FilterCaption(Filter(r.filters[t])), width) +
-                   BackTestKeptText(r.kept[t], r.drawings);
-            if (BackTestRemovesMuch(r.kept[t], r.drawings))
+            out += padded(filterCaption(Filter(r.filters[t])), width) +
+                   backTestKeptText(r.kept[t], r.drawings);
+            if (backTestRemovesMuch(r.kept[t], r.drawings))
                 out += "   removes more than a third";
             out += "\n";
         }
         out +=
-            padded("All checked filters", width) + BackTestKeptText(r.keptBySet, r.drawings) + "\n";
+            padded("All checked filters", width) + backTestKeptText(r.keptBySet, r.drawings) + "\n";
         out += "\n" + padded("Share kept", width) + "Drawings  Combinations\n";
         for (size_t t = 0; t < r.filters.size(); ++t)
-            out += padded(FilterCaption(Filter(r.filters[t])), width) +
+            out += padded(filterCaption(Filter(r.filters[t])), width) +
                    padded(shareText(r.kept[t], r.drawings), 10) +
                    shareText(r.keptCombinations[t], r.combinations) + "\n";
         out += padded("All checked filters", width) +
                padded(shareText(r.keptBySet, r.drawings), 10) +
                shareText(r.combinationsBySet, r.combinations) + "\n";
-        out += EdgeVerdict(r.keptBySet, r.drawings, r.combinationsBySet, r.combinations) + "\n";
+        out += edgeVerdict(r.keptBySet, r.drawings, r.combinationsBySet, r.combinations) + "\n";
     }
     if (r.deleteDrawingsLeftOut)
         out += "\nDelete Drawings is not tested: its span is the span tested.\n";
@@ -184,7 +184,7 @@ std::string BackTestReport(const BackTestResult& r) {
         for (const auto& d : r.removed) {
             out += d.date + "\t" + d.number + "\t";
             for (size_t k = 0; k < d.filters.size(); ++k)
-                out += (k ? ", " : "") + FilterCaption(Filter(d.filters[k]));
+                out += (k ? ", " : "") + filterCaption(Filter(d.filters[k]));
             out += "\n";
         }
     }

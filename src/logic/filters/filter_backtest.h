@@ -38,31 +38,31 @@ struct BackTestResult {
 
 // Reads nothing but `history`. A drawing of the span that is not a number list,
 // or too short for a checked position filter, throws ConvertError naming it.
-BackTestResult BackTestFilters(const FilterControls& controls, const DrawingHistory& history,
+BackTestResult backTestFilters(const FilterControls& controls, const DrawingHistory& history,
                                int digitCount);
 // Over the newest `newest` drawings of the history file of the controls' draw
 // (all of them when it holds fewer), read once: Test Filters' span, which follows the history as it
 // grows. A missing file is an empty span. A span line that is not a drawing of
 // the game throws ConvertError naming the file, the line number and the line.
 inline constexpr size_t kBackTestDrawings = 100;
-BackTestResult BackTestNewest(const FilterControls& controls, const std::string& historyPath,
+BackTestResult backTestNewest(const FilterControls& controls, const std::string& historyPath,
                               int digitCount, size_t newest = kBackTestDrawings);
 
 // The kept count as the report gives it: "27/30".
-std::string BackTestKeptText(size_t kept, size_t drawings);
+std::string backTestKeptText(size_t kept, size_t drawings);
 // The figure beside a filter, in the room of "999/999": the kept count up to
 // that many drawings, else the share kept in whole percent, rounded down so
 // that only a filter that keeps all shows "100%".
-std::string BackTestFigure(size_t kept, size_t drawings);
+std::string backTestFigure(size_t kept, size_t drawings);
 inline constexpr const char* kWidestBackTestFigure = "999/999";
 // Whether a filter that keeps `kept` of `drawings` removes more than a third.
-bool BackTestRemovesMuch(size_t kept, size_t drawings);
+bool backTestRemovesMuch(size_t kept, size_t drawings);
 
 // The share of combinations the set keeps beside the share of drawings, in
 // words: within chance (no edge), or beyond it either way, judged by how far
 // the drawings' share lies from the combinations' in standard errors (2).
-std::string EdgeVerdict(size_t keptDrawings, size_t drawings, size_t keptCombinations,
+std::string edgeVerdict(size_t keptDrawings, size_t drawings, size_t keptCombinations,
                         size_t combinations);
 
 // The result as the text the player reads and copies.
-std::string BackTestReport(const BackTestResult& result);
+std::string backTestReport(const BackTestResult& result);

@@ -58,7 +58,7 @@ std::string key(const std::vector<int>& digits) {
 
 } // namespace
 
-FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string& historyPath,
+FilterSetResult buildFilterSet(const FilterControls& controls, const std::string& historyPath,
                                int digitCount) {
     FilterSetResult result;
     FilterSet& set = result.set;
@@ -66,11 +66,11 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
         if (!controls.checked[size_t(f)])
             continue;
         RangeFault fault;
-        auto values = ParseRangeExpression(trimmed(controls.texts[size_t(f)]), &fault);
+        auto values = parseRangeExpression(trimmed(controls.texts[size_t(f)]), &fault);
         if (!values) {
             result.formatError = fault == RangeFault::TooManyValues
-                                     ? TooManyValuesMessage(Filter(f))
-                                     : FormatErrorMessage(Filter(f));
+                                     ? tooManyValuesMessage(Filter(f))
+                                     : formatErrorMessage(Filter(f));
             return result;
         }
         set.allowed[size_t(f)] = std::move(*values);
@@ -78,23 +78,22 @@ FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string
     }
     if (controls.checked[kDeleteDrawingsFilter]) {
         set.checked[kDeleteDrawingsFilter] = true;
-        if (auto history = ReadDrawingHistory(historyPath, digitCount)) {
-            const auto [first, end] = DrawingSpanLines(*history, controls.from, controls.to);
-            RequireDrawings(historyPath, *history, first, end, digitCount);
-            set.DeleteDrawings =
-                CollectDeleteDrawings(*history, controls.from, controls.to, digitCount,
-                                      controls.draw);
+        if (auto history = readDrawingHistory(historyPath, digitCount)) {
+            const auto [first, end] = drawingSpanLines(*history, controls.from, controls.to);
+            requireDrawings(historyPath, *history, first, end, digitCount);
+            set.deleteDrawings = collectDeleteDrawings(*history, controls.from, controls.to,
+                                                       digitCount, controls.draw);
         }
     }
     return result;
 }
 
-Lines FilterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
+Lines filterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
                     const std::function<void(int done)>& progress) {
     const MetricTests tests(set, digitCount);
     const bool deleteDrawings = set.checked[kDeleteDrawingsFilter];
     std::unordered_set<std::string> drawn;
-    for (const auto& d : set.DeleteDrawings)
+    for (const auto& d : set.deleteDrawings)
         drawn.insert(key(d));
 
     Lines kept;

@@ -18,7 +18,7 @@ struct FilterSetResult {
 // is checked, collects the drawings of its span from the history file (nothing
 // when the file is missing). A line of the span that is not a drawing throws
 // ConvertError naming the file, the line number and the line.
-FilterSetResult BuildFilterSet(const FilterControls& controls, const std::string& historyPath,
+FilterSetResult buildFilterSet(const FilterControls& controls, const std::string& historyPath,
                                int digitCount);
 
 // The checked metric filters of a set, ready to decide tickets one by one: the
@@ -46,5 +46,5 @@ private:
 // The tickets that pass every checked filter, unchanged and in order. A line
 // that is not exactly the game's count of digits throws AppError naming its line number. `progress`
 // is told each ticket done.
-Lines FilterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
+Lines filterTickets(const FilterSet& set, const Lines& tickets, int digitCount,
                     const std::function<void(int done)>& progress = {});

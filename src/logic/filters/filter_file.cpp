@@ -19,7 +19,7 @@ std::string textOf(const std::string& line) {
 
 } // namespace
 
-Lines FilterFileLines(const FilterControls& c) {
+Lines filterFileLines(const FilterControls& c) {
     Lines lines;
     for (int f = 0; f < kMetricFilterCount; ++f)
         lines.push_back(std::string(c.checked[size_t(f)] ? "1" : "0") + " " +
@@ -27,11 +27,11 @@ Lines FilterFileLines(const FilterControls& c) {
     lines.push_back(std::string(c.checked[kDeleteDrawingsFilter] ? "1" : "0") + " " + c.from + " " +
                     c.to);
     if (c.draw != DrawChoice::Whole)
-        lines.push_back(DrawChoiceWord(c.draw));
+        lines.push_back(drawChoiceWord(c.draw));
     return lines;
 }
 
-void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink,
+void applyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink,
                      const std::string& path) {
     for (int f = 0; f < kFilterCount; ++f) {
         if (size_t(f) >= lines.size())
@@ -56,16 +56,16 @@ void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& si
     }
     const size_t drawLine = kFilterCount;
     sink.selectDraw(lines.size() > drawLine
-                        ? ParseDrawChoice(trimmed(lines[drawLine])).value_or(DrawChoice::Whole)
+                        ? parseDrawChoice(trimmed(lines[drawLine])).value_or(DrawChoice::Whole)
                         : DrawChoice::Whole);
 }
 
-void LoadFilterFile(const std::string& path, FilterFileMode mode, FilterFileSink& sink) {
-    ApplyFilterFile(readLines(path, kSmallFileLimit), mode, sink, path);
+void loadFilterFile(const std::string& path, FilterFileMode mode, FilterFileSink& sink) {
+    applyFilterFile(readLines(path, kSmallFileLimit), mode, sink, path);
 }
 
-std::string RestoreFilterFile(const std::string& path, FilterFileSink& sink) {
+std::string restoreFilterFile(const std::string& path, FilterFileSink& sink) {
     if (!fileExists(path))
         return {};
-    return readOrSetAside(path, [&] { LoadFilterFile(path, FilterFileMode::Restore, sink); });
+    return readOrSetAside(path, [&] { loadFilterFile(path, FilterFileMode::Restore, sink); });
 }

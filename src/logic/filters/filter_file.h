@@ -11,7 +11,7 @@
 // the evening drawings alone adds a 17th line, "midday" or "evening": readers of
 // the sixteen lines pass over what follows them, so older files and older
 // readers are unchanged.
-Lines FilterFileLines(const FilterControls& controls);
+Lines filterFileLines(const FilterControls& controls);
 
 // Receives the settings of a filter file, line by line, as they are applied.
 class FilterFileSink {
@@ -29,12 +29,12 @@ public:
 // state on lines 15 and 16, applying the rest of the line. A 17th line that is
 // not a draw choice, or none, chooses both drawings of a date.
 enum class FilterFileMode { Load, Restore };
-void ApplyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink,
+void applyFilterFile(const Lines& lines, FilterFileMode mode, FilterFileSink& sink,
                      const std::string& path);
 // Reads the filter file at `path` (a small file) and applies it.
-void LoadFilterFile(const std::string& path, FilterFileMode mode, FilterFileSink& sink);
+void loadFilterFile(const std::string& path, FilterFileMode mode, FilterFileSink& sink);
 // The window's own filter file, restored when it opens: nothing when there is
 // none. The window writes the file back when it closes, so a file it cannot use
 // is set aside first and the text returned says why and where it went (see
 // readOrSetAside, which also tells when it cannot be set aside).
-std::string RestoreFilterFile(const std::string& path, FilterFileSink& sink);
+std::string restoreFilterFile(const std::string& path, FilterFileSink& sink);

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-std::string FilterCaption(Filter filter) {
+std::string filterCaption(Filter filter) {
     return trimmed(filterInfo(filter).caption);
 }
 
-std::string FormatErrorMessage(Filter filter) {
-    return FilterCaption(filter) +
+std::string formatErrorMessage(Filter filter) {
+    return filterCaption(filter) +
            ": Format error! Use numbers and ranges separated by blanks, for example " +
            filterInfo(filter).example;
 }
 
-std::string TooManyValuesMessage(Filter filter) {
+std::string tooManyValuesMessage(Filter filter) {
     static_assert(kMaxRangeValues == 1000000, "the message states the limit");
-    return FilterCaption(filter) + ": a range may hold at most 1,000,000 values";
+    return filterCaption(filter) + ": a range may hold at most 1,000,000 values";
 }
 
 int FilterSet::checkedCount() const {

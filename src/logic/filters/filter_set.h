@@ -9,17 +9,17 @@
 #include <vector>
 
 // The filter's caption as messages and reports name it ("Thousand").
-std::string FilterCaption(Filter filter);
+std::string filterCaption(Filter filter);
 
 // The message for a filter text that is not a list of values: the filter's
 // caption and the accepted form with an example ("Number Sum: Format error! Use
 // numbers and ranges separated by blanks, for example 10-17 20").
-std::string FormatErrorMessage(Filter filter);
+std::string formatErrorMessage(Filter filter);
 
 // The message for a filter text whose list would hold more values than a list
 // may: the filter's caption and the limit ("Ten: a range may hold at most
 // 1,000,000 values").
-std::string TooManyValuesMessage(Filter filter);
+std::string tooManyValuesMessage(Filter filter);
 
 // What the filter controls hold: the sixteen boxes, the fifteen edit texts (as
 // typed) and the texts the two date lists of "Delete Drawings:" show.
@@ -38,7 +38,7 @@ struct FilterControls {
 struct FilterSet {
     std::array<bool, kFilterCount> checked{};
     std::array<RangeExpression, kMetricFilterCount> allowed;
-    std::vector<std::vector<int>> DeleteDrawings;
+    std::vector<std::vector<int>> deleteDrawings;
 
     int checkedCount() const;
 };

@@ -30,7 +30,7 @@ RangeFault readItem(std::string_view item, RangeExpression& out) {
 
 } // namespace
 
-std::optional<RangeExpression> ParseRangeExpression(std::string_view text, RangeFault* fault) {
+std::optional<RangeExpression> parseRangeExpression(std::string_view text, RangeFault* fault) {
     auto fail = [&](RangeFault f) -> std::optional<RangeExpression> {
         if (fault)
             *fault = f;

@@ -18,5 +18,5 @@ enum class RangeFault { None, Format, TooManyValues };
 
 // No value on a fault, which goes to `fault` when given; the parser does not
 // trim. A text of more than kMaxRangeItems items is a format fault.
-std::optional<RangeExpression> ParseRangeExpression(std::string_view text,
+std::optional<RangeExpression> parseRangeExpression(std::string_view text,
                                                     RangeFault* fault = nullptr);

@@ -26,7 +26,7 @@ std::optional<std::string> brokenLinesText(const std::string& path, size_t first
     size_t count = 0;
     for (size_t i = first; i < end; ++i) {
         const std::string& line = lineAt(i);
-        if (auto fault = DrawingLineFault(line, digitCount); fault && ++count <= kListedLines)
+        if (auto fault = drawingLineFault(line, digitCount); fault && ++count <= kListedLines)
             listed.push_back("line " + std::to_string(i + 1) + ": \"" + quotedLine(line) +
                              "\": " + *fault + ".");
     }
@@ -43,7 +43,7 @@ std::optional<std::string> brokenLinesText(const std::string& path, size_t first
 
 } // namespace
 
-std::optional<std::string> NormalizedDrawnNumber(const std::string& typed, int digitCount) {
+std::optional<std::string> normalizedDrawnNumber(const std::string& typed, int digitCount) {
     std::string digits;
     for (char c : typed) {
         if (isDecimalDigit(c))
@@ -53,10 +53,10 @@ std::optional<std::string> NormalizedDrawnNumber(const std::string& typed, int d
     }
     if (digitCount <= 0 || digits.size() != size_t(digitCount))
         return std::nullopt;
-    return SpacedDigits(digits);
+    return spacedDigits(digits);
 }
 
-std::string SpacedDigits(const std::string& digits) {
+std::string spacedDigits(const std::string& digits) {
     std::string number;
     for (char d : digits) {
         if (!number.empty())
@@ -66,7 +66,7 @@ std::string SpacedDigits(const std::string& digits) {
     return number;
 }
 
-std::string DrawnNumberMessage(int digitCount) {
+std::string drawnNumberMessage(int digitCount) {
     std::string example, spaced;
     for (int i = 1; i <= digitCount; ++i) {
         example += char('0' + i);
@@ -78,7 +78,7 @@ std::string DrawnNumberMessage(int digitCount) {
            example + " or " + spaced + ").";
 }
 
-std::optional<std::string> DrawingLineFault(const std::string& line, int digitCount) {
+std::optional<std::string> drawingLineFault(const std::string& line, int digitCount) {
     const size_t space = line.find(' ');
     if (line.empty())
         return "the line is empty";
@@ -86,7 +86,7 @@ std::optional<std::string> DrawingLineFault(const std::string& line, int digitCo
         return "no blank between the date and the digits";
     if (space == 0)
         return "no date before the first blank";
-    if (!ParseDrawingDate(line.substr(0, space)).isValid())
+    if (!parseDrawingDate(line.substr(0, space)).isValid())
         return "the date is not M/D/YYYY, a day of the calendar";
     size_t at = space;
     for (int k = 0; k < digitCount; ++k, at += 2) {
@@ -100,13 +100,13 @@ std::optional<std::string> DrawingLineFault(const std::string& line, int digitCo
     return std::nullopt;
 }
 
-std::optional<std::string> BrokenLines(const std::string& path, const Lines& lines,
+std::optional<std::string> brokenLines(const std::string& path, const Lines& lines,
                                        int digitCount) {
     return brokenLinesText(path, 0, lines.size(), digitCount,
                            [&](size_t i) -> const std::string& { return lines[i]; });
 }
 
-std::optional<std::string> BrokenDrawings(const std::string& path, const DrawingHistory& history,
+std::optional<std::string> brokenDrawings(const std::string& path, const DrawingHistory& history,
                                           size_t first, size_t end, int digitCount) {
     std::string line;
     return brokenLinesText(path, first, std::min(end, history.size()), digitCount,
@@ -114,33 +114,33 @@ std::optional<std::string> BrokenDrawings(const std::string& path, const Drawing
                                // The line as the file holds it: the date and the
                                // number around the first blank.
                                const DrawingRecord& r = history[i];
-                               line = r.Date.isEmpty() && r.DigitSlice.empty()
-                                          ? r.NumberText
-                                          : r.Date.text() + " " + r.NumberText;
+                               line = r.date.isEmpty() && r.digitSlice.empty()
+                                          ? r.numberText
+                                          : r.date.text() + " " + r.numberText;
                                return line;
                            });
 }
 
-void RequireDrawings(const std::string& path, const DrawingHistory& history, size_t first,
+void requireDrawings(const std::string& path, const DrawingHistory& history, size_t first,
                      size_t end, int digitCount) {
-    if (auto broken = BrokenDrawings(path, history, first, end, digitCount))
+    if (auto broken = brokenDrawings(path, history, first, end, digitCount))
         throw ConvertError(*broken);
 }
 
-std::optional<std::string> AddDrawingWarning(const DrawingHistory& history, const QDate& date) {
+std::optional<std::string> addDrawingWarning(const DrawingHistory& history, const QDate& date) {
     QDate newest;
     std::set<QDate> dates;
     bool dateTwice = false;
     for (const DrawingRecord& r : history) {
-        const QDate& d = r.Date.day();
+        const QDate& d = r.date.day();
         if (!d.isValid())
             continue;
         newest = std::max(newest, d);
         dateTwice = !dates.insert(d).second || dateTwice;
     }
-    const std::string text = DrawingDateText(date);
+    const std::string text = drawingDateText(date);
     if (date < newest)
-        return text + " is earlier than the newest drawing, " + DrawingDateText(newest) +
+        return text + " is earlier than the newest drawing, " + drawingDateText(newest) +
                ", and Add puts it at the end of the drawings (Insert puts a drawing before the "
                "selected one). Add it anyway?";
     if (!dateTwice && dates.count(date))

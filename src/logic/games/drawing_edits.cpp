@@ -24,27 +24,27 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 } // namespace
 
-std::string NewDrawingLine(const QDate& date, const std::string& numberText) {
-    return DrawingDateText(date) + " " + trimmed(numberText);
+std::string newDrawingLine(const QDate& date, const std::string& numberText) {
+    return drawingDateText(date) + " " + trimmed(numberText);
 }
 
-int LastRow(size_t count) {
+int lastRow(size_t count) {
     return int(count) - 1;
 }
 
-DrawingEdit AddDrawing(Lines lines, const std::string& line) {
+DrawingEdit addDrawing(Lines lines, const std::string& line) {
     lines.push_back(line);
-    const int selected = LastRow(lines.size());
+    const int selected = lastRow(lines.size());
     return {std::move(lines), selected};
 }
 
-DrawingEdit InsertDrawing(Lines lines, int index, const std::string& line) {
+DrawingEdit insertDrawing(Lines lines, int index, const std::string& line) {
     requireLine(lines.size(), index);
     lines.insert(lines.begin() + index, line);
     return {std::move(lines), index};
 }
 
-DrawingEdit EditDrawing(Lines lines, int index, const std::string& numberText) {
+DrawingEdit editDrawing(Lines lines, int index, const std::string& numberText) {
     requireLine(lines.size(), index);
     std::string& line = lines[size_t(index)];
     const size_t space = line.find(' ');
@@ -53,10 +53,10 @@ DrawingEdit EditDrawing(Lines lines, int index, const std::string& numberText) {
     return {std::move(lines), index};
 }
 
-DrawingEdit DeleteDrawing(Lines lines, int index) {
+DrawingEdit deleteDrawing(Lines lines, int index) {
     requireLine(lines.size(), index);
     lines.erase(lines.begin() + index);
-    const int selected = std::min(index, LastRow(lines.size()));
+    const int selected = std::min(index, lastRow(lines.size()));
     return {std::move(lines), selected};
 }
 
@@ -64,27 +64,27 @@ namespace {
 
 // A line is found again as the file writes it: the editor changes lines, not days.
 bool holds(const DrawingRecord& record, const ChosenDrawing& chosen) {
-    return record.Date.text() == chosen.date && record.NumberText == chosen.number;
+    return record.date.text() == chosen.date && record.numberText == chosen.number;
 }
 
 bool sameDrawings(const DrawingHistory& a, const DrawingHistory& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.Date.text() == y.Date.text() && x.NumberText == y.NumberText;
+        return x.date.text() == y.date.text() && x.numberText == y.numberText;
     });
 }
 
 } // namespace
 
-ChosenDrawing ChosenDrawingAt(const DrawingHistory& shown, int row) {
+ChosenDrawing chosenDrawingAt(const DrawingHistory& shown, int row) {
     requireLine(shown.size(), row);
     const DrawingRecord& record = shown[size_t(row)];
-    ChosenDrawing chosen{record.Date.text(), record.NumberText, 0};
+    ChosenDrawing chosen{record.date.text(), record.numberText, 0};
     chosen.place = int(std::count_if(shown.begin(), shown.begin() + row,
                                      [&](const DrawingRecord& r) { return holds(r, chosen); }));
     return chosen;
 }
 
-std::optional<int> FindChosenDrawing(const DrawingHistory& history, const ChosenDrawing& chosen) {
+std::optional<int> findChosenDrawing(const DrawingHistory& history, const ChosenDrawing& chosen) {
     int place = 0;
     for (size_t row = 0; row < history.size(); ++row)
         if (holds(history[row], chosen) && place++ == chosen.place)
@@ -92,24 +92,24 @@ std::optional<int> FindChosenDrawing(const DrawingHistory& history, const Chosen
     return std::nullopt;
 }
 
-ChosenChange ChangeChosenDrawing(const std::string& path, const DrawingHistory& shown,
+ChosenChange changeChosenDrawing(const std::string& path, const DrawingHistory& shown,
                                  const ChosenDrawing& chosen, int digitCount,
                                  const std::function<DrawingEdit(Lines, int)>& change) {
     Lines lines = readLines(path);
-    const DrawingHistory now = ParseDrawingLines(lines, digitCount);
+    const DrawingHistory now = parseDrawingLines(lines, digitCount);
     ChosenChange outcome;
     outcome.fileChanged = !sameDrawings(now, shown);
-    const std::optional<int> row = FindChosenDrawing(now, chosen);
+    const std::optional<int> row = findChosenDrawing(now, chosen);
     if (!row)
         return outcome;
     DrawingEdit edit = change(std::move(lines), *row);
-    WriteDrawingHistory(path, edit.lines);
+    writeDrawingHistory(path, edit.lines);
     outcome.found = true;
     outcome.selected = edit.selected;
     return outcome;
 }
 
-std::string ChosenChangeMessage(const ChosenChange& outcome, const ChosenDrawing& chosen,
+std::string chosenChangeMessage(const ChosenChange& outcome, const ChosenDrawing& chosen,
                                 const std::string& done) {
     if (!outcome.fileChanged && outcome.found)
         return {};
@@ -121,20 +121,20 @@ std::string ChosenChangeMessage(const ChosenChange& outcome, const ChosenDrawing
     return said + "It no longer holds " + drawing + ", so nothing was changed.";
 }
 
-std::string DrawingsSaveName(const std::string& chosen) {
+std::string drawingsSaveName(const std::string& chosen) {
     if (endsWith(chosen, ".Txt") || endsWith(chosen, ".txt"))
         return chosen;
     return chosen + ".Txt";
 }
 
-int ChangeHistoryFile(const std::string& path, const std::function<DrawingEdit(Lines)>& change,
+int changeHistoryFile(const std::string& path, const std::function<DrawingEdit(Lines)>& change,
                       bool startWhenMissing) {
     DrawingEdit edit = change(startWhenMissing && !fileExists(path) ? Lines{} : readLines(path));
-    WriteDrawingHistory(path, edit.lines);
+    writeDrawingHistory(path, edit.lines);
     return edit.selected;
 }
 
-std::string LoadHistoryFrom(const std::string& sourcePath, const GameFolder& game) {
+std::string loadHistoryFrom(const std::string& sourcePath, const GameFolder& game) {
     const Lines lines = readLines(sourcePath);
     const std::string historyPath = game.history();
     std::string backup;
@@ -142,11 +142,11 @@ std::string LoadHistoryFrom(const std::string& sourcePath, const GameFolder& gam
         backup = game.historyBackup();
         writeFileBytes(backup, readFileBytes(historyPath));
     }
-    WriteDrawingHistory(historyPath, lines);
+    writeDrawingHistory(historyPath, lines);
     return backup;
 }
 
-std::string LoadBackupMessage(const std::string& backupPath) {
+std::string loadBackupMessage(const std::string& backupPath) {
     const size_t data = backupPath.rfind("DATA/");
     const std::string shown = data == std::string::npos ? backupPath : backupPath.substr(data);
     return "The replaced drawings were kept as " + displayPath(shown).toStdString() +

@@ -18,24 +18,24 @@ struct DrawingEdit {
 };
 
 // A new history line: the date, one space, the number text trimmed.
-std::string NewDrawingLine(const QDate& date, const std::string& numberText);
+std::string newDrawingLine(const QDate& date, const std::string& numberText);
 
 // The row selected after the list is rebuilt: the last one (-1 when empty).
-int LastRow(size_t count);
+int lastRow(size_t count);
 
 // Appends the line; the new last row is selected.
-DrawingEdit AddDrawing(Lines lines, const std::string& line);
+DrawingEdit addDrawing(Lines lines, const std::string& line);
 
 // Puts the line before line `index`, which must exist; the new line is selected.
-DrawingEdit InsertDrawing(Lines lines, int index, const std::string& line);
+DrawingEdit insertDrawing(Lines lines, int index, const std::string& line);
 
 // Keeps line `index` up to and including its first space (its date) and puts the
 // trimmed number text after it; the same row stays selected.
-DrawingEdit EditDrawing(Lines lines, int index, const std::string& numberText);
+DrawingEdit editDrawing(Lines lines, int index, const std::string& numberText);
 
 // Removes line `index`. The row at the same index is selected (the line that
 // followed); after removing the last line, the new last one; none when empty.
-DrawingEdit DeleteDrawing(Lines lines, int index);
+DrawingEdit deleteDrawing(Lines lines, int index);
 
 // A drawing the player chose in the editor's list, known by what it holds
 // rather than by its row, so that it is found again in the file as it is when
@@ -48,10 +48,10 @@ struct ChosenDrawing {
 
 // The drawing on row `row` of the list the editor shows; the row must exist
 // (AppError).
-ChosenDrawing ChosenDrawingAt(const DrawingHistory& shown, int row);
+ChosenDrawing chosenDrawingAt(const DrawingHistory& shown, int row);
 
 // The row of the chosen drawing in `history`; none when it holds no such drawing.
-std::optional<int> FindChosenDrawing(const DrawingHistory& history, const ChosenDrawing& chosen);
+std::optional<int> findChosenDrawing(const DrawingHistory& history, const ChosenDrawing& chosen);
 
 // A change of the chosen drawing made on the history file as it is now.
 struct ChosenChange {
@@ -64,32 +64,32 @@ struct ChosenChange {
 // row the list showed it on), applies `change` at its row and writes the file
 // whole. When the file no longer holds the drawing nothing is written. `shown`
 // is the history the list shows, to tell whether the file changed under it.
-ChosenChange ChangeChosenDrawing(const std::string& path, const DrawingHistory& shown,
+ChosenChange changeChosenDrawing(const std::string& path, const DrawingHistory& shown,
                                  const ChosenDrawing& chosen, int digitCount,
                                  const std::function<DrawingEdit(Lines, int)>& change);
 
 // What the editor says after a change on a file that changed under it, or
 // that no longer held the drawing; empty when there is nothing to say. `done`
 // says what the change did ("it was deleted").
-std::string ChosenChangeMessage(const ChosenChange& outcome, const ChosenDrawing& chosen,
+std::string chosenChangeMessage(const ChosenChange& outcome, const ChosenDrawing& chosen,
                                 const std::string& done);
 
 // The name "Save As" writes to: the chosen name when it ends in ".Txt" or
 // ".txt" (exactly), otherwise the name with ".Txt" appended.
-std::string DrawingsSaveName(const std::string& chosen);
+std::string drawingsSaveName(const std::string& chosen);
 
 // One change of the history file: reads all its lines (FileError when the file
 // is missing or unreadable, unless `startWhenMissing`: then the change starts from
 // no lines), applies the change and writes the file whole. Returns the row to
 // select. Nothing is written when reading or the change fails.
-int ChangeHistoryFile(const std::string& path, const std::function<DrawingEdit(Lines)>& change,
+int changeHistoryFile(const std::string& path, const std::function<DrawingEdit(Lines)>& change,
                       bool startWhenMissing = false);
 
 // "Load": the game's history becomes the lines of the source file, unchecked.
 // The replaced history, when there was one, is kept first as the game's history
 // backup (one level: an older copy is replaced). Returns the copy's path, empty
 // when there was none.
-std::string LoadHistoryFrom(const std::string& sourcePath, const GameFolder& game);
+std::string loadHistoryFrom(const std::string& sourcePath, const GameFolder& game);
 
 // What the editor says after a load that kept the replaced history.
-std::string LoadBackupMessage(const std::string& backupPath);
+std::string loadBackupMessage(const std::string& backupPath);

@@ -11,24 +11,24 @@
 #include <deque>
 #include <mutex>
 
-DrawingRecord ParseDrawingLine(const std::string& line, int digitCount) {
+DrawingRecord parseDrawingLine(const std::string& line, int digitCount) {
     DrawingRecord r;
     const size_t space = line.find(' ');
     if (space == std::string::npos) {
-        r.NumberText = line;
+        r.numberText = line;
         return r;
     }
-    r.Date = DrawingDate(line.substr(0, space));
-    r.NumberText = line.substr(space + 1);
-    r.DigitSlice = line.substr(space, size_t(2 * std::max(digitCount, 0)));
+    r.date = DrawingDate(line.substr(0, space));
+    r.numberText = line.substr(space + 1);
+    r.digitSlice = line.substr(space, size_t(2 * std::max(digitCount, 0)));
     return r;
 }
 
-DrawingHistory ParseDrawingLines(const Lines& lines, int digitCount) {
+DrawingHistory parseDrawingLines(const Lines& lines, int digitCount) {
     DrawingHistory history;
     history.reserve(lines.size());
     for (const std::string& line : lines)
-        history.push_back(ParseDrawingLine(line, digitCount));
+        history.push_back(parseDrawingLine(line, digitCount));
     return history;
 }
 
@@ -61,7 +61,7 @@ struct ReadHistory {
 
 } // namespace
 
-SharedHistory ReadDrawingHistory(const std::string& path, int digitCount) {
+SharedHistory readDrawingHistory(const std::string& path, int digitCount) {
     if (!fileExists(path))
         return nullptr;
     // The last few histories read: a game's one, and the one a window of
@@ -79,7 +79,7 @@ SharedHistory ReadDrawingHistory(const std::string& path, int digitCount) {
             return found->history;
     }
     auto history =
-        std::make_shared<const DrawingHistory>(ParseDrawingLines(readLines(path), digitCount));
+        std::make_shared<const DrawingHistory>(parseDrawingLines(readLines(path), digitCount));
     // A file changed within the last seconds is read again each time: a file
     // system may keep times as coarse as 2 seconds, so a second change in place
     // within that time could leave the same size and time.
@@ -96,20 +96,20 @@ SharedHistory ReadDrawingHistory(const std::string& path, int digitCount) {
     return history;
 }
 
-void WriteDrawingHistory(const std::string& path, const Lines& lines) {
+void writeDrawingHistory(const std::string& path, const Lines& lines) {
     writeLines(path, lines);
 }
 
-DrawingHistory DrawingSpan(const DrawingHistory& history, const DrawingDate& from,
+DrawingHistory drawingSpan(const DrawingHistory& history, const DrawingDate& from,
                            const DrawingDate& to) {
-    const auto [first, end] = DrawingSpanLines(history, from, to);
+    const auto [first, end] = drawingSpanLines(history, from, to);
     return DrawingHistory(history.begin() + ptrdiff_t(first), history.begin() + ptrdiff_t(end));
 }
 
-std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const DrawingDate& from,
+std::pair<size_t, size_t> drawingSpanLines(const DrawingHistory& history, const DrawingDate& from,
                                            const DrawingDate& to) {
     size_t first = 0;
-    while (first < history.size() && history[first].Date != from)
+    while (first < history.size() && history[first].date != from)
         ++first;
     if (first == history.size())
         return {0, 0};
@@ -117,33 +117,33 @@ std::pair<size_t, size_t> DrawingSpanLines(const DrawingHistory& history, const 
     // and the lines of that date right after it: a date drawn twice a day keeps
     // both drawings at either end (and From = To on it takes that date's).
     for (size_t i = first + 1; i < history.size(); ++i) {
-        if (history[i].Date != to)
+        if (history[i].date != to)
             continue;
         size_t end = i + 1;
-        while (end < history.size() && history[end].Date == to)
+        while (end < history.size() && history[end].date == to)
             ++end;
         return {first, end};
     }
     return {first, history.size()};
 }
 
-std::string DrawingCountText(size_t count) {
+std::string drawingCountText(size_t count) {
     return "Total Drawings: " + std::to_string(count);
 }
 
-std::vector<std::string> DrawingDates(const DrawingHistory& history) {
+std::vector<std::string> drawingDates(const DrawingHistory& history) {
     std::vector<std::string> dates;
     dates.reserve(history.size());
     for (const auto& r : history)
-        dates.push_back(r.Date.text());
+        dates.push_back(r.date.text());
     return dates;
 }
 
-std::vector<int> DrawingNumbers(const DrawingRecord& drawing, int digitCount) {
-    auto digits = ticketDigits(drawing.NumberText, digitCount);
+std::vector<int> drawingNumbers(const DrawingRecord& drawing, int digitCount) {
+    auto digits = ticketDigits(drawing.numberText, digitCount);
     if (!digits)
-        throw ConvertError("The drawing of " + quotedLine(drawing.Date.text()) + " (\"" +
-                           quotedLine(drawing.NumberText) + "\") is not a number of " +
+        throw ConvertError("The drawing of " + quotedLine(drawing.date.text()) + " (\"" +
+                           quotedLine(drawing.numberText) + "\") is not a number of " +
                            std::to_string(digitCount) + " digits");
     return std::move(*digits);
 }

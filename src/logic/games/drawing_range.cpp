@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-RangeSelection DefaultRangeSelection(size_t count) {
+RangeSelection defaultRangeSelection(size_t count) {
     RangeSelection s;
     if (count >= size_t(kDefaultRangeLength))
         s.from = int(count) - kDefaultRangeLength;
@@ -11,12 +11,12 @@ RangeSelection DefaultRangeSelection(size_t count) {
     return s;
 }
 
-RangeSelection LastDrawingsSelection(const DrawingHistory& history, size_t count) {
+RangeSelection lastDrawingsSelection(const DrawingHistory& history, size_t count) {
     RangeSelection s;
     if (history.empty())
         return s;
     size_t from = history.size() - std::min(std::max<size_t>(count, 1), history.size());
-    while (from > 0 && history[from - 1].Date == history[from].Date)
+    while (from > 0 && history[from - 1].date == history[from].date)
         --from;
     s.from = int(from);
     s.to = int(history.size()) - 1;
@@ -27,20 +27,20 @@ namespace {
 
 bool holdsADateTwice(const DrawingHistory& history) {
     for (size_t i = 1; i < history.size(); ++i)
-        if (history[i].Date == history[i - 1].Date)
+        if (history[i].date == history[i - 1].date)
             return true;
     return false;
 }
 
 } // namespace
 
-std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> lines) {
+std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines) {
     const auto [first, end] = lines;
     if (end <= first || end > history.size())
         return "No drawings";
     const size_t last = end - 1;
-    const DrawingDate& from = history[first].Date;
-    const DrawingDate& to = history[last].Date;
+    const DrawingDate& from = history[first].date;
+    const DrawingDate& to = history[last].date;
     std::string text =
         std::to_string(end - first) + (end - first == 1 ? " drawing, " : " drawings, ");
     if (from != to) {
@@ -49,29 +49,29 @@ std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> li
         return text + to.text(); // both drawings of one date
     }
     text += to.text();
-    if (last > 0 && history[last - 1].Date == to)
+    if (last > 0 && history[last - 1].date == to)
         text += " evening";
     else if (holdsADateTwice(history))
         text += " midday";
     return text;
 }
 
-DrawingRange SelectDrawingRange(const DrawingHistory& history,
+DrawingRange selectDrawingRange(const DrawingHistory& history,
                                 const std::optional<DrawingDate>& from, const DrawingDate& to) {
     DrawingRange range;
     if (!from)
         return range;
-    const auto [first, end] = DrawingSpanLines(history, *from, to);
-    range.NumberTexts.reserve(end - first);
-    range.DateTexts.reserve(end - first);
+    const auto [first, end] = drawingSpanLines(history, *from, to);
+    range.numberTexts.reserve(end - first);
+    range.dateTexts.reserve(end - first);
     for (size_t i = first; i < end; ++i) {
-        range.NumberTexts.push_back(history[i].DigitSlice);
-        range.DateTexts.push_back(history[i].Date.text());
+        range.numberTexts.push_back(history[i].digitSlice);
+        range.dateTexts.push_back(history[i].date.text());
     }
     return range;
 }
 
-bool HoldsTwoDrawingsADate(const DrawingHistory& history) {
+bool holdsTwoDrawingsADate(const DrawingHistory& history) {
     return holdsADateTwice(history);
 }
 
@@ -80,27 +80,27 @@ namespace {
 // The first line of the history's first date held on two lines; the size when none.
 size_t firstDateDrawnTwice(const DrawingHistory& history) {
     for (size_t i = 1; i < history.size(); ++i)
-        if (history[i].Date == history[i - 1].Date)
+        if (history[i].date == history[i - 1].date)
             return i - 1;
     return history.size();
 }
 
 bool eveningAt(const DrawingHistory& history, size_t line, size_t firstTwice) {
-    const DrawingDate& date = history[line].Date;
-    if (line > 0 && history[line - 1].Date == date)
+    const DrawingDate& date = history[line].date;
+    if (line > 0 && history[line - 1].date == date)
         return true;
-    if (line + 1 < history.size() && history[line + 1].Date == date)
+    if (line + 1 < history.size() && history[line + 1].date == date)
         return false;
     return line < firstTwice;
 }
 
 } // namespace
 
-bool IsEveningDrawing(const DrawingHistory& history, size_t line) {
+bool isEveningDrawing(const DrawingHistory& history, size_t line) {
     return line < history.size() && eveningAt(history, line, firstDateDrawnTwice(history));
 }
 
-std::vector<size_t> DrawLines(const DrawingHistory& history, std::pair<size_t, size_t> lines,
+std::vector<size_t> drawLines(const DrawingHistory& history, std::pair<size_t, size_t> lines,
                               DrawChoice draw) {
     const size_t end = std::min(lines.second, history.size());
     const size_t firstTwice = firstDateDrawnTwice(history);
@@ -112,14 +112,14 @@ std::vector<size_t> DrawLines(const DrawingHistory& history, std::pair<size_t, s
     return chosen;
 }
 
-std::vector<size_t> NewestDrawLines(const DrawingHistory& history, size_t count, DrawChoice draw) {
-    std::vector<size_t> all = DrawLines(history, {0, history.size()}, draw);
+std::vector<size_t> newestDrawLines(const DrawingHistory& history, size_t count, DrawChoice draw) {
+    std::vector<size_t> all = drawLines(history, {0, history.size()}, draw);
     if (all.size() > count)
         all.erase(all.begin(), all.end() - std::ptrdiff_t(count));
     return all;
 }
 
-std::string DrawChoiceWord(DrawChoice draw) {
+std::string drawChoiceWord(DrawChoice draw) {
     switch (draw) {
     case DrawChoice::Midday:
         return "midday";
@@ -131,14 +131,14 @@ std::string DrawChoiceWord(DrawChoice draw) {
     return "";
 }
 
-std::optional<DrawChoice> ParseDrawChoice(const std::string& word) {
+std::optional<DrawChoice> parseDrawChoice(const std::string& word) {
     for (DrawChoice d : {DrawChoice::Midday, DrawChoice::Evening})
-        if (word == DrawChoiceWord(d))
+        if (word == drawChoiceWord(d))
             return d;
     return std::nullopt;
 }
 
-std::vector<bool> EveningDrawings(const DrawingHistory& history) {
+std::vector<bool> eveningDrawings(const DrawingHistory& history) {
     const size_t firstTwice = firstDateDrawnTwice(history);
     std::vector<bool> evening(history.size());
     for (size_t i = 0; i < history.size(); ++i)
@@ -146,29 +146,29 @@ std::vector<bool> EveningDrawings(const DrawingHistory& history) {
     return evening;
 }
 
-DrawingRange SelectDrawingRange(const DrawingHistory& history,
+DrawingRange selectDrawingRange(const DrawingHistory& history,
                                 const std::optional<DrawingDate>& from, const DrawingDate& to,
                                 DrawChoice draw) {
     if (draw == DrawChoice::Whole || !from)
-        return SelectDrawingRange(history, from, to);
+        return selectDrawingRange(history, from, to);
     DrawingRange range;
-    for (size_t i : DrawLines(history, DrawingSpanLines(history, *from, to), draw)) {
-        range.NumberTexts.push_back(history[i].DigitSlice);
-        range.DateTexts.push_back(history[i].Date.text());
+    for (size_t i : drawLines(history, drawingSpanLines(history, *from, to), draw)) {
+        range.numberTexts.push_back(history[i].digitSlice);
+        range.dateTexts.push_back(history[i].date.text());
     }
     return range;
 }
 
-std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> lines,
+std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines,
                      DrawChoice draw) {
     if (draw == DrawChoice::Whole)
-        return SpanText(history, lines);
-    const std::string kind = DrawChoiceWord(draw);
-    const std::vector<size_t> chosen = DrawLines(history, lines, draw);
+        return spanText(history, lines);
+    const std::string kind = drawChoiceWord(draw);
+    const std::vector<size_t> chosen = drawLines(history, lines, draw);
     if (chosen.empty())
         return "No " + kind + " drawings";
-    const DrawingDate& from = history[chosen.front()].Date;
-    const DrawingDate& to = history[chosen.back()].Date;
+    const DrawingDate& from = history[chosen.front()].date;
+    const DrawingDate& to = history[chosen.back()].date;
     std::string text = std::to_string(chosen.size()) + " " + kind +
                        (chosen.size() == 1 ? " drawing, " : " drawings, ");
     return from == to ? text + to.text() : text + from.text() + " to " + to.text();

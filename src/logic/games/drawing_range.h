@@ -9,14 +9,14 @@
 // The drawings chosen by the statistics window's From and To lists: two parallel
 // lists in file order. Entry i of both belongs to the same drawing.
 struct DrawingRange {
-    std::vector<std::string> NumberTexts; // each drawing's DigitSlice (" 1 2 3")
-    std::vector<std::string> DateTexts;   // each drawing's date as the file writes it
+    std::vector<std::string> numberTexts; // each drawing's digitSlice (" 1 2 3")
+    std::vector<std::string> dateTexts;   // each drawing's date as the file writes it
 
-    size_t size() const { return NumberTexts.size(); }
-    bool empty() const { return NumberTexts.empty(); }
+    size_t size() const { return numberTexts.size(); }
+    bool empty() const { return numberTexts.empty(); }
     void clear() {
-        NumberTexts.clear();
-        DateTexts.clear();
+        numberTexts.clear();
+        dateTexts.clear();
     }
 };
 
@@ -30,25 +30,25 @@ struct RangeSelection {
     std::optional<int> from;
     std::optional<int> to;
 };
-RangeSelection DefaultRangeSelection(size_t count);
+RangeSelection defaultRangeSelection(size_t count);
 
 // The entries "Last N drawings" selects: From on the first entry of the date of
 // the N-th newest drawing, To on the newest. A span takes every drawing of its
 // From date, so where the N-th newest is the second drawing of its date the
 // span holds N + 1; a count of at least the history's size selects it all.
 // Nothing is selected in an empty history.
-RangeSelection LastDrawingsSelection(const DrawingHistory& history, size_t count);
+RangeSelection lastDrawingsSelection(const DrawingHistory& history, size_t count);
 
 // What the span of lines [first, end) holds, as the span label says it:
 // "30 drawings, 8/7/2026 to 8/21/2026 evening", "1 drawing, 8/21/2026", "No
 // drawings". In a history that holds some date twice (midday written first),
 // the last drawing is named midday or evening.
-std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> lines);
+std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines);
 
 // The drawings from the first one dated `from` through every drawing of the
-// `to` date (DrawingSpan). A From list with no entry chosen (`from` without
+// `to` date (drawingSpan). A From list with no entry chosen (`from` without
 // value) chooses no drawing.
-DrawingRange SelectDrawingRange(const DrawingHistory& history,
+DrawingRange selectDrawingRange(const DrawingHistory& history,
                                 const std::optional<DrawingDate>& from, const DrawingDate& to);
 
 // Which drawings of a game drawn twice a day a span takes: all of them, or
@@ -56,36 +56,36 @@ DrawingRange SelectDrawingRange(const DrawingHistory& history,
 enum class DrawChoice { Whole, Midday, Evening };
 
 // Whether a history holds some date on two lines (a game drawn twice a day).
-bool HoldsTwoDrawingsADate(const DrawingHistory& history);
+bool holdsTwoDrawingsADate(const DrawingHistory& history);
 // Whether the drawing on `line` is an evening drawing. The two lines of a date
 // are its midday and evening drawings in that order (the importer writes
 // midday first). A date of one line before the history's first date of two
 // is an evening drawing (a game drawn once a day before it drew twice draws in
 // the evening); one at or after it is a midday drawing whose evening has not
 // come, as the span label names it.
-bool IsEveningDrawing(const DrawingHistory& history, size_t line);
-// IsEveningDrawing of every line, in one pass.
-std::vector<bool> EveningDrawings(const DrawingHistory& history);
+bool isEveningDrawing(const DrawingHistory& history, size_t line);
+// isEveningDrawing of every line, in one pass.
+std::vector<bool> eveningDrawings(const DrawingHistory& history);
 
 // The lines of [first, end) that hold drawings of `draw`, in file order (all of
 // them for Whole).
-std::vector<size_t> DrawLines(const DrawingHistory& history, std::pair<size_t, size_t> lines,
+std::vector<size_t> drawLines(const DrawingHistory& history, std::pair<size_t, size_t> lines,
                               DrawChoice draw);
 // The lines of the newest `count` drawings of `draw` (all of them when the
 // history holds fewer), in file order.
-std::vector<size_t> NewestDrawLines(const DrawingHistory& history, size_t count, DrawChoice draw);
+std::vector<size_t> newestDrawLines(const DrawingHistory& history, size_t count, DrawChoice draw);
 // "midday" or "evening", as the command line and the filter file write the
-// choice; empty for Whole. ParseDrawChoice takes those words back, and nothing
+// choice; empty for Whole. parseDrawChoice takes those words back, and nothing
 // else.
-std::string DrawChoiceWord(DrawChoice draw);
-std::optional<DrawChoice> ParseDrawChoice(const std::string& word);
+std::string drawChoiceWord(DrawChoice draw);
+std::optional<DrawChoice> parseDrawChoice(const std::string& word);
 
-// SpanText of the drawings of `draw` among the span's: "15 evening drawings,
-// 8/7/2026 to 8/21/2026", "No midday drawings"; the plain SpanText for Whole.
-std::string SpanText(const DrawingHistory& history, std::pair<size_t, size_t> lines,
+// spanText of the drawings of `draw` among the span's: "15 evening drawings,
+// 8/7/2026 to 8/21/2026", "No midday drawings"; the plain spanText for Whole.
+std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines,
                      DrawChoice draw);
 
-// SelectDrawingRange, keeping only the drawings of `draw` among the span's.
-DrawingRange SelectDrawingRange(const DrawingHistory& history,
+// selectDrawingRange, keeping only the drawings of `draw` among the span's.
+DrawingRange selectDrawingRange(const DrawingHistory& history,
                                 const std::optional<DrawingDate>& from, const DrawingDate& to,
                                 DrawChoice draw);

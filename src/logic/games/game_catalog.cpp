@@ -5,55 +5,55 @@
 
 #include <set>
 
-CatalogRow CatalogRowOf(const std::string& line) {
+CatalogRow catalogRowOf(const std::string& line) {
     CatalogRow row;
     const size_t space = line.find(' ');
     if (space != std::string::npos)
-        row.State = line.substr(0, space + 1);
+        row.state = line.substr(0, space + 1);
     const size_t bar = line.find('|');
-    row.GameName = line.substr(0, bar);
+    row.gameName = line.substr(0, bar);
     if (bar != std::string::npos)
-        row.Rest = line.substr(bar + 1);
-    row.Kind = "P" + row.digitText();
+        row.rest = line.substr(bar + 1);
+    row.kind = "P" + row.digitText();
     return row;
 }
 
-std::string GameNameOf(const CatalogRow& row) {
-    return trimmed(row.GameName);
+std::string gameNameOf(const CatalogRow& row) {
+    return trimmed(row.gameName);
 }
 
-std::vector<CatalogRow> CatalogRows(const Lines& lines) {
+std::vector<CatalogRow> catalogRows(const Lines& lines) {
     std::vector<CatalogRow> rows;
     std::set<std::string> fileNames;
     for (const auto& line : lines) {
         if (line.find('|') == std::string::npos)
             continue;
-        CatalogRow row = CatalogRowOf(line);
-        const std::string name = GameNameOf(row);
+        CatalogRow row = catalogRowOf(line);
+        const std::string name = gameNameOf(row);
         const std::string digit = row.digitText();
-        if ((digit != "3" && digit != "4") || !GameNameProblem(name).empty() ||
-            !fileNames.insert(GameFileNameOf(name)).second)
+        if ((digit != "3" && digit != "4") || !gameNameProblem(name).empty() ||
+            !fileNames.insert(gameFileNameOf(name)).second)
             continue;
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::vector<CatalogRow> ReadCatalog(const std::string& path) {
+std::vector<CatalogRow> readCatalog(const std::string& path) {
     if (!fileExists(path))
         return {};
-    return CatalogRows(readLines(path, kSmallFileLimit));
+    return catalogRows(readLines(path, kSmallFileLimit));
 }
 
-std::string CatalogLabelText(const CatalogRow& row) {
-    return row.State + ";" + row.GameName + ";" + row.Kind + ";" + row.Rest;
+std::string catalogLabelText(const CatalogRow& row) {
+    return row.state + ";" + row.gameName + ";" + row.kind + ";" + row.rest;
 }
 
-Lines LotterySetLines(const CatalogRow& row) {
-    return {GameNameOf(row), row.digitText()};
+Lines lotterySetLines(const CatalogRow& row) {
+    return {gameNameOf(row), row.digitText()};
 }
 
-std::string NewGameError(const QString& state, const QString& gameName,
+std::string newGameError(const QString& state, const QString& gameName,
                          const std::vector<CatalogRow>& games) {
     const std::string stateBytes = state.toLatin1().toStdString();
     const std::string nameBytes = gameName.toLatin1().toStdString();
@@ -67,23 +67,23 @@ std::string NewGameError(const QString& state, const QString& gameName,
     for (const QChar c : state + gameName)
         if (c.unicode() > 0xff)
             return quoted + " cannot be a game name: it holds a character beyond Latin-1.";
-    if (const std::string problem = GameNameProblem(name); !problem.empty())
+    if (const std::string problem = gameNameProblem(name); !problem.empty())
         return quoted + " cannot be a game name: " + problem + ".";
-    const std::string fileName = GameFileNameOf(name);
+    const std::string fileName = gameFileNameOf(name);
     for (const CatalogRow& game : games)
-        if (GameFileNameOf(GameNameOf(game)) == fileName)
-            return quoted + " would share its files with the game \"" + GameNameOf(game) + "\".";
+        if (gameFileNameOf(gameNameOf(game)) == fileName)
+            return quoted + " would share its files with the game \"" + gameNameOf(game) + "\".";
     return {};
 }
 
-Lines WithNewGame(Lines catalog, const std::string& state, const std::string& gameName,
+Lines withNewGame(Lines catalog, const std::string& state, const std::string& gameName,
                   const std::string& kind) {
     catalog.push_back(" ");
     catalog.push_back(trimmed(state) + " " + trimmed(gameName) + " |" + kind);
     return catalog;
 }
 
-void AddGameToCatalog(const std::string& path, const std::string& state,
+void addGameToCatalog(const std::string& path, const std::string& state,
                       const std::string& gameName, const std::string& kind) {
-    writeLines(path, WithNewGame(readLines(path, kSmallFileLimit), state, gameName, kind));
+    writeLines(path, withNewGame(readLines(path, kSmallFileLimit), state, gameName, kind));
 }

@@ -64,28 +64,28 @@ std::string adopt(const std::string& from, const std::string& to) {
 } // namespace
 
 GameFolder::GameFolder(const std::string& appDir, const std::string& gameName)
-    : GameFolder(appDir, FileName{gameName.empty() ? std::string() : GameFileNameOf(gameName)}) {}
+    : GameFolder(appDir, FileName{gameName.empty() ? std::string() : gameFileNameOf(gameName)}) {}
 
 GameFolder::GameFolder(const std::string& appDir, FileName fileName)
     : appDir_(appDir), fileName_(std::move(fileName.text)),
       folder_(fileName_.empty() ? std::string() : appDir_ + fileName_ + "/") {}
 
-std::vector<GameFolder> GameFolder::OldFoldersOf(const std::string& appDir,
+std::vector<GameFolder> GameFolder::oldFoldersOf(const std::string& appDir,
                                                  const std::string& gameName) {
     std::vector<GameFolder> folders;
-    for (const std::string& old : OldGameFileNames(gameName))
+    for (const std::string& old : oldGameFileNames(gameName))
         folders.push_back(GameFolder(appDir, FileName{old}));
     return folders;
 }
 
-GameFolder GameFolderOf(const AppState& state) {
-    return GameFolder(state.AppDir, state.GameName);
+GameFolder gameFolderOf(const AppState& state) {
+    return GameFolder(state.appDir, state.gameName);
 }
 
-std::string AdoptOldGameFiles(const std::string& appDir, const std::string& name) {
+std::string adoptOldGameFiles(const std::string& appDir, const std::string& name) {
     const GameFolder game(appDir, name);
     std::string said;
-    for (const GameFolder& old : GameFolder::OldFoldersOf(appDir, name)) {
+    for (const GameFolder& old : GameFolder::oldFoldersOf(appDir, name)) {
         said += adopt(old.history(), game.history());
         said += adopt(old.folderPath(), game.folderPath());
     }

@@ -14,8 +14,8 @@ class GameFolder {
 public:
     GameFolder(const std::string& appDir, const std::string& gameName);
 
-    // The folders the game's files had under its old file names (OldGameFileNames).
-    static std::vector<GameFolder> OldFoldersOf(const std::string& appDir,
+    // The folders the game's files had under its old file names (oldGameFileNames).
+    static std::vector<GameFolder> oldFoldersOf(const std::string& appDir,
                                                 const std::string& gameName);
 
     bool isGame() const { return !fileName_.empty(); }
@@ -48,12 +48,12 @@ private:
     std::string folder_;
 };
 
-// The files of the game `state` has loaded (AppState::GameName).
-GameFolder GameFolderOf(const AppState& state);
+// The files of the game `state` has loaded (AppState::gameName).
+GameFolder gameFolderOf(const AppState& state);
 
 // Renames the game's history and folder from an old file name to its file
 // name, where the new one does not exist yet; a folder that exists under both
 // gets the old folder's files it lacks. Nothing is removed or overwritten.
 // Returns what was done and what was left, one sentence each, in the file
 // system's encoding; empty when there was nothing to do.
-std::string AdoptOldGameFiles(const std::string& appDir, const std::string& name);
+std::string adoptOldGameFiles(const std::string& appDir, const std::string& name);

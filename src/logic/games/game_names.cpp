@@ -17,7 +17,7 @@ std::string rawFileName(const std::string& name) {
 
 } // namespace
 
-std::string GameNameProblem(const std::string& name) {
+std::string gameNameProblem(const std::string& name) {
     if (name.empty())
         return "it is empty";
     if (trimmed(name).empty())
@@ -37,13 +37,13 @@ std::string GameNameProblem(const std::string& name) {
     return {};
 }
 
-std::string GameFileNameOf(const std::string& name) {
+std::string gameFileNameOf(const std::string& name) {
     return localPath(QString::fromLatin1(rawFileName(name)));
 }
 
-std::vector<std::string> OldGameFileNames(const std::string& name) {
+std::vector<std::string> oldGameFileNames(const std::string& name) {
     const std::string raw = rawFileName(name);
-    const std::string current = GameFileNameOf(name);
+    const std::string current = gameFileNameOf(name);
     std::vector<std::string> old;
     for (const std::string& candidate : {localPath(displayPath(raw)), raw})
         if (candidate != current && std::find(old.begin(), old.end(), candidate) == old.end())

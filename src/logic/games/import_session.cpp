@@ -9,16 +9,16 @@ ImportSession::ImportSession(const std::string& resultPath, std::string historyP
 
 ImportSession::ImportSession(const Lines& resultLines, std::string historyPath, int digitCount,
                              std::string gameName, const QDate& today)
-    : file_(ReadResultFile(resultLines, digitCount, today)), historyPath_(std::move(historyPath)),
+    : file_(readResultFile(resultLines, digitCount, today)), historyPath_(std::move(historyPath)),
       gameName_(std::move(gameName)) {}
 
 ImportChoice ImportSession::choose(const std::optional<std::string>& fileGame,
                                    const std::optional<std::string>& draw) const {
-    return ResolveImportChoice(file_, {fileGame, draw, gameName_});
+    return resolveImportChoice(file_, {fileGame, draw, gameName_});
 }
 
 std::vector<DrawTime> ImportSession::drawTimes(const std::string& fileGame) const {
-    return DrawTimesOf(file_, fileGame);
+    return drawTimesOf(file_, fileGame);
 }
 
 std::optional<DrawTime> ImportSession::proposedDraw(const std::string& fileGame) const {
@@ -32,10 +32,10 @@ std::optional<DrawTime> ImportSession::proposedDraw(const std::string& fileGame)
 ImportPlan ImportSession::plan(const ImportChoice& choice) const {
     const Lines history = fileExists(historyPath_) ? readLines(historyPath_) : Lines{};
     ImportChoice named = choice;
-    named.namedDraws = NamedDrawTimes(gameName_);
-    return PlanImport(file_, history, named, historyPath_);
+    named.namedDraws = namedDrawTimes(gameName_);
+    return planImport(file_, history, named, historyPath_);
 }
 
 void ImportSession::write(const ImportPlan& plan) const {
-    WriteDrawingHistory(historyPath_, plan.lines);
+    writeDrawingHistory(historyPath_, plan.lines);
 }

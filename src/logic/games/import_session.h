@@ -24,7 +24,7 @@ public:
     const ResultFile& file() const { return file_; }
     const std::string& historyPath() const { return historyPath_; }
 
-    // The choice the user's request makes (ResolveImportChoice, with the game's
+    // The choice the user's request makes (resolveImportChoice, with the game's
     // name proposing the draw time); throws ImportChoiceError.
     ImportChoice choose(const std::optional<std::string>& fileGame,
                         const std::optional<std::string>& draw) const;
@@ -36,7 +36,7 @@ public:
 
     // The merge of the choice into the history as it is now, a date holding as
     // many drawings as the game's name names draw times at least; a missing
-    // history is an empty one. Throws AppError as PlanImport does.
+    // history is an empty one. Throws AppError as planImport does.
     ImportPlan plan(const ImportChoice& choice) const;
 
     // Replaces the history with the plan's lines.

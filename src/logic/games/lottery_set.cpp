@@ -22,7 +22,7 @@ const std::string& requiredLine(const std::optional<std::string>& line, const st
 
 } // namespace
 
-LotterySetting ReadLotterySetting(const std::string& path) {
+LotterySetting readLotterySetting(const std::string& path) {
     LotterySetting setting;
     if (!fileExists(path))
         return setting;
@@ -40,11 +40,11 @@ namespace {
 // Line 1 as a game's name: what is wrong with it, in the words the windows and
 // the command line both use; empty when it can be a game's name.
 std::string nameProblem(const std::string& path, const std::string& name) {
-    const std::string problem = GameNameProblem(name);
+    const std::string problem = gameNameProblem(name);
     if (problem.empty())
         return {};
-    return "\"" + path + "\": line 1 \"" + quotedLine(name) + "\" cannot be a game name: " +
-           problem + ".";
+    return "\"" + path + "\": line 1 \"" + quotedLine(name) +
+           "\" cannot be a game name: " + problem + ".";
 }
 
 // Line 2 as a digit count: a line that is not an integer counts 3.
@@ -61,10 +61,10 @@ std::string digitsProblem(const std::string& path, const std::string& line) {
 
 } // namespace
 
-std::string LoadLotterySet(AppState& state,
+std::string loadLotterySet(AppState& state,
                            const std::function<void(const std::string&)>& setCaption) {
     const std::string path = state.settingsPath();
-    const LotterySetting setting = ReadLotterySetting(path);
+    const LotterySetting setting = readLotterySetting(path);
     if (!setting.exists)
         return {};
     std::string name = requiredLine(setting.name, path, 1);
@@ -73,49 +73,49 @@ std::string LoadLotterySet(AppState& state,
     if (said.empty()) {
         if (setCaption)
             setCaption(kLoadedCaptionPrefix + name);
-        state.GameName = name;
+        state.gameName = name;
         const std::string& digitLine = requiredLine(setting.digits, path, 2);
         digits = digitCountOf(digitLine);
         said = digitsProblem(path, digitLine);
     }
     if (!said.empty()) {
-        const std::vector<CatalogRow> games = ReadCatalog(state.catalogPath());
+        const std::vector<CatalogRow> games = readCatalog(state.catalogPath());
         if (games.empty()) {
-            state.GameName.clear();
-            state.DigitCount = 0;
+            state.gameName.clear();
+            state.digitCount = 0;
             return said + " The catalogue names no game to use instead.";
         }
-        name = GameNameOf(games.front());
+        name = gameNameOf(games.front());
         digits = strToInt(games.front().digitText());
         said += " The game \"" + quotedLine(name) + "\" is used instead.";
         if (setCaption)
             setCaption(kLoadedCaptionPrefix + name);
-        state.GameName = name;
+        state.gameName = name;
     }
-    state.DigitCount = digits;
-    const std::string adopted = AdoptOldGameFiles(state.AppDir, name);
+    state.digitCount = digits;
+    const std::string adopted = adoptOldGameFiles(state.appDir, name);
     if (!adopted.empty())
         said += (said.empty() ? "" : "\n") + adopted;
-    ::mkdir(GameFolderOf(state).folder().c_str(), 0777);
+    ::mkdir(gameFolderOf(state).folder().c_str(), 0777);
     return said;
 }
 
-AppState GameOfCommand(const std::string& appDir, const std::optional<std::string>& name) {
+AppState gameOfCommand(const std::string& appDir, const std::optional<std::string>& name) {
     AppState state;
-    state.AppDir = appDir;
+    state.appDir = appDir;
     if (name) {
         const std::string wanted = trimmed(*name);
-        for (const CatalogRow& row : ReadCatalog(state.catalogPath()))
-            if (GameNameOf(row) == wanted) {
-                state.GameName = wanted;
-                state.DigitCount = strToInt(row.digitText());
+        for (const CatalogRow& row : readCatalog(state.catalogPath()))
+            if (gameNameOf(row) == wanted) {
+                state.gameName = wanted;
+                state.digitCount = strToInt(row.digitText());
                 return state;
             }
         throw AppError("The catalogue \"" + state.catalogPath() + "\" holds no game \"" +
                        nameText(*name) + "\".");
     }
     const std::string path = state.settingsPath();
-    const LotterySetting setting = ReadLotterySetting(path);
+    const LotterySetting setting = readLotterySetting(path);
     if (!setting.exists)
         throw AppError("\"" + path + "\" names no current game; name a game with --game.");
     const std::string& line1 = requiredLine(setting.name, path, 1);
@@ -124,12 +124,12 @@ AppState GameOfCommand(const std::string& appDir, const std::optional<std::strin
         said = digitsProblem(path, requiredLine(setting.digits, path, 2));
     if (!said.empty())
         throw AppError(said + " Name a game with --game.");
-    state.GameName = line1;
-    state.DigitCount = digitCountOf(*setting.digits);
-    AdoptOldGameFiles(appDir, line1);
+    state.gameName = line1;
+    state.digitCount = digitCountOf(*setting.digits);
+    adoptOldGameFiles(appDir, line1);
     return state;
 }
 
-std::string CurrentGameName(const AppState& state) {
-    return ReadLotterySetting(state.settingsPath()).name.value_or(std::string());
+std::string currentGameName(const AppState& state) {
+    return readLotterySetting(state.settingsPath()).name.value_or(std::string());
 }

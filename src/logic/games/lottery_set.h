@@ -8,8 +8,8 @@
 
 // What LotterySet.ini says of the current game: line 1 its name, line 2 its
 // digit count, each as the file holds it and none when the file has no such
-// line. Every reader of the file reads it through ReadLotterySetting; the
-// windows (LoadLotterySet) and the command line (GameOfCommand) hold its lines
+// line. Every reader of the file reads it through readLotterySetting; the
+// windows (loadLotterySet) and the command line (gameOfCommand) hold its lines
 // to the same rules.
 struct LotterySetting {
     bool exists = false;               // the file is there
@@ -19,19 +19,19 @@ struct LotterySetting {
 
 // Reads the file at `path`; a missing file holds no line. Throws FileError
 // naming the path when the file is there but cannot be read.
-LotterySetting ReadLotterySetting(const std::string& path);
+LotterySetting readLotterySetting(const std::string& path);
 
 // Reads LotterySet.ini into `state`. A missing file changes nothing. Each field
 // is set as soon as its line has been read, so a file of one line sets the
 // caption and the game's name and then throws FileError for the missing line.
 // A line 2 that is not an integer gives 3. A name that cannot be a game
-// (GameNameProblem) or a digit count other than 3 or 4 is never used: the
+// (gameNameProblem) or a digit count other than 3 or 4 is never used: the
 // first game of the catalogue takes its place (no game when there is none),
 // and the returned text says so. Files of the game kept under its old file
-// name are adopted (AdoptOldGameFiles), and the text says that too. Creates
+// name are adopted (adoptOldGameFiles), and the text says that too. Creates
 // the game's folder when missing (silently ignoring a failure). The text is in
 // the file system's encoding; empty when there is nothing to say.
-std::string LoadLotterySet(AppState& state,
+std::string loadLotterySet(AppState& state,
                            const std::function<void(const std::string&)>& setCaption);
 
 // The game a command without a window acts on, held to the rules the windows
@@ -42,7 +42,7 @@ std::string LoadLotterySet(AppState& state,
 // on a game the user did not name. A missing or short LotterySet.ini and a name
 // the catalogue does not hold throw too. Files kept under the game's old file
 // name are adopted, as a window's load adopts them.
-AppState GameOfCommand(const std::string& appDir, const std::optional<std::string>& name);
+AppState gameOfCommand(const std::string& appDir, const std::optional<std::string>& name);
 
 // The current game's name as LotterySet.ini holds it; empty when it holds none.
-std::string CurrentGameName(const AppState& state);
+std::string currentGameName(const AppState& state);

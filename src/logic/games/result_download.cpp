@@ -99,10 +99,9 @@ void ResultDownload::done() {
     const int seconds = (limits_.stallMs + 999) / 1000;
     std::string reason;
     if (status >= 400) {
-        reason = "the server answered " + std::to_string(status) + " " +
-                 reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
-                     .toString()
-                     .toStdString();
+        reason =
+            "the server answered " + std::to_string(status) + " " +
+            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
     } else {
         switch (error) {
         case QNetworkReply::NoError:
@@ -115,7 +114,8 @@ void ResultDownload::done() {
             break;
         case QNetworkReply::TimeoutError:
         case QNetworkReply::OperationCanceledError:
-            reason = "no answer for " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+            reason = "no answer for " + std::to_string(seconds) +
+                     (seconds == 1 ? " second" : " seconds");
             break;
         case QNetworkReply::SslHandshakeFailedError:
             reason = "the secure connection failed (" + reply->errorString().toStdString() + ")";
@@ -156,7 +156,7 @@ void ResultDownload::done() {
     emit finished();
 }
 
-QByteArray FetchResultFile(const std::string& address, const DownloadLimits& limits) {
+QByteArray fetchResultFile(const std::string& address, const DownloadLimits& limits) {
     ResultDownload download;
     QEventLoop loop;
     QObject::connect(&download, &ResultDownload::finished, &loop, &QEventLoop::quit);
@@ -168,7 +168,7 @@ QByteArray FetchResultFile(const std::string& address, const DownloadLimits& lim
     return download.body();
 }
 
-std::optional<std::string> OtherLayoutReason(const ResultFile& file, const std::string& address) {
+std::optional<std::string> otherLayoutReason(const ResultFile& file, const std::string& address) {
     if (!file.rows.empty() || file.otherGameRows > 0)
         return std::nullopt;
     std::string text = "The file fetched from \"" + address + "\" holds no drawing of " +

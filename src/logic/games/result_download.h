@@ -61,11 +61,11 @@ private:
 
 // Downloads in an event loop of its own (the command line); returns the body,
 // or throws FileError with the reason.
-QByteArray FetchResultFile(const std::string& address, const DownloadLimits& limits = {});
+QByteArray fetchResultFile(const std::string& address, const DownloadLimits& limits = {});
 
 struct ResultFile;
 // Why a fetched file is not a result file at all (a web page, a file of
 // another layout): no line of it is a drawing of the game's digits. The text
 // names the address and quotes the first line it could not read; none when it
 // holds drawings (of this game or of another one).
-std::optional<std::string> OtherLayoutReason(const ResultFile& file, const std::string& address);
+std::optional<std::string> otherLayoutReason(const ResultFile& file, const std::string& address);

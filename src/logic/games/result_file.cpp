@@ -178,7 +178,7 @@ std::optional<size_t> findDate(const LineFields& line, int thisYear, QDate& date
     for (size_t i = 0; i < line.size(); ++i) {
         if (line.column(i) == Column::Ignored)
             continue;
-        date = ParseResultDate(line[i], thisYear);
+        date = parseResultDate(line[i], thisYear);
         if (date.isValid())
             return i;
     }
@@ -246,7 +246,7 @@ std::vector<std::string> drawAndGameWords(const LineFields& line, size_t dateAt,
             continue;
         const std::string& f = line[i];
         if (!draw && line.column(i) != Column::Game) {
-            draw = ParseDrawTime(f);
+            draw = parseDrawTime(f);
             if (draw)
                 continue;
         }
@@ -265,7 +265,7 @@ std::vector<std::string> drawAndGameWords(const LineFields& line, size_t dateAt,
 std::string gameText(const std::vector<std::string>& words, std::optional<DrawTime>& draw) {
     std::string game;
     for (const auto& word : words) {
-        if (auto named = ParseDrawTime(word)) {
+        if (auto named = parseDrawTime(word)) {
             if (!draw) {
                 draw = named;
                 continue;
@@ -306,7 +306,7 @@ LineReading readLine(const std::string& text, Separator sep, const std::vector<C
     }
     reading.kind = LineReading::Drawing;
     reading.digitCount = number->digits.size();
-    reading.row.number = SpacedDigits(number->digits);
+    reading.row.number = spacedDigits(number->digits);
     const std::vector<std::string> words =
         drawAndGameWords(line, *dateAt, *number, reading.row.draw);
     reading.row.game = gameText(words, reading.row.draw);
@@ -362,7 +362,7 @@ struct FileReading {
                 shortRows.push_back({std::move(reading), {lineNumber, line, std::move(reason)}});
             } else if (reading.row.date > today) {
                 file.refused.push_back(
-                    {lineNumber, line, "dated after today, " + DrawingDateText(today)});
+                    {lineNumber, line, "dated after today, " + drawingDateText(today)});
             } else {
                 reading.row.lineNumber = lineNumber;
                 if (seenGames.insert(reading.row.game).second)
@@ -394,7 +394,7 @@ Lines textsToSplit(const Lines& lines) {
     Lines texts;
     texts.reserve(lines.size());
     for (const auto& line : lines)
-        texts.push_back(WithIsoMonthDates(line));
+        texts.push_back(withIsoMonthDates(line));
     if (!texts.empty() && texts[0].compare(0, 3, "\xEF\xBB\xBF") == 0)
         texts[0].erase(0, 3);
     return texts;
@@ -427,7 +427,7 @@ FileReading readWith(const Lines& lines, const Lines& texts, int digitCount, con
 }
 } // namespace
 
-const char* DrawTimeName(DrawTime draw) {
+const char* drawTimeName(DrawTime draw) {
     switch (draw) {
     case DrawTime::Morning:
         return "Morning";
@@ -441,7 +441,7 @@ const char* DrawTimeName(DrawTime draw) {
     return "";
 }
 
-std::optional<DrawTime> ParseDrawTime(const std::string& word) {
+std::optional<DrawTime> parseDrawTime(const std::string& word) {
     static const std::map<std::string, DrawTime> words = {
         {"morning", DrawTime::Morning},  {"morn", DrawTime::Morning},
         {"mid", DrawTime::Midday},       {"midday", DrawTime::Midday},
@@ -461,22 +461,22 @@ std::optional<DrawTime> ParseDrawTime(const std::string& word) {
     return it->second;
 }
 
-std::vector<DrawTime> NamedDrawTimes(const std::string& gameName) {
+std::vector<DrawTime> namedDrawTimes(const std::string& gameName) {
     std::set<DrawTime> draws;
     for (const auto& word : splitFields(gameName, Separator::Blank))
-        if (auto draw = ParseDrawTime(word))
+        if (auto draw = parseDrawTime(word))
             draws.insert(*draw);
     return {draws.begin(), draws.end()};
 }
 
-std::optional<DrawTime> ProposedDrawTime(const std::string& gameName) {
-    const std::vector<DrawTime> named = NamedDrawTimes(gameName);
+std::optional<DrawTime> proposedDrawTime(const std::string& gameName) {
+    const std::vector<DrawTime> named = namedDrawTimes(gameName);
     if (named.size() == 1)
         return named.front();
     return std::nullopt;
 }
 
-ResultFile ReadResultFile(const Lines& lines, int digitCount, const QDate& today) {
+ResultFile readResultFile(const Lines& lines, int digitCount, const QDate& today) {
     const Lines texts = textsToSplit(lines);
     ResultFile best;
     int bestReadable = -1;
@@ -492,7 +492,7 @@ ResultFile ReadResultFile(const Lines& lines, int digitCount, const QDate& today
     return best;
 }
 
-std::vector<DrawTime> DrawTimesOf(const ResultFile& file, const std::string& game) {
+std::vector<DrawTime> drawTimesOf(const ResultFile& file, const std::string& game) {
     std::set<DrawTime> draws;
     for (const auto& row : file.rows)
         if (row.draw && (game.empty() || row.game == game))

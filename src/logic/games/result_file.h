@@ -23,15 +23,15 @@
 enum class DrawTime { Morning, Midday, Evening, Night };
 
 // "Midday" for Midday; the names the choices show.
-const char* DrawTimeName(DrawTime draw);
+const char* drawTimeName(DrawTime draw);
 // The draw time a word names ("EVE", "Mid-day", "night"); none for other words.
-std::optional<DrawTime> ParseDrawTime(const std::string& word);
+std::optional<DrawTime> parseDrawTime(const std::string& word);
 // The draw times a game's name names, each once, in the order of the day:
 // Midday and Evening for "NJ Pick 3 Midday Evening".
-std::vector<DrawTime> NamedDrawTimes(const std::string& gameName);
+std::vector<DrawTime> namedDrawTimes(const std::string& gameName);
 // The draw time a game's name proposes: the one it names ("NJ Pick 3 Midday");
 // none when it names none or several, whose game takes every draw.
-std::optional<DrawTime> ProposedDrawTime(const std::string& gameName);
+std::optional<DrawTime> proposedDrawTime(const std::string& gameName);
 
 struct ResultRow {
     int lineNumber = 0; // 1-based line of the file
@@ -61,8 +61,8 @@ struct ResultFile {
 // Reads the lines of a result file for a game of `digitCount` digits. A drawing
 // dated after `today` is refused, as is one of fewer digits that names no other
 // game ("1-2" for a Pick-3).
-ResultFile ReadResultFile(const Lines& lines, int digitCount, const QDate& today);
+ResultFile readResultFile(const Lines& lines, int digitCount, const QDate& today);
 
 // The draw times of the rows of one game (all rows when `game` is empty), each
 // once, in the order of the day.
-std::vector<DrawTime> DrawTimesOf(const ResultFile& file, const std::string& game);
+std::vector<DrawTime> drawTimesOf(const ResultFile& file, const std::string& game);

@@ -25,7 +25,7 @@ std::string joined(const std::vector<std::string>& values) {
 std::vector<std::string> drawNames(const std::vector<DrawTime>& draws) {
     std::vector<std::string> names;
     for (DrawTime d : draws)
-        names.push_back(DrawTimeName(d));
+        names.push_back(drawTimeName(d));
     return names;
 }
 
@@ -37,12 +37,12 @@ struct HistoryDates {
 
 // Throws AppError naming the lines that are not drawings with a date.
 HistoryDates datesOf(const Lines& history, int digitCount, const std::string& historyPath) {
-    if (auto broken = BrokenLines(historyPath, history, digitCount))
+    if (auto broken = brokenLines(historyPath, history, digitCount))
         throw AppError(*broken + "\nMend the drawings before importing.");
     HistoryDates dates;
     dates.ofLine.resize(history.size());
     for (size_t i = 0; i < history.size(); ++i) {
-        dates.ofLine[i] = ParseDrawingDate(history[i].substr(0, history[i].find(' ')));
+        dates.ofLine[i] = parseDrawingDate(history[i].substr(0, history[i].find(' ')));
         dates.linesOfDate[dates.ofLine[i]].push_back(i);
     }
     return dates;
@@ -69,7 +69,7 @@ std::map<QDate, Rows> chosenRows(const ResultFile& file, const ImportChoice& cho
     if (rowsOfDate.empty()) {
         std::string chosen = choice.game;
         if (choice.draw)
-            chosen += (chosen.empty() ? "" : " ") + std::string(DrawTimeName(*choice.draw));
+            chosen += (chosen.empty() ? "" : " ") + std::string(drawTimeName(*choice.draw));
         throw AppError("The file holds no drawings of " + chosen + ".");
     }
     return rowsOfDate;
@@ -114,7 +114,7 @@ SetAsideRow setAside(const ResultRow& row, std::string keptNumber, int keptLine)
 }
 
 std::string lineOf(const ResultRow& row) {
-    return DrawingDateText(row.date) + " " + row.number;
+    return drawingDateText(row.date) + " " + row.number;
 }
 
 std::string numberOf(const std::string& historyLine) {
@@ -256,7 +256,7 @@ void mergeLines(const Lines& history, const Anchors& anchors, ImportPlan& plan) 
         for (const Lines* part : {&a.laterDraws, &a.newDates, &a.earlierDraws})
             for (const auto& line : *part) {
                 plan.lines.push_back(line);
-                const QDate d = ParseDrawingDate(line.substr(0, line.find(' ')));
+                const QDate d = parseDrawingDate(line.substr(0, line.find(' ')));
                 if (!plan.first.isValid() || d < plan.first)
                     plan.first = d;
                 if (!plan.last.isValid() || d > plan.last)
@@ -268,9 +268,9 @@ void mergeLines(const Lines& history, const Anchors& anchors, ImportPlan& plan) 
 }
 
 std::string dateAndDraw(const SetAsideRow& row) {
-    std::string text = DrawingDateText(row.date);
+    std::string text = drawingDateText(row.date);
     if (row.draw)
-        text += std::string(" ") + DrawTimeName(*row.draw);
+        text += std::string(" ") + drawTimeName(*row.draw);
     return text;
 }
 
@@ -292,7 +292,7 @@ std::string listed(const std::vector<T>& entries, const std::string& heading, si
 
 } // namespace
 
-ImportChoice ResolveImportChoice(const ResultFile& file, const ImportRequest& request) {
+ImportChoice resolveImportChoice(const ResultFile& file, const ImportRequest& request) {
     ImportChoice choice;
     if (request.fileGame) {
         const std::string wanted = lowered(trimmedBlanks(*request.fileGame));
@@ -308,19 +308,19 @@ ImportChoice ResolveImportChoice(const ResultFile& file, const ImportRequest& re
                                 joined(file.games) + ". Choose one of them.");
     }
 
-    const std::vector<DrawTime> draws = DrawTimesOf(file, choice.game);
+    const std::vector<DrawTime> draws = drawTimesOf(file, choice.game);
     std::optional<DrawTime> wanted;
     bool asked = false;
     if (request.draw) {
         if (lowered(trimmedBlanks(*request.draw)) == "all")
             return choice;
-        wanted = ParseDrawTime(trimmedBlanks(*request.draw));
+        wanted = parseDrawTime(trimmedBlanks(*request.draw));
         if (!wanted)
             throw ImportChoiceError("\"" + *request.draw +
                                     "\" is no draw time (Midday, Day, Evening, Night, all, ...).");
         asked = true;
     } else {
-        wanted = ProposedDrawTime(request.gameName);
+        wanted = proposedDrawTime(request.gameName);
     }
     if (!wanted)
         return choice;
@@ -339,7 +339,7 @@ ImportChoice ResolveImportChoice(const ResultFile& file, const ImportRequest& re
                                : *wanted == DrawTime::Night ? DrawTime::Evening
                                                             : *wanted;
         if (other == *wanted || !holds(other) || holds(*wanted))
-            throw ImportChoiceError(std::string("The file holds no ") + DrawTimeName(*wanted) +
+            throw ImportChoiceError(std::string("The file holds no ") + drawTimeName(*wanted) +
                                     " drawings; its draw times are: " + joined(drawNames(draws)) +
                                     ".");
         wanted = other;
@@ -348,7 +348,7 @@ ImportChoice ResolveImportChoice(const ResultFile& file, const ImportRequest& re
     return choice;
 }
 
-ImportPlan PlanImport(const ResultFile& file, const Lines& history, const ImportChoice& choice,
+ImportPlan planImport(const ResultFile& file, const Lines& history, const ImportChoice& choice,
                       const std::string& historyPath) {
     ImportPlan plan;
     plan.refused = file.refused;
@@ -374,10 +374,10 @@ ImportPlan PlanImport(const ResultFile& file, const Lines& history, const Import
     return plan;
 }
 
-std::string ImportSummary(const ImportPlan& plan, size_t shown) {
+std::string importSummary(const ImportPlan& plan, size_t shown) {
     std::string text = plural(size_t(plan.added), "new drawing", "new drawings");
     if (plan.added > 0)
-        text += " from " + DrawingDateText(plan.first) + " to " + DrawingDateText(plan.last);
+        text += " from " + drawingDateText(plan.first) + " to " + drawingDateText(plan.last);
     text += "\n" + std::to_string(plan.present) + " already in the history";
     if (!plan.conflicts.empty())
         text += listed(plan.conflicts,
@@ -401,8 +401,8 @@ std::string ImportSummary(const ImportPlan& plan, size_t shown) {
                    });
     text += listed(plan.refused, plural(plan.refused.size(), "line refused", "lines refused"),
                    shown, [](const RefusedLine& r) {
-                       return "line " + std::to_string(r.lineNumber) + ": \"" + quotedLine(r.text) + "\"" +
-                              " (" + r.reason + ")";
+                       return "line " + std::to_string(r.lineNumber) + ": \"" + quotedLine(r.text) +
+                              "\"" + " (" + r.reason + ")";
                    });
     if (plan.otherGames > 0)
         text += "\n" + plural(size_t(plan.otherGames), "drawing", "drawings") +

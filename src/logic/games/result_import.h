@@ -14,12 +14,12 @@
 struct ImportChoice {
     std::string game;                 // the rows of this game text; empty: every row
     std::optional<DrawTime> draw;     // the drawings of this draw time; none: every draw
-    std::vector<DrawTime> namedDraws; // the draw times the game's name names (NamedDrawTimes)
+    std::vector<DrawTime> namedDraws; // the draw times the game's name names (namedDrawTimes)
 };
 
 // The user's request: a game of the file (--file-game), a draw ("all" or a draw
 // word, --draw) and the catalogue game's name, whose draw time is proposed when
-// no draw is asked for (ProposedDrawTime: a name of several draw times or none
+// no draw is asked for (proposedDrawTime: a name of several draw times or none
 // takes every draw).
 struct ImportRequest {
     std::optional<std::string> fileGame;
@@ -36,7 +36,7 @@ public:
 
 // The choice the request makes in this file; throws ImportChoiceError when the
 // request is ambiguous or names what the file does not hold.
-ImportChoice ResolveImportChoice(const ResultFile& file, const ImportRequest& request);
+ImportChoice resolveImportChoice(const ResultFile& file, const ImportRequest& request);
 
 // A chosen row that is not taken because its date and draw hold a drawing
 // already: the history's, or that of an earlier line of the file.
@@ -73,10 +73,10 @@ struct ImportPlan {
 // keep their order. Throws AppError naming `historyPath`, the line number and
 // the line when a history line is not a drawing with a date, and when the
 // choice leaves no drawing of the file to take.
-ImportPlan PlanImport(const ResultFile& file, const Lines& history, const ImportChoice& choice,
+ImportPlan planImport(const ResultFile& file, const Lines& history, const ImportChoice& choice,
                       const std::string& historyPath);
 
 // The preview: new drawings and their dates, those already present, the
 // conflicts, duplicates and refused lines, each list with its first `shown`
 // entries, and the rows of other games and draw times.
-std::string ImportSummary(const ImportPlan& plan, size_t shown = 20);
+std::string importSummary(const ImportPlan& plan, size_t shown = 20);

@@ -24,18 +24,18 @@ std::vector<std::string> fields(const std::string& line) {
 
 } // namespace
 
-bool IsResultAddress(const std::string& address) {
+bool isResultAddress(const std::string& address) {
     for (const char* scheme : {"http://", "https://", "file://"}) {
         const std::string s = scheme;
-        if (address.size() > s.size() && QString::fromLatin1(address.substr(0, s.size()))
-                                                 .compare(QString::fromLatin1(s),
-                                                          Qt::CaseInsensitive) == 0)
+        if (address.size() > s.size() &&
+            QString::fromLatin1(address.substr(0, s.size()))
+                    .compare(QString::fromLatin1(s), Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
 }
 
-std::optional<ResultSource> FindResultSource(const std::string& path, const Lines& lines,
+std::optional<ResultSource> findResultSource(const std::string& path, const Lines& lines,
                                              const std::string& game) {
     std::optional<ResultSource> found;
     for (size_t n = 0; n < lines.size(); ++n) {
@@ -50,13 +50,15 @@ std::optional<ResultSource> FindResultSource(const std::string& path, const Line
         const std::vector<std::string> parts = fields(line);
         if (parts.size() < 2 || parts[0].empty())
             throw broken("names no game and address");
-        if (!IsResultAddress(parts[1]))
+        if (!isResultAddress(parts[1]))
             throw broken("has no http, https or file address");
         ResultSource source{parts[0], parts[1], {}, {}};
         for (size_t i = 2; i < parts.size(); ++i) {
             const size_t eq = parts[i].find('=');
-            const std::string key = eq == std::string::npos ? parts[i] : trimmed(parts[i].substr(0, eq));
-            const std::string value = eq == std::string::npos ? "" : trimmed(parts[i].substr(eq + 1));
+            const std::string key =
+                eq == std::string::npos ? parts[i] : trimmed(parts[i].substr(0, eq));
+            const std::string value =
+                eq == std::string::npos ? "" : trimmed(parts[i].substr(eq + 1));
             if (value.empty() || (key != "file-game" && key != "draw"))
                 throw broken("has an option that is not file-game=VALUE or draw=VALUE");
             (key == "draw" ? source.draw : source.fileGame) = value;
@@ -68,9 +70,9 @@ std::optional<ResultSource> FindResultSource(const std::string& path, const Line
     return found;
 }
 
-std::optional<ResultSource> ResultSourceOf(const std::string& appDir, const std::string& game) {
+std::optional<ResultSource> resultSourceOf(const std::string& appDir, const std::string& game) {
     const std::string path = appDir + kResultSourcesFile;
     if (!fileExists(path))
         return std::nullopt;
-    return FindResultSource(path, readLines(path, kSmallFileLimit), game);
+    return findResultSource(path, readLines(path, kSmallFileLimit), game);
 }

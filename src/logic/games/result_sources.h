@@ -24,13 +24,13 @@ inline constexpr const char* kResultSourcesFile = "Result Sources.ini";
 // messages); none when no line names the game. A line that is not a source
 // throws FileError naming the file, the line number, the line and what is
 // wrong, as every broken line of the program's files is named.
-std::optional<ResultSource> FindResultSource(const std::string& path, const Lines& lines,
+std::optional<ResultSource> findResultSource(const std::string& path, const Lines& lines,
                                              const std::string& game);
 
 // The source of `game` in the sources file of the working folder `appDir`;
 // none when there is no such file or line.
-std::optional<ResultSource> ResultSourceOf(const std::string& appDir, const std::string& game);
+std::optional<ResultSource> resultSourceOf(const std::string& appDir, const std::string& game);
 
 // Whether an address is one the program fetches: http://, https:// or file://
 // followed by something.
-bool IsResultAddress(const std::string& address);
+bool isResultAddress(const std::string& address);

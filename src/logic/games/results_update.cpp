@@ -34,7 +34,7 @@ ResultsUpdateOutcome ResultsUpdate::run(const ResultSource& source, const MergeT
         steps_.fetched(body.size());
     ImportSession session(splitLines(body.toStdString()), target.historyPath, target.digitCount,
                           target.gameName, target.today);
-    if (const auto other = OtherLayoutReason(session.file(), source.address))
+    if (const auto other = otherLayoutReason(session.file(), source.address))
         return {Kind::Refused, *other};
     return {merge(std::move(session), source.fileGame, source.draw) ? Kind::Written
                                                                     : Kind::NotWritten,

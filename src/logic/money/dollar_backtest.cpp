@@ -51,7 +51,7 @@ public:
         if (found == tables_.end())
             found = tables_
                         .emplace(version,
-                                 ComputeOutcomePrizes(version, table_.digitCount, play_, times_))
+                                 computeOutcomePrizes(version, table_.digitCount, play_, times_))
                         .first;
         return found->second;
     }
@@ -108,7 +108,7 @@ std::string percentText(long long part, long long whole) {
 
 } // namespace
 
-std::vector<int> RandomNumbers(int size, int digitCount, std::uint64_t seed, int index) {
+std::vector<int> randomNumbers(int size, int digitCount, std::uint64_t seed, int index) {
     const int all = digitCount == 3 ? 1000 : 10000;
     std::vector<int> numbers(static_cast<size_t>(all));
     std::iota(numbers.begin(), numbers.end(), 0);
@@ -129,9 +129,9 @@ std::vector<int> RandomNumbers(int size, int digitCount, std::uint64_t seed, int
     return out;
 }
 
-std::vector<std::vector<int>> RandomList(int size, int digitCount, std::uint64_t seed, int index) {
+std::vector<std::vector<int>> randomList(int size, int digitCount, std::uint64_t seed, int index) {
     std::vector<std::vector<int>> out;
-    for (int number : RandomNumbers(size, digitCount, seed, index)) {
+    for (int number : randomNumbers(size, digitCount, seed, index)) {
         std::vector<int> digits(static_cast<size_t>(digitCount));
         for (int k = digitCount - 1; k >= 0; --k, number /= 10)
             digits[size_t(k)] = number % 10;
@@ -140,7 +140,7 @@ std::vector<std::vector<int>> RandomList(int size, int digitCount, std::uint64_t
     return out;
 }
 
-DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
+DollarBacktest runDollarBacktest(const PrizeTable& table, const Play& play,
                                  const std::vector<std::vector<int>>& tickets,
                                  const DrawingHistory& span, int randomLists, std::uint64_t seed,
                                  const BacktestProgress& progress) {
@@ -149,14 +149,14 @@ DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
     test.digitCount = table.digitCount;
     test.tickets = int(tickets.size());
     for (const auto& t : tickets)
-        test.cost += TicketCost(play, t);
+        test.cost += ticketCost(play, t);
     std::vector<Played> drawings;
     drawings.reserve(span.size());
     test.drawings.reserve(span.size());
     for (const DrawingRecord& d : span) {
-        const std::vector<int> digits = DrawingNumbers(d, table.digitCount);
-        drawings.push_back({outcomeIndex(digits), table.versionOn(d.Date.day())});
-        test.drawings.push_back({d.Date.text(), d.NumberText, 0, {}, 0, 0});
+        const std::vector<int> digits = drawingNumbers(d, table.digitCount);
+        drawings.push_back({outcomeIndex(digits), table.versionOn(d.date.day())});
+        test.drawings.push_back({d.date.text(), d.numberText, 0, {}, 0, 0});
     }
     std::vector<int> times(table.digitCount == 3 ? 1000 : 10000, 0);
     for (const auto& t : tickets) {
@@ -176,7 +176,7 @@ DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
             return test;
         }
         std::vector<int> randomTimes(times.size(), 0);
-        for (int number : RandomNumbers(int(tickets.size()), table.digitCount, seed, i))
+        for (int number : randomNumbers(int(tickets.size()), table.digitCount, seed, i))
             ++randomTimes[size_t(number)];
         ListPlayer player(table, play, std::move(randomTimes));
         const BacktestTotals t = playAll(player, drawings, nullptr, nullptr);
@@ -194,7 +194,7 @@ DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
     return test;
 }
 
-std::string BacktestReport(const DollarBacktest& test, const std::string& gameName) {
+std::string backtestReport(const DollarBacktest& test, const std::string& gameName) {
     const BacktestTotals& t = test.totals;
     const size_t n = test.drawings.size();
     std::string r;
@@ -241,7 +241,7 @@ std::string BacktestReport(const DollarBacktest& test, const std::string& gameNa
     return r;
 }
 
-std::string BacktestCsv(const DollarBacktest& test) {
+std::string backtestCsv(const DollarBacktest& test) {
     std::string csv = "date,number,cost,winning_tickets,prize\n";
     for (const BacktestDrawing& d : test.drawings)
         csv += d.date + "," + d.number + "," + centsText(test.cost) + "," +

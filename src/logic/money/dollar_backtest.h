@@ -62,7 +62,7 @@ using BacktestProgress = std::function<bool(int done, int total)>;
 // random lists of the same size, drawn from `seed` (the same seed, the same
 // lists). A drawing that is not a number of the game throws ConvertError
 // naming it.
-DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
+DollarBacktest runDollarBacktest(const PrizeTable& table, const Play& play,
                                  const std::vector<std::vector<int>>& tickets,
                                  const DrawingHistory& span, int randomLists, std::uint64_t seed,
                                  const BacktestProgress& progress = {});
@@ -75,12 +75,12 @@ DollarBacktest RunDollarBacktest(const PrizeTable& table, const Play& play,
 // remainder is a partial Fisher-Yates shuffle of 0 .. numbers-1, position i
 // swapped with i + r, r below numbers - i by rejection (outputs at or above
 // 2^64-1 - (2^64-1) % bound are drawn again), then r = output % bound.
-std::vector<std::vector<int>> RandomList(int size, int digitCount, std::uint64_t seed, int index);
+std::vector<std::vector<int>> randomList(int size, int digitCount, std::uint64_t seed, int index);
 // The same list as the numbers of its tickets (outcomeIndex).
-std::vector<int> RandomNumbers(int size, int digitCount, std::uint64_t seed, int index);
+std::vector<int> randomNumbers(int size, int digitCount, std::uint64_t seed, int index);
 
 // The report as the player reads, copies and prints it.
-std::string BacktestReport(const DollarBacktest& test, const std::string& gameName);
+std::string backtestReport(const DollarBacktest& test, const std::string& gameName);
 // One row a drawing: date,number,cost,winning_tickets,prize; a drawing with a
 // win whose prize is not known says "prize not known" in its prize.
-std::string BacktestCsv(const DollarBacktest& test);
+std::string backtestCsv(const DollarBacktest& test);

@@ -32,9 +32,9 @@ Cents ListOdds::returnPerDollar() const {
                : roundedRatio(__int128(prizeSum) * 100, __int128(outcomes) * cost);
 }
 
-ListOdds ComputeListOdds(const PrizeVersion* version, int digitCount, const Play& play,
+ListOdds computeListOdds(const PrizeVersion* version, int digitCount, const Play& play,
                          const std::vector<std::vector<int>>& tickets) {
-    const OutcomePrizes prizes = ComputeOutcomePrizes(version, digitCount, play, tickets);
+    const OutcomePrizes prizes = computeOutcomePrizes(version, digitCount, play, tickets);
     ListOdds odds;
     odds.tickets = int(tickets.size());
     odds.cost = prizes.cost;
@@ -83,10 +83,10 @@ std::string edgeText(const ListOdds& odds) {
 std::string versionText(const PrizeVersion* version) {
     if (!version)
         return "no prize table";
-    return version->from.isValid() ? "from " + DrawingDateText(version->from) : "from any date";
+    return version->from.isValid() ? "from " + drawingDateText(version->from) : "from any date";
 }
 
-std::string CostReport(const ListOdds& odds, const Play& play, const std::string& gameName,
+std::string costReport(const ListOdds& odds, const Play& play, const std::string& gameName,
                        const std::string& tableText) {
     std::string r;
     r += "Game: " + gameName + "\n";

@@ -29,7 +29,7 @@ struct ListOdds {
 
 // The list played as `play` under `version` (null: no prize known) of a game of
 // `digitCount` digits. The tickets are digit lists of that length.
-ListOdds ComputeListOdds(const PrizeVersion* version, int digitCount, const Play& play,
+ListOdds computeListOdds(const PrizeVersion* version, int digitCount, const Play& play,
                          const std::vector<std::vector<int>>& tickets);
 
 // "0.036000": a chance as a fraction with six decimals.
@@ -43,7 +43,7 @@ std::string edgeText(const ListOdds& odds);
 
 // The cost report of the command line and the panel's copy: the play, the
 // list, cost, chance, expected return and the edge, one figure a line.
-std::string CostReport(const ListOdds& odds, const Play& play, const std::string& gameName,
+std::string costReport(const ListOdds& odds, const Play& play, const std::string& gameName,
                        const std::string& versionText);
 // "from 11/14/2022", "from any date", "no prize table".
 std::string versionText(const PrizeVersion* version);

@@ -67,7 +67,7 @@ int outcomeIndex(const std::vector<int>& digits) {
     return v;
 }
 
-OutcomePrizes ComputeOutcomePrizes(const PrizeVersion* version, int digitCount, const Play& play,
+OutcomePrizes computeOutcomePrizes(const PrizeVersion* version, int digitCount, const Play& play,
                                    const std::vector<std::vector<int>>& tickets) {
     std::vector<int> times(size_t(power10(digitCount)), 0);
     for (const auto& t : tickets) {
@@ -77,10 +77,10 @@ OutcomePrizes ComputeOutcomePrizes(const PrizeVersion* version, int digitCount, 
                            std::to_string(digitCount) + " digits 0-9.");
         ++times[size_t(outcomeIndex(t))];
     }
-    return ComputeOutcomePrizes(version, digitCount, play, times);
+    return computeOutcomePrizes(version, digitCount, play, times);
 }
 
-OutcomePrizes ComputeOutcomePrizes(const PrizeVersion* version, int digitCount, const Play& play,
+OutcomePrizes computeOutcomePrizes(const PrizeVersion* version, int digitCount, const Play& play,
                                    const std::vector<int>& times) {
     const int n = digitCount;
     const NumberFacts& facts = factsOf(n);

@@ -29,9 +29,9 @@ int outcomeIndex(const std::vector<int>& digits);
 
 // The tickets are digit lists of `digitCount` digits (each 0-9); the version
 // may be null (every win's prize not known). Equal, ticket by ticket, to
-// PrizeOfTicket summed over the list.
-OutcomePrizes ComputeOutcomePrizes(const PrizeVersion* version, int digitCount, const Play& play,
+// prizeOfTicket summed over the list.
+OutcomePrizes computeOutcomePrizes(const PrizeVersion* version, int digitCount, const Play& play,
                                    const std::vector<std::vector<int>>& tickets);
 // The same from how many times each number (by outcomeIndex) is in the list.
-OutcomePrizes ComputeOutcomePrizes(const PrizeVersion* version, int digitCount, const Play& play,
+OutcomePrizes computeOutcomePrizes(const PrizeVersion* version, int digitCount, const Play& play,
                                    const std::vector<int>& times);

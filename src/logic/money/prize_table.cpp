@@ -129,7 +129,7 @@ private:
             PrizeVersion version;
             version.lineNumber = number_;
             if (rest != "any date") {
-                version.from = ParseDrawingDate(rest);
+                version.from = parseDrawingDate(rest);
                 if (!version.from.isValid())
                     fail("is not \"from M/D/YYYY\" with a day of the calendar, or \"from any "
                          "date\"");
@@ -293,22 +293,22 @@ bool PrizeTable::serves(const std::string& gameName) const {
     return std::find(games.begin(), games.end(), gameName) != games.end();
 }
 
-PrizeTable ParsePrizeTable(const Lines& lines, const std::string& path) {
+PrizeTable parsePrizeTable(const Lines& lines, const std::string& path) {
     return Reader(path).read(lines);
 }
 
-PrizeTable ReadPrizeTable(const std::string& path) {
-    return ParsePrizeTable(readLines(path, kSmallFileLimit), path);
+PrizeTable readPrizeTable(const std::string& path) {
+    return parsePrizeTable(readLines(path, kSmallFileLimit), path);
 }
 
-Lines PrizeTableLines(const PrizeTable& table, const Lines& comments) {
+Lines prizeTableLines(const PrizeTable& table, const Lines& comments) {
     Lines out = comments;
     for (const std::string& game : table.games)
         out.push_back("game " + game);
     out.push_back("digits " + std::to_string(table.digitCount));
     for (const PrizeVersion& v : table.versions) {
         out.push_back("");
-        out.push_back("from " + (v.from.isValid() ? DrawingDateText(v.from) : "any date"));
+        out.push_back("from " + (v.from.isValid() ? drawingDateText(v.from) : "any date"));
         for (const auto& [kind, line] : v.lines) {
             std::string text = std::string(prizeKindName(kind)) + ": ";
             if (!line.known) {
@@ -331,7 +331,7 @@ std::string prizeFolder(const std::string& workFolder) {
     return workFolder + "prizes/";
 }
 
-std::optional<PrizeTable> FindPrizeTable(const std::string& folder, const std::string& gameName) {
+std::optional<PrizeTable> findPrizeTable(const std::string& folder, const std::string& gameName) {
     const QDir dir(displayPath(folder));
     std::optional<PrizeTable> found;
     for (const QString& name : dir.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
@@ -343,7 +343,7 @@ std::optional<PrizeTable> FindPrizeTable(const std::string& folder, const std::s
         if (found)
             throw AppError("Two prize tables name the game " + gameName + ": " + found->path +
                            " and " + path + ". Keep the game in one of them.");
-        found = ParsePrizeTable(lines, path);
+        found = parsePrizeTable(lines, path);
     }
     return found;
 }
@@ -356,14 +356,14 @@ std::vector<PrizeKind> prizeKindsOf(int digitCount) {
     return out;
 }
 
-PrizeTable PrizeTableFromRows(const std::string& gameName, int digitCount, const std::string& from,
+PrizeTable prizeTableFromRows(const std::string& gameName, int digitCount, const std::string& from,
                               const std::vector<PrizeRow>& rows) {
     PrizeTable table;
     table.games = {gameName};
     table.digitCount = digitCount;
     PrizeVersion version;
     if (!trimmed(from).empty()) {
-        version.from = ParseDrawingDate(trimmed(from));
+        version.from = parseDrawingDate(trimmed(from));
         if (!version.from.isValid())
             throw AppError("\"" + quotedLine(from) + "\" is not a date M/D/YYYY of the calendar.");
     }
@@ -397,13 +397,13 @@ PrizeTable PrizeTableFromRows(const std::string& gameName, int digitCount, const
     return table;
 }
 
-std::string NewPrizeTablePath(const std::string& folder, const std::string& gameName) {
+std::string newPrizeTablePath(const std::string& folder, const std::string& gameName) {
     return folder + GameFolder("", gameName).fileName() + ".txt";
 }
 
-void SavePrizeTable(const std::string& path, const PrizeTable& table, const Lines& comments) {
-    const Lines lines = PrizeTableLines(table, comments);
-    ParsePrizeTable(lines, path);
+void savePrizeTable(const std::string& path, const PrizeTable& table, const Lines& comments) {
+    const Lines lines = prizeTableLines(table, comments);
+    parsePrizeTable(lines, path);
     if (pathExists(path))
         throw AppError("The prize table " + path +
                        " is already there: open it in an editor to "

@@ -85,11 +85,11 @@ struct PrizeTable {
 // dollars and cents, a stake whose prize is not whole cents, a stake above
 // $10,000 or a prize above $10,000,000 for one win (so that every sum stays
 // exact), two versions of one date, a missing game, digits or version.
-PrizeTable ParsePrizeTable(const Lines& lines, const std::string& path);
-PrizeTable ReadPrizeTable(const std::string& path);
+PrizeTable parsePrizeTable(const Lines& lines, const std::string& path);
+PrizeTable readPrizeTable(const std::string& path);
 
-// The table's lines as ParsePrizeTable reads them back, with `comments` first.
-Lines PrizeTableLines(const PrizeTable& table, const Lines& comments);
+// The table's lines as parsePrizeTable reads them back, with `comments` first.
+Lines prizeTableLines(const PrizeTable& table, const Lines& comments);
 
 // "<work>prizes/": the folder of the player's tables.
 std::string prizeFolder(const std::string& workFolder);
@@ -98,7 +98,7 @@ std::string prizeFolder(const std::string& workFolder);
 // file names the game. A file that cannot be read, when it might be the one,
 // throws AppError: a player's correction must not be silently passed over.
 // Two files naming the game throw AppError naming both.
-std::optional<PrizeTable> FindPrizeTable(const std::string& folder, const std::string& gameName);
+std::optional<PrizeTable> findPrizeTable(const std::string& folder, const std::string& gameName);
 
 // A table made in the program's plain editor: one row a win, its fields as
 // the player typed them. An empty prize is a prize not known; empty stakes
@@ -112,11 +112,11 @@ std::vector<PrizeKind> prizeKindsOf(int digitCount);
 // The table of one version, from `from` (M/D/YYYY, or empty for any date).
 // Throws AppError naming the win and the field that is not dollars and cents,
 // or a date that is not one.
-PrizeTable PrizeTableFromRows(const std::string& gameName, int digitCount, const std::string& from,
+PrizeTable prizeTableFromRows(const std::string& gameName, int digitCount, const std::string& from,
                               const std::vector<PrizeRow>& rows);
 // "<folder><the game's file name>.txt", where the editor saves a new table.
-std::string NewPrizeTablePath(const std::string& folder, const std::string& gameName);
+std::string newPrizeTablePath(const std::string& folder, const std::string& gameName);
 // Writes the table, `comments` first, with the safe writer, after reading its
 // lines back as the program will: what is saved always reads. Never replaces
 // a file: an existing one throws AppError naming it.
-void SavePrizeTable(const std::string& path, const PrizeTable& table, const Lines& comments);
+void savePrizeTable(const std::string& path, const PrizeTable& table, const Lines& comments);

@@ -74,11 +74,11 @@ int orderCount(const std::vector<int>& digits) {
     return orders;
 }
 
-Cents TicketCost(const Play& play, const std::vector<int>& ticket) {
+Cents ticketCost(const Play& play, const std::vector<int>& ticket) {
     return play.wager == Wager::Combo ? play.stake * orderCount(ticket) : play.stake;
 }
 
-TicketPrize PrizeOfTicket(const PrizeVersion* version, int digitCount, const Play& play,
+TicketPrize prizeOfTicket(const PrizeVersion* version, int digitCount, const Play& play,
                           const std::vector<int>& ticket, const std::vector<int>& drawing) {
     checkDigits(ticket, digitCount, "ticket");
     checkDigits(drawing, digitCount, "drawing");
@@ -124,12 +124,12 @@ TicketPrize PrizeOfTicket(const PrizeVersion* version, int digitCount, const Pla
     return p;
 }
 
-TicketPrize PrizeOfTicket(const PrizeTable& table, const Play& play, const std::vector<int>& ticket,
+TicketPrize prizeOfTicket(const PrizeTable& table, const Play& play, const std::vector<int>& ticket,
                           const std::vector<int>& drawing, const QDate& date) {
-    return PrizeOfTicket(table.versionOn(date), table.digitCount, play, ticket, drawing);
+    return prizeOfTicket(table.versionOn(date), table.digitCount, play, ticket, drawing);
 }
 
-std::optional<std::string> PlayProblem(const PrizeTable& table, const Play& play) {
+std::optional<std::string> playProblem(const PrizeTable& table, const Play& play) {
     if (play.stake <= 0)
         return std::string("A stake must be more than nothing.");
     if (play.stake > 1000000)
@@ -209,7 +209,7 @@ std::vector<Cents> stakesOfTable(const PrizeTable& table) {
     return {stakes.begin(), stakes.end()};
 }
 
-ListTickets TicketsOfLines(const Lines& lines, int digitCount) {
+ListTickets ticketsOfLines(const Lines& lines, int digitCount) {
     ListTickets out;
     out.tickets.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {

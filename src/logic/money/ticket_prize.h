@@ -13,13 +13,13 @@
 // What one ticket costs and wins, played as a Play, against one drawing. This
 // is the small, stable part other features build on:
 //
-//   PrizeTable table = *FindPrizeTable(prizeFolder(work), gameName);
+//   PrizeTable table = *findPrizeTable(prizeFolder(work), gameName);
 //   Play play{Wager::Box, 50};                       // a Box at 50 cents
-//   TicketPrize p = PrizeOfTicket(table, play, {1, 2, 3}, {3, 2, 1}, date);
+//   TicketPrize p = prizeOfTicket(table, play, {1, 2, 3}, {3, 2, 1}, date);
 //   p.wins == 1, p.unknown == 0, p.cents == 4000     // NJ Pick-3 since 11/14/2022
 //
 // Tickets and drawings are digit lists of the table's digit count, most
-// significant first (ticketDigits, DrawingNumbers); a list of another length
+// significant first (ticketDigits, drawingNumbers); a list of another length
 // throws AppError. The drawing's date picks the table's version.
 
 struct TicketPrize {
@@ -34,15 +34,15 @@ struct TicketPrize {
 int orderCount(const std::vector<int>& digits);
 
 // What the ticket costs for one drawing: the stake, times its orders for a Combo.
-Cents TicketCost(const Play& play, const std::vector<int>& ticket);
+Cents ticketCost(const Play& play, const std::vector<int>& ticket);
 
 // The ticket's wins against the drawing and their prizes from the version of
 // the table for `date`. Without a version for the date, every win has a prize
 // not known. A ticket that wins nothing has a known prize of nothing.
-TicketPrize PrizeOfTicket(const PrizeTable& table, const Play& play, const std::vector<int>& ticket,
+TicketPrize prizeOfTicket(const PrizeTable& table, const Play& play, const std::vector<int>& ticket,
                           const std::vector<int>& drawing, const QDate& date);
 // The same against one version (null: every win's prize not known).
-TicketPrize PrizeOfTicket(const PrizeVersion* version, int digitCount, const Play& play,
+TicketPrize prizeOfTicket(const PrizeVersion* version, int digitCount, const Play& play,
                           const std::vector<int>& ticket, const std::vector<int>& drawing);
 
 // Why the play cannot be made under the table's current version, in words for
@@ -51,7 +51,7 @@ TicketPrize PrizeOfTicket(const PrizeVersion* version, int digitCount, const Pla
 // not have (Split Pair in Pick-4); a stake that a known prize line the wager
 // pays from does not offer ("$0.75 is not a stake of Straight: it offers $0.50
 // and $1.00").
-std::optional<std::string> PlayProblem(const PrizeTable& table, const Play& play);
+std::optional<std::string> playProblem(const PrizeTable& table, const Play& play);
 
 // The stakes to offer for a play type under the table's current version, for
 // the player to choose from: those of the Straight line for Straight and
@@ -61,7 +61,7 @@ std::optional<std::string> PlayProblem(const PrizeTable& table, const Play& play
 std::vector<Cents> offeredStakes(const PrizeTable* table, Wager wager);
 // Every stake some known line of the current version offers, ascending: the
 // stakes of a play whose play type is chosen beside them. They are not checked
-// against the play type: PlayProblem refuses one its lines do not offer.
+// against the play type: playProblem refuses one its lines do not offer.
 std::vector<Cents> stakesOfTable(const PrizeTable& table);
 
 // The tickets of a list's lines: every line that is a ticket of `digitCount`
@@ -71,4 +71,4 @@ struct ListTickets {
     std::vector<std::vector<int>> tickets;
     std::vector<int> notTickets;
 };
-ListTickets TicketsOfLines(const Lines& lines, int digitCount);
+ListTickets ticketsOfLines(const Lines& lines, int digitCount);

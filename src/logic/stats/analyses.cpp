@@ -22,35 +22,35 @@ void computeAndStore(TableFill& fill, std::vector<QString> columns, Compute comp
     try {
         compute(grid);
     } catch (...) {
-        StoreValueGrid(fill, grid);
+        storeValueGrid(fill, grid);
         throw;
     }
-    StoreValueGrid(fill, grid);
+    storeValueGrid(fill, grid);
 }
 
 } // namespace
 
-int DrawingDigit(const std::string& numberText, int k) {
+int drawingDigit(const std::string& numberText, int k) {
     const size_t at = size_t(2 * k + 1);
     return strToInt(at < numberText.size() ? std::string_view(numberText).substr(at, 1)
                                            : std::string_view());
 }
 
-std::vector<int> DrawingDigits(const std::string& numberText, int digitCount) {
+std::vector<int> drawingDigits(const std::string& numberText, int digitCount) {
     std::vector<int> digits;
     digits.reserve(size_t(digitCount));
     for (int k = 0; k < digitCount; ++k)
-        digits.push_back(DrawingDigit(numberText, k));
+        digits.push_back(drawingDigit(numberText, k));
     return digits;
 }
 
-std::vector<QString> DistributionPrefixes(int digitCount) {
+std::vector<QString> distributionPrefixes(int digitCount) {
     if (digitCount == 3)
         return {"Hu", "Te", "Un"};
     return {"Th", "Hu", "Te", "Un"};
 }
 
-void StoreValueGrid(TableFill& fill, const ValueGrid& grid) {
+void storeValueGrid(TableFill& fill, const ValueGrid& grid) {
     std::vector<int> at(grid.columns().size(), -1);
     for (size_t r = 0; r < grid.rowCount(); ++r) {
         const auto [begin, end] = grid.row(r);
@@ -67,32 +67,32 @@ void StoreValueGrid(TableFill& fill, const ValueGrid& grid) {
     }
 }
 
-std::vector<QString> DistributionColumns(int digitCount) {
+std::vector<QString> distributionColumns(int digitCount) {
     std::vector<QString> columns = {"Date"};
-    for (const QString& prefix : DistributionPrefixes(digitCount))
+    for (const QString& prefix : distributionPrefixes(digitCount))
         for (int d = 0; d < 10; ++d)
             columns.push_back(prefix + QString::number(d));
     return columns;
 }
 
-void ComputeDistribution(ValueGrid& grid, const DrawingRange& range, int digitCount) {
+void computeDistribution(ValueGrid& grid, const DrawingRange& range, int digitCount) {
     grid.reserve(range.size(), size_t(1 + digitCount), 16);
     for (size_t i = 0; i < range.size(); ++i) {
-        grid.set(0, range.DateTexts[i]);
+        grid.set(0, range.dateTexts[i]);
         for (int k = 0; k < digitCount; ++k) {
-            const int d = DrawingDigit(range.NumberTexts[i], k); // one character: 0 to 9
+            const int d = drawingDigit(range.numberTexts[i], k); // one character: 0 to 9
             grid.set(1 + 10 * k + d, d);
         }
         grid.endRow();
     }
 }
 
-void AnalyzeDistribution(TableFill& fill, const DrawingRange& range, int digitCount) {
-    computeAndStore(fill, DistributionColumns(digitCount),
-                    [&](ValueGrid& grid) { ComputeDistribution(grid, range, digitCount); });
+void analyzeDistribution(TableFill& fill, const DrawingRange& range, int digitCount) {
+    computeAndStore(fill, distributionColumns(digitCount),
+                    [&](ValueGrid& grid) { computeDistribution(grid, range, digitCount); });
 }
 
-const std::vector<QString>& BaseAnalyzeColumns() {
+const std::vector<QString>& baseAnalyzeColumns() {
     static const std::vector<QString> columns = {"Date",
                                                  "Drawings",
                                                  "Small Number Count",
@@ -113,100 +113,100 @@ namespace {
 // The ten measures of BaseAnalyze's columns 2 to 11. The odd and even columns
 // keep their names and hold the counts, as the filters of the same names do.
 // A drawing's digits are 0 to 9, so its sums fit an int.
-std::array<int, 10> BaseMeasures(const std::string& numberText, int digitCount) {
-    const std::vector<int> d = DrawingDigits(numberText, digitCount);
+std::array<int, 10> baseMeasures(const std::string& numberText, int digitCount) {
+    const std::vector<int> d = drawingDigits(numberText, digitCount);
     const Digits digits(d);
-    return {SmallNumberCount(digits),  BigNumberCount(digits), MaxNumber(digits),
-            MinNumber(digits),         int(NumberSum(digits)), int(SmallNumberSum(digits)),
-            int(BigNumberSum(digits)), OddNumberCount(digits), EvenNumberCount(digits),
-            DifferentNumCount(digits)};
+    return {smallNumberCount(digits),  bigNumberCount(digits), maxNumber(digits),
+            minNumber(digits),         int(numberSum(digits)), int(smallNumberSum(digits)),
+            int(bigNumberSum(digits)), oddNumberCount(digits), evenNumberCount(digits),
+            differentNumCount(digits)};
 }
 
-int ACOf(const std::string& numberText, int digitCount) {
-    const std::vector<int> d = DrawingDigits(numberText, digitCount);
-    return ACValue(Digits(d));
+int acOf(const std::string& numberText, int digitCount) {
+    const std::vector<int> d = drawingDigits(numberText, digitCount);
+    return acValue(Digits(d));
 }
 
 } // namespace
 
-std::vector<QVariant> BaseAnalyzeRow(const std::string& date, const std::string& numberText,
+std::vector<QVariant> baseAnalyzeRow(const std::string& date, const std::string& numberText,
                                      int digitCount) {
     std::vector<QVariant> row = {text(date), text(numberText)};
-    for (int measure : BaseMeasures(numberText, digitCount))
+    for (int measure : baseMeasures(numberText, digitCount))
         row.push_back(measure);
     return row;
 }
 
-void ComputeBase(ValueGrid& grid, const DrawingRange& range, int digitCount) {
+void computeBase(ValueGrid& grid, const DrawingRange& range, int digitCount) {
     grid.reserve(range.size(), 12, 32);
     for (size_t i = 0; i < range.size(); ++i) {
-        const std::array<int, 10> measures = BaseMeasures(range.NumberTexts[i], digitCount);
-        grid.set(0, range.DateTexts[i]);
-        grid.set(1, range.NumberTexts[i]);
+        const std::array<int, 10> measures = baseMeasures(range.numberTexts[i], digitCount);
+        grid.set(0, range.dateTexts[i]);
+        grid.set(1, range.numberTexts[i]);
         for (size_t k = 0; k < measures.size(); ++k)
             grid.set(int(2 + k), measures[k]);
         grid.endRow();
     }
 }
 
-void AnalyzeBase(TableFill& fill, const DrawingRange& range, int digitCount) {
-    computeAndStore(fill, BaseAnalyzeColumns(),
-                    [&](ValueGrid& grid) { ComputeBase(grid, range, digitCount); });
+void analyzeBase(TableFill& fill, const DrawingRange& range, int digitCount) {
+    computeAndStore(fill, baseAnalyzeColumns(),
+                    [&](ValueGrid& grid) { computeBase(grid, range, digitCount); });
 }
 
-const std::vector<QString>& ACColumns() {
+const std::vector<QString>& acColumns() {
     static const std::vector<QString> columns = {"Date", "Drawings", "AC Value"};
     return columns;
 }
 
-std::vector<QVariant> ACRow(const std::string& date, const std::string& numberText,
+std::vector<QVariant> acRow(const std::string& date, const std::string& numberText,
                             int digitCount) {
-    return {text(date), text(numberText), ACOf(numberText, digitCount)};
+    return {text(date), text(numberText), acOf(numberText, digitCount)};
 }
 
-void ComputeAC(ValueGrid& grid, const DrawingRange& range, int digitCount) {
+void computeAC(ValueGrid& grid, const DrawingRange& range, int digitCount) {
     grid.reserve(range.size(), 3, 32);
     for (size_t i = 0; i < range.size(); ++i) {
-        const int ac = ACOf(range.NumberTexts[i], digitCount);
-        grid.set(0, range.DateTexts[i]);
-        grid.set(1, range.NumberTexts[i]);
+        const int ac = acOf(range.numberTexts[i], digitCount);
+        grid.set(0, range.dateTexts[i]);
+        grid.set(1, range.numberTexts[i]);
         grid.set(2, ac);
         grid.endRow();
     }
 }
 
-void AnalyzeAC(TableFill& fill, const DrawingRange& range, int digitCount) {
-    computeAndStore(fill, ACColumns(),
-                    [&](ValueGrid& grid) { ComputeAC(grid, range, digitCount); });
+void analyzeAC(TableFill& fill, const DrawingRange& range, int digitCount) {
+    computeAndStore(fill, acColumns(),
+                    [&](ValueGrid& grid) { computeAC(grid, range, digitCount); });
 }
 
-std::vector<FrequencyRow> NumberFrequencies(const DrawingRange& range, int digitCount) {
+std::vector<FrequencyRow> numberFrequencies(const DrawingRange& range, int digitCount) {
     std::vector<FrequencyRow> rows(10);
     for (int d = 0; d < 10; ++d)
-        rows[size_t(d)].Number = d;
+        rows[size_t(d)].number = d;
     // Pick-3 digits fill the positions Hundred, Ten and Units.
     const int first = 4 - digitCount;
     std::vector<int> keys(range.size());
     for (int k = 0; k < digitCount; ++k) {
         for (size_t i = 0; i < range.size(); ++i)
-            keys[i] = DrawingDigit(range.NumberTexts[i], k);
-        const std::vector<KeyTally> tallies = TallyKeys(keys, 10);
+            keys[i] = drawingDigit(range.numberTexts[i], k);
+        const std::vector<KeyTally> tallies = tallyKeys(keys, 10);
         for (size_t d = 0; d < 10; ++d) {
-            rows[d].Count[first + k] = tallies[d].Count;
-            rows[d].Skips[first + k] = tallies[d].Skips;
+            rows[d].count[first + k] = tallies[d].count;
+            rows[d].skips[first + k] = tallies[d].skips;
         }
     }
     return rows;
 }
 
-std::vector<int> LongestCurrentSkipDigits(const std::vector<FrequencyRow>& rows, int position) {
+std::vector<int> longestCurrentSkipDigits(const std::vector<FrequencyRow>& rows, int position) {
     std::vector<int> current;
     for (const FrequencyRow& r : rows)
-        current.push_back(r.Skips[position].Current);
-    return LongestCurrentSkipDigits(current);
+        current.push_back(r.skips[position].current);
+    return longestCurrentSkipDigits(current);
 }
 
-std::vector<int> LongestCurrentSkipDigits(const std::vector<int>& currentSkips) {
+std::vector<int> longestCurrentSkipDigits(const std::vector<int>& currentSkips) {
     const int longest =
         currentSkips.empty() ? 0 : *std::max_element(currentSkips.begin(), currentSkips.end());
     std::vector<int> digits;
@@ -216,13 +216,13 @@ std::vector<int> LongestCurrentSkipDigits(const std::vector<int>& currentSkips) 
     return digits;
 }
 
-QString AverageSkipText(const std::optional<int>& tenths) {
+QString averageSkipText(const std::optional<int>& tenths) {
     if (!tenths)
         return {};
     return QString::number(*tenths / 10) + "." + QString::number(*tenths % 10);
 }
 
-const std::vector<QString>& FrequencyColumns() {
+const std::vector<QString>& frequencyColumns() {
     static const std::vector<QString> names = [] {
         std::vector<QString> out = {"Number"};
         for (const char* position : kPositionNames) {
@@ -239,38 +239,38 @@ const std::vector<QString>& FrequencyColumns() {
     return names;
 }
 
-bool FrequencyColumnShown(const QString& column, int digitCount) {
+bool frequencyColumnShown(const QString& column, int digitCount) {
     return digitCount != 3 || !column.startsWith("Thousand");
 }
 
-std::vector<QVariant> FrequencyValues(const FrequencyRow& r, int total, int digitCount) {
+std::vector<QVariant> frequencyValues(const FrequencyRow& r, int total, int digitCount) {
     const int first = 4 - digitCount;
-    std::vector<QVariant> values = {r.Number};
+    std::vector<QVariant> values = {r.number};
     for (int p = 0; p < 4; ++p) {
         if (p < first) {
             values.insert(values.end(), {QVariant(), QVariant()});
             continue;
         }
-        values.push_back(r.Count[p]);
-        values.push_back(PercentText(r.Count[p], total));
+        values.push_back(r.count[p]);
+        values.push_back(percentText(r.count[p], total));
     }
     for (int p = 0; p < 4; ++p) {
         if (p < first) {
             values.insert(values.end(), {QVariant(), QVariant(), QVariant()});
             continue;
         }
-        const DigitSkips& s = r.Skips[p];
-        values.push_back(s.Current);
-        values.push_back(s.Longest);
-        values.push_back(s.AverageTenths ? QVariant(AverageSkipText(s.AverageTenths)) : QVariant());
+        const DigitSkips& s = r.skips[p];
+        values.push_back(s.current);
+        values.push_back(s.longest);
+        values.push_back(s.averageTenths ? QVariant(averageSkipText(s.averageTenths)) : QVariant());
     }
     return values;
 }
 
-void ComputeFrequency(ValueGrid& grid, const std::vector<FrequencyRow>& rows, int total,
+void computeFrequency(ValueGrid& grid, const std::vector<FrequencyRow>& rows, int total,
                       int digitCount) {
     for (const FrequencyRow& r : rows) {
-        const std::vector<QVariant> values = FrequencyValues(r, total, digitCount);
+        const std::vector<QVariant> values = frequencyValues(r, total, digitCount);
         for (size_t c = 0; c < values.size(); ++c) {
             const QVariant& v = values[c];
             if (v.typeId() == QMetaType::QString)
@@ -282,14 +282,14 @@ void ComputeFrequency(ValueGrid& grid, const std::vector<FrequencyRow>& rows, in
     }
 }
 
-void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount) {
-    const std::vector<FrequencyRow> rows = NumberFrequencies(range, digitCount);
-    computeAndStore(fill, FrequencyColumns(), [&](ValueGrid& grid) {
-        ComputeFrequency(grid, rows, int(range.size()), digitCount);
+void analyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount) {
+    const std::vector<FrequencyRow> rows = numberFrequencies(range, digitCount);
+    computeAndStore(fill, frequencyColumns(), [&](ValueGrid& grid) {
+        computeFrequency(grid, rows, int(range.size()), digitCount);
     });
 }
 
-QString PercentText(int count, int total) {
+QString percentText(int count, int total) {
     if (total <= 0)
         return "0.00%";
     const float ratio = float(count) / float(total);

@@ -22,12 +22,12 @@ class TableFill;
 // Digit k (0 = most significant) of a number text such as " 1 2 3": the
 // character after the k-th blank. Throws ConvertError when it is not a digit
 // (or is missing).
-int DrawingDigit(const std::string& numberText, int k);
+int drawingDigit(const std::string& numberText, int k);
 // All digitCount digits, most significant first.
-std::vector<int> DrawingDigits(const std::string& numberText, int digitCount);
+std::vector<int> drawingDigits(const std::string& numberText, int digitCount);
 
 // Column prefixes of the distribution blocks: Hu, Te, Un, preceded by Th in Pick-4.
-std::vector<QString> DistributionPrefixes(int digitCount);
+std::vector<QString> distributionPrefixes(int digitCount);
 
 // Each stored page is computed once into a grid of values under its table's
 // column names (ComputeX appends the rows one by one, so a failure leaves the
@@ -36,63 +36,63 @@ std::vector<QString> DistributionPrefixes(int digitCount);
 
 // Stores the grid's rows in the fill, each cell under its column, looked up by
 // name when first written: a missing column stops the fill there.
-void StoreValueGrid(TableFill& fill, const ValueGrid& grid);
+void storeValueGrid(TableFill& fill, const ValueGrid& grid);
 
 // "Number Distribute": one row per drawing, "Date" and, per position, the digit
 // in its own column of the position's block (Hu3 = 3), every other column empty.
-std::vector<QString> DistributionColumns(int digitCount);
-void ComputeDistribution(ValueGrid& grid, const DrawingRange& range, int digitCount);
-void AnalyzeDistribution(TableFill& fill, const DrawingRange& range, int digitCount);
+std::vector<QString> distributionColumns(int digitCount);
+void computeDistribution(ValueGrid& grid, const DrawingRange& range, int digitCount);
+void analyzeDistribution(TableFill& fill, const DrawingRange& range, int digitCount);
 
 // The columns of "BaseAnalyze" in stored order; the filter graph buttons address
 // them by index.
-const std::vector<QString>& BaseAnalyzeColumns();
+const std::vector<QString>& baseAnalyzeColumns();
 // One row of "BaseAnalyze": date, number text unchanged, then the ten measures.
-std::vector<QVariant> BaseAnalyzeRow(const std::string& date, const std::string& numberText,
+std::vector<QVariant> baseAnalyzeRow(const std::string& date, const std::string& numberText,
                                      int digitCount);
-void ComputeBase(ValueGrid& grid, const DrawingRange& range, int digitCount);
-void AnalyzeBase(TableFill& fill, const DrawingRange& range, int digitCount);
+void computeBase(ValueGrid& grid, const DrawingRange& range, int digitCount);
+void analyzeBase(TableFill& fill, const DrawingRange& range, int digitCount);
 
 // The columns of "AC": "Date", "Drawings", "AC Value".
-const std::vector<QString>& ACColumns();
-std::vector<QVariant> ACRow(const std::string& date, const std::string& numberText, int digitCount);
-void ComputeAC(ValueGrid& grid, const DrawingRange& range, int digitCount);
-void AnalyzeAC(TableFill& fill, const DrawingRange& range, int digitCount);
+const std::vector<QString>& acColumns();
+std::vector<QVariant> acRow(const std::string& date, const std::string& numberText, int digitCount);
+void computeAC(ValueGrid& grid, const DrawingRange& range, int digitCount);
+void analyzeAC(TableFill& fill, const DrawingRange& range, int digitCount);
 
 // "Number Frequency": one row per digit 0 to 9 with, per position, how many
 // drawings of the range hold the digit there and its share ("12.50%"), then its
 // skips. Pick-3 leaves the Thousand columns empty; an empty range gives counts of
 // 0, "0.00%" and skips of 0.
 struct FrequencyRow {
-    int Number = 0;
+    int number = 0;
     // Per position, Thousand first; Pick-3 leaves index 0 at 0 and unused.
-    int Count[4] = {0, 0, 0, 0};
-    DigitSkips Skips[4];
+    int count[4] = {0, 0, 0, 0};
+    DigitSkips skips[4];
 };
-std::vector<FrequencyRow> NumberFrequencies(const DrawingRange& range, int digitCount);
+std::vector<FrequencyRow> numberFrequencies(const DrawingRange& range, int digitCount);
 // The digits with the longest current skip at `position` (Thousand = 0), every
 // one of them on a tie; none where the longest is 0 (an empty range or a
 // position the game does not have).
-std::vector<int> LongestCurrentSkipDigits(const std::vector<FrequencyRow>& rows, int position);
+std::vector<int> longestCurrentSkipDigits(const std::vector<FrequencyRow>& rows, int position);
 // The same from the current skips of one position, indexed by digit.
-std::vector<int> LongestCurrentSkipDigits(const std::vector<int>& currentSkips);
+std::vector<int> longestCurrentSkipDigits(const std::vector<int>& currentSkips);
 // The page's text of an average skip: one decimal ("9.3"), empty without value.
-QString AverageSkipText(const std::optional<int>& tenths);
+QString averageSkipText(const std::optional<int>& tenths);
 // The columns of "NumbersFrequency" in stored order, and whether the grid shows
 // one for the game (Pick-3 has no Thousand position).
-const std::vector<QString>& FrequencyColumns();
-bool FrequencyColumnShown(const QString& column, int digitCount);
-// One row of "NumbersFrequency" in the order of FrequencyColumns(); the
+const std::vector<QString>& frequencyColumns();
+bool frequencyColumnShown(const QString& column, int digitCount);
+// One row of "NumbersFrequency" in the order of frequencyColumns(); the
 // Thousand cells of Pick-3 and averages without value are empty.
-std::vector<QVariant> FrequencyValues(const FrequencyRow& row, int total, int digitCount);
-// The grid of "NumbersFrequency" (columns FrequencyColumns()) from the rows.
-void ComputeFrequency(ValueGrid& grid, const std::vector<FrequencyRow>& rows, int total,
+std::vector<QVariant> frequencyValues(const FrequencyRow& row, int total, int digitCount);
+// The grid of "NumbersFrequency" (columns frequencyColumns()) from the rows.
+void computeFrequency(ValueGrid& grid, const std::vector<FrequencyRow>& rows, int total,
                       int digitCount);
-void AnalyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount);
+void analyzeFrequency(TableFill& fill, const DrawingRange& range, int digitCount);
 
 // The position names, Thousand first.
 inline const char* const kPositionNames[4] = {"Thousand", "Hundred", "Ten", "Units"};
 
 // count / total as a percentage with two decimals and "%": the ratio in single
 // precision times 100, printed with "%.2f" ("6.67%"); "0.00%" when total is 0.
-QString PercentText(int count, int total);
+QString percentText(int count, int total);

@@ -13,38 +13,38 @@ void chooseRange(const DrawingHistory& history, const std::string& historyPath, 
                  const std::function<void(size_t)>& showCount) {
     range.clear();
     if (choice.from) {
-        const auto [first, end] = DrawingSpanLines(history, *choice.from, choice.to);
-        RequireDrawings(historyPath, history, first, end, digitCount);
+        const auto [first, end] = drawingSpanLines(history, *choice.from, choice.to);
+        requireDrawings(historyPath, history, first, end, digitCount);
     }
-    range = SelectDrawingRange(history, choice.from, choice.to, choice.draw);
+    range = selectDrawingRange(history, choice.from, choice.to, choice.draw);
     if (showCount)
         showCount(range.size());
 }
 
 } // namespace
 
-bool RefreshAnalyzePage(StoreQuery& query, StatsPageKind page, const std::string& historyPath,
+bool refreshAnalyzePage(StoreQuery& query, StatsPageKind page, const std::string& historyPath,
                         int digitCount, const RangeChoice& choice, DrawingRange& range,
                         const std::function<void(size_t)>& showCount) {
     if (!isStoredPage(page))
         return false;
-    const SharedHistory history = ReadDrawingHistory(historyPath, digitCount);
+    const SharedHistory history = readDrawingHistory(historyPath, digitCount);
     if (!history)
         return false;
-    TableFill fill = ResetTable(query, storeTable(page, digitCount));
+    TableFill fill = resetTable(query, storeTable(page, digitCount));
     chooseRange(*history, historyPath, digitCount, choice, range, showCount);
     statsPageInfo(page).store(fill, range, digitCount);
     fill.end();
     return true;
 }
 
-std::optional<StatsPage> RefreshStatsPage(StatsPageKind page, const std::string& historyPath,
+std::optional<StatsPage> refreshStatsPage(StatsPageKind page, const std::string& historyPath,
                                           int digitCount, const RangeChoice& choice,
                                           DrawingRange& range,
                                           const std::function<void(size_t)>& showCount) {
     if (isStoredPage(page))
         return std::nullopt;
-    const SharedHistory history = ReadDrawingHistory(historyPath, digitCount);
+    const SharedHistory history = readDrawingHistory(historyPath, digitCount);
     if (!history)
         return std::nullopt;
     chooseRange(*history, historyPath, digitCount, choice, range, showCount);

@@ -27,14 +27,14 @@ struct RangeChoice {
 // model refresh). A line of the range that is not a drawing throws ConvertError
 // naming the file, the line number and the line, before any row is stored; a
 // failure inside the analysis keeps the rows stored before it and is passed on.
-bool RefreshAnalyzePage(StoreQuery& query, StatsPageKind page, const std::string& historyPath,
+bool refreshAnalyzePage(StoreQuery& query, StatsPageKind page, const std::string& historyPath,
                         int digitCount, const RangeChoice& choice, DrawingRange& range,
                         const std::function<void(size_t)>& showCount = {});
 
 // One refresh of a page computed as text: the range as
-// RefreshAnalyzePage chooses it, then the page. No value when the history file
+// refreshAnalyzePage chooses it, then the page. No value when the history file
 // does not exist (nothing changes then).
-std::optional<StatsPage> RefreshStatsPage(StatsPageKind page, const std::string& historyPath,
+std::optional<StatsPage> refreshStatsPage(StatsPageKind page, const std::string& historyPath,
                                           int digitCount, const RangeChoice& choice,
                                           DrawingRange& range,
                                           const std::function<void(size_t)>& showCount = {});

@@ -57,7 +57,7 @@ QString decimals(double value, int places) {
 
 } // namespace
 
-double UpperRegularizedGamma(double a, double x) {
+double upperRegularizedGamma(double a, double x) {
     if (x <= 0)
         return 1.0;
     if (x < a + 1)
@@ -65,63 +65,63 @@ double UpperRegularizedGamma(double a, double x) {
     return upperFraction(a, x);
 }
 
-double ChiSquarePValue(double statistic, int degrees) {
+double chiSquarePValue(double statistic, int degrees) {
     if (degrees <= 0)
         return 1.0;
-    return UpperRegularizedGamma(degrees / 2.0, statistic / 2.0);
+    return upperRegularizedGamma(degrees / 2.0, statistic / 2.0);
 }
 
-ChiSquareTest ChiSquare(const std::vector<long>& observed, const std::vector<double>& chances) {
+ChiSquareTest chiSquare(const std::vector<long>& observed, const std::vector<double>& chances) {
     ChiSquareTest test;
     for (long o : observed)
-        test.Drawings += o;
+        test.drawings += o;
     int categories = 0;
     for (size_t i = 0; i < observed.size() && i < chances.size(); ++i) {
-        const double expected = double(test.Drawings) * chances[i];
+        const double expected = double(test.drawings) * chances[i];
         if (chances[i] <= 0)
             continue;
         ++categories;
         const double deviation = double(observed[i]) - expected;
-        test.Statistic += deviation * deviation / expected;
+        test.statistic += deviation * deviation / expected;
     }
-    test.Degrees = test.Drawings > 0 ? categories - 1 : 0;
-    test.P = ChiSquarePValue(test.Statistic, test.Degrees);
+    test.degrees = test.drawings > 0 ? categories - 1 : 0;
+    test.p = chiSquarePValue(test.statistic, test.degrees);
     return test;
 }
 
-double ZScore(long observed, long n, double p) {
+double zScore(long observed, long n, double p) {
     const double variance = double(n) * p * (1 - p);
     if (variance <= 0)
         return 0;
     return (double(observed) - double(n) * p) / std::sqrt(variance);
 }
 
-double SkipChance(int skip, double p) {
+double skipChance(int skip, double p) {
     return std::pow(1 - p, skip);
 }
 
-QString OneDecimal(double value) {
+QString oneDecimal(double value) {
     return decimals(value, 1);
 }
 
-QString ExpectedText(long n, long ways, long outOf) {
+QString expectedText(long n, long ways, long outOf) {
     // Tenths, halves up: (20 n ways + outOf) / (2 outOf), all in integers.
     const long long tenths = (20LL * n * ways + outOf) / (2LL * outOf);
     return QString::number(tenths / 10) + "." + QString::number(tenths % 10);
 }
 
-QString ChanceText(double chance) {
+QString chanceText(double chance) {
     return decimals(chance * 100, 1) + "%";
 }
 
-QString GroupedNumber(long n) {
+QString groupedNumber(long n) {
     QString digits = QString::number(n < 0 ? -n : n);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
         digits.insert(at, ',');
     return (n < 0 ? "-" : "") + digits;
 }
 
-QString PValueText(double p) {
+QString pValueText(double p) {
     if (p < 0.0005)
         return "< 0.001";
     if (p < 0.01)
@@ -131,19 +131,19 @@ QString PValueText(double p) {
     return "= " + (two == "1.00" ? decimals(p, 3) : two);
 }
 
-QString PValue3(double p) {
+QString pValue3(double p) {
     return decimals(p, 3);
 }
 
-QString VerdictText(const QString& subject, const ChiSquareTest& test) {
-    if (test.Drawings == 0)
+QString verdictText(const QString& subject, const ChiSquareTest& test) {
+    if (test.drawings == 0)
         return "No drawings in the range to test " + subject + " against chance";
     QString verdict = "as even as chance gives";
-    if (test.P < kUnevenP)
+    if (test.p < kUnevenP)
         verdict = "less even than chance gives";
-    else if (test.P > kTooEvenP)
+    else if (test.p > kTooEvenP)
         verdict = "more even than chance usually gives";
-    return "Over " + GroupedNumber(test.Drawings) +
-           (test.Drawings == 1 ? " drawing " : " drawings ") + subject + " are " + verdict +
-           " (p " + PValueText(test.P) + ")";
+    return "Over " + groupedNumber(test.drawings) +
+           (test.drawings == 1 ? " drawing " : " drawings ") + subject + " are " + verdict +
+           " (p " + pValueText(test.p) + ")";
 }

@@ -3,46 +3,46 @@
 #include <algorithm>
 #include <cmath>
 
-int ChartPageCount(int points) {
+int chartPageCount(int points) {
     return std::max(1, (points + kPointsPerPage - 1) / kPointsPerPage);
 }
 
-AxisRange ChartPageRange(int page, int points) {
+AxisRange chartPageRange(int page, int points) {
     if (points <= kPointsPerPage)
         return {-0.5, std::max(points - 1, 1) + 0.5};
-    const int first = (std::clamp(page, 1, ChartPageCount(points)) - 1) * kPointsPerPage;
+    const int first = (std::clamp(page, 1, chartPageCount(points)) - 1) * kPointsPerPage;
     return {first - 0.5, first + kPointsPerPage - 1 + 0.5};
 }
 
-PointSpan ChartPointsShown(const AxisRange& x, int points) {
+PointSpan chartPointsShown(const AxisRange& x, int points) {
     const auto clamped = [points](double index) {
         return int(std::clamp(index, 0.0, double(points)));
     };
     return {clamped(std::ceil(x.min) - 1), clamped(std::floor(x.max) + 2)};
 }
 
-AxisRange ChartValueRange(int min, int max) {
+AxisRange chartValueRange(int min, int max) {
     return {double(min) - 1, double(max) + 1};
 }
 
-AxisRange ChartValueRange(const std::vector<int>& values) {
+AxisRange chartValueRange(const std::vector<int>& values) {
     if (values.empty())
-        return ChartValueRange(0, 0);
+        return chartValueRange(0, 0);
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-    return ChartValueRange(*lo, *hi);
+    return chartValueRange(*lo, *hi);
 }
 
-AxisRange ZoomedRange(const AxisRange& range, double percent) {
+AxisRange zoomedRange(const AxisRange& range, double percent) {
     const double d = (range.max - range.min) * (percent - 100) / 100;
     return {range.min + d, range.max - d};
 }
 
-QRect ChartPrintRect(int width, int height) {
+QRect chartPrintRect(int width, int height) {
     const int top = height / 8;
     return QRect(0, top, width, height - top);
 }
 
-QString BitmapTarget(const QString& chosen) {
+QString bitmapTarget(const QString& chosen) {
     return chosen.endsWith(".bmp", Qt::CaseSensitive) ? chosen : chosen + ".bmp";
 }
 
@@ -50,8 +50,8 @@ bool CrossHair::moveTo(int x, int y, const QRect& plot) {
     const bool wasShown = shown();
     reset();
     if (plot.contains(x, y)) {
-        X = x;
-        Y = y;
+        this->x = x;
+        this->y = y;
         return true;
     }
     return wasShown;

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <map>
 
-std::vector<GraphTotalRow> GraphTotals(const std::vector<int>& values) {
+std::vector<GraphTotalRow> graphTotals(const std::vector<int>& values) {
     std::map<int, int> counts; // distinct values ascending, with their counts
     for (int v : values)
         ++counts[v];
@@ -28,7 +28,7 @@ std::vector<GraphTotalRow> GraphTotals(const std::vector<int>& values) {
         sumOfDistinct += v;
         maxCount = rows.empty() ? c : std::max(maxCount, c);
         minCount = rows.empty() ? c : std::min(minCount, c);
-        rows.push_back({QString::number(v), QString::number(c), PercentText(c, n)});
+        rows.push_back({QString::number(v), QString::number(c), percentText(c, n)});
     }
     rows.push_back({"Total", QString::number(total), "100%"});
     if (counts.empty()) {
@@ -45,36 +45,36 @@ std::vector<GraphTotalRow> GraphTotals(const std::vector<int>& values) {
     return rows;
 }
 
-void FillGraphTotals(StoreQuery& query, const std::vector<GraphTotalRow>& rows) {
-    TableFill fill = ResetTable(query, "graphtotal");
+void fillGraphTotals(StoreQuery& query, const std::vector<GraphTotalRow>& rows) {
+    TableFill fill = resetTable(query, "graphtotal");
     for (const GraphTotalRow& r : rows)
-        fill.AppendRow(std::vector<QVariant>{r.Value, r.Count, r.Percent});
+        fill.appendRow(std::vector<QVariant>{r.value, r.count, r.percent});
     fill.end();
 }
 
-int GraphValue(std::string_view cellText) {
+int graphValue(std::string_view cellText) {
     return parseInt(cellText).value_or(0);
 }
 
-ColumnSeries ReadColumnSeries(const ResultStore& store, const QString& table,
+ColumnSeries readColumnSeries(const ResultStore& store, const QString& table,
                               const QString& column) {
     const int at = store.connection().record(table).indexOf(column);
     if (at < 0)
         throw StoreError(
             ("The result store has no column \"" + column + "\" in " + table + ".").toStdString());
     ColumnSeries series;
-    ForEachLabelledCell(store, table, at, [&](std::string_view label, std::string_view cell) {
-        series.Labels << QString::fromUtf8(label.data(), qsizetype(label.size()));
-        series.Values.push_back(GraphValue(cell));
+    forEachLabelledCell(store, table, at, [&](std::string_view label, std::string_view cell) {
+        series.labels << QString::fromUtf8(label.data(), qsizetype(label.size()));
+        series.values.push_back(graphValue(cell));
     });
     return series;
 }
 
-QString GraphTitle(const QString& titlePrefix, const QString& columnCaption) {
+QString graphTitle(const QString& titlePrefix, const QString& columnCaption) {
     return titlePrefix + "(" + columnCaption + ")";
 }
 
-QString GraphRangeText(const std::string& gameName, const QStringList& labels) {
+QString graphRangeText(const std::string& gameName, const QStringList& labels) {
     const QString game = QString::fromLatin1(gameName);
     if (labels.isEmpty())
         return game + ": no drawings";
@@ -86,6 +86,6 @@ QString GraphRangeText(const std::string& gameName, const QStringList& labels) {
     return game + ": " + count + ", " + dates;
 }
 
-QString GraphPageText(int page, int pages) {
+QString graphPageText(int page, int pages) {
     return QString("Page %1 of %2").arg(page).arg(pages);
 }

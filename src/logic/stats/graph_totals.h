@@ -11,9 +11,9 @@ class StoreQuery;
 
 // One row of "graphtotal": a value or a summary label, a count, a percentage.
 struct GraphTotalRow {
-    QString Value;
-    QString Count;
-    QString Percent;
+    QString value;
+    QString count;
+    QString percent;
     bool operator==(const GraphTotalRow&) const = default;
 };
 
@@ -22,33 +22,33 @@ struct GraphTotalRow {
 // "Total" (the number of values, "100%"), "Max Frequency", "Min Frequency",
 // "Max", "Min" and "Average" (the mean of the distinct values, each counted
 // once, "%.2f"). With no values the last five summary rows stay empty.
-std::vector<GraphTotalRow> GraphTotals(const std::vector<int>& values);
+std::vector<GraphTotalRow> graphTotals(const std::vector<int>& values);
 
 // Refills "graphtotal" with the rows through `query` (one fill).
-void FillGraphTotals(StoreQuery& query, const std::vector<GraphTotalRow>& rows);
+void fillGraphTotals(StoreQuery& query, const std::vector<GraphTotalRow>& rows);
 
 // One column of a result table as plotted: the text of column 0 (the drawing's
 // date) of every row as its label and the column's value, 0 where the cell is
 // not an integer (an empty cell included).
 struct ColumnSeries {
-    QStringList Labels;
-    std::vector<int> Values;
+    QStringList labels;
+    std::vector<int> values;
 };
 // Reads every row of the table; a column the table does not have throws StoreError.
-ColumnSeries ReadColumnSeries(const ResultStore& store, const QString& table,
+ColumnSeries readColumnSeries(const ResultStore& store, const QString& table,
                               const QString& column);
 
 // The value a graph plots for a cell's text: the integer, or 0.
-int GraphValue(std::string_view cellText);
+int graphValue(std::string_view cellText);
 
 // The chart's title: prefix + "(" + caption + ")", for example
 // "Base Analyze Graph(Numbers Sum)".
-QString GraphTitle(const QString& titlePrefix, const QString& columnCaption);
+QString graphTitle(const QString& titlePrefix, const QString& columnCaption);
 
 // What a graph shows, for its window's caption and its paper: the game and the
 // drawings the points stand for, "NJ Pick-3: 30 drawings, 8/7/2026 to 8/21/2026"
 // (the labels are the drawings' dates, oldest first).
-QString GraphRangeText(const std::string& gameName, const QStringList& labels);
+QString graphRangeText(const std::string& gameName, const QStringList& labels);
 
 // "Page 2 of 3".
-QString GraphPageText(int page, int pages);
+QString graphPageText(int page, int pages);

@@ -42,21 +42,21 @@ void appendTallies(StatsGrid& grid, const CategoryColumns& c, int column, bool w
     for (size_t k = 0; k < c.tallies.size(); ++k) {
         const KeyTally& t = c.tallies[k];
         const double p = double(c.ways[k]) / double(c.outOf);
-        const double z = ZScore(t.Count, c.n, p);
-        QStringList& row = grid.Rows[k];
-        row << QString::number(t.Count) << ExpectedText(c.n, c.ways[k], c.outOf) << OneDecimal(z)
-            << QString::number(t.Skips.Current) << ChanceText(SkipChance(t.Skips.Current, p))
-            << QString::number(t.Skips.Longest);
+        const double z = zScore(t.count, c.n, p);
+        QStringList& row = grid.rows[k];
+        row << QString::number(t.count) << expectedText(c.n, c.ways[k], c.outOf) << oneDecimal(z)
+            << QString::number(t.skips.current) << chanceText(skipChance(t.skips.current, p))
+            << QString::number(t.skips.longest);
         if (withAverage)
-            row << AverageSkipText(t.Skips.AverageTenths);
+            row << averageSkipText(t.skips.averageTenths);
         if (std::fabs(z) > kMarkSd) {
             const CellMark how = z > 0 ? CellMark::Above : CellMark::Below;
             grid.mark(int(k), column, how);
             grid.mark(int(k), column + 2, how);
         }
-        current.push_back(t.Skips.Current);
+        current.push_back(t.skips.current);
     }
-    for (int k : LongestCurrentSkipDigits(current))
+    for (int k : longestCurrentSkipDigits(current))
         grid.mark(k, column + 3, CellMark::LongestSkip);
 }
 
@@ -65,23 +65,23 @@ StatsVerdict verdictOf(const QString& subject, const std::vector<KeyTally>& tall
     std::vector<long> observed;
     std::vector<double> chances;
     for (size_t k = 0; k < tallies.size(); ++k) {
-        observed.push_back(tallies[k].Count);
+        observed.push_back(tallies[k].count);
         chances.push_back(double(ways[k]) / double(outOf));
     }
-    return {subject, ChiSquare(observed, chances)};
+    return {subject, chiSquare(observed, chances)};
 }
 
 std::vector<std::vector<int>> digitsOf(const DrawingRange& range, int digitCount) {
     std::vector<std::vector<int>> out;
     out.reserve(range.size());
-    for (const std::string& number : range.NumberTexts)
-        out.push_back(DrawingDigits(number, digitCount));
+    for (const std::string& number : range.numberTexts)
+        out.push_back(drawingDigits(number, digitCount));
     return out;
 }
 
 } // namespace
 
-StatsPage PairsPage(const DrawingRange& range, int digitCount) {
+StatsPage pairsPage(const DrawingRange& range, int digitCount) {
     struct Kind {
         const char* title;
         const char* subject;
@@ -97,26 +97,26 @@ StatsPage PairsPage(const DrawingRange& range, int digitCount) {
 
     StatsPage page;
     StatsGrid grid;
-    grid.Name = "Pairs";
-    grid.Titles << "Pair";
+    grid.name = "Pairs";
+    grid.titles << "Pair";
     for (int pair = 0; pair < 100; ++pair)
-        grid.Rows.push_back({QString::asprintf("%02d", pair)});
+        grid.rows.push_back({QString::asprintf("%02d", pair)});
     for (const Kind& kind : kinds) {
         std::vector<int> keys;
         keys.reserve(digits.size());
         for (const auto& d : digits)
             keys.push_back(10 * d[size_t(kind.first)] + d[size_t(kind.second)]);
-        const std::vector<KeyTally> tallies = TallyKeys(keys, 100);
-        const int column = int(grid.Titles.size());
-        grid.Titles << prefixed(kind.title, kTallyTitles);
+        const std::vector<KeyTally> tallies = tallyKeys(keys, 100);
+        const int column = int(grid.titles.size());
+        grid.titles << prefixed(kind.title, kTallyTitles);
         appendTallies(grid, {tallies, ways, 100, n}, column);
-        page.Verdicts.push_back(verdictOf(kind.subject, tallies, ways, 100));
+        page.verdicts.push_back(verdictOf(kind.subject, tallies, ways, 100));
     }
-    page.Grids.push_back(std::move(grid));
+    page.grids.push_back(std::move(grid));
     return page;
 }
 
-std::vector<std::string> Boxes(int digitCount) {
+std::vector<std::string> boxes(int digitCount) {
     std::vector<std::string> boxes;
     const long end = power10(digitCount);
     for (long number = 0; number < end; ++number) {
@@ -128,7 +128,7 @@ std::vector<std::string> Boxes(int digitCount) {
     return boxes;
 }
 
-BoxType BoxTypeOf(const std::string& box) {
+BoxType boxTypeOf(const std::string& box) {
     std::map<char, int> repeats;
     for (char c : box)
         ++repeats[c];
@@ -150,30 +150,30 @@ BoxType BoxTypeOf(const std::string& box) {
     return {"Quad", 1};
 }
 
-std::vector<BoxType> BoxTypes(int digitCount) {
+std::vector<BoxType> boxTypes(int digitCount) {
     if (digitCount == 3)
         return {{"6-way", 6}, {"3-way", 3}, {"Triple", 1}};
     return {{"24-way", 24}, {"12-way", 12}, {"6-way", 6}, {"4-way", 4}, {"Quad", 1}};
 }
 
-StatsPage BoxesPage(const DrawingRange& range, int digitCount) {
-    const std::vector<std::string> boxes = Boxes(digitCount);
-    const std::vector<BoxType> types = BoxTypes(digitCount);
+StatsPage boxesPage(const DrawingRange& range, int digitCount) {
+    const std::vector<std::string> boxNumbers = boxes(digitCount);
+    const std::vector<BoxType> types = boxTypes(digitCount);
     const long outOf = power10(digitCount);
     const long n = long(range.size());
     // Box and type of every straight, by its number.
-    std::vector<int> boxOf(static_cast<size_t>(outOf)), typeOfBox(boxes.size());
-    std::vector<long> ways(boxes.size()), typeWays(types.size()), typeBoxes(types.size());
+    std::vector<int> boxOf(static_cast<size_t>(outOf)), typeOfBox(boxNumbers.size());
+    std::vector<long> ways(boxNumbers.size()), typeWays(types.size()), typeBoxes(types.size());
     {
         std::map<std::string, int> index;
-        for (size_t b = 0; b < boxes.size(); ++b) {
-            index[boxes[b]] = int(b);
-            const BoxType type = BoxTypeOf(boxes[b]);
-            ways[b] = type.Ways;
+        for (size_t b = 0; b < boxNumbers.size(); ++b) {
+            index[boxNumbers[b]] = int(b);
+            const BoxType type = boxTypeOf(boxNumbers[b]);
+            ways[b] = type.ways;
             for (size_t t = 0; t < types.size(); ++t)
-                if (QString(types[t].Name) == type.Name && types[t].Ways == type.Ways)
+                if (QString(types[t].name) == type.name && types[t].ways == type.ways)
                     typeOfBox[b] = int(t);
-            typeWays[size_t(typeOfBox[b])] += type.Ways;
+            typeWays[size_t(typeOfBox[b])] += type.ways;
             ++typeBoxes[size_t(typeOfBox[b])];
         }
         for (long number = 0; number < outOf; ++number) {
@@ -185,48 +185,48 @@ StatsPage BoxesPage(const DrawingRange& range, int digitCount) {
     }
     std::vector<int> keys, typeKeys;
     keys.reserve(range.size());
-    for (const std::string& numberText : range.NumberTexts) {
+    for (const std::string& numberText : range.numberTexts) {
         int number = 0;
-        for (int d : DrawingDigits(numberText, digitCount))
+        for (int d : drawingDigits(numberText, digitCount))
             number = 10 * number + d;
         keys.push_back(boxOf[size_t(number)]);
         typeKeys.push_back(typeOfBox[size_t(keys.back())]);
     }
-    const std::vector<KeyTally> tallies = TallyKeys(keys, int(boxes.size()));
-    const std::vector<KeyTally> typeTallies = TallyKeys(typeKeys, int(types.size()));
+    const std::vector<KeyTally> tallies = tallyKeys(keys, int(boxNumbers.size()));
+    const std::vector<KeyTally> typeTallies = tallyKeys(typeKeys, int(types.size()));
 
     StatsPage page;
     StatsGrid grid;
-    grid.Name = "Boxes";
-    grid.Titles << "Box"
+    grid.name = "Boxes";
+    grid.titles << "Box"
                 << "Type" << kTallyTitles;
-    for (size_t b = 0; b < boxes.size(); ++b)
-        grid.Rows.push_back(
-            {QString::fromLatin1(boxes[b].c_str()), types[size_t(typeOfBox[b])].Name});
+    for (size_t b = 0; b < boxNumbers.size(); ++b)
+        grid.rows.push_back(
+            {QString::fromLatin1(boxNumbers[b].c_str()), types[size_t(typeOfBox[b])].name});
     appendTallies(grid, {tallies, ways, outOf, n}, 2);
-    page.Grids.push_back(std::move(grid));
+    page.grids.push_back(std::move(grid));
 
     StatsGrid summary;
-    summary.Name = "Box Types";
-    summary.Titles = {"Type", "Boxes", "Straights", "Count", "Expected", "z"};
+    summary.name = "Box Types";
+    summary.titles = {"Type", "Boxes", "Straights", "Count", "Expected", "z"};
     for (size_t t = 0; t < types.size(); ++t) {
         const double p = double(typeWays[t]) / double(outOf);
-        const double z = ZScore(typeTallies[t].Count, n, p);
-        summary.Rows.push_back({types[t].Name, QString::number(typeBoxes[t]),
-                                QString::number(typeWays[t]), QString::number(typeTallies[t].Count),
-                                ExpectedText(n, typeWays[t], outOf), OneDecimal(z)});
+        const double z = zScore(typeTallies[t].count, n, p);
+        summary.rows.push_back({types[t].name, QString::number(typeBoxes[t]),
+                                QString::number(typeWays[t]), QString::number(typeTallies[t].count),
+                                expectedText(n, typeWays[t], outOf), oneDecimal(z)});
         if (std::fabs(z) > kMarkSd) {
             summary.mark(int(t), 3, z > 0 ? CellMark::Above : CellMark::Below);
             summary.mark(int(t), 5, z > 0 ? CellMark::Above : CellMark::Below);
         }
     }
-    page.Grids.push_back(std::move(summary));
-    page.Verdicts.push_back(verdictOf("the boxes", tallies, ways, outOf));
-    page.Verdicts.push_back(verdictOf("the box types", typeTallies, typeWays, outOf));
+    page.grids.push_back(std::move(summary));
+    page.verdicts.push_back(verdictOf("the boxes", tallies, ways, outOf));
+    page.verdicts.push_back(verdictOf("the box types", typeTallies, typeWays, outOf));
     return page;
 }
 
-std::vector<long> SumWays(int digitCount) {
+std::vector<long> sumWays(int digitCount) {
     std::vector<long> ways{1};
     for (int k = 0; k < digitCount; ++k) {
         std::vector<long> next(ways.size() + 9, 0);
@@ -238,49 +238,49 @@ std::vector<long> SumWays(int digitCount) {
     return ways;
 }
 
-int RootSum(int sum) {
+int rootSum(int sum) {
     return sum == 0 ? 0 : 1 + (sum - 1) % 9;
 }
 
-std::vector<long> RootSumWays(int digitCount) {
-    const std::vector<long> sums = SumWays(digitCount);
+std::vector<long> rootSumWays(int digitCount) {
+    const std::vector<long> sums = sumWays(digitCount);
     std::vector<long> roots(10, 0);
     for (size_t s = 0; s < sums.size(); ++s)
-        roots[size_t(RootSum(int(s)))] += sums[s];
+        roots[size_t(rootSum(int(s)))] += sums[s];
     return roots;
 }
 
-StatsPage SumsPage(const DrawingRange& range, int digitCount) {
+StatsPage sumsPage(const DrawingRange& range, int digitCount) {
     const long outOf = power10(digitCount);
     const long n = long(range.size());
-    const std::vector<long> sumWays = SumWays(digitCount), rootWays = RootSumWays(digitCount);
+    const std::vector<long> straightWays = sumWays(digitCount), rootWays = rootSumWays(digitCount);
     std::vector<int> sums, roots;
     sums.reserve(range.size());
-    for (const std::string& numberText : range.NumberTexts) {
+    for (const std::string& numberText : range.numberTexts) {
         int sum = 0;
-        for (int d : DrawingDigits(numberText, digitCount))
+        for (int d : drawingDigits(numberText, digitCount))
             sum += d;
         sums.push_back(sum);
-        roots.push_back(RootSum(sum));
+        roots.push_back(rootSum(sum));
     }
-    const std::vector<KeyTally> sumTallies = TallyKeys(sums, int(sumWays.size()));
-    const std::vector<KeyTally> rootTallies = TallyKeys(roots, 10);
+    const std::vector<KeyTally> sumTallies = tallyKeys(sums, int(straightWays.size()));
+    const std::vector<KeyTally> rootTallies = tallyKeys(roots, 10);
 
     StatsPage page;
     const auto grid = [&](const char* name, const char* first, const std::vector<long>& ways,
                           const std::vector<KeyTally>& tallies) {
         StatsGrid g;
-        g.Name = name;
-        g.Titles << first << "Straights" << kTallyTitles;
+        g.name = name;
+        g.titles << first << "Straights" << kTallyTitles;
         for (size_t k = 0; k < ways.size(); ++k)
-            g.Rows.push_back({QString::number(k), QString::number(ways[k])});
+            g.rows.push_back({QString::number(k), QString::number(ways[k])});
         appendTallies(g, {tallies, ways, outOf, n}, 2);
-        page.Grids.push_back(std::move(g));
+        page.grids.push_back(std::move(g));
     };
-    grid("Sums", "Sum", sumWays, sumTallies);
+    grid("Sums", "Sum", straightWays, sumTallies);
     grid("Root Sums", "Root Sum", rootWays, rootTallies);
-    page.Verdicts.push_back(verdictOf("the sums", sumTallies, sumWays, outOf));
-    page.Verdicts.push_back(verdictOf("the root sums", rootTallies, rootWays, outOf));
+    page.verdicts.push_back(verdictOf("the sums", sumTallies, straightWays, outOf));
+    page.verdicts.push_back(verdictOf("the root sums", rootTallies, rootWays, outOf));
     return page;
 }
 
@@ -290,8 +290,8 @@ namespace {
 StatsPage textPage(const char* name, const ValueGrid& values, const QStringList& titles,
                    const std::function<bool(const QString&)>& shown = {}) {
     StatsGrid grid;
-    grid.Name = name;
-    grid.Titles = titles;
+    grid.name = name;
+    grid.titles = titles;
     for (size_t r = 0; r < values.rowCount(); ++r) {
         QStringList row = values.rowText(r);
         if (shown) {
@@ -301,10 +301,10 @@ StatsPage textPage(const char* name, const ValueGrid& values, const QStringList&
                     kept << row[qsizetype(c)];
             row = std::move(kept);
         }
-        grid.Rows.push_back(std::move(row));
+        grid.rows.push_back(std::move(row));
     }
     StatsPage page;
-    page.Grids.push_back(std::move(grid));
+    page.grids.push_back(std::move(grid));
     return page;
 }
 
@@ -314,9 +314,9 @@ QStringList titlesOf(const std::vector<QString>& columns) {
 
 } // namespace
 
-StatsPage DistributionPage(const DrawingRange& range, int digitCount) {
-    ValueGrid values(DistributionColumns(digitCount));
-    ComputeDistribution(values, range, digitCount);
+StatsPage distributionPage(const DrawingRange& range, int digitCount) {
+    ValueGrid values(distributionColumns(digitCount));
+    computeDistribution(values, range, digitCount);
     QStringList titles{"Date"};
     for (int k = 0; k < digitCount; ++k)
         for (int d = 0; d < 10; ++d)
@@ -324,72 +324,72 @@ StatsPage DistributionPage(const DrawingRange& range, int digitCount) {
     return textPage("Number Distribute", values, titles);
 }
 
-StatsPage BasePage(const DrawingRange& range, int digitCount) {
-    ValueGrid values(BaseAnalyzeColumns());
-    ComputeBase(values, range, digitCount);
+StatsPage basePage(const DrawingRange& range, int digitCount) {
+    ValueGrid values(baseAnalyzeColumns());
+    computeBase(values, range, digitCount);
     return textPage("Base Analyze", values, titlesOf(values.columns()));
 }
 
-StatsPage ACPage(const DrawingRange& range, int digitCount) {
-    ValueGrid values(ACColumns());
-    ComputeAC(values, range, digitCount);
+StatsPage acPage(const DrawingRange& range, int digitCount) {
+    ValueGrid values(acColumns());
+    computeAC(values, range, digitCount);
     return textPage("AC Analyze", values, titlesOf(values.columns()));
 }
 
-std::vector<StatsVerdict> FrequencyVerdicts(const std::vector<FrequencyRow>& rows, int digitCount) {
+std::vector<StatsVerdict> frequencyVerdicts(const std::vector<FrequencyRow>& rows, int digitCount) {
     std::vector<StatsVerdict> verdicts;
     const std::vector<double> chances(10, 0.1);
     for (int p = 4 - digitCount; p < 4; ++p) {
         std::vector<long> observed;
         for (const FrequencyRow& r : rows)
-            observed.push_back(r.Count[p]);
+            observed.push_back(r.count[p]);
         verdicts.push_back({QString("the digits of the ") + kPositionNames[p] + " position",
-                            ChiSquare(observed, chances)});
+                            chiSquare(observed, chances)});
     }
     return verdicts;
 }
 
-StatsPage FrequencyChancePage(const std::vector<FrequencyRow>& rows, int total, int digitCount) {
+StatsPage frequencyChancePage(const std::vector<FrequencyRow>& rows, int total, int digitCount) {
     StatsGrid grid;
-    grid.Name = "Number Frequency against chance";
-    grid.Titles << "Number";
+    grid.name = "Number Frequency against chance";
+    grid.titles << "Number";
     for (const FrequencyRow& r : rows)
-        grid.Rows.push_back({QString::number(r.Number)});
+        grid.rows.push_back({QString::number(r.number)});
     for (int p = 4 - digitCount; p < 4; ++p) {
         const QString position = kPositionNames[p];
-        const int column = int(grid.Titles.size());
-        grid.Titles << position + " Expected" << position + " z" << position + " Skip Chance";
+        const int column = int(grid.titles.size());
+        grid.titles << position + " Expected" << position + " z" << position + " Skip Chance";
         for (size_t d = 0; d < rows.size(); ++d) {
-            const double z = ZScore(rows[d].Count[p], total, 0.1);
-            grid.Rows[d] << ExpectedText(total, 1, 10) << OneDecimal(z)
-                         << ChanceText(SkipChance(rows[d].Skips[p].Current, 0.1));
+            const double z = zScore(rows[d].count[p], total, 0.1);
+            grid.rows[d] << expectedText(total, 1, 10) << oneDecimal(z)
+                         << chanceText(skipChance(rows[d].skips[p].current, 0.1));
             if (std::fabs(z) > kMarkSd)
                 grid.mark(int(d), column + 1, z > 0 ? CellMark::Above : CellMark::Below);
         }
     }
     StatsPage page;
-    page.Grids.push_back(std::move(grid));
-    page.Verdicts = FrequencyVerdicts(rows, digitCount);
+    page.grids.push_back(std::move(grid));
+    page.verdicts = frequencyVerdicts(rows, digitCount);
     return page;
 }
 
-StatsPage FrequencyPage(const DrawingRange& range, int digitCount) {
-    const std::vector<FrequencyRow> rows = NumberFrequencies(range, digitCount);
-    ValueGrid values(FrequencyColumns());
-    ComputeFrequency(values, rows, int(range.size()), digitCount);
+StatsPage frequencyPage(const DrawingRange& range, int digitCount) {
+    const std::vector<FrequencyRow> rows = numberFrequencies(range, digitCount);
+    ValueGrid values(frequencyColumns());
+    computeFrequency(values, rows, int(range.size()), digitCount);
     const auto shown = [digitCount](const QString& c) {
-        return FrequencyColumnShown(c, digitCount);
+        return frequencyColumnShown(c, digitCount);
     };
     QStringList titles;
     for (const QString& t : values.columns())
         if (shown(t))
             titles << t;
-    StatsPage page = FrequencyChancePage(rows, int(range.size()), digitCount);
-    page.Grids.insert(page.Grids.begin(),
-                      std::move(textPage("Number Frequency", values, titles, shown).Grids[0]));
+    StatsPage page = frequencyChancePage(rows, int(range.size()), digitCount);
+    page.grids.insert(page.grids.begin(),
+                      std::move(textPage("Number Frequency", values, titles, shown).grids[0]));
     return page;
 }
 
-StatsPage BuildStatsPage(StatsPageKind kind, const DrawingRange& range, int digitCount) {
+StatsPage buildStatsPage(StatsPageKind kind, const DrawingRange& range, int digitCount) {
     return statsPageInfo(kind).build(range, digitCount);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::vector<KeyTally> TallyKeys(const std::vector<int>& keys, int keyCount) {
+std::vector<KeyTally> tallyKeys(const std::vector<int>& keys, int keyCount) {
     std::vector<KeyTally> tallies(size_t(std::max(keyCount, 0)));
     // Per key: the index of its last appearance so far, the first one, and the
     // longest gap between two appearances.
@@ -11,7 +11,7 @@ std::vector<KeyTally> TallyKeys(const std::vector<int>& keys, int keyCount) {
     const int n = int(keys.size());
     for (int i = 0; i < n; ++i) {
         const size_t k = size_t(keys[size_t(i)]);
-        ++tallies[k].Count;
+        ++tallies[k].count;
         if (last[k] < 0)
             firstSeen[k] = i;
         else
@@ -19,20 +19,20 @@ std::vector<KeyTally> TallyKeys(const std::vector<int>& keys, int keyCount) {
         last[k] = i;
     }
     for (size_t k = 0; k < tallies.size(); ++k) {
-        DigitSkips& s = tallies[k].Skips;
-        const int count = tallies[k].Count;
+        DigitSkips& s = tallies[k].skips;
+        const int count = tallies[k].count;
         if (count == 0) {
-            s.Current = s.Longest = n;
+            s.current = s.longest = n;
             continue;
         }
-        s.Current = n - 1 - last[k];
-        s.Longest = std::max({firstSeen[k], longestGap[k], s.Current});
+        s.current = n - 1 - last[k];
+        s.longest = std::max({firstSeen[k], longestGap[k], s.current});
         if (count >= 2) {
             // The gaps add up to the drawings between the first and the last
             // appearance that do not hold the key.
             const long gaps = count - 1;
             const long sum = last[k] - firstSeen[k] - gaps;
-            s.AverageTenths = int((20 * sum + gaps) / (2 * gaps));
+            s.averageTenths = int((20 * sum + gaps) / (2 * gaps));
         }
     }
     return tallies;

@@ -8,22 +8,22 @@
 struct DigitSkips {
     // The drawings after its last appearance up to the range's last drawing: 0
     // when the last drawing has it, the range's length when it never came.
-    int Current = 0;
+    int current = 0;
     // The longest run of drawings without it, the runs before its first and
     // after its last appearance included (the range's length when it never came).
-    int Longest = 0;
+    int longest = 0;
     // The mean of the gaps between consecutive appearances (a gap being the
     // drawings between two appearances) in tenths, rounded half up; no value
     // when it came fewer than twice.
-    std::optional<int> AverageTenths;
+    std::optional<int> averageTenths;
 };
 
 // A category's count over the range and its skips.
 struct KeyTally {
-    int Count = 0;
-    DigitSkips Skips;
+    int count = 0;
+    DigitSkips skips;
 };
 
 // The tallies of the categories 0 to keyCount - 1, given each drawing's
 // category in range order (every key lies in that span).
-std::vector<KeyTally> TallyKeys(const std::vector<int>& keys, int keyCount);
+std::vector<KeyTally> tallyKeys(const std::vector<int>& keys, int keyCount);

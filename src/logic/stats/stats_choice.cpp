@@ -8,18 +8,18 @@
 #include "logic/stats/pattern_pages.h"
 #include "logic/stats/stats_table.h"
 
-void WriteStatsPage(std::ostream& out, const StatsChoice& choice, const std::string& historyPath,
+void writeStatsPage(std::ostream& out, const StatsChoice& choice, const std::string& historyPath,
                     int digitCount) {
     const std::string& path = historyPath;
     const int digits = digitCount;
-    const SharedHistory history = ReadDrawingHistory(path, digits);
+    const SharedHistory history = readDrawingHistory(path, digits);
     if (!history)
         throw AppError("there is no drawing history " +
                        displayPath(path).toLocal8Bit().toStdString());
     const DrawingHistory& h = *history;
     const auto dated = [&](const DrawingDate& date) {
         for (const DrawingRecord& d : h)
-            if (d.Date == date)
+            if (d.date == date)
                 return true;
         throw AppError("no drawing is dated " + date.text());
     };
@@ -27,31 +27,31 @@ void WriteStatsPage(std::ostream& out, const StatsChoice& choice, const std::str
     DrawingDate to;
     RangeSelection chosen;
     if (choice.last)
-        chosen = LastDrawingsSelection(h, size_t(*choice.last));
+        chosen = lastDrawingsSelection(h, size_t(*choice.last));
     else if (!choice.from && !choice.to)
-        chosen = DefaultRangeSelection(h.size());
+        chosen = defaultRangeSelection(h.size());
     if (chosen.from)
-        from = h[size_t(*chosen.from)].Date;
+        from = h[size_t(*chosen.from)].date;
     if (chosen.to)
-        to = h[size_t(*chosen.to)].Date;
+        to = h[size_t(*chosen.to)].date;
     if (choice.from && dated(DrawingDate(*choice.from)))
         from = DrawingDate(*choice.from);
     else if (choice.to && !h.empty())
-        from = h.front().Date;
+        from = h.front().date;
     if (choice.to && dated(DrawingDate(*choice.to)))
         to = DrawingDate(*choice.to);
     else if (choice.from && !h.empty())
-        to = h.back().Date;
+        to = h.back().date;
     DrawChoice draw = DrawChoice::Whole;
     if (choice.draw && *choice.draw != "all") {
-        if (!HoldsTwoDrawingsADate(h))
+        if (!holdsTwoDrawingsADate(h))
             throw AppError("--draw " + *choice.draw + ": the history holds one drawing a date");
-        draw = ParseDrawChoice(*choice.draw).value_or(DrawChoice::Whole);
+        draw = parseDrawChoice(*choice.draw).value_or(DrawChoice::Whole);
     }
     if (from) {
-        const auto [first, end] = DrawingSpanLines(h, *from, to);
-        RequireDrawings(path, h, first, end, digits);
+        const auto [first, end] = drawingSpanLines(h, *from, to);
+        requireDrawings(path, h, first, end, digits);
     }
-    const DrawingRange range = SelectDrawingRange(h, from, to, draw);
-    out << StatsPageCsv(statsPageInfo(choice.page).build(range, digits));
+    const DrawingRange range = selectDrawingRange(h, from, to, draw);
+    out << statsPageCsv(statsPageInfo(choice.page).build(range, digits));
 }

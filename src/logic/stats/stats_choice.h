@@ -20,5 +20,5 @@ struct StatsChoice {
 // oldest; neither chooses the window's default span. A date no drawing has,
 // a missing history or a choice of draw for a history of one drawing a date
 // throws AppError.
-void WriteStatsPage(std::ostream& out, const StatsChoice& choice, const std::string& historyPath,
+void writeStatsPage(std::ostream& out, const StatsChoice& choice, const std::string& historyPath,
                     int digitCount);

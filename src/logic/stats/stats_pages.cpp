@@ -6,17 +6,17 @@
 namespace {
 
 std::vector<QString> baseColumns(int) {
-    return BaseAnalyzeColumns();
+    return baseAnalyzeColumns();
 }
 
-std::vector<QString> acColumns(int) {
-    return ACColumns();
+std::vector<QString> acPageColumns(int) {
+    return acColumns();
 }
 
-std::vector<QString> frequencyColumns(int digitCount) {
+std::vector<QString> frequencyPageColumns(int digitCount) {
     std::vector<QString> columns;
-    for (const QString& c : FrequencyColumns())
-        if (FrequencyColumnShown(c, digitCount))
+    for (const QString& c : frequencyColumns())
+        if (frequencyColumnShown(c, digitCount))
             columns.push_back(c);
     return columns;
 }
@@ -25,30 +25,30 @@ std::vector<QString> frequencyColumns(int digitCount) {
 template <StatsPage (*Build)(const DrawingRange&, int)>
 std::vector<QString> textColumns(int digitCount) {
     const StatsPage page = Build(DrawingRange{}, digitCount);
-    return {page.Grids[0].Titles.begin(), page.Grids[0].Titles.end()};
+    return {page.grids[0].titles.begin(), page.grids[0].titles.end()};
 }
 
 const std::array<StatsPageInfo, kStatsPageCount> kPages{{
     {StatsPageKind::Distribution, "Number Distribute", "distribution", "Number Distribute",
      "Numberdistribute1", "Open Number Distribute", "disp3", "disp4",
-     "statistics.html#number-distribute", nullptr, false, DistributionColumns, DistributionPage,
-     AnalyzeDistribution},
+     "statistics.html#number-distribute", nullptr, false, distributionColumns, distributionPage,
+     analyzeDistribution},
     {StatsPageKind::Base, "Base Analyze", "base", "Base Analyze....", "BaseAnalyze1",
      "Open Base Analyze", "BaseAnalyze", "BaseAnalyze", "statistics.html#base-analyze",
-     "Base Analyze Graph", true, baseColumns, BasePage, AnalyzeBase},
+     "Base Analyze Graph", true, baseColumns, basePage, analyzeBase},
     {StatsPageKind::AC, "AC Analyze", "ac", "AC Analyze.....", "ACAnalyze1", "Open AC Analyze",
-     "AC", "AC", "statistics.html#ac-analyze", "AC Value Graph", true, acColumns, ACPage,
-     AnalyzeAC},
+     "AC", "AC", "statistics.html#ac-analyze", "AC Value Graph", true, acPageColumns, acPage,
+     analyzeAC},
     {StatsPageKind::Frequency, "Number Frequency", "frequency", "Number Frequency",
      "NumberFrequency1", "Number Frequency", "NumbersFrequency", "NumbersFrequency",
-     "statistics.html#number-frequency", "Number Frequency Graph", true, frequencyColumns,
-     FrequencyPage, AnalyzeFrequency},
+     "statistics.html#number-frequency", "Number Frequency Graph", true, frequencyPageColumns,
+     frequencyPage, analyzeFrequency},
     {StatsPageKind::Pairs, "Pairs", "pairs", "Pairs", "Pairs1", "Open Pairs", nullptr, nullptr,
-     "statistics.html#patterns", nullptr, false, textColumns<PairsPage>, PairsPage, nullptr},
+     "statistics.html#patterns", nullptr, false, textColumns<pairsPage>, pairsPage, nullptr},
     {StatsPageKind::Boxes, "Boxes", "boxes", "Boxes", "Boxes1", "Open Boxes", nullptr, nullptr,
-     "statistics.html#patterns", nullptr, false, textColumns<BoxesPage>, BoxesPage, nullptr},
+     "statistics.html#patterns", nullptr, false, textColumns<boxesPage>, boxesPage, nullptr},
     {StatsPageKind::Sums, "Sums", "sums", "Sums", "Sums1", "Open Sums", nullptr, nullptr,
-     "statistics.html#patterns", nullptr, false, textColumns<SumsPage>, SumsPage, nullptr},
+     "statistics.html#patterns", nullptr, false, textColumns<sumsPage>, sumsPage, nullptr},
 }};
 
 } // namespace
@@ -68,7 +68,7 @@ std::optional<StatsPageKind> statsPageNamed(std::string_view name) {
     return std::nullopt;
 }
 
-const std::vector<std::string>& StatsPageNames() {
+const std::vector<std::string>& statsPageNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
         for (const StatsPageInfo& page : kPages)

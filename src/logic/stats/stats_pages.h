@@ -54,7 +54,7 @@ const StatsPageInfo& statsPageInfo(StatsPageKind kind);
 std::optional<StatsPageKind> statsPageNamed(std::string_view name);
 // The command line's names of the pages, in tab order: "distribution", "base",
 // "ac", "frequency", "pairs", "boxes", "sums".
-const std::vector<std::string>& StatsPageNames();
+const std::vector<std::string>& statsPageNames();
 // A stored page: its rows go to a table of the result store.
 bool isStoredPage(StatsPageKind kind);
 // The store's table of a stored page ("disp3" / "disp4", "BaseAnalyze", "AC",

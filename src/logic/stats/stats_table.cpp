@@ -26,8 +26,8 @@ std::string csvLine(const QStringList& cells) {
 }
 
 std::string csvGrid(const StatsGrid& grid) {
-    std::string text = csvLine(grid.Titles);
-    for (const QStringList& row : grid.Rows)
+    std::string text = csvLine(grid.titles);
+    for (const QStringList& row : grid.rows)
         text += csvLine(row);
     return text;
 }
@@ -51,30 +51,30 @@ QStringList ValueGrid::rowText(size_t r) const {
     return cells;
 }
 
-StatsGrid VerdictGrid(const std::vector<StatsVerdict>& verdicts) {
+StatsGrid verdictGrid(const std::vector<StatsVerdict>& verdicts) {
     StatsGrid grid;
-    grid.Name = "Tests";
-    grid.Titles = {"Test", "Drawings", "Chi-square", "Degrees of Freedom", "p", "Verdict"};
+    grid.name = "Tests";
+    grid.titles = {"Test", "Drawings", "Chi-square", "Degrees of Freedom", "p", "Verdict"};
     for (const StatsVerdict& v : verdicts) {
-        QString subject = v.Subject;
+        QString subject = v.subject;
         if (subject.startsWith("the "))
             subject.remove(0, 4);
         subject[0] = subject[0].toUpper();
-        grid.Rows.push_back({subject, QString::number(v.Test.Drawings),
-                             OneDecimal(v.Test.Statistic), QString::number(v.Test.Degrees),
-                             PValue3(v.Test.P), v.text()});
+        grid.rows.push_back({subject, QString::number(v.test.drawings),
+                             oneDecimal(v.test.statistic), QString::number(v.test.degrees),
+                             pValue3(v.test.p), v.text()});
     }
     return grid;
 }
 
-std::string StatsPageCsv(const StatsPage& page) {
+std::string statsPageCsv(const StatsPage& page) {
     std::string text;
-    for (size_t i = 0; i < page.Grids.size(); ++i) {
+    for (size_t i = 0; i < page.grids.size(); ++i) {
         if (i > 0)
             text += "\n";
-        text += csvGrid(page.Grids[i]);
+        text += csvGrid(page.grids[i]);
     }
-    if (!page.Verdicts.empty())
-        text += "\n" + csvGrid(VerdictGrid(page.Verdicts));
+    if (!page.verdicts.empty())
+        text += "\n" + csvGrid(verdictGrid(page.verdicts));
     return text;
 }

@@ -23,13 +23,13 @@ enum class CellMark {
 
 // One grid: titles and rows of texts, with the cells that stand out.
 struct StatsGrid {
-    QString Name; // what the grid holds ("Sums"), for the tooltip and the command line
-    QStringList Titles;
-    std::vector<QStringList> Rows;
+    QString name; // what the grid holds ("Sums"), for the tooltip and the command line
+    QStringList titles;
+    std::vector<QStringList> rows;
     // (row, column) of each marked cell.
-    std::vector<std::pair<std::pair<int, int>, CellMark>> Marks;
+    std::vector<std::pair<std::pair<int, int>, CellMark>> marks;
 
-    void mark(int row, int column, CellMark how) { Marks.push_back({{row, column}, how}); }
+    void mark(int row, int column, CellMark how) { marks.push_back({{row, column}, how}); }
 };
 
 // A stored page's figures, computed once: the store keeps each cell under its
@@ -84,22 +84,22 @@ private:
 
 // A test of a whole table against chance, and what it says.
 struct StatsVerdict {
-    QString Subject; // "the front pairs"
-    ChiSquareTest Test;
-    QString text() const { return VerdictText(Subject, Test); }
+    QString subject; // "the front pairs"
+    ChiSquareTest test;
+    QString text() const { return verdictText(subject, test); }
 };
 
 // A page: its grids (the first is the main one) and its tests.
 struct StatsPage {
-    std::vector<StatsGrid> Grids;
-    std::vector<StatsVerdict> Verdicts;
+    std::vector<StatsGrid> grids;
+    std::vector<StatsVerdict> verdicts;
 };
 
 // The titles of the verdicts' own grid: "Test", "Drawings", "Chi-square",
 // "Degrees of Freedom", "p", "Verdict".
-StatsGrid VerdictGrid(const std::vector<StatsVerdict>& verdicts);
+StatsGrid verdictGrid(const std::vector<StatsVerdict>& verdicts);
 
 // The page as comma-separated values: each grid, titles first, the grids
 // apart by one empty line, the verdicts' grid last when there are verdicts.
 // A cell holding a comma or a quote is quoted; lines end with "\n".
-std::string StatsPageCsv(const StatsPage& page);
+std::string statsPageCsv(const StatsPage& page);

@@ -96,7 +96,7 @@ QSqlDatabase ResultStore::connection() const {
     return QSqlDatabase::database(connectionName_, false);
 }
 
-std::vector<std::vector<QVariant>> ReadTable(const ResultStore& store, const QString& table) {
+std::vector<std::vector<QVariant>> readTable(const ResultStore& store, const QString& table) {
     QSqlQuery q(store.connection());
     if (!q.exec("select * from " + quoted(table)))
         fail("select * from " + table, q.lastError());
@@ -120,7 +120,7 @@ std::string_view textAt(sqlite3_stmt* row, int column) {
 
 } // namespace
 
-void ForEachLabelledCell(const ResultStore& store, const QString& table, int column,
+void forEachLabelledCell(const ResultStore& store, const QString& table, int column,
                          const std::function<void(std::string_view, std::string_view)>& take) {
     sqlite3* handle = sqliteHandle(store.connection());
     const QString what = "select * from " + table;

@@ -101,11 +101,11 @@ private:
 extern ResultStore* resultStore;
 
 // Every row of the table, as the grids would show them (for readers and tests).
-std::vector<std::vector<QVariant>> ReadTable(const ResultStore& store, const QString& table);
+std::vector<std::vector<QVariant>> readTable(const ResultStore& store, const QString& table);
 
 // Column 0 and column `column` of every row of `table`, in table order, as text,
 // read through SQLite's own interface; throws StoreError, also for a column
 // outside the table.
-void ForEachLabelledCell(
+void forEachLabelledCell(
     const ResultStore& store, const QString& table, int column,
     const std::function<void(std::string_view label, std::string_view cell)>& take);

@@ -80,7 +80,7 @@ void renameOrThrow(const std::string& from, const std::string& to) {
 
 } // namespace
 
-std::optional<QString> StoreDamage(const std::string& storePath, const std::string& schemaSql) {
+std::optional<QString> storeDamage(const std::string& storePath, const std::string& schemaSql) {
     if (!pathExists(storePath))
         return QString("it is missing");
     sqlite3* db = nullptr;
@@ -115,10 +115,10 @@ std::optional<QString> StoreDamage(const std::string& storePath, const std::stri
     return std::nullopt;
 }
 
-StoreRepair RepairStore(const std::string& folder, const std::string& schemaSql) {
+StoreRepair repairStore(const std::string& folder, const std::string& schemaSql) {
     const std::string store = folder + kStoreFileName;
     const bool there = pathExists(store);
-    const std::optional<QString> damage = StoreDamage(store, schemaSql);
+    const std::optional<QString> damage = storeDamage(store, schemaSql);
     if (!damage)
         return {};
     const QString shown = "The result store \"" + displayPath(store) + "\" ";
@@ -128,7 +128,7 @@ StoreRepair RepairStore(const std::string& folder, const std::string& schemaSql)
         // SQLite names a later step's failure when the folder cannot be written.
         if (::access(folder.c_str(), W_OK) != 0)
             throw FileError(std::strerror(errno));
-        CreateStoreFromSql(schemaSql, fresh);
+        createStoreFromSql(schemaSql, fresh);
         if (there) {
             const std::string damaged = folder + kDamagedStoreFileName;
             std::remove(damaged.c_str());

@@ -15,7 +15,7 @@ inline constexpr const char* kDamagedStoreFileName = "r3o4data.mdb.damaged";
 // a few words for the player ("table \"AC\" is missing"), or nothing when it
 // can: it opens for writing, passes SQLite's quick check, and has the schema's
 // version and every table of the schema with the same columns.
-std::optional<QString> StoreDamage(const std::string& storePath, const std::string& schemaSql);
+std::optional<QString> storeDamage(const std::string& storePath, const std::string& schemaSql);
 
 // Start-up's care of folder + r3o4data.mdb. The store holds only results that
 // every command recomputes, so a missing or damaged one is rebuilt from the
@@ -30,4 +30,4 @@ struct StoreRepair {
     Outcome outcome = Outcome::Sound;
     QString message; // the one line for the player; empty when sound
 };
-StoreRepair RepairStore(const std::string& folder, const std::string& schemaSql = StoreSchemaSql());
+StoreRepair repairStore(const std::string& folder, const std::string& schemaSql = storeSchemaSql());

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-void CreateStoreFromSql(const std::string& schemaSql, const std::string& storePath) {
+void createStoreFromSql(const std::string& schemaSql, const std::string& storePath) {
     // A journal left beside an earlier file of this name would be played back
     // into the new one.
     std::remove(storePath.c_str());
@@ -26,6 +26,6 @@ void CreateStoreFromSql(const std::string& schemaSql, const std::string& storePa
     }
 }
 
-void CreateStoreFromSchema(const std::string& schemaPath, const std::string& storePath) {
-    CreateStoreFromSql(readFileBytes(schemaPath), storePath);
+void createStoreFromSchema(const std::string& schemaPath, const std::string& storePath) {
+    createStoreFromSql(readFileBytes(schemaPath), storePath);
 }

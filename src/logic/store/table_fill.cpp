@@ -134,7 +134,7 @@ void TableFill::store(const QVariant* values, size_t count) {
     step();
 }
 
-void TableFill::AppendRow(const std::vector<QVariant>& values) {
+void TableFill::appendRow(const std::vector<QVariant>& values) {
     if (values.size() > size_t(columns_.size()))
         throw StoreError(
             ("Table '" + table_ + "' has only " + QString::number(columns_.size()) + " columns")
@@ -142,7 +142,7 @@ void TableFill::AppendRow(const std::vector<QVariant>& values) {
     store(values.data(), values.size());
 }
 
-void TableFill::AppendRow(const std::vector<std::pair<QString, QVariant>>& values) {
+void TableFill::appendRow(const std::vector<std::pair<QString, QVariant>>& values) {
     std::vector<QVariant> row(size_t(columns_.size()));
     for (const auto& [name, value] : values)
         row[size_t(columnIndex(name))] = value;
@@ -199,6 +199,6 @@ void TableFill::end() {
     query_->open(table_);
 }
 
-TableFill ResetTable(StoreQuery& query, const QString& table) {
+TableFill resetTable(StoreQuery& query, const QString& table) {
     return TableFill(query, table);
 }

@@ -15,8 +15,8 @@ struct sqlite3_stmt;
 
 class StoreQuery;
 
-// One fill of a table: ResetTable starts it (empties the table inside one
-// transaction), AppendRow stores a row, end() commits and refreshes the grid's
+// One fill of a table: resetTable starts it (empties the table inside one
+// transaction), appendRow stores a row, end() commits and refreshes the grid's
 // model once. A fill that ends by an exception still commits the rows stored
 // before the failure, so they stay, as a row-by-row store would leave them.
 class TableFill {
@@ -29,9 +29,9 @@ public:
     ~TableFill();
 
     // Values by column position (missing trailing columns stay empty).
-    void AppendRow(const std::vector<QVariant>& values);
+    void appendRow(const std::vector<QVariant>& values);
     // Values by column name; an unknown name throws StoreError.
-    void AppendRow(const std::vector<std::pair<QString, QVariant>>& values);
+    void appendRow(const std::vector<std::pair<QString, QVariant>>& values);
 
     // The same without a QVariant per value, for the long fills: set the cells
     // of the next row by column position (cells not set stay empty), then
@@ -66,5 +66,5 @@ private:
 };
 
 // Starts a fill of `table` on `query`: "delete from " + table, then the query is
-// open on the table, ready for AppendRow.
-TableFill ResetTable(StoreQuery& query, const QString& table);
+// open on the table, ready for appendRow.
+TableFill resetTable(StoreQuery& query, const QString& table);

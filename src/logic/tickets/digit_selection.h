@@ -24,7 +24,7 @@ inline int tagDigit(int tag) {
     return (tag - 1) % 10;
 }
 
-// The ticks of the N = 10 x DigitCount boxes in Tag order 1..N: what a selection
+// The ticks of the N = 10 x digitCount boxes in Tag order 1..N: what a selection
 // file holds.
 class DigitSelection {
 public:

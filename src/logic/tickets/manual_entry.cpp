@@ -66,7 +66,7 @@ std::optional<std::string> typedTicket(const std::string& token, int digitCount)
 
 } // namespace
 
-TypedTickets ParseTypedTickets(const std::string& text, int digitCount) {
+TypedTickets parseTypedTickets(const std::string& text, int digitCount) {
     TypedTickets out;
     const Lines lines = splitLines(text);
     for (size_t n = 0; n < lines.size(); ++n) {
@@ -82,10 +82,10 @@ TypedTickets ParseTypedTickets(const std::string& text, int digitCount) {
             }
         }
         // "1 2 3": the program's own form of one ticket.
-        const bool ownForm =
-            int(tokens.size()) == digitCount && digitCount > 1 &&
-            std::all_of(tokens.begin(), tokens.end(),
-                        [](const std::string& t) { return t.size() == 1 && isDecimalDigit(t[0]); });
+        const bool ownForm = int(tokens.size()) == digitCount && digitCount > 1 &&
+                             std::all_of(tokens.begin(), tokens.end(), [](const std::string& t) {
+                                 return t.size() == 1 && isDecimalDigit(t[0]);
+                             });
         if (ownForm) {
             std::string joined;
             for (const std::string& t : tokens)

@@ -17,7 +17,7 @@ class DigitSelection;
 void tickOnlyInRow(DigitSelection& ticks, int tag);
 
 // "Random": unticks every box of rows 1..`enabledRows`, then for each position
-// p = 1..DigitCount ticks the digit r mod 10 of row p, r drawn from
+// p = 1..digitCount ticks the digit r mod 10 of row p, r drawn from
 // platform().random.
 void randomTicks(DigitSelection& ticks, int enabledRows);
 
@@ -27,7 +27,7 @@ struct AssembledTicket {
     bool ok() const { return message.isEmpty(); }
 };
 
-// OK, step 1: the caption of every ticked box of rows 1..DigitCount, each
+// OK, step 1: the caption of every ticked box of rows 1..digitCount, each
 // followed by a blank, with the outer blanks removed at the end; the message of
 // the first row without a tick instead.
 AssembledTicket assembleTicket(const DigitSelection& ticks);
@@ -40,4 +40,4 @@ struct TypedTickets {
     Lines tickets;                       // in the program's form, "1 2 3", in the order typed
     std::vector<std::string> notTickets; // "line 2: \"12\" is not a number of 3 digits"
 };
-TypedTickets ParseTypedTickets(const std::string& text, int digitCount);
+TypedTickets parseTypedTickets(const std::string& text, int digitCount);

@@ -30,12 +30,12 @@ std::string plural(int n, const char* one, const char* many) {
 class DrawingNames {
 public:
     DrawingNames(const DrawingHistory& history, const std::string& gameName)
-        : twice_(GameDrawsTwice(history, gameName)) {
-        const std::vector<bool> evening = EveningDrawings(history);
+        : twice_(gameDrawsTwice(history, gameName)) {
+        const std::vector<bool> evening = eveningDrawings(history);
         int place = 0;
         for (size_t i = 0; i < history.size(); ++i) {
-            place = i > 0 && history[i - 1].Date == history[i].Date ? place + 1 : 1;
-            const QDate& date = history[i].Date.day();
+            place = i > 0 && history[i - 1].date == history[i].date ? place + 1 : 1;
+            const QDate& date = history[i].date.day();
             if (date.isValid() && place <= 2)
                 lines_.push_back({{date, place}, i, evening[i]});
         }
@@ -52,7 +52,7 @@ public:
     bool twice() const { return twice_; }
 
     std::string name(const DrawingPlace& d, std::optional<bool> evening = std::nullopt) const {
-        std::string out = DrawingDateText(d.date);
+        std::string out = drawingDateText(d.date);
         if (!twice_)
             return out;
         if (!evening) {
@@ -72,9 +72,9 @@ std::string coverText(const SavedPlay& play, const DrawingNames& names) {
     const PlayCover& c = play.cover;
     const std::string draw = c.draw == DrawChoice::Whole || !names.twice()
                                  ? std::string()
-                                 : std::string(DrawChoiceWord(c.draw)) + " ";
+                                 : std::string(drawChoiceWord(c.draw)) + " ";
     if (c.span == PlaySpan::Dates)
-        return DrawingDateText(c.from) + " to " + DrawingDateText(c.to) +
+        return drawingDateText(c.from) + " to " + drawingDateText(c.to) +
                (draw.empty() ? "" : ", " + draw + "drawings");
     const std::string what =
         c.count == 1 ? draw + "drawing" : std::to_string(c.count) + " " + draw + "drawings";
@@ -86,16 +86,16 @@ std::string coverText(const SavedPlay& play, const DrawingNames& names) {
 WinTally tallyOf(const SavedPlay& play, const PlayGame& game) {
     WinTally tally;
     for (const CheckedDrawing& d : play.checked)
-        for (const PlayWin& w : PlayWinsOn(play, d, game))
+        for (const PlayWin& w : playWinsOn(play, d, game))
             tally.add(w);
     return tally;
 }
 
 std::optional<Cents> playCost(const SavedPlay& play, bool twice, int digitCount) {
-    const auto perDrawing = PlayCostPerDrawing(play, digitCount);
+    const auto perDrawing = playCostPerDrawing(play, digitCount);
     if (!perDrawing)
         return std::nullopt;
-    return *perDrawing * PlannedDrawings(play, twice);
+    return *perDrawing * plannedDrawings(play, twice);
 }
 
 std::string prizesText(const WinTally& t) {
@@ -111,10 +111,10 @@ std::string prizesText(const WinTally& t) {
 
 } // namespace
 
-PlayGame PlayGameOf(const std::string& workFolder, const std::string& gameName, int digitCount) {
+PlayGame playGameOf(const std::string& workFolder, const std::string& gameName, int digitCount) {
     PlayGame game{gameName, digitCount, std::nullopt, {}};
     try {
-        game.table = FindPrizeTable(prizeFolder(workFolder), gameName);
+        game.table = findPrizeTable(prizeFolder(workFolder), gameName);
         if (game.table && game.table->digitCount != digitCount) {
             game.tableProblem = "The prize table \"" + game.table->path + "\" is for a game of " +
                                 std::to_string(game.table->digitCount) + " digits.";
@@ -126,11 +126,11 @@ PlayGame PlayGameOf(const std::string& workFolder, const std::string& gameName, 
     return game;
 }
 
-bool GameDrawsTwice(const DrawingHistory& history, const std::string& gameName) {
-    return HoldsTwoDrawingsADate(history) || NamedDrawTimes(gameName).size() >= 2;
+bool gameDrawsTwice(const DrawingHistory& history, const std::string& gameName) {
+    return holdsTwoDrawingsADate(history) || namedDrawTimes(gameName).size() >= 2;
 }
 
-std::optional<DrawingPlace> NewestDrawing(const DrawingHistory& history) {
+std::optional<DrawingPlace> newestDrawing(const DrawingHistory& history) {
     const DrawingNames names(history, {});
     if (names.lines().empty())
         return std::nullopt;
@@ -139,7 +139,7 @@ std::optional<DrawingPlace> NewestDrawing(const DrawingHistory& history) {
         ->drawing;
 }
 
-std::vector<CoveredDrawing> CoveredDrawings(const SavedPlay& play, const DrawingHistory& history,
+std::vector<CoveredDrawing> coveredDrawings(const SavedPlay& play, const DrawingHistory& history,
                                             const PlayGame& game) {
     const DrawingNames names(history, game.name);
     const PlayCover& c = play.cover;
@@ -154,7 +154,7 @@ std::vector<CoveredDrawing> CoveredDrawings(const SavedPlay& play, const Drawing
         if (c.span == PlaySpan::Next ? c.after && !(*c.after < d)
                                      : d.date < c.from || c.to < d.date)
             continue;
-        const auto digits = ticketDigits(history[line.index].NumberText, game.digitCount);
+        const auto digits = ticketDigits(history[line.index].numberText, game.digitCount);
         if (!digits)
             continue;
         out.push_back({d, names.name(d, line.evening), ticketLine(*digits)});
@@ -162,7 +162,7 @@ std::vector<CoveredDrawing> CoveredDrawings(const SavedPlay& play, const Drawing
     return out;
 }
 
-int PlannedDrawings(const SavedPlay& play, bool drawsTwice) {
+int plannedDrawings(const SavedPlay& play, bool drawsTwice) {
     const PlayCover& c = play.cover;
     if (c.span == PlaySpan::Next)
         return c.count;
@@ -170,17 +170,17 @@ int PlannedDrawings(const SavedPlay& play, bool drawsTwice) {
     return drawsTwice && c.draw == DrawChoice::Whole ? 2 * days : days;
 }
 
-std::optional<Cents> PlayCostPerDrawing(const SavedPlay& play, int digitCount) {
+std::optional<Cents> playCostPerDrawing(const SavedPlay& play, int digitCount) {
     if (!play.stake)
         return std::nullopt;
     Cents cost = 0;
     for (const std::string& t : play.tickets)
         if (const auto digits = ticketDigits(t, digitCount))
-            cost += TicketCost(Play{play.wager, *play.stake}, *digits);
+            cost += ticketCost(Play{play.wager, *play.stake}, *digits);
     return cost;
 }
 
-std::vector<PlayWin> PlayWinsOn(const SavedPlay& play, const CheckedDrawing& drawing,
+std::vector<PlayWin> playWinsOn(const SavedPlay& play, const CheckedDrawing& drawing,
                                 const PlayGame& game) {
     std::vector<PlayWin> wins;
     const auto drawn = ticketDigits(drawing.number, game.digitCount);
@@ -192,13 +192,13 @@ std::vector<PlayWin> PlayWinsOn(const SavedPlay& play, const CheckedDrawing& dra
         game.table && play.stake ? game.table->versionOn(drawing.drawing.date) : nullptr;
     std::string kind = wagerName(play.wager);
     if (play.wager == Wager::Box || play.wager == Wager::StraightBox)
-        if (const std::string box = BoxName(*drawn); !box.empty())
+        if (const std::string box = boxName(*drawn); !box.empty())
             kind += " " + box;
     for (const std::string& t : play.tickets) {
         const auto digits = ticketDigits(t, game.digitCount);
         if (!digits)
             continue;
-        const TicketPrize p = PrizeOfTicket(version, game.digitCount, priced, *digits, *drawn);
+        const TicketPrize p = prizeOfTicket(version, game.digitCount, priced, *digits, *drawn);
         if (p.won())
             wins.push_back({t, kind, p.cents, p.unknown == 0});
     }
@@ -217,13 +217,13 @@ void WinTally::add(const WinTally& other) {
     prizesNotKnown += other.prizesNotKnown;
 }
 
-PlaysCheck CheckPlays(const std::string& ledgerPath, const DrawingHistory& history,
+PlaysCheck checkPlays(const std::string& ledgerPath, const DrawingHistory& history,
                       const PlayGame& game) {
     PlaysCheck check;
-    PlayLedger ledger = ReadPlayLedger(ledgerPath, game.digitCount);
+    PlayLedger ledger = readPlayLedger(ledgerPath, game.digitCount);
     for (SavedPlay& play : ledger.plays) {
         bool checkedNow = false;
-        for (const CoveredDrawing& c : CoveredDrawings(play, history, game)) {
+        for (const CoveredDrawing& c : coveredDrawings(play, history, game)) {
             auto at = std::lower_bound(
                 play.checked.begin(), play.checked.end(), c.drawing,
                 [](const CheckedDrawing& k, const DrawingPlace& d) { return k.drawing < d; });
@@ -235,41 +235,41 @@ PlaysCheck CheckPlays(const std::string& ledgerPath, const DrawingHistory& histo
             } else {
                 play.checked.insert(at, record);
             }
-            check.checked.push_back({play.id, c, PlayWinsOn(play, record, game)});
+            check.checked.push_back({play.id, c, playWinsOn(play, record, game)});
             checkedNow = true;
         }
         check.playsChecked += checkedNow ? 1 : 0;
     }
     if (!check.checked.empty()) {
-        WritePlayLedger(ledgerPath, ledger);
+        writePlayLedger(ledgerPath, ledger);
         check.written = true;
     }
     return check;
 }
 
-PlaysCheck CheckGamePlays(const GameFolder& folder, const PlayGame& game) {
+PlaysCheck checkGamePlays(const GameFolder& folder, const PlayGame& game) {
     if (!folder.isGame() || !pathExists(folder.plays()))
         return {};
-    const SharedHistory history = ReadDrawingHistory(folder.history(), game.digitCount);
+    const SharedHistory history = readDrawingHistory(folder.history(), game.digitCount);
     if (!history)
         return {};
-    return CheckPlays(folder.plays(), *history, game);
+    return checkPlays(folder.plays(), *history, game);
 }
 
-std::string CheckLoadedGamePlays(const AppState& state) {
-    const GameFolder folder = GameFolderOf(state);
+std::string checkLoadedGamePlays(const AppState& state) {
+    const GameFolder folder = gameFolderOf(state);
     // Most games have no plays: their prize tables are not read for nothing.
     if (!folder.isGame() || !pathExists(folder.plays()))
         return {};
     try {
-        return PlaysCheckLine(CheckGamePlays(
-            GameFolderOf(state), PlayGameOf(state.AppDir, state.GameName, state.DigitCount)));
+        return playsCheckLine(checkGamePlays(
+            gameFolderOf(state), playGameOf(state.appDir, state.gameName, state.digitCount)));
     } catch (const AppError& e) {
         return std::string("The plays were not checked: ") + e.what();
     }
 }
 
-SavedPlay NewSavedPlay(const Lines& list, Wager wager, std::optional<Cents> stake, PlayCover cover,
+SavedPlay newSavedPlay(const Lines& list, Wager wager, std::optional<Cents> stake, PlayCover cover,
                        const QDate& today, const DrawingHistory& history, int digitCount) {
     if (list.empty())
         throw AppError("The ticket list is empty: build or add the tickets to play first.");
@@ -287,7 +287,7 @@ SavedPlay NewSavedPlay(const Lines& list, Wager wager, std::optional<Cents> stak
     if (cover.span == PlaySpan::Dates && cover.from.daysTo(cover.to) >= kLongestPlaySpan)
         throw AppError("A play's dates span at most a hundred years.");
     if (cover.span == PlaySpan::Next)
-        cover.after = NewestDrawing(history);
+        cover.after = newestDrawing(history);
     SavedPlay play;
     play.saved = today;
     play.wager = wager;
@@ -297,7 +297,7 @@ SavedPlay NewSavedPlay(const Lines& list, Wager wager, std::optional<Cents> stak
     return play;
 }
 
-std::string SavedPlayText(const SavedPlay& play, const DrawingHistory& history,
+std::string savedPlayText(const SavedPlay& play, const DrawingHistory& history,
                           const PlayGame& game) {
     const DrawingNames names(history, game.name);
     std::string out = "Play " + std::to_string(play.id) +
@@ -311,7 +311,7 @@ std::string SavedPlayText(const SavedPlay& play, const DrawingHistory& history,
     return out;
 }
 
-std::string WinsText(const WinTally& t, const std::vector<PlayWin>& wins) {
+std::string winsText(const WinTally& t, const std::vector<PlayWin>& wins) {
     if (t.wins == 0)
         return "no win";
     std::string out = plural(t.wins, "win", "wins");
@@ -328,7 +328,7 @@ std::string WinsText(const WinTally& t, const std::vector<PlayWin>& wins) {
     return out;
 }
 
-std::string PlaysCheckLine(const PlaysCheck& check) {
+std::string playsCheckLine(const PlaysCheck& check) {
     if (check.checked.empty())
         return {};
     WinTally tally;
@@ -354,10 +354,10 @@ std::string PlaysCheckLine(const PlaysCheck& check) {
                                : plural(int(drawings.size()), "drawing", "drawings") + ", " +
                                      first->drawing.name + " to " + last->drawing.name;
     return plural(check.playsChecked, "play", "plays") + " checked on " + on + ": " +
-           WinsText(tally, wins);
+           winsText(tally, wins);
 }
 
-GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, const PlayGame& game) {
+GridData playsGrid(const PlayLedger& ledger, const DrawingHistory& history, const PlayGame& game) {
     const DrawingNames names(history, game.name);
     GridData grid;
     grid.titles = {"Play",    "Saved", "Type", "Stake",  "Tickets",    "Drawings",
@@ -374,40 +374,41 @@ GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, cons
         prizes += tally.prizeCents;
         grid.rows.push_back({
             QString::number(play.id),
-            text(DrawingDateText(play.saved)),
+            text(drawingDateText(play.saved)),
             text(wagerName(play.wager)),
             play.stake ? text(roundDollarText(*play.stake)) : QString(),
             QString::number(qsizetype(play.tickets.size())),
             text(coverText(play, names)),
             QString::number(qsizetype(play.checked.size())) + " of " +
-                QString::number(PlannedDrawings(play, names.twice())),
+                QString::number(plannedDrawings(play, names.twice())),
             playCostCents ? text(roundDollarText(*playCostCents)) : QString("cost not known"),
             QString::number(tally.wins),
             text(prizesText(tally)),
             costKnown ? text(roundDollarText(prizes - cost)) : QString("cost not known"),
         });
     }
-    grid.rows.push_back({"Total",
-                         {},
-                         {},
-                         {},
-                         {},
-                         {},
-                         {},
-                         costKnown ? text(roundDollarText(cost)) : QString("cost not known"),
-                         QString::number(all.wins),
-                         text(prizesText(all)),
-                         costKnown ? text(roundDollarText(prizes - cost)) : QString("cost not known")});
+    grid.rows.push_back(
+        {"Total",
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         costKnown ? text(roundDollarText(cost)) : QString("cost not known"),
+         QString::number(all.wins),
+         text(prizesText(all)),
+         costKnown ? text(roundDollarText(prizes - cost)) : QString("cost not known")});
     return grid;
 }
 
-GridData PlayDrawingsGrid(const SavedPlay& play, const DrawingHistory& history,
+GridData playDrawingsGrid(const SavedPlay& play, const DrawingHistory& history,
                           const PlayGame& game) {
     const DrawingNames names(history, game.name);
     GridData grid;
     grid.titles = {"Drawing", "Number", "Wins", "Prize"};
     for (const CheckedDrawing& d : play.checked) {
-        const std::vector<PlayWin> wins = PlayWinsOn(play, d, game);
+        const std::vector<PlayWin> wins = playWinsOn(play, d, game);
         WinTally tally;
         std::string won;
         for (const PlayWin& w : wins) {
@@ -421,9 +422,9 @@ GridData PlayDrawingsGrid(const SavedPlay& play, const DrawingHistory& history,
     return grid;
 }
 
-std::string PlaysTotalText(const PlayLedger& ledger, const DrawingHistory& history,
+std::string playsTotalText(const PlayLedger& ledger, const DrawingHistory& history,
                            const PlayGame& game) {
-    const bool twice = GameDrawsTwice(history, game.name);
+    const bool twice = gameDrawsTwice(history, game.name);
     Cents cost = 0;
     int costNotKnown = 0;
     WinTally all;

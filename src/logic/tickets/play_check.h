@@ -21,15 +21,15 @@ struct PlayGame {
 // The game with its prize table from the working folder's prizes/ folder. A
 // table that cannot be read leaves the prizes not known and says why in
 // `tableProblem`: the checks go on without it.
-PlayGame PlayGameOf(const std::string& workFolder, const std::string& gameName, int digitCount);
+PlayGame playGameOf(const std::string& workFolder, const std::string& gameName, int digitCount);
 
 // Whether the game draws twice a day: its history holds some date twice, or its
 // name names two draw times ("NJ Pick-3 Midday Evening").
-bool GameDrawsTwice(const DrawingHistory& history, const std::string& gameName);
+bool gameDrawsTwice(const DrawingHistory& history, const std::string& gameName);
 
 // The newest drawing of the history (its last line with a date), which a play
 // of the next drawings follows; none in a history without one.
-std::optional<DrawingPlace> NewestDrawing(const DrawingHistory& history);
+std::optional<DrawingPlace> newestDrawing(const DrawingHistory& history);
 
 // A drawing of the history that a play covers.
 struct CoveredDrawing {
@@ -42,16 +42,16 @@ struct CoveredDrawing {
 // the next N, the first N drawings after its `after` (of its draw, in a game
 // drawn twice); of a span of dates, those dated within it. Lines that are not
 // a dated drawing of the game's digits are passed over.
-std::vector<CoveredDrawing> CoveredDrawings(const SavedPlay& play, const DrawingHistory& history,
+std::vector<CoveredDrawing> coveredDrawings(const SavedPlay& play, const DrawingHistory& history,
                                             const PlayGame& game);
 
 // The drawings a play pays for: N, or every drawing its dates may hold (two a
 // day where the game draws twice and the play takes both).
-int PlannedDrawings(const SavedPlay& play, bool drawsTwice);
+int plannedDrawings(const SavedPlay& play, bool drawsTwice);
 
 // What the play costs for one drawing (a Combo's stake on every order of each
 // ticket); none without a stake.
-std::optional<Cents> PlayCostPerDrawing(const SavedPlay& play, int digitCount);
+std::optional<Cents> playCostPerDrawing(const SavedPlay& play, int digitCount);
 
 // A ticket of a play that won on a drawing it was checked against.
 struct PlayWin {
@@ -64,7 +64,7 @@ struct PlayWin {
 // The play's wins on a drawing it was checked against, one a winning ticket,
 // each priced from the prize table's version for the drawing's date at the
 // play's stake; without a table or a stake the prizes are not known.
-std::vector<PlayWin> PlayWinsOn(const SavedPlay& play, const CheckedDrawing& drawing,
+std::vector<PlayWin> playWinsOn(const SavedPlay& play, const CheckedDrawing& drawing,
                                 const PlayGame& game);
 
 // Wins and their prizes added up: the known prizes summed, the unknown counted.
@@ -92,42 +92,42 @@ struct PlaysCheck {
 // yet checked against (or was, with another number: a corrected drawing), and
 // records them in the ledger. The ledger is written only when a play gained or
 // changed a check. Throws FileError when the ledger cannot be read or written.
-PlaysCheck CheckPlays(const std::string& ledgerPath, const DrawingHistory& history,
+PlaysCheck checkPlays(const std::string& ledgerPath, const DrawingHistory& history,
                       const PlayGame& game);
 // The same for the game's files: nothing to do for no game, no history or no
 // plays file.
-PlaysCheck CheckGamePlays(const GameFolder& folder, const PlayGame& game);
+PlaysCheck checkGamePlays(const GameFolder& folder, const PlayGame& game);
 
 struct AppState;
 
 // The check after a change of the loaded game's history, as the windows make
 // it: the line that says what was found, "The plays were not checked: ..." when
 // the plays file could not be read or written, empty when nothing was new.
-std::string CheckLoadedGamePlays(const AppState& state);
+std::string checkLoadedGamePlays(const AppState& state);
 
 // "Save as Play": a play of a copy of the list's tickets. The list must hold
 // tickets of the game only (AppError naming the first lines that are not);
 // a span of the next drawings follows the history's newest drawing.
-SavedPlay NewSavedPlay(const Lines& list, Wager wager, std::optional<Cents> stake, PlayCover cover,
+SavedPlay newSavedPlay(const Lines& list, Wager wager, std::optional<Cents> stake, PlayCover cover,
                        const QDate& today, const DrawingHistory& history, int digitCount);
 // What the player reads once the play is saved: "Play 3 saved: 10 tickets,
 // Box at $0.50, the next 5 drawings after 12/11/2026 evening."
-std::string SavedPlayText(const SavedPlay& play, const DrawingHistory& history,
+std::string savedPlayText(const SavedPlay& play, const DrawingHistory& history,
                           const PlayGame& game);
 
 // The line that says what a check found, "2 plays checked on 12/11/2026
 // evening: 1 win, Box 6-way, $40"; empty when no play covered a new drawing.
-std::string PlaysCheckLine(const PlaysCheck& check);
+std::string playsCheckLine(const PlaysCheck& check);
 
 // What the wins of a tally come to: "no win", "1 win, Box 6-way, $40",
 // "3 wins, $120, 1 prize not known".
-std::string WinsText(const WinTally& tally, const std::vector<PlayWin>& wins);
+std::string winsText(const WinTally& tally, const std::vector<PlayWin>& wins);
 
 // The plays window's grids: every play with its drawings, cost, wins, prizes
 // and the running net, a last row of totals; and the drawings of one play.
-GridData PlaysGrid(const PlayLedger& ledger, const DrawingHistory& history, const PlayGame& game);
-GridData PlayDrawingsGrid(const SavedPlay& play, const DrawingHistory& history,
+GridData playsGrid(const PlayLedger& ledger, const DrawingHistory& history, const PlayGame& game);
+GridData playDrawingsGrid(const SavedPlay& play, const DrawingHistory& history,
                           const PlayGame& game);
 // "3 plays: cost $30.00, prizes $40, net $10; 1 prize not known".
-std::string PlaysTotalText(const PlayLedger& ledger, const DrawingHistory& history,
+std::string playsTotalText(const PlayLedger& ledger, const DrawingHistory& history,
                            const PlayGame& game);

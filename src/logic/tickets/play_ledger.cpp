@@ -13,7 +13,7 @@ namespace {
 
 // The draw a play covers as the ledger writes it: "all", "midday" or "evening".
 std::string ledgerDrawWord(DrawChoice draw) {
-    return draw == DrawChoice::Whole ? "all" : DrawChoiceWord(draw);
+    return draw == DrawChoice::Whole ? "all" : drawChoiceWord(draw);
 }
 
 std::vector<std::string> words(const std::string& line) {
@@ -36,7 +36,7 @@ std::string rest(const std::string& line) {
 }
 
 std::string placeText(const DrawingPlace& d) {
-    return DrawingDateText(d.date) + " " + std::to_string(d.place);
+    return drawingDateText(d.date) + " " + std::to_string(d.place);
 }
 
 class LedgerReader {
@@ -123,7 +123,7 @@ private:
     }
 
     QDate date(size_t n, const std::string& text) const {
-        const QDate d = ParseDrawingDate(text);
+        const QDate d = parseDrawingDate(text);
         if (!d.isValid())
             fail(n, "has no date M/D/YYYY where one belongs");
         return d;
@@ -193,10 +193,10 @@ private:
 
 } // namespace
 
-Lines PlayLedgerLines(const PlayLedger& ledger) {
+Lines playLedgerLines(const PlayLedger& ledger) {
     Lines out{kPlaysHeader};
     for (const SavedPlay& p : ledger.plays) {
-        out.push_back("play " + std::to_string(p.id) + " saved " + DrawingDateText(p.saved));
+        out.push_back("play " + std::to_string(p.id) + " saved " + drawingDateText(p.saved));
         out.push_back(std::string("type ") + wagerName(p.wager));
         if (p.stake)
             out.push_back("stake " + centsText(*p.stake));
@@ -206,7 +206,7 @@ Lines PlayLedgerLines(const PlayLedger& ledger) {
                           (c.after ? placeText(*c.after) : std::string("none")) + " " +
                           ledgerDrawWord(c.draw));
         else
-            out.push_back("covers dates " + DrawingDateText(c.from) + " " + DrawingDateText(c.to) +
+            out.push_back("covers dates " + drawingDateText(c.from) + " " + drawingDateText(c.to) +
                           " " + ledgerDrawWord(c.draw));
         for (const std::string& t : p.tickets)
             out.push_back("ticket " + t);
@@ -217,34 +217,34 @@ Lines PlayLedgerLines(const PlayLedger& ledger) {
     return out;
 }
 
-PlayLedger ParsePlayLedger(const Lines& lines, int digitCount, const std::string& path) {
+PlayLedger parsePlayLedger(const Lines& lines, int digitCount, const std::string& path) {
     return LedgerReader(lines, digitCount, path).read();
 }
 
-PlayLedger ReadPlayLedger(const std::string& path, int digitCount) {
+PlayLedger readPlayLedger(const std::string& path, int digitCount) {
     if (!pathExists(path))
         return {};
-    return ParsePlayLedger(readLines(path), digitCount, path);
+    return parsePlayLedger(readLines(path), digitCount, path);
 }
 
-void WritePlayLedger(const std::string& path, const PlayLedger& ledger) {
-    writeLines(path, PlayLedgerLines(ledger));
+void writePlayLedger(const std::string& path, const PlayLedger& ledger) {
+    writeLines(path, playLedgerLines(ledger));
 }
 
-int AddPlay(const std::string& path, int digitCount, SavedPlay play) {
-    PlayLedger ledger = ReadPlayLedger(path, digitCount);
+int addPlay(const std::string& path, int digitCount, SavedPlay play) {
+    PlayLedger ledger = readPlayLedger(path, digitCount);
     play.id = ledger.plays.empty() ? 1 : ledger.plays.back().id + 1;
     ledger.plays.push_back(std::move(play));
-    WritePlayLedger(path, ledger);
+    writePlayLedger(path, ledger);
     return ledger.plays.back().id;
 }
 
-bool RemovePlay(const std::string& path, int digitCount, int id) {
-    PlayLedger ledger = ReadPlayLedger(path, digitCount);
+bool removePlay(const std::string& path, int digitCount, int id) {
+    PlayLedger ledger = readPlayLedger(path, digitCount);
     const auto removed =
         std::erase_if(ledger.plays, [id](const SavedPlay& p) { return p.id == id; });
     if (removed == 0)
         return false;
-    WritePlayLedger(path, ledger);
+    writePlayLedger(path, ledger);
     return true;
 }

@@ -93,17 +93,17 @@ struct PlayLedger {
 // The ledger's lines and back. Reading refuses anything it does not know, the
 // path, the line's number and the line named (FileError); tickets and checked
 // numbers must be numbers of `digitCount` digits.
-Lines PlayLedgerLines(const PlayLedger& ledger);
-PlayLedger ParsePlayLedger(const Lines& lines, int digitCount, const std::string& path);
+Lines playLedgerLines(const PlayLedger& ledger);
+PlayLedger parsePlayLedger(const Lines& lines, int digitCount, const std::string& path);
 
 // A missing file is an empty ledger; FileError when it cannot be read or is not
 // a ledger.
-PlayLedger ReadPlayLedger(const std::string& path, int digitCount);
+PlayLedger readPlayLedger(const std::string& path, int digitCount);
 // Replaces the file whole through the safe writer.
-void WritePlayLedger(const std::string& path, const PlayLedger& ledger);
+void writePlayLedger(const std::string& path, const PlayLedger& ledger);
 
 // "Save as Play": reads the ledger, gives the play the next free id, writes
 // it. Returns the id. The play's checks are kept as given.
-int AddPlay(const std::string& path, int digitCount, SavedPlay play);
+int addPlay(const std::string& path, int digitCount, SavedPlay play);
 // Removes the play `id`; false (nothing written) when the ledger has none.
-bool RemovePlay(const std::string& path, int digitCount, int id);
+bool removePlay(const std::string& path, int digitCount, int id);

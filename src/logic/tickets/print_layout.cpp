@@ -68,11 +68,11 @@ int printCellColumns(const Lines& tickets) {
     return printCellColumns(tickets.size(), widest);
 }
 
-Lines ReadTicketsToPrint(const GameFolder& game) {
+Lines readTicketsToPrint(const GameFolder& game) {
     return readLines(listPath(TicketTable::Tickets, game));
 }
 
-std::string BuildPrintFile(const GameFolder& game, const Lines& tickets,
+std::string buildPrintFile(const GameFolder& game, const Lines& tickets,
                            const PrintOptions& options, const QDateTime& when) {
     const std::string dateTime = options.dateTime ? printDateTimeText(when) : std::string();
     const std::string path = game.printFile();

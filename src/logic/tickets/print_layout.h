@@ -15,7 +15,7 @@ inline constexpr int kMaxPerLine = 16;
 // The options of the "Print to paper" dialog.
 struct PrintOptions {
     // Tickets per printed line, K (1..16). kPerLineFitsPaper leaves K to the
-    // paper: PrintOptionsForPaper settles it once the paper is known.
+    // paper: printOptionsForPaper settles it once the paper is known.
     int perLine = kPerLineFitsPaper;
     bool group = false;    // "Line Group:": an empty line after every G ticket lines
     int groupLines = 5;    // G (1..20)
@@ -43,11 +43,11 @@ int printCellColumns(size_t ticketCount, size_t ticketWidth);
 int printCellColumns(const Lines& tickets);
 
 // Tickets.Tkt, read afresh for printing. Throws FileError.
-Lines ReadTicketsToPrint(const GameFolder& game);
+Lines readTicketsToPrint(const GameFolder& game);
 // Replaces print.txt with the layout of `tickets`, dated `when`; K as
 // `options` say (settled for the paper first). Throws FileError (print.txt is
 // then left as it was). Returns print.txt's path.
-std::string BuildPrintFile(const GameFolder& game, const Lines& tickets,
+std::string buildPrintFile(const GameFolder& game, const Lines& tickets,
                            const PrintOptions& options, const QDateTime& when);
 
 // Shown when the system has no printer.

@@ -38,7 +38,7 @@ double fittingSize(int columns, double width, const FixedFontMeasure& font, doub
 
 } // namespace
 
-PrintFit ChoosePrintFit(int columns, PrintableArea portrait, const FixedFontMeasure& font,
+PrintFit choosePrintFit(int columns, PrintableArea portrait, const FixedFontMeasure& font,
                         double maxPointSize) {
     const double upright = fittingSize(columns, portrait.width, font, maxPointSize);
     const double turned = fittingSize(columns, portrait.height, font, maxPointSize);
@@ -51,7 +51,7 @@ PrintFit ChoosePrintFit(int columns, PrintableArea portrait, const FixedFontMeas
     return fit;
 }
 
-int TicketsPerLineThatFit(int cellColumns, PrintableArea portrait, const FixedFontMeasure& font) {
+int ticketsPerLineThatFit(int cellColumns, PrintableArea portrait, const FixedFontMeasure& font) {
     const double cell = cellColumns * font.advance * kLegiblePrintPointSize;
     const double room = std::max(portrait.width, portrait.height);
     if (!(cell > 0) || !(room > 0))
@@ -59,10 +59,10 @@ int TicketsPerLineThatFit(int cellColumns, PrintableArea portrait, const FixedFo
     return int(std::clamp(std::floor(room / cell), 1.0, double(kMaxPerLine)));
 }
 
-PrintOptions PrintOptionsForPaper(PrintOptions options, const Lines& tickets,
+PrintOptions printOptionsForPaper(PrintOptions options, const Lines& tickets,
                                   PrintableArea portrait, const FixedFontMeasure& font) {
     if (options.perLine == kPerLineFitsPaper)
-        options.perLine = TicketsPerLineThatFit(printCellColumns(tickets), portrait, font);
+        options.perLine = ticketsPerLineThatFit(printCellColumns(tickets), portrait, font);
     return options;
 }
 
@@ -74,14 +74,14 @@ int PrintDocument::widestColumns() const {
     return widest;
 }
 
-PrintDocument ReadPrintDocument(const Lines& printFile, int headingLines) {
+PrintDocument readPrintDocument(const Lines& printFile, int headingLines) {
     PrintDocument document;
     for (size_t i = 0; i < printFile.size(); ++i)
         (int(i) < headingLines ? document.heading : document.body) << printLineText(printFile[i]);
     return document;
 }
 
-std::vector<QStringList> PaginatePrint(const PrintDocument& document, int linesPerPage) {
+std::vector<QStringList> paginatePrint(const PrintDocument& document, int linesPerPage) {
     // The heading takes its lines on every page; at least one ticket line fits.
     const int room = std::max(1, linesPerPage - int(document.heading.size()));
     std::vector<QStringList> pages;
@@ -127,11 +127,11 @@ std::vector<QStringList> PaginatePrint(const PrintDocument& document, int linesP
     return pages;
 }
 
-QString PrintFooterTitle(const std::string& gameName, const QDateTime& printed) {
+QString printFooterTitle(const std::string& gameName, const QDateTime& printed) {
     return QString::fromLatin1(gameName) + "  " + printed.date().toString("M/d/yyyy");
 }
 
-QString PrintPageFooter(const QString& title, int page, int pages) {
+QString printPageFooter(const QString& title, int page, int pages) {
     const QString number = QString("Page %1 of %2").arg(page).arg(pages);
     return title.isEmpty() ? number : title + "  " + number;
 }

@@ -39,13 +39,13 @@ struct PrintableArea {
 inline constexpr double kLegiblePrintPointSize = 10.0;
 
 // The most cells of `cellColumns` columns (1..16) that go on one line at the
-// legible size. Lines that wide turn the paper (ChoosePrintFit), so the long
+// legible size. Lines that wide turn the paper (choosePrintFit), so the long
 // side of the printable area is the room a line has.
-int TicketsPerLineThatFit(int cellColumns, PrintableArea portrait, const FixedFontMeasure& font);
+int ticketsPerLineThatFit(int cellColumns, PrintableArea portrait, const FixedFontMeasure& font);
 
 // `options` with K settled for the paper: a K the player chose stays, the
-// default becomes as many of `tickets` as fit a line (TicketsPerLineThatFit).
-PrintOptions PrintOptionsForPaper(PrintOptions options, const Lines& tickets,
+// default becomes as many of `tickets` as fit a line (ticketsPerLineThatFit).
+PrintOptions printOptionsForPaper(PrintOptions options, const Lines& tickets,
                                   PrintableArea portrait, const FixedFontMeasure& font);
 
 struct PrintFit {
@@ -57,7 +57,7 @@ struct PrintFit {
 // The largest font (at most `maxPointSize`) with which `columns` columns fit
 // the printable width; landscape when turning the paper gives a larger font.
 // With no room at all the page still takes one line.
-PrintFit ChoosePrintFit(int columns, PrintableArea portrait, const FixedFontMeasure& font,
+PrintFit choosePrintFit(int columns, PrintableArea portrait, const FixedFontMeasure& font,
                         double maxPointSize = 12.0);
 
 // The lines of print.txt split into its heading (the optional title and date
@@ -68,18 +68,18 @@ struct PrintDocument {
     int widestColumns() const;
 };
 // `headingLines` is the number of lines before the first ticket line.
-PrintDocument ReadPrintDocument(const Lines& printFile, int headingLines);
+PrintDocument readPrintDocument(const Lines& printFile, int headingLines);
 
 // The foot of every printed page, under an empty line: the game, the day it
 // was printed and the page's number.
 inline constexpr int kPrintFooterLines = 2;
 // "NJ Pick-3 Evening  12/13/2026"
-QString PrintFooterTitle(const std::string& gameName, const QDateTime& printed);
+QString printFooterTitle(const std::string& gameName, const QDateTime& printed);
 // The title, then "Page 2 of 62".
-QString PrintPageFooter(const QString& title, int page, int pages);
+QString printPageFooter(const QString& title, int page, int pages);
 
 // Pages of at most `linesPerPage` lines, each starting with the heading. A
 // page ends at an empty line between groups when the next group would not fit
 // on it but fits on a page of its own; a longer group is cut where the page is
 // full. Empty lines are never carried to the top of a page.
-std::vector<QStringList> PaginatePrint(const PrintDocument& document, int linesPerPage);
+std::vector<QStringList> paginatePrint(const PrintDocument& document, int linesPerPage);

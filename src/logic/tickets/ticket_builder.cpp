@@ -50,7 +50,7 @@ Lines combineTickets(const DigitLists& lists, int digitCount) {
     return lines;
 }
 
-BuildOutcome BuildTickets(const DigitSelection& selection, const GameFolder& game,
+BuildOutcome buildTickets(const DigitSelection& selection, const GameFolder& game,
                           TicketListKeeper& list, const FillProgress& progress) {
     const int digitCount = selection.digitCount();
     const DigitLists lists = digitLists(selection);

@@ -38,5 +38,5 @@ struct BuildOutcome {
 // Build: the combinations of the selection replace the ticket list through its
 // keeper. `progress` follows the fill of the table (the window passes it in
 // Pick-4 only). An empty position changes nothing and returns its message.
-BuildOutcome BuildTickets(const DigitSelection& selection, const GameFolder& game,
+BuildOutcome buildTickets(const DigitSelection& selection, const GameFolder& game,
                           TicketListKeeper& list, const FillProgress& progress = {});

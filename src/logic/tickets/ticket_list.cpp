@@ -39,12 +39,12 @@ QString countText(long long count) {
     return "Total: " + QString::number(count) + " Tickets.";
 }
 
-void ResetTicketRows(TicketTable which) {
-    ResetTable(tableQuery(which), tableName(which)).end();
+void resetTicketRows(TicketTable which) {
+    resetTable(tableQuery(which), tableName(which)).end();
 }
 
-void FillTicketRows(TicketTable which, const Lines& lines, const FillProgress& progress) {
-    TableFill fill = ResetTable(tableQuery(which), tableName(which));
+void fillTicketRows(TicketTable which, const Lines& lines, const FillProgress& progress) {
+    TableFill fill = resetTable(tableQuery(which), tableName(which));
     // Columns are found by name once; every row then binds by position.
     const int id = fill.columnIndex("ID");
     const int ticket = fill.columnIndex("Tickets");
@@ -74,7 +74,7 @@ ListChange deleteListLine(TicketTable which, const GameFolder& game, int row) {
         lines.erase(lines.begin() + (row - 1));
     writeLines(path, lines);
     lines = readLines(path);
-    FillTicketRows(which, lines);
+    fillTicketRows(which, lines);
     const int count = int(lines.size());
     return {count, currentRowAfterDelete(row, count)};
 }
@@ -82,7 +82,7 @@ ListChange deleteListLine(TicketTable which, const GameFolder& game, int row) {
 ListChange loadTicketList(TicketTable which, const GameFolder& game, const std::string& source) {
     const Lines lines = readLines(source);
     writeLines(listPath(which, game), lines);
-    FillTicketRows(which, lines);
+    fillTicketRows(which, lines);
     return ListChange::whole(lines);
 }
 
@@ -93,14 +93,14 @@ void saveTicketList(TicketTable which, const GameFolder& game, const std::string
 ListChange addToCheckWinning(const GameFolder& game) {
     const Lines lines = readLines(listPath(TicketTable::Tickets, game));
     writeLines(listPath(TicketTable::CheckWinning, game), lines);
-    FillTicketRows(TicketTable::CheckWinning, lines);
+    fillTicketRows(TicketTable::CheckWinning, lines);
     return ListChange::whole(lines);
 }
 
 ListChange restoreTicketList(const GameFolder& game, const FillProgress& progress) {
     const std::string path = listPath(TicketTable::Tickets, game);
     const Lines lines = fileExists(path) ? readLines(path) : Lines{};
-    FillTicketRows(TicketTable::Tickets, lines, progress);
+    fillTicketRows(TicketTable::Tickets, lines, progress);
     return ListChange::whole(lines);
 }
 
@@ -116,7 +116,7 @@ ListChange appendTickets(const GameFolder& game, const Lines& added) {
     lines.insert(lines.end(), added.begin(), added.end());
     writeLines(path, lines);
     lines = readLines(path);
-    FillTicketRows(TicketTable::Tickets, lines);
+    fillTicketRows(TicketTable::Tickets, lines);
     const int count = int(lines.size());
     return {count, count};
 }

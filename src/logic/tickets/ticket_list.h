@@ -27,7 +27,7 @@ enum class TicketTable { Tickets, CheckWinning };
 QString tableName(TicketTable which);
 // resultStore's ticketsQuery or winningQuery; throws StoreError without a store.
 StoreQuery& tableQuery(TicketTable which);
-// The game's Tickets.Tkt or CheckWinningTickets.Tkt.
+// The game's Tickets.Tkt or checkWinningTickets.Tkt.
 std::string listPath(TicketTable which, const GameFolder& game);
 
 // The file dialogs' filter for ticket files.
@@ -45,10 +45,10 @@ QString countText(long long count);
 using FillProgress = std::function<void(int done, int total)>;
 
 // Empties the list's table and leaves its query open on it.
-void ResetTicketRows(TicketTable which);
+void resetTicketRows(TicketTable which);
 // One fill of the list's table: ID = the 1-based position and Tickets = the line,
 // in one transaction; the grid's model is refreshed once at the end.
-void FillTicketRows(TicketTable which, const Lines& lines, const FillProgress& progress = {});
+void fillTicketRows(TicketTable which, const Lines& lines, const FillProgress& progress = {});
 
 // The outcome of a command that changed a list: its new size and the 1-based row
 // that becomes current (0 when the list is empty).

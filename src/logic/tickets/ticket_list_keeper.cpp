@@ -59,10 +59,10 @@ void TicketListKeeper::restore(const GameFolder& game) {
 }
 
 void TicketListKeeper::show(const Lines& lines, const FillProgress& progress) {
-    FillTicketRows(which_, lines, progress);
+    fillTicketRows(which_, lines, progress);
     tell(ListChange::whole(lines));
 }
 
 void TicketListKeeper::clearTable() {
-    ResetTicketRows(which_);
+    resetTicketRows(which_);
 }

@@ -19,11 +19,11 @@ std::vector<int> sorted(std::vector<int> v) {
 
 } // namespace
 
-std::string DrawingChoiceText(const std::string& dateText, const std::string& numberText) {
+std::string drawingChoiceText(const std::string& dateText, const std::string& numberText) {
     return dateText + "  " + numberText;
 }
 
-std::string BoxName(const std::vector<int>& drawing) {
+std::string boxName(const std::vector<int>& drawing) {
     std::map<int, int> repeats;
     for (int d : drawing)
         ++repeats[d];
@@ -40,8 +40,7 @@ namespace {
 
 // The digits of the drawing checked against; a number that is not one of the
 // game throws AppError naming it.
-std::vector<int> drawingDigits(const std::string& date, const std::string& number,
-                               int digitCount) {
+std::vector<int> drawingDigits(const std::string& date, const std::string& number, int digitCount) {
     auto drawn = ticketDigits(number, digitCount);
     if (!drawn)
         throw AppError("The drawing of " + quotedLine(date) + " (\"" + quotedLine(number) +
@@ -51,13 +50,13 @@ std::vector<int> drawingDigits(const std::string& date, const std::string& numbe
 
 } // namespace
 
-WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& drawingDate,
+WinningCheckResult checkWinningTickets(const Lines& tickets, const std::string& drawingDate,
                                        const std::string& drawingNumber, int digitCount) {
     const auto drawn = drawingDigits(drawingDate, drawingNumber, digitCount);
     WinningCheckResult result;
     result.drawingDate = drawingDate;
     result.drawingNumber = drawingNumber;
-    result.boxName = BoxName(drawn);
+    result.boxName = boxName(drawn);
     const std::vector<int> drawnSorted = sorted(drawn);
     const int n = digitCount;
     for (size_t i = 0; i < tickets.size(); ++i) {
@@ -86,7 +85,7 @@ WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& 
     return result;
 }
 
-std::string WinningCheckReport(const WinningCheckResult& r, int digitCount) {
+std::string winningCheckReport(const WinningCheckResult& r, int digitCount) {
     std::string out = "Drawing: " + r.drawingDate + "   " + r.drawingNumber + "\n";
     out += "Tickets checked: " + std::to_string(r.checked) + "\n\n";
     for (Wager p : kCheckedWagers) {
@@ -116,13 +115,13 @@ std::string WinningCheckReport(const WinningCheckResult& r, int digitCount) {
     return out;
 }
 
-WinningPrizes CheckWinningPrizes(const Lines& tickets, const std::string& drawingDate,
+WinningPrizes checkWinningPrizes(const Lines& tickets, const std::string& drawingDate,
                                  const std::string& drawingNumber, int digitCount,
                                  const PrizeTable* table, const Play& play) {
     const auto drawn = drawingDigits(drawingDate, drawingNumber, digitCount);
     WinningPrizes out;
     out.play = play;
-    const PrizeVersion* version = table ? table->versionOn(ParseDrawingDate(drawingDate)) : nullptr;
+    const PrizeVersion* version = table ? table->versionOn(parseDrawingDate(drawingDate)) : nullptr;
     out.version = table ? versionText(version) : "no prize table";
     if (table && !version)
         out.version = "no version of the prize table covers " + drawingDate;
@@ -130,8 +129,8 @@ WinningPrizes CheckWinningPrizes(const Lines& tickets, const std::string& drawin
         const auto t = ticketDigits(tickets[i], digitCount);
         if (!t)
             continue;
-        out.cost += TicketCost(play, *t);
-        const TicketPrize p = PrizeOfTicket(version, digitCount, play, *t, drawn);
+        out.cost += ticketCost(play, *t);
+        const TicketPrize p = prizeOfTicket(version, digitCount, play, *t, drawn);
         if (!p.won())
             continue;
         out.total += p.cents;
@@ -141,7 +140,7 @@ WinningPrizes CheckWinningPrizes(const Lines& tickets, const std::string& drawin
     return out;
 }
 
-std::string WinningPrizeReport(const WinningPrizes& r) {
+std::string winningPrizeReport(const WinningPrizes& r) {
     std::string out = std::string("Prizes as ") + wagerName(r.play.wager) + " at " +
                       dollarText(r.play.stake) + " (" + r.version + "):\n";
     for (const auto& w : r.winners) {

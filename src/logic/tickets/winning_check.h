@@ -41,22 +41,22 @@ struct WinningCheckResult {
 
 // The box name of a drawing's digit pattern: 6-way or 3-way in Pick-3, 24-way,
 // 12-way, 6-way or 4-way in Pick-4; empty for a triple or a quadruple.
-std::string BoxName(const std::vector<int>& drawing);
+std::string boxName(const std::vector<int>& drawing);
 
 // Compares every ticket of the check list with the drawing: Straight (same
 // digits, same order), Box (same digits, any order), Front Pair and Back Pair
 // (the first two or the last two digits in place). Tickets that are not a
 // number of `digitCount` digits are listed as not checked. A drawing number
 // that is not such a number throws AppError.
-WinningCheckResult CheckWinningTickets(const Lines& tickets, const std::string& drawingDate,
+WinningCheckResult checkWinningTickets(const Lines& tickets, const std::string& drawingDate,
                                        const std::string& drawingNumber, int digitCount);
 
 // A drawing as the drawing selector offers it: its date and its number, so the
 // drawings of one date can be told apart ("12/11/2026  4 5 6").
-std::string DrawingChoiceText(const std::string& dateText, const std::string& numberText);
+std::string drawingChoiceText(const std::string& dateText, const std::string& numberText);
 
 // The result as the user reads it (and copies it).
-std::string WinningCheckReport(const WinningCheckResult& result, int digitCount);
+std::string winningCheckReport(const WinningCheckResult& result, int digitCount);
 
 // The check list's prizes against the drawing, every ticket played as `play`
 // under the table's version for the drawing's date.
@@ -74,8 +74,8 @@ struct WinningPrizes {
     Cents cost = 0;  // what the checked tickets cost for this drawing
 };
 // `table` may be null (the game has none): every win's prize is then not known.
-WinningPrizes CheckWinningPrizes(const Lines& tickets, const std::string& drawingDate,
+WinningPrizes checkWinningPrizes(const Lines& tickets, const std::string& drawingDate,
                                  const std::string& drawingNumber, int digitCount,
                                  const PrizeTable* table, const Play& play);
 // The prizes as the report's last part: each winning ticket's prize and the total.
-std::string WinningPrizeReport(const WinningPrizes& prizes);
+std::string winningPrizeReport(const WinningPrizes& prizes);

@@ -76,7 +76,7 @@ void setHint(QWidget* w, const QString& hint) {
 }
 
 std::string filtersPath() {
-    return GameFolderOf(appState()).filters();
+    return gameFolderOf(appState()).filters();
 }
 
 // A small line graph for the "Show Graph" buttons.
@@ -340,20 +340,20 @@ void FilterArea::checkBoxChanged(int f) {
 
 void FilterArea::fillDrawingLists() {
     const auto history =
-        ReadDrawingHistory(GameFolderOf(appState()).history(), appState().DigitCount);
+        readDrawingHistory(gameFolderOf(appState()).history(), appState().digitCount);
     if (!history)
         return;
     QStringList dates;
     dates.reserve(int(history->size()));
-    for (const auto& d : DrawingDates(*history))
+    for (const auto& d : drawingDates(*history))
         dates << QString::fromLatin1(d);
     for (QComboBox* c : {fromList_, toList_}) {
         setListTexts(c, dates);
         const QSignalBlocker block(c);
         c->setCurrentIndex(int(dates.size()) - 1);
     }
-    totalLabel_->setText(QString::fromStdString(DrawingCountText(history->size())));
-    drawList_->setEnabled(HoldsTwoDrawingsADate(*history));
+    totalLabel_->setText(QString::fromStdString(drawingCountText(history->size())));
+    drawList_->setEnabled(holdsTwoDrawingsADate(*history));
     clearBackTest(-1);
     showSpanCount(*history);
 }
@@ -364,28 +364,28 @@ QStringList FilterArea::spanDates() const {
 
 void FilterArea::recountSpan() {
     if (const auto history =
-            ReadDrawingHistory(GameFolderOf(appState()).history(), appState().DigitCount))
+            readDrawingHistory(gameFolderOf(appState()).history(), appState().digitCount))
         showSpanCount(*history);
 }
 
 void FilterArea::showSpanCount(const DrawingHistory& history) {
     const std::string from = fromList_->currentText().toLatin1().toStdString();
     const std::string to = toList_->currentText().toLatin1().toStdString();
-    const auto lines = DrawingSpanLines(history, from, to);
+    const auto lines = drawingSpanLines(history, from, to);
     const DrawChoice draw = controls().draw;
     spanLabel_->setText(
-        QString::fromStdString(DeleteDrawingsCountText(DrawLines(history, lines, draw).size())));
-    spanText_->setText(QString::fromLatin1(SpanText(history, lines, draw)));
+        QString::fromStdString(deleteDrawingsCountText(drawLines(history, lines, draw).size())));
+    spanText_->setText(QString::fromLatin1(spanText(history, lines, draw)));
 }
 
 void FilterArea::chooseNewest(size_t count) {
     const auto history =
-        ReadDrawingHistory(GameFolderOf(appState()).history(), appState().DigitCount);
+        readDrawingHistory(gameFolderOf(appState()).history(), appState().digitCount);
     if (!history)
         return;
     if (size_t(fromList_->count()) != history->size())
         fillDrawingLists();
-    const RangeSelection chosen = LastDrawingsSelection(*history, count);
+    const RangeSelection chosen = lastDrawingsSelection(*history, count);
     fromList_->setCurrentIndex(chosen.from.value_or(-1));
     toList_->setCurrentIndex(chosen.to.value_or(-1));
 }
@@ -417,17 +417,17 @@ void FilterArea::selectDraw(DrawChoice draw) {
 }
 
 void FilterArea::restoreFilters() {
-    if (!GameFolderOf(appState()).isGame())
+    if (!gameFolderOf(appState()).isGame())
         return;
-    const std::string said = RestoreFilterFile(filtersPath(), *this);
+    const std::string said = restoreFilterFile(filtersPath(), *this);
     if (!said.empty())
         platform().showMessage(QString::fromLocal8Bit(said));
 }
 
 void FilterArea::saveFiltersOnClose() {
-    if (!GameFolderOf(appState()).isGame())
+    if (!gameFolderOf(appState()).isGame())
         return; // no game chosen: there is no game folder to keep filters in
-    writeLines(filtersPath(), FilterFileLines(controls()));
+    writeLines(filtersPath(), filterFileLines(controls()));
 }
 
 // Every filter's box and edit carries a Tag of 100 or more, in run order.
@@ -450,21 +450,21 @@ void FilterArea::saveFilters() {
     const QString chosen = platform().saveFileName("Save To File", "Save Filters(*.Flt)|*.Flt");
     if (chosen.isEmpty())
         return;
-    writeLines(localPath(withDefaultExtension(chosen, ".Flt")), FilterFileLines(controls()));
+    writeLines(localPath(withDefaultExtension(chosen, ".Flt")), filterFileLines(controls()));
 }
 
 void FilterArea::loadFilters() {
     const QString chosen = platform().openFileName("Load  From File", "Load Filters(*.Flt)|*.Flt");
     if (chosen.isEmpty())
         return;
-    LoadFilterFile(localPath(chosen), FilterFileMode::Load, *this);
+    loadFilterFile(localPath(chosen), FilterFileMode::Load, *this);
 }
 
 void FilterArea::runFilters() {
     const AppState& state = appState();
     host_.resetProgress("Filtering...");
     const FilterSetResult built =
-        BuildFilterSet(controls(), GameFolderOf(state).history(), state.DigitCount);
+        buildFilterSet(controls(), gameFolderOf(state).history(), state.digitCount);
     if (!built.formatError.empty()) {
         platform().showMessage(QString::fromLatin1(built.formatError));
         return;
@@ -475,17 +475,17 @@ void FilterArea::runFilters() {
     } hide{host_};
     host_.showProgress(0);
     // Any failure throws before the list file is replaced: the list stays as it was.
-    host_.ticketList().rewrite(GameFolderOf(state), [&](const Lines& tickets) {
+    host_.ticketList().rewrite(gameFolderOf(state), [&](const Lines& tickets) {
         host_.showProgress(int(tickets.size()));
-        return FilterTickets(built.set, tickets, state.DigitCount,
+        return filterTickets(built.set, tickets, state.digitCount,
                              [&](int done) { host_.advanceProgress(done); });
     });
 }
 
 void FilterArea::testFilters() {
     const AppState& state = appState();
-    const BackTestResult result = BackTestNewest(controls(), GameFolderOf(state).history(),
-                                                 state.DigitCount, size_t(testDrawings_->value()));
+    const BackTestResult result = backTestNewest(controls(), gameFolderOf(state).history(),
+                                                 state.digitCount, size_t(testDrawings_->value()));
     if (!result.formatError.empty()) {
         platform().showMessage(QString::fromLatin1(result.formatError));
         return;
@@ -494,10 +494,10 @@ void FilterArea::testFilters() {
     for (int f : result.filters) {
         QLabel* figure = backTestLabels_[size_t(f)];
         const size_t kept = result.keptBy(f);
-        figure->setText(QString::fromStdString(BackTestFigure(kept, result.drawings)));
+        figure->setText(QString::fromStdString(backTestFigure(kept, result.drawings)));
         figure->setToolTip(
             QString("Keeps %1 of the %2 drawings of the span").arg(kept).arg(result.drawings));
-        if (BackTestRemovesMuch(kept, result.drawings)) {
+        if (backTestRemovesMuch(kept, result.drawings)) {
             QPalette red = figure->palette();
             red.setColor(QPalette::WindowText, QColor(200, 0, 0));
             figure->setPalette(red);
@@ -507,7 +507,7 @@ void FilterArea::testFilters() {
         }
         figure->show();
     }
-    host_.showReport("Test Filters", QString::fromLatin1(BackTestReport(result)));
+    host_.showReport("Test Filters", QString::fromLatin1(backTestReport(result)));
 }
 
 void FilterArea::testInDollars() {

@@ -61,12 +61,12 @@ AddGameDialog::AddGameDialog(GameList& list, QWidget* parent) : QDialog(parent),
 void AddGameDialog::addGame() {
     const std::string catalog = appState().catalogPath();
     if (const std::string error =
-            NewGameError(stateEdit_->text(), nameEdit_->text(), ReadCatalog(catalog));
+            newGameError(stateEdit_->text(), nameEdit_->text(), readCatalog(catalog));
         !error.empty()) {
         platform().showMessage(QString::fromLatin1(error));
         return;
     }
-    AddGameToCatalog(catalog, bytesOf(stateEdit_->text()), bytesOf(nameEdit_->text()),
+    addGameToCatalog(catalog, bytesOf(stateEdit_->text()), bytesOf(nameEdit_->text()),
                      bytesOf(kindList_->currentText()));
     list_.fillList();
     accept();

@@ -59,7 +59,7 @@ void DrawingEntryDialog::showEvent(QShowEvent* event) {
 void DrawingEntryDialog::runShowSequence() {
     dateEdit_->setDate(platform().now().date());
     if (windowTitle() == "Edit Drawings") {
-        const QDate own = ParseDrawingDate(editor_.selectedDateText());
+        const QDate own = parseDrawingDate(editor_.selectedDateText());
         if (own.isValid())
             dateEdit_->setDate(own);
         dateEdit_->setEnabled(false);
@@ -69,11 +69,11 @@ void DrawingEntryDialog::runShowSequence() {
 }
 
 void DrawingEntryDialog::applyChange() {
-    const int digitCount = appState().DigitCount;
+    const int digitCount = appState().digitCount;
     const auto number =
-        NormalizedDrawnNumber(numberEdit_->text().toLatin1().toStdString(), digitCount);
+        normalizedDrawnNumber(numberEdit_->text().toLatin1().toStdString(), digitCount);
     if (!number) {
-        platform().showMessage(QString::fromLatin1(DrawnNumberMessage(digitCount)));
+        platform().showMessage(QString::fromLatin1(drawnNumberMessage(digitCount)));
         numberEdit_->setFocus();
         return;
     }
@@ -89,21 +89,21 @@ void DrawingEntryDialog::applyChange() {
             dateEdit_->setFocus();
             return;
         }
-        const std::string line = NewDrawingLine(date, *number);
+        const std::string line = newDrawingLine(date, *number);
         // Add on a missing history starts it with its first line.
-        const int selected = ChangeHistoryFile(
-            editor_.historyPath(), [line](Lines lines) { return AddDrawing(std::move(lines), line); },
-            true);
+        const int selected = changeHistoryFile(
+            editor_.historyPath(),
+            [line](Lines lines) { return addDrawing(std::move(lines), line); }, true);
         editor_.rebuildList();
         editor_.selectIndex(selected);
     } else if (change == "Edit Drawings") {
         editor_.changeChosen(
-            [number](Lines lines, int row) { return EditDrawing(std::move(lines), row, *number); },
+            [number](Lines lines, int row) { return editDrawing(std::move(lines), row, *number); },
             "its number was changed");
     } else if (change == "Insert Drawings") {
-        const std::string line = NewDrawingLine(date, *number);
+        const std::string line = newDrawingLine(date, *number);
         editor_.changeChosen(
-            [line](Lines lines, int row) { return InsertDrawing(std::move(lines), row, line); },
+            [line](Lines lines, int row) { return insertDrawing(std::move(lines), row, line); },
             "the new drawing was put before it");
     } else {
         return;
@@ -112,8 +112,8 @@ void DrawingEntryDialog::applyChange() {
 }
 
 bool DrawingEntryDialog::confirmAdd(const QDate& date) const {
-    const SharedHistory history = ReadDrawingHistory(editor_.historyPath(), appState().DigitCount);
-    const auto warning = history ? AddDrawingWarning(*history, date) : std::nullopt;
+    const SharedHistory history = readDrawingHistory(editor_.historyPath(), appState().digitCount);
+    const auto warning = history ? addDrawingWarning(*history, date) : std::nullopt;
     return !warning || platform().askYesNo(QString::fromLatin1(*warning), "Add Drawings",
                                            Platform::Icon::Warning);
 }

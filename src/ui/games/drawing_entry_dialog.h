@@ -44,7 +44,7 @@ public:
     // Ok: performs the change on the history, rebuilds the editor's list, selects
     // the changed row and closes. A number that is not the game's digits, or a
     // date that is not one, gets a message and the dialog stays open; so does an
-    // Add that the user declines when asked about its date (AddDrawingWarning).
+    // Add that the user declines when asked about its date (addDrawingWarning).
     void applyChange();
     void cancel();
 

@@ -119,33 +119,33 @@ void DrawingsDialog::showEvent(QShowEvent* event) {
 
 void DrawingsDialog::runShowSequence() {
     rebuildList();
-    updateAction_->setEnabled(CurrentGameHasSource());
+    updateAction_->setEnabled(currentGameHasSource());
     // The lines that the statistics, filters and winning check cannot read are
     // named here, where they can be mended: once the editor is on the screen, as
     // a box opened while it is being shown comes before the editor's own window.
     const std::string path = historyPath();
-    const int digits = appState().DigitCount;
-    if (const SharedHistory history = ReadDrawingHistory(path, digits))
-        if (auto broken = BrokenDrawings(path, *history, 0, history->size(), digits))
+    const int digits = appState().digitCount;
+    if (const SharedHistory history = readDrawingHistory(path, digits))
+        if (auto broken = brokenDrawings(path, *history, 0, history->size(), digits))
             QTimer::singleShot(0, this, [text = QString::fromLocal8Bit(*broken)] {
                 platform().showMessage(text);
             });
 }
 
 std::string DrawingsDialog::historyPath() const {
-    return GameFolderOf(appState()).history();
+    return gameFolderOf(appState()).history();
 }
 
 void DrawingsDialog::rebuildList() {
-    const SharedHistory history = ReadDrawingHistory(historyPath(), appState().DigitCount);
+    const SharedHistory history = readDrawingHistory(historyPath(), appState().digitCount);
     drawings_->show(history);
     const size_t count = history ? history->size() : 0;
     if (history)
-        countLabel_->setText(QString::fromLatin1(DrawingCountText(count)));
-    selectIndex(LastRow(count));
+        countLabel_->setText(QString::fromLatin1(drawingCountText(count)));
+    selectIndex(lastRow(count));
     // Every change comes through here (Add, Insert, Edit, Load, Import...,
     // Update Results); a check that finds nothing new writes and says nothing.
-    playsNotice_->say(CheckLoadedGamePlays(appState()));
+    playsNotice_->say(checkLoadedGamePlays(appState()));
 }
 
 int DrawingsDialog::selectedIndex() const {
@@ -193,7 +193,7 @@ void DrawingsDialog::deleteDrawing() {
         return;
     if (!platform().askYesNo("Delete Current Line?", "Information", Platform::Icon::Information))
         return;
-    changeChosen([](Lines lines, int at) { return DeleteDrawing(std::move(lines), at); },
+    changeChosen([](Lines lines, int at) { return ::deleteDrawing(std::move(lines), at); },
                  "it was deleted");
 }
 
@@ -203,13 +203,13 @@ void DrawingsDialog::changeChosen(const std::function<DrawingEdit(Lines, int)>& 
     const SharedHistory list = drawings_->shown();
     const DrawingHistory& shown = list ? *list : none;
     // No row selected (an empty history) is an error.
-    const ChosenDrawing chosen = ChosenDrawingAt(shown, selectedIndex());
+    const ChosenDrawing chosen = chosenDrawingAt(shown, selectedIndex());
     const ChosenChange outcome =
-        ChangeChosenDrawing(historyPath(), shown, chosen, appState().DigitCount, change);
+        changeChosenDrawing(historyPath(), shown, chosen, appState().digitCount, change);
     rebuildList();
     if (outcome.found)
         selectIndex(outcome.selected);
-    if (const std::string said = ChosenChangeMessage(outcome, chosen, done); !said.empty())
+    if (const std::string said = chosenChangeMessage(outcome, chosen, done); !said.empty())
         platform().showMessage(QString::fromLatin1(said));
 }
 
@@ -217,10 +217,10 @@ void DrawingsDialog::loadDrawings() {
     const QString file = platform().openFileName("Load Drawings", kDrawingsFilter);
     if (file.isEmpty())
         return;
-    const std::string backup = LoadHistoryFrom(localPath(file), GameFolderOf(appState()));
+    const std::string backup = loadHistoryFrom(localPath(file), gameFolderOf(appState()));
     rebuildList();
     if (!backup.empty())
-        platform().showMessage(QString::fromLocal8Bit(LoadBackupMessage(backup)));
+        platform().showMessage(QString::fromLocal8Bit(loadBackupMessage(backup)));
 }
 
 void DrawingsDialog::importResults() {
@@ -229,14 +229,14 @@ void DrawingsDialog::importResults() {
     if (file.isEmpty())
         return;
     const AppState& state = appState();
-    ImportResultsDialog dialog(this, localPath(file), historyPath(), state.DigitCount,
-                               CurrentGameName(state));
+    ImportResultsDialog dialog(this, localPath(file), historyPath(), state.digitCount,
+                               currentGameName(state));
     if (dialog.exec() == QDialog::Accepted)
         rebuildList();
 }
 
 void DrawingsDialog::updateResults() {
-    if (UpdateResults(this))
+    if (::updateResults(this))
         rebuildList();
 }
 
@@ -245,7 +245,7 @@ void DrawingsDialog::saveDrawingsAs() {
     if (file.isEmpty())
         return;
     const Lines lines = readLines(historyPath());
-    const std::string target = DrawingsSaveName(localPath(file));
+    const std::string target = drawingsSaveName(localPath(file));
     if (fileExists(target) &&
         !platform().askYesNo("The File has Exist, Replace? ", "Replace?", Platform::Icon::Warning))
         return;

@@ -35,7 +35,7 @@ public:
     void saveDrawingsAs();
     // "Import...": merges a result file into the history after its preview.
     void importResults();
-    // "Update Results": the same from the game's results source (UpdateResults).
+    // "Update Results": the same from the game's results source (updateResults).
     void updateResults();
     void cancel();
 

@@ -99,7 +99,7 @@ void ImportResultsDialog::fillDraws() {
     drawList_->clear();
     drawList_->addItem("All draws");
     for (DrawTime draw : session_.drawTimes(game))
-        drawList_->addItem(DrawTimeName(draw), int(draw));
+        drawList_->addItem(drawTimeName(draw), int(draw));
     // The draw time the game's name proposes, when the file has it.
     if (const std::optional<DrawTime> proposed = session_.proposedDraw(game))
         drawList_->setCurrentIndex(drawList_->findData(int(*proposed)));
@@ -118,7 +118,7 @@ ImportChoice ImportResultsDialog::choice() const {
 void ImportResultsDialog::refreshPreview() {
     try {
         const ImportPlan p = session_.plan(choice());
-        summaryLabel_->setText(QString::fromLocal8Bit(ImportSummary(p)));
+        summaryLabel_->setText(QString::fromLocal8Bit(importSummary(p)));
         importButton_->setEnabled(p.added > 0);
     } catch (const AppError& e) {
         summaryLabel_->setText(QString::fromLocal8Bit(e.what()));

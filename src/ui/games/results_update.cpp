@@ -11,22 +11,22 @@
 
 #include <QProgressDialog>
 
-bool CurrentGameHasSource() {
+bool currentGameHasSource() {
     const AppState& state = appState();
     try {
-        return ResultSourceOf(state.AppDir, CurrentGameName(state)).has_value();
+        return resultSourceOf(state.appDir, currentGameName(state)).has_value();
     } catch (const AppError&) {
         return true;
     }
 }
 
-bool UpdateResults(QWidget* parent, const std::function<void()>& afterMerge) {
+bool updateResults(QWidget* parent, const std::function<void()>& afterMerge) {
     const AppState& state = appState();
-    const std::string game = CurrentGameName(state);
-    const auto source = ResultSourceOf(state.AppDir, game);
+    const std::string game = currentGameName(state);
+    const auto source = resultSourceOf(state.appDir, game);
     if (!source) {
         platform().showMessage(QString::fromLocal8Bit(
-            "The game \"" + game + "\" has no results source. Add its line to \"" + state.AppDir +
+            "The game \"" + game + "\" has no results source. Add its line to \"" + state.appDir +
             kResultSourcesFile + "\": game | address | draw=Evening"));
         return false;
     }
@@ -54,7 +54,7 @@ bool UpdateResults(QWidget* parent, const std::function<void()>& afterMerge) {
     QObject::connect(&progress, &QProgressDialog::canceled, &progress,
                      [&update] { update.cancel(); });
     const ResultsUpdateOutcome outcome = update.run(
-        *source, {GameFolderOf(state).history(), state.DigitCount, game, platform().now().date()});
+        *source, {gameFolderOf(state).history(), state.digitCount, game, platform().now().date()});
     progress.close();
     if (outcome.kind == ResultsUpdateOutcome::Kind::Refused)
         platform().showError(QString::fromLocal8Bit(outcome.refusal + " Nothing was written."));

@@ -6,7 +6,7 @@ class QWidget;
 
 // Whether the current game has a line in the results sources file. A sources
 // file that cannot be read counts as one, so that the command says why.
-bool CurrentGameHasSource();
+bool currentGameHasSource();
 
 // "Update Results": fetches the current game's result file from its source,
 // with a progress dialog and Cancel, then shows the importer's preview, which
@@ -14,4 +14,4 @@ bool CurrentGameHasSource();
 // that is not a result file, is said in one message naming the address;
 // nothing is written then. Answers whether the history changed. Throws
 // AppError (the sources file).
-bool UpdateResults(QWidget* parent, const std::function<void()>& afterMerge = {});
+bool updateResults(QWidget* parent, const std::function<void()>& afterMerge = {});

@@ -73,17 +73,17 @@ void SelectGameDialog::fillList() {
     gameList_->clear();
     rows_.clear();
     gameLabel_->clear();
-    rows_ = ReadCatalog(appState().catalogPath());
+    rows_ = readCatalog(appState().catalogPath());
     QList<QTreeWidgetItem*> items;
     items.reserve(qsizetype(rows_.size()));
     for (const auto& row : rows_)
-        items.append(new QTreeWidgetItem(QStringList{QString::fromLatin1(row.State),
-                                                     QString::fromLatin1(row.GameName),
-                                                     QString::fromLatin1(row.Kind)}));
+        items.append(new QTreeWidgetItem(QStringList{QString::fromLatin1(row.state),
+                                                     QString::fromLatin1(row.gameName),
+                                                     QString::fromLatin1(row.kind)}));
     gameList_->addTopLevelItems(items);
     // The current game is selected, so that Enter keeps it.
     const auto current = std::find_if(rows_.begin(), rows_.end(), [](const CatalogRow& row) {
-        return GameNameOf(row) == appState().GameName;
+        return gameNameOf(row) == appState().gameName;
     });
     const int row = current != rows_.end() ? int(current - rows_.begin()) : rows_.empty() ? -1 : 0;
     selectRow(gameList_, row);
@@ -93,20 +93,20 @@ void SelectGameDialog::fillList() {
 void SelectGameDialog::showSelectedGame() {
     const int row = selectedRow(gameList_);
     if (row >= 0 && size_t(row) < rows_.size())
-        gameLabel_->setText(QString::fromLatin1(CatalogLabelText(rows_[size_t(row)])));
+        gameLabel_->setText(QString::fromLatin1(catalogLabelText(rows_[size_t(row)])));
 }
 
 void SelectGameDialog::chooseGame() {
     const int row = selectedRow(gameList_);
     if (row < 0 || size_t(row) >= rows_.size())
         return;
-    writeLines(appState().settingsPath(), LotterySetLines(rows_[size_t(row)]));
+    writeLines(appState().settingsPath(), lotterySetLines(rows_[size_t(row)]));
     if (frame_) {
         frame_->closeAllWindows();
         frame_->loadLotterySet();
         frame_->openTickets();
     } else {
-        LoadLotterySet(appState(), nullptr);
+        loadLotterySet(appState(), nullptr);
     }
     accept();
 }

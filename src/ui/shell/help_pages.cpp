@@ -28,7 +28,7 @@ const char* const kPages[kHelpTopicCount] = {
     "tickets.html",              // Tickets
     "filters.html",              // Filters
     "filters.html#test",         // TestFilters
-    "delete-drawings.html",      // DeleteDrawings
+    "delete-drawings.html",      // deleteDrawings
     "winning.html",              // CheckWinning
     "winning.html#result",       // WinningResult
     "tickets.html#add-a-ticket", // AddTicket
@@ -38,7 +38,7 @@ const char* const kPages[kHelpTopicCount] = {
 
 } // namespace
 
-std::string HelpPageFor(std::optional<HelpTopic> topic) {
+std::string helpPageFor(std::optional<HelpTopic> topic) {
     if (!topic)
         return kContentsPage;
     if (const char* page = kPages[int(*topic)])
@@ -51,10 +51,10 @@ std::string HelpPageFor(std::optional<HelpTopic> topic) {
     return kContentsPage;
 }
 
-std::vector<std::string> HelpPagesOfWindows() {
+std::vector<std::string> helpPagesOfWindows() {
     std::vector<std::string> pages;
     for (int topic = 0; topic < kHelpTopicCount; ++topic)
-        pages.push_back(HelpPageFor(HelpTopic(topic)));
+        pages.push_back(helpPageFor(HelpTopic(topic)));
     return pages;
 }
 
@@ -62,7 +62,7 @@ std::string helpPageFile(const std::string& page) {
     return page.substr(0, page.find('#'));
 }
 
-std::string MissingManualMessage(const std::string& path) {
+std::string missingManualMessage(const std::string& path) {
     return "The manual page " + path +
            " is missing. Lay out the program folder again (./run or scripts/layout) to "
            "restore the manual.";

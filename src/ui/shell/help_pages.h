@@ -8,20 +8,20 @@
 
 // The player's manual: HTML pages in the "manual" folder of the program folder.
 
-// AppDir + "manual/".
+// appDir + "manual/".
 std::string manualFolder(const std::string& appDir);
 
 inline constexpr const char* kContentsPage = "index.html";
 
 // The page that explains a topic, the contents for none. A page may carry an
 // anchor ("tickets.html#add-a-ticket").
-std::string HelpPageFor(std::optional<HelpTopic> topic);
+std::string helpPageFor(std::optional<HelpTopic> topic);
 
 // Every page the windows open with F1.
-std::vector<std::string> HelpPagesOfWindows();
+std::vector<std::string> helpPagesOfWindows();
 
 // The file of a page: the part before any "#".
 std::string helpPageFile(const std::string& page);
 
 // Said when the manual or one of its pages is not in the program folder.
-std::string MissingManualMessage(const std::string& path);
+std::string missingManualMessage(const std::string& path);

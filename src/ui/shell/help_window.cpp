@@ -132,7 +132,7 @@ bool HelpWindow::showPage(const QString& page) {
     const QString file = page.section('#', 0, 0);
     const QString path = folder_ + file;
     if (!QFileInfo(path).isFile()) {
-        platform().showMessage(QString::fromStdString(MissingManualMessage(localPath(path))));
+        platform().showMessage(QString::fromStdString(missingManualMessage(localPath(path))));
         return false;
     }
     QUrl url = QUrl::fromLocalFile(path);
@@ -172,7 +172,7 @@ void HelpDesk::showContents() {
 
 void HelpDesk::showHelpFor(QWidget* focus) {
     // A dialog without a page of its own gets its owner's.
-    showPage(HelpPageFor(nearestHelpTopic(focus)), focus);
+    showPage(helpPageFor(nearestHelpTopic(focus)), focus);
 }
 
 void HelpDesk::showPage(const std::string& page, QWidget* from) {

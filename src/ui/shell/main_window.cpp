@@ -71,7 +71,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         [this] {
             if (!folders_.shipped.empty())
                 return folders_.shipped;
-            return appState().AppDir.empty() ? executableFolder() : appState().AppDir;
+            return appState().appDir.empty() ? executableFolder() : appState().appDir;
         },
         this);
 
@@ -129,7 +129,7 @@ void MainWindow::buildMenus() {
     sumsItem_ = pageItem(StatsPageKind::Sums);
     statisticsMenu_->addSeparator();
     graphItem_ = addItem(statisticsMenu_, "ShowAnalyzeChart1", "Show Graph...", "Show Stat Graph",
-                        &MainWindow::showStatisticsGraph, QKeySequence("Ctrl+G"));
+                         &MainWindow::showStatisticsGraph, QKeySequence("Ctrl+G"));
 
     ticketsMenu_ = menuBar()->addMenu("Tickets(&T)");
     ticketsMenu_->setObjectName("Tickets1");
@@ -185,7 +185,7 @@ void MainWindow::buildMenus() {
     // Enabled for a game with a results source, as the sources file says when the menu opens.
     drawingsUpdateItem_->setEnabled(false);
     connect(helpMenu_, &QMenu::aboutToShow, this,
-            [this] { drawingsUpdateItem_->setEnabled(CurrentGameHasSource()); });
+            [this] { drawingsUpdateItem_->setEnabled(currentGameHasSource()); });
     helpMenu_->addSeparator();
     webSiteItem_ = addItem(helpMenu_, "WebSite1", "Zarvento For R3O4 Website",
                            "Open Zarvento for R3O4 Website ", &MainWindow::openWebSite);
@@ -256,8 +256,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::runShowSequence() {
     guarded([&] {
-        appState().AppDir = folders_.work.empty() ? executableFolder() : folders_.work;
-        RestoreWindowPlace(*this, kMainWindowPlace);
+        appState().appDir = folders_.work.empty() ? executableFolder() : folders_.work;
+        restoreWindowPlace(*this, kMainWindowPlace);
         loadLotterySet();
         openTickets();
         openStatistics();
@@ -266,7 +266,7 @@ void MainWindow::runShowSequence() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    KeepWindowPlace(*this, kMainWindowPlace);
+    keepWindowPlace(*this, kMainWindowPlace);
     if (graph_ && graph_->isVisible())
         graph_->close();
     // Every child runs its own close handling before the program ends.
@@ -275,7 +275,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::loadLotterySet() {
-    const std::string said = ::LoadLotterySet(appState(), [this](const std::string& caption) {
+    const std::string said = ::loadLotterySet(appState(), [this](const std::string& caption) {
         setWindowTitle(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
     });
     if (!said.empty())
@@ -403,7 +403,7 @@ void MainWindow::openHelp() {
 void MainWindow::updateDrawingsOnline() {
     // The windows show the history the update changes, as for Edit Drawings.
     closeAllWindows();
-    UpdateResults(this, [this] { playsNotice_->say(CheckLoadedGamePlays(appState())); });
+    updateResults(this, [this] { playsNotice_->say(checkLoadedGamePlays(appState())); });
 }
 
 void MainWindow::showPlays(QWidget* over) {

@@ -47,11 +47,11 @@ public:
     // Reads LotterySet.ini into appState() and sets the caption; throws on a short file.
     void loadLotterySet() override;
 
-    // The show sequence of the first show: AppDir, loadLotterySet, Tickets,
+    // The show sequence of the first show: appDir, loadLotterySet, Tickets,
     // Statistics, tickets window to the front. A failing step is shown in the
     // error box and ends the sequence.
     void runShowSequence();
-    // The working folder the show sequence takes as AppDir and the folder of the
+    // The working folder the show sequence takes as appDir and the folder of the
     // shipped manual (each with a trailing '/'); the folder of the executable
     // for both unless set.
     void setFolders(const ProgramFolders& folders) { folders_ = folders; }

@@ -248,7 +248,7 @@ void GraphWindow::buildChart() {
     series_->attachAxis(axisX_);
     series_->attachAxis(axisY_);
     connect(axisX_, &QValueAxis::rangeChanged, this, &GraphWindow::showPointsIn);
-    axisX_->setRange(ChartPageRange(1, 0).min, ChartPageRange(1, 0).max);
+    axisX_->setRange(chartPageRange(1, 0).min, chartPageRange(1, 0).max);
     axisY_->setRange(0, 1);
 
     chartView_ = new ChartView(c);
@@ -289,7 +289,7 @@ void GraphWindow::setUpCross() {
 void GraphWindow::plot(const QStringList& labels, const std::vector<int>& values) {
     values_ = values;
     chartView_->labels = labels;
-    valueRange_ = ChartValueRange(values);
+    valueRange_ = chartValueRange(values);
     page_ = pageCount();
     showPage();
     // The range may not have moved, but the points have.
@@ -298,7 +298,7 @@ void GraphWindow::plot(const QStringList& labels, const std::vector<int>& values
 }
 
 void GraphWindow::showPointsIn(double min, double max) {
-    const PointSpan span = ChartPointsShown({min, max}, int(values_.size()));
+    const PointSpan span = chartPointsShown({min, max}, int(values_.size()));
     if (span == shown_)
         return;
     shown_ = span;
@@ -318,21 +318,21 @@ void GraphWindow::setCaption(const QString& caption, const QString& shows) {
 }
 
 int GraphWindow::pageCount() const {
-    return ChartPageCount(int(values_.size()));
+    return chartPageCount(int(values_.size()));
 }
 
 void GraphWindow::showPage() {
-    const AxisRange x = ChartPageRange(page_, int(values_.size()));
+    const AxisRange x = chartPageRange(page_, int(values_.size()));
     const AxisRange& y = valueRange_;
     axisX_->setRange(x.min, x.max);
     axisY_->setRange(y.min, y.max);
     axisY_->setTickInterval(tickStep(y.max - y.min));
-    pageLabel_->setText(GraphPageText(page_, pageCount()));
+    pageLabel_->setText(graphPageText(page_, pageCount()));
 }
 
 void GraphWindow::zoomBy(double percent) {
     for (QValueAxis* axis : {axisX_, axisY_}) {
-        const AxisRange r = ZoomedRange({axis->min(), axis->max()}, percent);
+        const AxisRange r = zoomedRange({axis->min(), axis->max()}, percent);
         axis->setRange(r.min, r.max);
     }
     axisY_->setTickInterval(tickStep(axisY_->max() - axisY_->min()));
@@ -404,7 +404,7 @@ void GraphWindow::closeGraph() {
 void GraphWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous())
-        KeepWindowPlace(*this, kGraphWindowPlace);
+        keepWindowPlace(*this, kGraphWindowPlace);
 }
 
 void GraphWindow::dressGrid(const QString& caption) {
@@ -419,7 +419,7 @@ void GraphWindow::dressGrid(const QString& caption) {
 }
 
 void GraphWindow::showGraph() {
-    if (!placed_ && RestoreWindowPlace(*this, kGraphWindowPlace))
+    if (!placed_ && restoreWindowPlace(*this, kGraphWindowPlace))
         placed_ = true;
     if (!placed_) {
         placed_ = true;

@@ -33,7 +33,7 @@ public:
     // Replaces series 0 by the points (x = 0, 1, ...) with their labels, on
     // the page of the newest points (the last).
     void plot(const QStringList& labels, const std::vector<int>& values);
-    // The window's caption: `caption`, then what the graph shows (GraphRangeText),
+    // The window's caption: `caption`, then what the graph shows (graphRangeText),
     // which the printed page carries too.
     void setCaption(const QString& caption, const QString& shows);
     void setChartTitle(const QString& title);
@@ -128,6 +128,6 @@ private:
     int page_ = 1;
     std::vector<int> values_; // every point's value, x = its index
     PointSpan shown_;         // the points the series holds
-    AxisRange valueRange_ = ChartValueRange(0, 0); // every page's y range
+    AxisRange valueRange_ = chartValueRange(0, 0); // every page's y range
     bool placed_ = false;
 };

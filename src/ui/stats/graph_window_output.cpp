@@ -34,7 +34,7 @@ void GraphWindow::printChart(QPrinter& printer) {
     if (!painter.begin(&printer))
         throw AppError("Printing failed: the printer could not be started");
     try {
-        const QRect target = ChartPrintRect(printer.width(), printer.height());
+        const QRect target = chartPrintRect(printer.width(), printer.height());
         // What the graph shows, above it: the window's caption names the game
         // and the drawings.
         QFont font("DejaVu Sans");
@@ -88,7 +88,7 @@ void GraphWindow::saveGraph() {
     const QString chosen = platform().saveFileName("Save As", kBitmapFilter);
     if (chosen.isEmpty())
         return;
-    const QString target = BitmapTarget(chosen);
+    const QString target = bitmapTarget(chosen);
     if (QFile::exists(target) && !platform().askYesNo(kReplaceBitmapQuestion, kReplaceBitmapCaption,
                                                       Platform::Icon::Warning))
         return;

@@ -260,14 +260,14 @@ void dressFrequencyGrid(ResultGrid* grid, int digitCount) {
     for (int c = 1; c < m->columnCount(); ++c) {
         const QString title = m->headerData(c, Qt::Horizontal).toString();
         // Pick-3 has no Thousand position.
-        grid->setColumnHidden(c, !FrequencyColumnShown(title, digitCount));
+        grid->setColumnHidden(c, !frequencyColumnShown(title, digitCount));
         if (!title.endsWith(" Skip") || title.endsWith(" Longest Skip") ||
             title.endsWith(" Average Skip"))
             continue;
         std::vector<int> current(size_t(m->rowCount()));
         for (int r = 0; r < m->rowCount(); ++r)
             current[size_t(r)] = m->index(r, c).data().toInt();
-        for (int digit : LongestCurrentSkipDigits(current))
+        for (int digit : longestCurrentSkipDigits(current))
             marked.insert({digit, c});
     }
     if (ColumnColours* colours = coloursOf(grid))

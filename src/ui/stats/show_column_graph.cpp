@@ -6,7 +6,7 @@
 #include "logic/store/result_store.h"
 #include "ui/stats/graph_window.h"
 
-void ShowColumnGraph(GraphWindow& chart, StatsPageKind page, int digitCount,
+void showColumnGraph(GraphWindow& chart, StatsPageKind page, int digitCount,
                      const QString& column) {
     const StatsPageInfo& info = statsPageInfo(page);
     if (!info.graphCaption || !isStoredPage(page))
@@ -15,11 +15,11 @@ void ShowColumnGraph(GraphWindow& chart, StatsPageKind page, int digitCount,
         throw StoreError("The result store is not open.");
     StoreQuery& scratch = resultStore->tmpChartQuery;
     const ColumnSeries series =
-        ReadColumnSeries(*resultStore, storeTable(page, digitCount), column);
-    chart.plot(series.Labels, series.Values);
-    chart.setChartTitle(GraphTitle(info.graphCaption, column));
-    chart.setCaption(info.graphCaption, GraphRangeText(appState().GameName, series.Labels));
-    FillGraphTotals(scratch, GraphTotals(series.Values));
+        readColumnSeries(*resultStore, storeTable(page, digitCount), column);
+    chart.plot(series.labels, series.values);
+    chart.setChartTitle(graphTitle(info.graphCaption, column));
+    chart.setCaption(info.graphCaption, graphRangeText(appState().gameName, series.labels));
+    fillGraphTotals(scratch, graphTotals(series.values));
     chart.dressGrid(column);
     chart.showGraph();
 }

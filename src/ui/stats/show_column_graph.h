@@ -14,4 +14,4 @@ class GraphWindow;
 // which the window's grid lists; and shows the window. Throws StoreError when
 // the store fails (after the points are drawn when "graphtotal" is the
 // trouble) or has no such column, AppError for a page without a graph.
-void ShowColumnGraph(GraphWindow& chart, StatsPageKind page, int digitCount, const QString& column);
+void showColumnGraph(GraphWindow& chart, StatsPageKind page, int digitCount, const QString& column);

@@ -33,7 +33,7 @@ namespace {
 
 // The digit count the analyses work with: Pick-3, or else Pick-4.
 int analysisDigits() {
-    return appState().DigitCount == 3 ? 3 : 4;
+    return appState().digitCount == 3 ? 3 : 4;
 }
 
 QString text(const std::string& s) {
@@ -59,19 +59,19 @@ GridData shownData(ResultGrid* grid) {
 void StatisticsWindow::fillRangeLists() {
     const AppState& state = appState();
     const SharedHistory history =
-        ReadDrawingHistory(GameFolderOf(state).history(), analysisDigits());
+        readDrawingHistory(gameFolderOf(state).history(), analysisDigits());
     if (!history)
         return;
     QStringList dates;
     dates.reserve(qsizetype(history->size()));
-    for (const std::string& date : DrawingDates(*history))
+    for (const std::string& date : drawingDates(*history))
         dates << text(date);
-    const RangeSelection chosen = DefaultRangeSelection(history->size());
+    const RangeSelection chosen = defaultRangeSelection(history->size());
     for (QComboBox* list : {fromList, toList})
         setListTexts(list, dates);
     fromList->setCurrentIndex(chosen.from.value_or(-1));
     toList->setCurrentIndex(chosen.to.value_or(-1));
-    const bool twice = HoldsTwoDrawingsADate(*history);
+    const bool twice = holdsTwoDrawingsADate(*history);
     drawList->setEnabled(twice);
     if (!twice)
         drawList->setCurrentIndex(0);
@@ -89,12 +89,12 @@ RangeChoice StatisticsWindow::rangeChoice() const {
 
 void StatisticsWindow::showSpanText(const RangeChoice& choice) {
     const SharedHistory history =
-        ReadDrawingHistory(GameFolderOf(appState()).history(), analysisDigits());
+        readDrawingHistory(gameFolderOf(appState()).history(), analysisDigits());
     if (!history)
         return spanText->clear();
-    const auto lines = choice.from ? DrawingSpanLines(*history, *choice.from, choice.to)
+    const auto lines = choice.from ? drawingSpanLines(*history, *choice.from, choice.to)
                                    : std::pair<size_t, size_t>{0, 0};
-    spanText->setText(text(SpanText(*history, lines, choice.draw)));
+    spanText->setText(text(::spanText(*history, lines, choice.draw)));
 }
 
 std::tuple<StatsPageKind, int, int, int> StatisticsWindow::refreshKey() const {
@@ -110,18 +110,18 @@ void StatisticsWindow::refresh() {
     showSpanText(choice);
     bool refreshed = false;
     const StatsPageKind page = currentPage();
-    const std::string path = GameFolderOf(appState()).history();
+    const std::string path = gameFolderOf(appState()).history();
     const auto showCount = [this](size_t count) {
-        totalLabel->setText(text(DrawingCountText(count)));
+        totalLabel->setText(text(drawingCountText(count)));
     };
     if (StatsPageView* textView = textPage(page)) {
         if (const auto shown =
-                RefreshStatsPage(page, path, analysisDigits(), choice, range_, showCount))
+                refreshStatsPage(page, path, analysisDigits(), choice, range_, showCount))
             textView->show(*shown);
         return;
     }
     try {
-        refreshed = RefreshAnalyzePage(*analyzeQuery_, page, path, analysisDigits(), choice, range_,
+        refreshed = refreshAnalyzePage(*analyzeQuery_, page, path, analysisDigits(), choice, range_,
                                        showCount);
     } catch (...) {
         // The rows stored before the failure stay; show them dressed.
@@ -153,7 +153,7 @@ void StatisticsWindow::dressActiveGrid() {
     case StatsPageKind::Frequency:
         dressFrequencyGrid(view, analysisDigits());
         listSkipPositions();
-        frequencyChance->show(FrequencyChancePage(NumberFrequencies(range_, analysisDigits()),
+        frequencyChance->show(frequencyChancePage(numberFrequencies(range_, analysisDigits()),
                                                   int(range_.size()), analysisDigits()));
         break;
     default:
@@ -206,12 +206,12 @@ void StatisticsWindow::rangeChanged() {
 void StatisticsWindow::chooseNewest(size_t count) {
     guarded([&] {
         const SharedHistory history =
-            ReadDrawingHistory(GameFolderOf(appState()).history(), analysisDigits());
+            readDrawingHistory(gameFolderOf(appState()).history(), analysisDigits());
         if (!history)
             return;
         if (size_t(fromList->count()) != history->size())
             fillRangeLists();
-        const RangeSelection chosen = LastDrawingsSelection(*history, count);
+        const RangeSelection chosen = lastDrawingsSelection(*history, count);
         fromList->setCurrentIndex(chosen.from.value_or(-1));
         toList->setCurrentIndex(chosen.to.value_or(-1));
         refresh();
@@ -267,7 +267,7 @@ void StatisticsWindow::graphOf(ResultGrid* view, StatsPageKind page) {
     // The drawings' own columns have no graph.
     if (caption == "Date" || caption == "Drawings")
         return;
-    ShowColumnGraph(graph_, page, analysisDigits(), caption);
+    showColumnGraph(graph_, page, analysisDigits(), caption);
 }
 
 void StatisticsWindow::graphBaseColumn() {
@@ -281,7 +281,7 @@ void StatisticsWindow::graphACColumn() {
 void StatisticsWindow::graphSkips() {
     if (!analyzeQuery_ || skipPositionList->currentIndex() < 0)
         return;
-    ShowColumnGraph(graph_, StatsPageKind::Frequency, analysisDigits(),
+    showColumnGraph(graph_, StatsPageKind::Frequency, analysisDigits(),
                     skipPositionList->currentText() + " Skip");
 }
 
@@ -305,7 +305,7 @@ void StatisticsWindow::showGraphOfPage() {
 
 bool StatisticsWindow::showFilterGraph(Filter filter) {
     return guarded([&] {
-        const auto target = FilterGraph(filter);
+        const auto target = filterGraph(filter);
         if (!target)
             throw AppError("No graph for filter " + std::to_string(int(filter)));
         selectPage(target->page);
@@ -322,7 +322,7 @@ void StatisticsWindow::copySelection() {
 
 void StatisticsWindow::exportActiveGrid(int kind) {
     ResultGrid* view = activeGrid();
-    ExportGrid([view] { return shownData(view); }, ExportKind(kind));
+    exportGrid([view] { return shownData(view); }, ExportKind(kind));
 }
 
 void StatisticsWindow::exportToExcel() {

@@ -15,23 +15,23 @@ void StatsGridModel::setGrid(StatsGrid grid) {
     beginResetModel();
     grid_ = std::move(grid);
     marks_.clear();
-    for (const auto& [at, mark] : grid_.Marks)
+    for (const auto& [at, mark] : grid_.marks)
         marks_[at] = mark;
     endResetModel();
 }
 
 int StatsGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(grid_.Rows.size());
+    return parent.isValid() ? 0 : int(grid_.rows.size());
 }
 
 int StatsGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(grid_.Titles.size());
+    return parent.isValid() ? 0 : int(grid_.titles.size());
 }
 
 QVariant StatsGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || size_t(index.row()) >= grid_.Rows.size())
+    if (!index.isValid() || size_t(index.row()) >= grid_.rows.size())
         return {};
-    const QStringList& row = grid_.Rows[size_t(index.row())];
+    const QStringList& row = grid_.rows[size_t(index.row())];
     const auto mark = marks_.find({index.row(), index.column()});
     switch (role) {
     case Qt::DisplayRole:
@@ -60,8 +60,8 @@ QVariant StatsGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant StatsGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < grid_.Titles.size())
-        return grid_.Titles[section];
+        section < grid_.titles.size())
+        return grid_.titles[section];
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -89,7 +89,7 @@ QString markText(CellMark mark) {
     return {};
 }
 
-QString VerdictLines(const std::vector<StatsVerdict>& verdicts) {
+QString verdictLines(const std::vector<StatsVerdict>& verdicts) {
     QStringList lines;
     for (const StatsVerdict& v : verdicts)
         lines << v.text();
@@ -173,19 +173,19 @@ ResultGrid* StatsPageView::activeGrid() const {
 
 void StatsPageView::show(const StatsPage& page) {
     for (size_t i = 0; i < models_.size(); ++i) {
-        models_[i]->setGrid(i < page.Grids.size() ? page.Grids[i] : StatsGrid{});
+        models_[i]->setGrid(i < page.grids.size() ? page.grids[i] : StatsGrid{});
         ResultGrid* grid = grids_[i];
-        grid->setToolTip(models_[i]->grid().Name);
+        grid->setToolTip(models_[i]->grid().name);
         // Each column as wide as its longest title word or its widest cell.
         const QFontMetrics metrics = grid->fontMetrics();
         const QFontMetrics bold(grid->horizontalHeader()->font());
         const StatsGrid& shown = models_[i]->grid();
         QList<int> widths;
-        for (qsizetype c = 0; c < shown.Titles.size(); ++c) {
+        for (qsizetype c = 0; c < shown.titles.size(); ++c) {
             int width = 0;
-            for (const QString& word : shown.Titles[c].split(' '))
+            for (const QString& word : shown.titles[c].split(' '))
                 width = std::max(width, bold.horizontalAdvance(word));
-            for (const QStringList& row : shown.Rows)
+            for (const QStringList& row : shown.rows)
                 if (c < row.size())
                     width = std::max(width, metrics.horizontalAdvance(row[c]) * 11 / 10);
             widths << std::max(36, width + 14);
@@ -198,6 +198,6 @@ void StatsPageView::show(const StatsPage& page) {
         gridsRow_->setStretch(int(i), std::max(total, 1));
         grid->horizontalHeader()->setFixedHeight(3 * grid->fontMetrics().height() + 8);
     }
-    verdicts_->setText(VerdictLines(page.Verdicts));
+    verdicts_->setText(verdictLines(page.verdicts));
     verdicts_->setToolTip(verdicts_->text());
 }

@@ -67,7 +67,7 @@ private:
 };
 
 // The verdict lines of tests, one a line.
-QString VerdictLines(const std::vector<StatsVerdict>& verdicts);
+QString verdictLines(const std::vector<StatsVerdict>& verdicts);
 // The verdicts' label as the pages put it under their grids.
 QLabel* makeVerdictLabel();
 // The legend of the marks: "Above chance", "Below chance", "Longest skip" on their colours.

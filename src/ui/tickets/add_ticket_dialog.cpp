@@ -18,7 +18,7 @@
 namespace {
 
 int gameDigits() {
-    const int d = appState().DigitCount;
+    const int d = appState().digitCount;
     return d == 3 || d == 4 ? d : 0;
 }
 
@@ -86,7 +86,7 @@ void AddTicketDialog::addTicket() {
         platform().showMessage(ticket.message);
         return;
     }
-    list_.append(GameFolderOf(appState()), ticket.line);
+    list_.append(gameFolderOf(appState()), ticket.line);
     accept();
 }
 

@@ -141,7 +141,7 @@ std::shared_ptr<const PrizeTable> CheckWinningPage::prizeTable() const {
     // A table that cannot be read is the player's to correct: the check says
     // so instead of pricing with nothing.
     const AppState& state = appState();
-    auto table = FindPrizeTable(prizeFolder(state.AppDir), state.GameName);
+    auto table = findPrizeTable(prizeFolder(state.appDir), state.gameName);
     return table ? std::make_shared<const PrizeTable>(std::move(*table)) : nullptr;
 }
 
@@ -151,7 +151,7 @@ void CheckWinningPage::showPage() {
     if (!listShown_) {
         listShown_ = true;
         guarded([&] {
-            const std::string path = listPath(TicketTable::CheckWinning, GameFolderOf(appState()));
+            const std::string path = listPath(TicketTable::CheckWinning, gameFolderOf(appState()));
             if (currentGameDigits() && fileExists(path)) {
                 list_.show(readLines(path));
             } else {
@@ -165,13 +165,13 @@ void CheckWinningPage::showPage() {
     // opened, each with its number; the check takes the chosen line by position.
     const QStringList dates = spanDates_();
     const AppState& state = appState();
-    const auto history = ReadDrawingHistory(GameFolderOf(state).history(), state.DigitCount);
+    const auto history = readDrawingHistory(gameFolderOf(state).history(), state.digitCount);
     QStringList items;
     items.reserve(dates.size());
     for (qsizetype i = 0; i < dates.size(); ++i)
         items << (history && size_t(i) < history->size()
-                      ? QString::fromLatin1(DrawingChoiceText((*history)[size_t(i)].Date.text(),
-                                                              (*history)[size_t(i)].NumberText))
+                      ? QString::fromLatin1(drawingChoiceText((*history)[size_t(i)].date.text(),
+                                                              (*history)[size_t(i)].numberText))
                       : dates[i]);
     setListTexts(drawingList_, items);
     std::shared_ptr<const PrizeTable> table;
@@ -190,11 +190,11 @@ void CheckWinningPage::showPage() {
 
 void CheckWinningPage::showDrawingNumber() {
     const AppState& state = appState();
-    const auto history = ReadDrawingHistory(GameFolderOf(state).history(), state.DigitCount);
+    const auto history = readDrawingHistory(gameFolderOf(state).history(), state.digitCount);
     const int index = drawingList_->currentIndex();
     if (!history || index < 0 || size_t(index) >= history->size())
         return;
-    drawingNumberLabel_->setText(QString::fromLatin1((*history)[size_t(index)].NumberText));
+    drawingNumberLabel_->setText(QString::fromLatin1((*history)[size_t(index)].numberText));
 }
 
 void CheckWinningPage::checkWinning() {
@@ -204,29 +204,29 @@ void CheckWinningPage::checkWinning() {
         platform().showMessage("Select a drawing to check the tickets against.");
         return;
     }
-    const auto history = ReadDrawingHistory(GameFolderOf(state).history(), state.DigitCount);
+    const auto history = readDrawingHistory(gameFolderOf(state).history(), state.digitCount);
     if (!history || size_t(index) >= history->size()) {
         platform().showMessage("The selected drawing is no longer in the drawing history.");
         return;
     }
-    RequireDrawings(GameFolderOf(state).history(), *history, size_t(index), size_t(index) + 1,
-                    state.DigitCount);
+    requireDrawings(gameFolderOf(state).history(), *history, size_t(index), size_t(index) + 1,
+                    state.digitCount);
     const DrawingRecord& drawing = (*history)[size_t(index)];
-    const std::string checkPath = listPath(TicketTable::CheckWinning, GameFolderOf(state));
+    const std::string checkPath = listPath(TicketTable::CheckWinning, gameFolderOf(state));
     const Lines tickets = fileExists(checkPath) ? readLines(checkPath) : Lines{};
     const WinningCheckResult result =
-        CheckWinningTickets(tickets, drawing.Date.text(), drawing.NumberText, state.DigitCount);
-    std::string report = WinningCheckReport(result, state.DigitCount) + "\n";
+        checkWinningTickets(tickets, drawing.date.text(), drawing.numberText, state.digitCount);
+    std::string report = winningCheckReport(result, state.digitCount) + "\n";
     const auto table = prizeTable();
     const auto play = playChooser_->play();
     if (!play)
         report += "Prizes: the stake is not dollars and cents, such as 0.50.\n";
-    else if (const auto problem = table ? PlayProblem(*table, *play) : std::nullopt)
+    else if (const auto problem = table ? playProblem(*table, *play) : std::nullopt)
         report += "Prizes: " + *problem + "\n";
     else
         report +=
-            WinningPrizeReport(CheckWinningPrizes(tickets, drawing.Date.text(), drawing.NumberText,
-                                                  state.DigitCount, table.get(), *play));
+            winningPrizeReport(checkWinningPrizes(tickets, drawing.date.text(), drawing.numberText,
+                                                  state.digitCount, table.get(), *play));
     auto* dialog = new WinningResultDialog(QString::fromLatin1(report), this);
     dialog->open();
 }

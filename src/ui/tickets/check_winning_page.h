@@ -50,5 +50,5 @@ private:
     PlayChooser* playChooser_ = nullptr;
     QAction* saveItem_ = nullptr;
     QAction* deleteItem_ = nullptr;
-    bool listShown_ = false; // the grid shows CheckWinningTickets.Tkt
+    bool listShown_ = false; // the grid shows checkWinningTickets.Tkt
 };

@@ -134,7 +134,7 @@ QChart* netChart(const DollarBacktest& test) {
 
 DollarTestDialog::DollarTestDialog(const DollarBacktest& test, const QString& report,
                                    QWidget* parent)
-    : QDialog(parent), csv_(QString::fromLatin1(BacktestCsv(test))) {
+    : QDialog(parent), csv_(QString::fromLatin1(backtestCsv(test))) {
     setObjectName("frmDollarTest");
     setHelpTopic(this, HelpTopic::TestFilters);
     setWindowTitle("Test in Dollars");

@@ -58,12 +58,12 @@ void MoneyPanel::refresh() {
     std::optional<PrizeTable> table;
     QString problem;
     try {
-        if (!state.GameName.empty())
-            table = FindPrizeTable(prizeFolder(state.AppDir), state.GameName);
+        if (!state.gameName.empty())
+            table = findPrizeTable(prizeFolder(state.appDir), state.gameName);
     } catch (const std::exception& e) {
         problem = QString::fromLocal8Bit(e.what());
     }
-    chooser_->setTable(table ? &*table : nullptr, state.DigitCount == 4 ? 4 : 3);
+    chooser_->setTable(table ? &*table : nullptr, state.digitCount == 4 ? 4 : 3);
     showFigures();
     if (!problem.isEmpty()) {
         figures_->setText(problem);
@@ -80,7 +80,7 @@ void MoneyPanel::showFigures() {
 void MoneyPanel::makePrizeTable() {
     const AppState& state = appState();
     auto* dialog =
-        new PrizeTableDialog(state.GameName, currentGameDigits(), prizeFolder(state.AppDir), this);
+        new PrizeTableDialog(state.gameName, currentGameDigits(), prizeFolder(state.appDir), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] { guarded([&] { refresh(); }); });
     dialog->open();
@@ -96,7 +96,7 @@ void MoneyPanel::showFiguresText() {
     }
     std::optional<PrizeTable> table;
     try {
-        table = FindPrizeTable(prizeFolder(state.AppDir), state.GameName);
+        table = findPrizeTable(prizeFolder(state.appDir), state.gameName);
         if (!table) {
             figures_->setText("No prize table for this game: cost and odds need one.");
             makeTable_->show();
@@ -107,14 +107,14 @@ void MoneyPanel::showFiguresText() {
             figures_->setText("The stake is not dollars and cents, such as 0.50.");
             return;
         }
-        if (const auto problem = PlayProblem(*table, *play)) {
+        if (const auto problem = playProblem(*table, *play)) {
             figures_->setText(QString::fromStdString(*problem));
             return;
         }
-        const std::string path = listPath(TicketTable::Tickets, GameFolderOf(state));
+        const std::string path = listPath(TicketTable::Tickets, gameFolderOf(state));
         const ListTickets list =
-            TicketsOfLines(fileExists(path) ? readLines(path) : Lines{}, digits);
-        odds_ = ComputeListOdds(table->current(), digits, *play, list.tickets);
+            ticketsOfLines(fileExists(path) ? readLines(path) : Lines{}, digits);
+        odds_ = computeListOdds(table->current(), digits, *play, list.tickets);
         QString text = QString::fromStdString(
             "Cost: " + dollarText(odds_->cost) + " a drawing\n" +
             "Chance: " + fractionText(odds_->chance()) + " (" + oneInText(odds_->chance()) + ")\n" +

@@ -12,7 +12,7 @@ class QComboBox;
 // The play type and the stake a list is priced at: the play types the money
 // library offers for the game (wagersOf), and the stakes it offers for the
 // chosen one under the game's prize table (offeredStakes). A player may type
-// another stake, which PlayProblem then answers as not offered.
+// another stake, which playProblem then answers as not offered.
 class PlayChooser : public QWidget {
     Q_OBJECT
 public:

@@ -30,14 +30,14 @@ struct LoadedPlays {
 
 LoadedPlays loadPlays() {
     const AppState& state = appState();
-    LoadedPlays loaded{PlayGameOf(state.AppDir, state.GameName, state.DigitCount), {}, {}};
-    const GameFolder folder = GameFolderOf(state);
+    LoadedPlays loaded{playGameOf(state.appDir, state.gameName, state.digitCount), {}, {}};
+    const GameFolder folder = gameFolderOf(state);
     if (!folder.isGame())
         return loaded;
     // Drawings added since the last check are shown with the rest.
-    CheckGamePlays(folder, loaded.game);
-    loaded.ledger = ReadPlayLedger(folder.plays(), state.DigitCount);
-    if (const SharedHistory history = ReadDrawingHistory(folder.history(), state.DigitCount))
+    checkGamePlays(folder, loaded.game);
+    loaded.ledger = readPlayLedger(folder.plays(), state.digitCount);
+    if (const SharedHistory history = readDrawingHistory(folder.history(), state.digitCount))
         loaded.history = *history;
     return loaded;
 }
@@ -116,16 +116,16 @@ void PlaysWindow::showEvent(QShowEvent* event) {
 
 void PlaysWindow::refresh(int selectId) {
     const LoadedPlays loaded = loadPlays();
-    fill(plays_, PlaysGrid(loaded.ledger, loaded.history, loaded.game));
+    fill(plays_, playsGrid(loaded.ledger, loaded.history, loaded.game));
     totalLabel_->setText(
-        QString::fromLocal8Bit(PlaysTotalText(loaded.ledger, loaded.history, loaded.game)));
+        QString::fromLocal8Bit(playsTotalText(loaded.ledger, loaded.history, loaded.game)));
     int row = 0;
     for (size_t i = 0; i < loaded.ledger.plays.size(); ++i)
         if (loaded.ledger.plays[i].id == selectId)
             row = int(i);
     if (loaded.ledger.plays.empty()) {
         playsGrid_->setCurrentRowNumber(0);
-        fill(drawings_, PlayDrawingsGrid({}, loaded.history, loaded.game));
+        fill(drawings_, playDrawingsGrid({}, loaded.history, loaded.game));
     } else {
         playsGrid_->setCurrentRowNumber(row + 1);
     }
@@ -144,18 +144,18 @@ int PlaysWindow::chosenId() const {
 
 void PlaysWindow::showChosenPlay() {
     const AppState& state = appState();
-    const GameFolder folder = GameFolderOf(state);
+    const GameFolder folder = gameFolderOf(state);
     const int id = chosenId();
     if (!folder.isGame() || id == 0) {
         drawings_->removeRows(0, drawings_->rowCount());
         return;
     }
-    const PlayGame game = PlayGameOf(state.AppDir, state.GameName, state.DigitCount);
-    const PlayLedger ledger = ReadPlayLedger(folder.plays(), state.DigitCount);
-    const SharedHistory history = ReadDrawingHistory(folder.history(), state.DigitCount);
+    const PlayGame game = playGameOf(state.appDir, state.gameName, state.digitCount);
+    const PlayLedger ledger = readPlayLedger(folder.plays(), state.digitCount);
+    const SharedHistory history = readDrawingHistory(folder.history(), state.digitCount);
     for (const SavedPlay& play : ledger.plays)
         if (play.id == id)
-            fill(drawings_, PlayDrawingsGrid(play, history ? *history : DrawingHistory{}, game));
+            fill(drawings_, playDrawingsGrid(play, history ? *history : DrawingHistory{}, game));
 }
 
 void PlaysWindow::removePlay() {
@@ -166,13 +166,13 @@ void PlaysWindow::removePlay() {
                              "Remove Play", Platform::Icon::Warning))
         return;
     const AppState& state = appState();
-    RemovePlay(GameFolderOf(state).plays(), state.DigitCount, id);
+    ::removePlay(gameFolderOf(state).plays(), state.digitCount, id);
     refresh();
 }
 
 void PlaysWindow::printPlays() {
-    printLinesOnPaper(GridPrintLines(playsGrid_->gridData()), 2, "Plays",
-                      PrintFooterTitle(appState().GameName, platform().now()));
+    printLinesOnPaper(gridPrintLines(playsGrid_->gridData()), 2, "Plays",
+                      printFooterTitle(appState().gameName, platform().now()));
 }
 
 void PlaysWindow::exportToExcel() {

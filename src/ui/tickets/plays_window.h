@@ -36,8 +36,8 @@ private:
     QStandardItemModel* plays_;
     QStandardItemModel* drawings_;
     QLabel* totalLabel_;      // PlaysTotal
-    ResultGrid* playsGrid_;   // PlaysGrid
-    ResultGrid* drawingGrid_; // PlayDrawingsGrid
+    ResultGrid* playsGrid_;   // playsGrid
+    ResultGrid* drawingGrid_; // playDrawingsGrid
     QPushButton* removeButton_;
     QPushButton* printButton_;
     QPushButton* excelButton_;

@@ -46,7 +46,7 @@ PrintDialog::PrintDialog(const WindowHost& host, QWidget* owner) : QDialog(owner
 
     // The list starts at what the printer's paper takes; until the player
     // picks another number, the paper chosen when printing decides.
-    const int digits = std::max(3, appState().DigitCount);
+    const int digits = std::max(3, appState().digitCount);
     perLineList_ = numberList("ComboBox1", kMaxPerLine,
                               defaultTicketsPerLine(printCellColumns(0, size_t(2 * digits - 1))));
     groupLinesCheck_ = named(new QCheckBox("Line Group:"), "CheckBox1");
@@ -120,11 +120,11 @@ void PrintDialog::enableTitle() {
 }
 
 void PrintDialog::print() {
-    printTicketsOnPaper(GameFolderOf(appState()), options());
+    printTicketsOnPaper(gameFolderOf(appState()), options());
 }
 
 void PrintDialog::preview() {
-    previewTicketsOnPaper(this, GameFolderOf(appState()), options());
+    previewTicketsOnPaper(this, gameFolderOf(appState()), options());
 }
 
 void PrintDialog::cancel() {

@@ -69,11 +69,11 @@ void PrizeTableDialog::save() {
         rows.push_back({kinds[size_t(r)], text(1), text(2), text(3)});
     }
     const PrizeTable table =
-        PrizeTableFromRows(gameName_, digitCount_, fromEdit_->text().toStdString(), rows);
+        prizeTableFromRows(gameName_, digitCount_, fromEdit_->text().toStdString(), rows);
     const std::string source = sourceEdit_->text().trimmed().toStdString();
     const Lines comments{"# " + gameName_ + ": made in the program's prize editor on " +
-                             DrawingDateText(platform().now().date()) + ".",
+                             drawingDateText(platform().now().date()) + ".",
                          "# Figures read from: " + (source.empty() ? "not said" : source) + "."};
-    SavePrizeTable(NewPrizeTablePath(folder_, gameName_), table, comments);
+    savePrizeTable(newPrizeTablePath(folder_, gameName_), table, comments);
     accept();
 }

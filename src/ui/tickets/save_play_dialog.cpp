@@ -25,11 +25,11 @@ SavePlayDialog::SavePlayDialog(QWidget* parent) : QDialog(parent) {
     setHelpTopic(this, HelpTopic::Plays);
     setWindowTitle("Save as Play");
     const AppState& state = appState();
-    const GameFolder folder = GameFolderOf(state);
-    game_ = PlayGameOf(state.AppDir, state.GameName, state.DigitCount);
+    const GameFolder folder = gameFolderOf(state);
+    game_ = playGameOf(state.appDir, state.gameName, state.digitCount);
     if (fileExists(folder.tickets()))
         list_ = readLines(folder.tickets());
-    if (const SharedHistory history = ReadDrawingHistory(folder.history(), state.DigitCount))
+    if (const SharedHistory history = readDrawingHistory(folder.history(), state.digitCount))
         history_ = *history;
 
     listLabel_ = new QLabel(
@@ -40,7 +40,7 @@ SavePlayDialog::SavePlayDialog(QWidget* parent) : QDialog(parent) {
     listLabel_->setObjectName("PlayListLabel");
     typeList_ = new QComboBox(this);
     typeList_->setObjectName("PlayTypeList");
-    for (Wager w : wagersOf(state.DigitCount))
+    for (Wager w : wagersOf(state.digitCount))
         typeList_->addItem(wagerName(w), int(w));
     stakeList_ = new QComboBox(this);
     stakeList_->setObjectName("StakeList");
@@ -68,7 +68,7 @@ SavePlayDialog::SavePlayDialog(QWidget* parent) : QDialog(parent) {
     drawList_ = new QComboBox(this);
     drawList_->setObjectName("DrawList");
     drawList_->addItems({"All draws", "Midday", "Evening"});
-    drawList_->setEnabled(GameDrawsTwice(history_, state.GameName));
+    drawList_->setEnabled(gameDrawsTwice(history_, state.gameName));
 
     auto* nextRow = new QHBoxLayout;
     nextRow->addWidget(nextCountButton_);
@@ -130,7 +130,7 @@ void SavePlayDialog::savePlay() {
         stake = parseMoney(stakeList_->currentText().trimmed().toStdString());
         if (!stake)
             return say("Stake: type dollars and cents, for example 0.50.");
-        if (const auto problem = PlayProblem(*game_.table, Play{wager, *stake}))
+        if (const auto problem = playProblem(*game_.table, Play{wager, *stake}))
             return say(QString::fromStdString(*problem));
     }
     PlayCover cover;
@@ -150,16 +150,16 @@ void SavePlayDialog::savePlay() {
     }
     SavedPlay play;
     try {
-        play = NewSavedPlay(list_, wager, stake, cover, platform().now().date(), history_,
-                            state.DigitCount);
+        play = newSavedPlay(list_, wager, stake, cover, platform().now().date(), history_,
+                            state.digitCount);
     } catch (const AppError& e) {
         return say(QString::fromLocal8Bit(e.what()));
     }
-    const GameFolder folder = GameFolderOf(state);
-    play.id = AddPlay(folder.plays(), state.DigitCount, play);
-    savedText_ = SavedPlayText(play, history_, game_);
+    const GameFolder folder = gameFolderOf(state);
+    play.id = addPlay(folder.plays(), state.digitCount, play);
+    savedText_ = savedPlayText(play, history_, game_);
     // A play of dates already drawn is checked at once.
-    if (const std::string line = CheckLoadedGamePlays(state); !line.empty())
+    if (const std::string line = checkLoadedGamePlays(state); !line.empty())
         savedText_ += "\n" + line;
     accept();
 }

@@ -22,8 +22,8 @@ const char* const kOpenTitle = "Load  From File";
 int currentGameDigits() {
     const AppState& state = appState();
     const bool game =
-        GameFolderOf(state).isGame() && (state.DigitCount == 3 || state.DigitCount == 4);
-    return game ? state.DigitCount : 0;
+        gameFolderOf(state).isGame() && (state.digitCount == 3 || state.digitCount == 4);
+    return game ? state.digitCount : 0;
 }
 
 TicketListView::TicketListView(TicketListKeeper& list, QWidget* parent)
@@ -64,14 +64,14 @@ void TicketListView::save() {
     const QString chosen = platform().saveFileName(kSaveTitle, kTicketFilter);
     if (chosen.isEmpty())
         return;
-    list_.saveTo(GameFolderOf(appState()), localPath(ticketSavePath(chosen)));
+    list_.saveTo(gameFolderOf(appState()), localPath(ticketSavePath(chosen)));
 }
 
 void TicketListView::load() {
     const QString chosen = platform().openFileName(kOpenTitle, kTicketFilter);
     if (chosen.isEmpty())
         return;
-    list_.load(GameFolderOf(appState()), localPath(chosen));
+    list_.load(gameFolderOf(appState()), localPath(chosen));
 }
 
 void TicketListView::deleteCurrent() {
@@ -81,5 +81,5 @@ void TicketListView::deleteCurrent() {
     if (!platform().askYesNo("Delete Current Line Now?", "Information",
                              Platform::Icon::Information))
         return;
-    list_.deleteLine(GameFolderOf(appState()), grid_->currentRowNumber());
+    list_.deleteLine(gameFolderOf(appState()), grid_->currentRowNumber());
 }

@@ -150,7 +150,7 @@ void TicketsWindow::runShowSequence() {
             return;
         // The price panel's play types and stakes come from the game's prize table.
         ticketPane_->moneyPanel()->refresh();
-        const GameFolder game = GameFolderOf(appState());
+        const GameFolder game = gameFolderOf(appState());
         // 3. The game's last digit selection. A file the window cannot use is set
         // aside, or, when even that fails, never written over on closing.
         selectionRestored_ = guarded([&] {
@@ -180,7 +180,7 @@ void TicketsWindow::runCloseHandling() {
     // read a file must not replace it with its empty controls.
     if (selectionRestored_)
         guarded([&] {
-            writeSelectionFile(GameFolderOf(appState()).selection(), digitGrid_->selection(digits));
+            writeSelectionFile(gameFolderOf(appState()).selection(), digitGrid_->selection(digits));
         });
     if (filtersRestored_)
         guarded([&] { filterPane_->saveFiltersOnClose(); });

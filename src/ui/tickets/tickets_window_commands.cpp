@@ -73,8 +73,8 @@ void TicketsWindow::build() {
             else
                 advanceProgress(done);
         };
-    const BuildOutcome out = BuildTickets(digitGrid_->selection(digits), GameFolderOf(appState()),
-                                          ticketList_, progress);
+    const BuildOutcome out = ::buildTickets(digitGrid_->selection(digits), gameFolderOf(appState()),
+                                            ticketList_, progress);
     if (!out.built())
         platform().showMessage(out.message);
 }
@@ -134,7 +134,7 @@ void TicketsWindow::checkWinning() {
 }
 
 void TicketsWindow::addToCheckList() {
-    checkList_.takeTicketList(GameFolderOf(appState()));
+    checkList_.takeTicketList(gameFolderOf(appState()));
     pages_->setCurrentWidget(checkPage_);
 }
 

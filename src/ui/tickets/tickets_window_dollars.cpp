@@ -16,17 +16,16 @@
 #include "ui/tickets/ticket_list_view.h"
 #include "ui/tickets/tickets_window.h"
 
-void TicketsWindow::testInDollars(const std::string& from, const std::string& to,
-                                  DrawChoice draw) {
+void TicketsWindow::testInDollars(const std::string& from, const std::string& to, DrawChoice draw) {
     const AppState& state = appState();
     const int digits = currentGameDigits();
     if (!digits)
         return;
-    const auto table = FindPrizeTable(prizeFolder(state.AppDir), state.GameName);
+    const auto table = findPrizeTable(prizeFolder(state.appDir), state.gameName);
     if (!table) {
         platform().showMessage(
-            QString::fromLocal8Bit("The game \"" + state.GameName + "\" has no prize table in " +
-                                   prizeFolder(state.AppDir) + ": a test in dollars needs one."));
+            QString::fromLocal8Bit("The game \"" + state.gameName + "\" has no prize table in " +
+                                   prizeFolder(state.appDir) + ": a test in dollars needs one."));
         return;
     }
     const auto play = ticketPane_->moneyPanel()->chooser()->play();
@@ -35,30 +34,30 @@ void TicketsWindow::testInDollars(const std::string& from, const std::string& to
                                "as 0.50.");
         return;
     }
-    if (const auto problem = PlayProblem(*table, *play)) {
+    if (const auto problem = playProblem(*table, *play)) {
         platform().showMessage(QString::fromStdString(*problem));
         return;
     }
-    const std::string path = GameFolderOf(state).history();
-    const SharedHistory history = ReadDrawingHistory(path, digits);
+    const std::string path = gameFolderOf(state).history();
+    const SharedHistory history = readDrawingHistory(path, digits);
     DrawingHistory span;
     if (history)
-        for (size_t line : DrawLines(*history, DrawingSpanLines(*history, from, to), draw))
+        for (size_t line : drawLines(*history, drawingSpanLines(*history, from, to), draw))
             span.push_back((*history)[line]);
     if (span.empty()) {
         platform().showMessage("The span of Delete Drawings holds no drawing to test.");
         return;
     }
-    const std::string listFile = listPath(TicketTable::Tickets, GameFolderOf(state));
+    const std::string listFile = listPath(TicketTable::Tickets, gameFolderOf(state));
     const ListTickets list =
-        TicketsOfLines(fileExists(listFile) ? readLines(listFile) : Lines{}, digits);
+        ticketsOfLines(fileExists(listFile) ? readLines(listFile) : Lines{}, digits);
     if (list.tickets.empty()) {
         platform().showMessage("The ticket list is empty: build or load tickets to test.");
         return;
     }
     const DollarBacktest test =
-        RunDollarBacktest(*table, *play, list.tickets, span, kDollarTestLists, kDollarTestSeed);
-    std::string report = BacktestReport(test, state.GameName);
+        runDollarBacktest(*table, *play, list.tickets, span, kDollarTestLists, kDollarTestSeed);
+    std::string report = backtestReport(test, state.gameName);
     if (!list.notTickets.empty())
         report += list.notTickets.size() == 1
                       ? std::string("1 line of the list is not a ticket and was not played.\n")

@@ -45,9 +45,9 @@ TypeTicketsDialog::TypeTicketsDialog(TicketListKeeper& list, QWidget* parent)
 }
 
 void TypeTicketsDialog::addTickets() {
-    const int digits = appState().DigitCount;
+    const int digits = appState().digitCount;
     const TypedTickets typed =
-        ParseTypedTickets(textEdit_->toPlainText().toLatin1().toStdString(), digits);
+        parseTypedTickets(textEdit_->toPlainText().toLatin1().toStdString(), digits);
     QStringList problems;
     for (size_t i = 0; i < typed.notTickets.size() && i < kNamedPieces; ++i)
         problems << QString::fromLatin1(typed.notTickets[i]);
@@ -60,6 +60,6 @@ void TypeTicketsDialog::addTickets() {
         problemLabel_->show();
         return;
     }
-    list_.append(GameFolderOf(appState()), typed.tickets);
+    list_.append(gameFolderOf(appState()), typed.tickets);
     accept();
 }

@@ -74,10 +74,10 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(QPen(crossColour(), 1, crossPen));
-    const QPointF top = mapToScene(QPoint(cross.X, plot.top()));
-    const QPointF bottom = mapToScene(QPoint(cross.X, plot.bottom()));
-    const QPointF left = mapToScene(QPoint(plot.left(), cross.Y));
-    const QPointF right = mapToScene(QPoint(plot.right(), cross.Y));
+    const QPointF top = mapToScene(QPoint(cross.x, plot.top()));
+    const QPointF bottom = mapToScene(QPoint(cross.x, plot.bottom()));
+    const QPointF left = mapToScene(QPoint(plot.left(), cross.y));
+    const QPointF right = mapToScene(QPoint(plot.right(), cross.y));
     painter->drawLine(top, bottom);
     painter->drawLine(left, right);
     painter->restore();

@@ -50,9 +50,9 @@ DateField::DateField(QWidget* parent) : QWidget(parent) {
 }
 
 QDate DateField::date() const {
-    return ParseDrawingDate(edit_->text().trimmed().toStdString());
+    return parseDrawingDate(edit_->text().trimmed().toStdString());
 }
 
 void DateField::setDate(const QDate& date) {
-    edit_->setText(QString::fromStdString(DrawingDateText(date)));
+    edit_->setText(QString::fromStdString(drawingDateText(date)));
 }

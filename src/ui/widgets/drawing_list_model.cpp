@@ -18,7 +18,7 @@ QVariant DrawingListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
     const DrawingRecord& record = (*history_)[size_t(index.row())];
-    return QString::fromLatin1(index.column() == 0 ? record.Date.text() : record.NumberText);
+    return QString::fromLatin1(index.column() == 0 ? record.date.text() : record.numberText);
 }
 
 QVariant DrawingListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -65,7 +65,7 @@ void openInstalledPrinter(QPrinter& printer, const QString& name) {
 
 PrintOptions printOptionsForPaper(QPrinter& printer, const Lines& tickets,
                                   const PrintOptions& options) {
-    return PrintOptionsForPaper(options, tickets, uprightArea(printer), measurePrintFont(printer));
+    return printOptionsForPaper(options, tickets, uprightArea(printer), measurePrintFont(printer));
 }
 
 int defaultTicketsPerLine(int cellColumns) {
@@ -76,13 +76,13 @@ int defaultTicketsPerLine(int cellColumns) {
         if (!info.isNull())
             printer.setPrinterName(info.printerName());
     }
-    return TicketsPerLineThatFit(cellColumns, uprightArea(printer), measurePrintFont(printer));
+    return ticketsPerLineThatFit(cellColumns, uprightArea(printer), measurePrintFont(printer));
 }
 
 PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLines) {
-    const PrintDocument document = ReadPrintDocument(printFile, headingLines);
+    const PrintDocument document = readPrintDocument(printFile, headingLines);
     const PrintFit fit =
-        ChoosePrintFit(document.widestColumns(), uprightArea(printer), measurePrintFont(printer));
+        choosePrintFit(document.widestColumns(), uprightArea(printer), measurePrintFont(printer));
     printer.setPageOrientation(fit.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     // The font's hinting at its final size can add a little to the measured
     // advance; the widest line as drawn decides the last step.
@@ -94,7 +94,7 @@ PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLi
             widest = std::max(widest, metrics.horizontalAdvance(line));
     if (widest > printer.width())
         font.setPointSizeF(fit.pointSize * printer.width() / widest * 0.998);
-    return {font, PaginatePrint(document, std::max(1, fit.linesPerPage - kPrintFooterLines))};
+    return {font, paginatePrint(document, std::max(1, fit.linesPerPage - kPrintFooterLines))};
 }
 
 void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines,
@@ -121,7 +121,7 @@ void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines,
             baseline += metrics.lineSpacing();
         }
         painter.drawText(QPointF(0, printer.height() - metrics.descent()),
-                         PrintPageFooter(footerTitle, page, pages));
+                         printPageFooter(footerTitle, page, pages));
     }
     if (!painter.end())
         throw AppError(kPrintFailed);
@@ -153,23 +153,23 @@ bool printTicketsOnPaper(const GameFolder& game, const PrintOptions& options) {
     openInstalledPrinter(printer, name);
     printer.setDocName("print.txt");
     const QDateTime now = platform().now();
-    const Lines tickets = ReadTicketsToPrint(game);
+    const Lines tickets = readTicketsToPrint(game);
     if (!platform().setUpPrinter(printer))
         return false;
     const std::string path =
-        BuildPrintFile(game, tickets, printOptionsForPaper(printer, tickets, options), now);
+        buildPrintFile(game, tickets, printOptionsForPaper(printer, tickets, options), now);
     paintPrintFile(printer, readLines(path), printHeadingLines(options),
-                   PrintFooterTitle(appState().GameName, now));
+                   printFooterTitle(appState().gameName, now));
     return true;
 }
 
 void previewTicketsOnPaper(QWidget* owner, const GameFolder& game, const PrintOptions& options) {
     const QDateTime now = platform().now();
-    const Lines tickets = ReadTicketsToPrint(game);
+    const Lines tickets = readTicketsToPrint(game);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("print.txt");
     PrintOptions forPaper = printOptionsForPaper(printer, tickets, options);
-    Lines printFile = readLines(BuildPrintFile(game, tickets, forPaper, now));
+    Lines printFile = readLines(buildPrintFile(game, tickets, forPaper, now));
     QPrintPreviewDialog previewDialog(&printer, owner);
     previewDialog.setWindowTitle("Print to paper");
     QObject::connect(&previewDialog, &QPrintPreviewDialog::paintRequested, &previewDialog,
@@ -181,10 +181,10 @@ void previewTicketsOnPaper(QWidget* owner, const GameFolder& game, const PrintOp
                              if (settled.perLine != forPaper.perLine) {
                                  forPaper = settled;
                                  printFile =
-                                     readLines(BuildPrintFile(game, tickets, forPaper, now));
+                                     readLines(buildPrintFile(game, tickets, forPaper, now));
                              }
                              paintPrintFile(*target, printFile, printHeadingLines(options),
-                                            PrintFooterTitle(appState().GameName, now));
+                                            printFooterTitle(appState().gameName, now));
                          });
                      });
     previewDialog.exec();

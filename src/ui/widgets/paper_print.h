@@ -22,7 +22,7 @@ QString chooseInstalledPrinter();
 // text when that printer is no longer there.
 void openInstalledPrinter(QPrinter& printer, const QString& name);
 
-// `options` with K settled for the printer's paper (PrintOptionsForPaper).
+// `options` with K settled for the printer's paper (printOptionsForPaper).
 PrintOptions printOptionsForPaper(QPrinter& printer, const Lines& tickets,
                                   const PrintOptions& options);
 // The K a line of `cellColumns`-column cells takes by default on the paper of
@@ -46,7 +46,7 @@ PrintPlan planPrintFile(QPrinter& printer, const Lines& printFile, int headingLi
 void paintPrintFile(QPrinter& printer, const Lines& printFile, int headingLines,
                     const QString& footerTitle = {});
 
-// A grid's lines (GridPrintLines) on the printer the program prints on: with no
+// A grid's lines (gridPrintLines) on the printer the program prints on: with no
 // printer installed, shows kNoPrinter; otherwise the print dialog, then the
 // pages, the first `headingLines` heading each. True when the pages were sent.
 bool printLinesOnPaper(const Lines& lines, int headingLines, const QString& docName,

@@ -126,5 +126,5 @@ void ResultGrid::copySelected() {
 }
 
 void ResultGrid::exportTo(ExportKind kind) {
-    ExportGrid([this] { return gridData(); }, kind);
+    exportGrid([this] { return gridData(); }, kind);
 }

@@ -35,7 +35,7 @@ public:
     // "Copy Selected ": the selected rows to the clipboard as plain text,
     // comma-separated values and HTML.
     void copySelected();
-    // "Save To Excel" / "Save To Txt": ExportGrid of the whole grid.
+    // "Save To Excel" / "Save To Txt": exportGrid of the whole grid.
     void exportTo(ExportKind kind);
 
 private:

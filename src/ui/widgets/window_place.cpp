@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
-bool RestoreWindowPlace(QWidget& window, const std::string& name) {
-    const std::optional<WindowPlace> place = ReadWindowPlace(appState().AppDir, name);
+bool restoreWindowPlace(QWidget& window, const std::string& name) {
+    const std::optional<WindowPlace> place = readWindowPlace(appState().appDir, name);
     if (!place)
         return false;
     const QRect rect(place->x, place->y, place->width, place->height);
@@ -25,14 +25,15 @@ bool RestoreWindowPlace(QWidget& window, const std::string& name) {
     return true;
 }
 
-void KeepWindowPlace(const QWidget& window, const std::string& name) {
-    if (appState().AppDir.empty())
+void keepWindowPlace(const QWidget& window, const std::string& name) {
+    if (appState().appDir.empty())
         return;
     const QRect normal = window.isMaximized() ? window.normalGeometry() : window.geometry();
     if (!normal.isValid())
         return;
     // The frame's corner, as move() takes it.
     const QPoint corner = window.isMaximized() ? normal.topLeft() : window.pos();
-    SaveWindowPlace(appState().AppDir, name,
-                    {corner.x(), corner.y(), normal.width(), normal.height(), window.isMaximized()});
+    saveWindowPlace(
+        appState().appDir, name,
+        {corner.x(), corner.y(), normal.width(), normal.height(), window.isMaximized()});
 }

@@ -7,7 +7,7 @@ class QWidget;
 // Puts a top-level window where it stood when last closed (the program
 // folder's window places), when that place is still on a screen; answers
 // whether it did.
-bool RestoreWindowPlace(QWidget& window, const std::string& name);
+bool restoreWindowPlace(QWidget& window, const std::string& name);
 
 // Keeps the window's place for the next time it opens.
-void KeepWindowPlace(const QWidget& window, const std::string& name);
+void keepWindowPlace(const QWidget& window, const std::string& name);

@@ -8,7 +8,7 @@ TEST(DrawingDate, ReadsMonthDayYearWithOrWithoutZerosAndWritesTheHistorysForm) {
     struct Case {
         const char* text;
         QDate day;           // invalid: refused
-        const char* written; // DrawingDateText of the day
+        const char* written; // drawingDateText of the day
     } cases[] = {
         {"7/4/2006", QDate(2006, 7, 4), "7/4/2006"},
         {"07/04/2006", QDate(2006, 7, 4), "7/4/2006"},
@@ -34,11 +34,11 @@ TEST(DrawingDate, ReadsMonthDayYearWithOrWithoutZerosAndWritesTheHistorysForm) {
         {"", {}, ""},
     };
     for (const Case& c : cases) {
-        const QDate day = ParseDrawingDate(c.text);
+        const QDate day = parseDrawingDate(c.text);
         EXPECT_EQ(day, c.day) << c.text;
         if (c.day.isValid()) {
-            EXPECT_EQ(DrawingDateText(day), c.written) << c.text;
-            EXPECT_EQ(ParseDrawingDate(DrawingDateText(day)), day) << c.text;
+            EXPECT_EQ(drawingDateText(day), c.written) << c.text;
+            EXPECT_EQ(parseDrawingDate(drawingDateText(day)), day) << c.text;
         }
     }
 }
@@ -86,5 +86,5 @@ TEST(DrawingDate, ResultFileForms) {
         {"", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ParseResultDate(WithIsoMonthDates(c.field), 2026), c.day) << c.field;
+        EXPECT_EQ(parseResultDate(withIsoMonthDates(c.field), 2026), c.day) << c.field;
 }

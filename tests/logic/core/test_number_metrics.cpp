@@ -22,11 +22,11 @@ TEST(NumberMetrics, WorkedValues) {
         {{4, 5, 4}, 2, 1, 5, 4, 13, 8, 5, 1, 2, 2, 2},
     };
     for (const auto& c : cases) {
-        const NumberMetrics m = ComputeNumberMetrics(c.d, int(c.d.size()));
+        const NumberMetrics m = computeNumberMetrics(c.d, int(c.d.size()));
         const std::array<long long, 11> got{
-            m.SmallNumberCount, m.BigNumberCount,    m.MaxNumber,    m.MinNumber,
-            m.NumberSum,        m.SmallNumberSum,    m.BigNumberSum, m.OddNumberCount,
-            m.EvenNumberCount,  m.DifferentNumCount, m.ACValue};
+            m.smallNumberCount, m.bigNumberCount,    m.maxNumber,    m.minNumber,
+            m.numberSum,        m.smallNumberSum,    m.bigNumberSum, m.oddNumberCount,
+            m.evenNumberCount,  m.differentNumCount, m.acValue};
         const std::array<long long, 11> want{c.small, c.big,       c.max,    c.min,
                                              c.sum,   c.smallSum,  c.bigSum, c.odd,
                                              c.even,  c.different, c.ac};
@@ -36,28 +36,28 @@ TEST(NumberMetrics, WorkedValues) {
 
 TEST(NumberMetrics, PositionsCountFromTheGamesLastDigit) {
     const std::vector<int> p3{1, 2, 3}, p4{4, 5, 6, 7};
-    EXPECT_EQ((std::array{Hundred(p3, 3), Ten(p3, 3), Units(p3, 3)}), (std::array{1, 2, 3}));
-    EXPECT_EQ((std::array{Thousand(p4), Hundred(p4, 4), Ten(p4, 4), Units(p4, 4)}),
+    EXPECT_EQ((std::array{hundred(p3, 3), ten(p3, 3), units(p3, 3)}), (std::array{1, 2, 3}));
+    EXPECT_EQ((std::array{thousand(p4), hundred(p4, 4), ten(p4, 4), units(p4, 4)}),
               (std::array{4, 5, 6, 7}));
-    EXPECT_EQ(Thousand(p3), 1); // the Thousand test takes d1 whatever the length
+    EXPECT_EQ(thousand(p3), 1); // the Thousand test takes d1 whatever the length
     const std::vector<int> shortList{7};
-    EXPECT_EQ(Units(shortList, 3), 0);
-    EXPECT_EQ(MaxNumber({}), 0);
+    EXPECT_EQ(units(shortList, 3), 0);
+    EXPECT_EQ(maxNumber({}), 0);
 }
 
 TEST(NumberMetrics, ValuesAboveNineCompareAsNumbers) {
     const std::vector<int> d{12, 1};
-    EXPECT_EQ(BigNumberCount(d), 1);
-    EXPECT_EQ(BigNumberSum(d), 12);
-    EXPECT_EQ(EvenNumberCount(d), 1);
-    EXPECT_EQ(ACValue(d), 1);
+    EXPECT_EQ(bigNumberCount(d), 1);
+    EXPECT_EQ(bigNumberSum(d), 12);
+    EXPECT_EQ(evenNumberCount(d), 1);
+    EXPECT_EQ(acValue(d), 1);
     // Sums do not wrap, and wide differences count once each.
     const std::vector<int> wide{2147483647, 1, 2147483647, -2147483647 - 1};
-    EXPECT_EQ(NumberSum(wide), 2147483647LL * 2 + 1 - 2147483648LL);
-    EXPECT_EQ(BigNumberSum(wide), 2147483647LL * 2);
-    EXPECT_EQ(ACValue(wide), 4);                          // 0, 2147483646, 4294967295, 2147483649
-    EXPECT_EQ(ACValue(std::vector<int>{70, 1, 1, 3}), 4); // 0, 2, 67, 69
-    EXPECT_EQ(DifferentNumCount(wide), 3);
+    EXPECT_EQ(numberSum(wide), 2147483647LL * 2 + 1 - 2147483648LL);
+    EXPECT_EQ(bigNumberSum(wide), 2147483647LL * 2);
+    EXPECT_EQ(acValue(wide), 4);                          // 0, 2147483646, 4294967295, 2147483649
+    EXPECT_EQ(acValue(std::vector<int>{70, 1, 1, 3}), 4); // 0, 2, 67, 69
+    EXPECT_EQ(differentNumCount(wide), 3);
 }
 
 namespace {
@@ -72,11 +72,11 @@ template <class F> std::map<int, int> histogram(int digits, F field) {
         std::vector<int> d(static_cast<size_t>(digits), 0);
         for (int k = digits - 1, v = n; k >= 0; --k, v /= 10)
             d[size_t(k)] = v % 10;
-        const NumberMetrics m = ComputeNumberMetrics(d, digits);
+        const NumberMetrics m = computeNumberMetrics(d, digits);
         // The invariants hold for every number.
-        EXPECT_EQ(m.SmallNumberCount + m.BigNumberCount, digits);
-        EXPECT_EQ(m.OddNumberCount + m.EvenNumberCount, digits);
-        EXPECT_EQ(m.SmallNumberSum + m.BigNumberSum, m.NumberSum);
+        EXPECT_EQ(m.smallNumberCount + m.bigNumberCount, digits);
+        EXPECT_EQ(m.oddNumberCount + m.evenNumberCount, digits);
+        EXPECT_EQ(m.smallNumberSum + m.bigNumberSum, m.numberSum);
         ++counts[field(m)];
     }
     return counts;
@@ -85,8 +85,8 @@ template <class F> std::map<int, int> histogram(int digits, F field) {
 } // namespace
 
 TEST(NumberMetrics, FullEnumerationCounts) {
-    auto ac = [](const NumberMetrics& m) { return m.ACValue; };
-    auto different = [](const NumberMetrics& m) { return m.DifferentNumCount; };
+    auto ac = [](const NumberMetrics& m) { return m.acValue; };
+    auto different = [](const NumberMetrics& m) { return m.differentNumCount; };
     EXPECT_EQ(histogram(3, ac), (std::map<int, int>{{1, 10}, {2, 390}, {3, 600}}));
     EXPECT_EQ(histogram(4, ac),
               (std::map<int, int>{{1, 10}, {2, 630}, {3, 1008}, {4, 4896}, {5, 2016}, {6, 1440}}));

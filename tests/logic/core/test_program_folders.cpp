@@ -62,18 +62,26 @@ TEST(ProgramFolders, LaidOutStaysInstalledMovesToTheDataFolderAndAChoiceWins) {
     const Case cases[] = {
         {t.root + "laid/", "", env, t.root + "laid/", t.root + "laid/"},
         {t.root + "usr/bin/", "", env, data, t.root + "usr/share/zarvento/"},
-        {t.root + "usr/bin", "", {t.root + "home", t.root + "xdg", ""}, t.root + "xdg/zarvento/",
+        {t.root + "usr/bin",
+         "",
+         {t.root + "home", t.root + "xdg", ""},
+         t.root + "xdg/zarvento/",
          t.root + "usr/share/zarvento/"},
         // A relative data home is not one.
-        {t.root + "usr/bin/", "", {t.root + "home", "xdg", ""}, data, t.root + "usr/share/zarvento/"},
-        {t.root + "usr/bin/", t.root + "mine", env, t.root + "mine/", t.root + "usr/share/zarvento/"},
+        {t.root + "usr/bin/",
+         "",
+         {t.root + "home", "xdg", ""},
+         data,
+         t.root + "usr/share/zarvento/"},
+        {t.root + "usr/bin/", t.root + "mine", env, t.root + "mine/",
+         t.root + "usr/share/zarvento/"},
         {t.root + "laid/", t.root + "mine/", env, t.root + "mine/", t.root + "laid/"},
         // A build folder, without a manual anywhere, is its own working folder.
         {t.root + "build/", "", env, t.root + "build/", t.root + "build/"},
     };
     QDir().mkpath(QString::fromStdString(t.root + "build"));
     for (const Case& c : cases) {
-        const ProgramFolders f = ChooseProgramFolders(c.program, c.chosen, c.env);
+        const ProgramFolders f = chooseProgramFolders(c.program, c.chosen, c.env);
         EXPECT_EQ(f.work, c.work) << c.program << " " << c.chosen;
         EXPECT_EQ(f.shipped, c.shipped) << c.program << " " << c.chosen;
     }
@@ -81,7 +89,7 @@ TEST(ProgramFolders, LaidOutStaysInstalledMovesToTheDataFolderAndAChoiceWins) {
         // A laid-out folder the player cannot write to is not used.
         QFile::setPermissions(QString::fromStdString(t.root + "laid"),
                               QFile::ReadOwner | QFile::ExeOwner);
-        EXPECT_EQ(ChooseProgramFolders(t.root + "laid/", "", env).work, data);
+        EXPECT_EQ(chooseProgramFolders(t.root + "laid/", "", env).work, data);
         QFile::setPermissions(QString::fromStdString(t.root + "laid"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -99,7 +107,7 @@ TEST(ProgramFolders, TheFirstStartCopiesTheShippedFilesAndNeverReplacesOne) {
     t.put("share/prizes/VA Pick 3.txt", "va");
     t.put("work/prizes/VA Pick 3.txt", "corrected");
     const ProgramFolders folders{t.root + "work/", t.root + "share/"};
-    FillWorkingFolder(folders);
+    fillWorkingFolder(folders);
     EXPECT_EQ(t.bytes("work/prizes/NJ Pick-3.txt"), "nj");
     EXPECT_EQ(t.bytes("work/prizes/VA Pick 3.txt"), "corrected");
     EXPECT_EQ(t.bytes("work/LotterySet.ini"), "Demo Pick-3\r\n3\r\n");
@@ -110,14 +118,14 @@ TEST(ProgramFolders, TheFirstStartCopiesTheShippedFilesAndNeverReplacesOne) {
 
     // Later starts keep what the player changed.
     t.put("work/LotterySet.ini", "Demo Pick-4\r\n4\r\n");
-    FillWorkingFolder(folders);
+    fillWorkingFolder(folders);
     EXPECT_EQ(t.bytes("work/LotterySet.ini"), "Demo Pick-4\r\n4\r\n");
     EXPECT_FALSE(fileExists(t.root + "work/LotterySet.ini.part"));
 
     // A working folder that cannot be made is named.
     t.put("file");
     try {
-        FillWorkingFolder({t.root + "file/work/", t.root + "share/"});
+        fillWorkingFolder({t.root + "file/work/", t.root + "share/"});
         ADD_FAILURE() << "no error";
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find(t.root + "file/work/DATA/"), std::string::npos)
@@ -135,7 +143,8 @@ TEST(ProgramFolders, APackagedStartOffersEachLaidOutFolderOnceAndCopiesThePlayer
     t.put("share/DATA/Demo_Pick-3.dat", "shipped demo");
     t.put("share/DATA/Demo_Pick-4.dat", "shipped demo 4");
     // A link may lead anywhere: it is not followed.
-    QFile::link(QString::fromStdString(t.root + "share"), QString::fromStdString(t.root + "laid/away"));
+    QFile::link(QString::fromStdString(t.root + "share"),
+                QString::fromStdString(t.root + "laid/away"));
     const FolderEnvironment env{t.root + "home", "", t.root + "config"};
     const std::string work = t.root + "home/.local/share/zarvento/";
     const ProgramFolders installed{work, t.root + "share/"};
@@ -143,7 +152,7 @@ TEST(ProgramFolders, APackagedStartOffersEachLaidOutFolderOnceAndCopiesThePlayer
 
     // Each laid-out program notes its folder when it starts; a build folder is not one.
     for (const char* folder : {"laid/", "laid/../laid", "other/", "bare/", "build/"})
-        PrepareWorkingFolder({t.root + folder, t.root + folder}, env);
+        prepareWorkingFolder({t.root + folder, t.root + folder}, env);
     EXPECT_EQ(readLines(t.root + "config/zarvento/program-folders"),
               (Lines{t.root + "laid/", t.root + "other/", t.root + "bare/"}));
     EXPECT_TRUE(ui.questions().isEmpty());
@@ -151,9 +160,10 @@ TEST(ProgramFolders, APackagedStartOffersEachLaidOutFolderOnceAndCopiesThePlayer
     // The packaged program asks about the two with settings: yes to one, no to the other.
     t.put("home/.local/share/zarvento/DATA/Demo_Pick-3.dat", "played with");
     ui.yesNoAnswers = {true, false};
-    PrepareWorkingFolder(installed, env);
+    prepareWorkingFolder(installed, env);
     ASSERT_EQ(ui.questions().size(), 2);
-    EXPECT_TRUE(ui.questions()[0].contains(QString::fromStdString("\"" + t.root + "laid/\" there?")));
+    EXPECT_TRUE(
+        ui.questions()[0].contains(QString::fromStdString("\"" + t.root + "laid/\" there?")));
     EXPECT_EQ(ui.messages(), QStringList{QString::fromStdString(
                                  "5 files copied from \"" + t.root + "laid/\" to \"" + work +
                                  "\". 1 file was already there and kept.")});
@@ -168,6 +178,6 @@ TEST(ProgramFolders, APackagedStartOffersEachLaidOutFolderOnceAndCopiesThePlayer
         EXPECT_FALSE(pathExists(work + own)) << own;
 
     // Asked once: the next start asks nothing.
-    PrepareWorkingFolder(installed, env);
+    prepareWorkingFolder(installed, env);
     EXPECT_EQ(ui.questions().size(), 2);
 }

@@ -62,7 +62,7 @@ TEST(GridExport, AsksForTheFileAndProtectsAnExistingOne) {
     };
 
     // Cancel: nothing asked, nothing read.
-    EXPECT_TRUE(ExportGrid(grid, ExportKind::Text).isEmpty());
+    EXPECT_TRUE(exportGrid(grid, ExportKind::Text).isEmpty());
     ASSERT_EQ(f.ui.fileAsks.size(), 1u);
     EXPECT_TRUE(f.ui.fileAsks[0].save);
     EXPECT_EQ(f.ui.fileAsks[0].title, "Save As");
@@ -71,14 +71,14 @@ TEST(GridExport, AsksForTheFileAndProtectsAnExistingOne) {
 
     // A new file is written without a question.
     f.ui.fileAnswers = {chosen};
-    EXPECT_EQ(ExportGrid(grid, ExportKind::Text), QString::fromStdString(target));
+    EXPECT_EQ(exportGrid(grid, ExportKind::Text), QString::fromStdString(target));
     EXPECT_TRUE(f.ui.questions().isEmpty());
     EXPECT_EQ(f.bytes(target), "ID\tTickets\r\n1\t0 0 1\r\n2\t0 0 2\r\n3\t0 0 3\r\n");
 
     // No to the question: the old file stays.
     f.put(target, "old");
     f.ui.fileAnswers = {chosen};
-    EXPECT_TRUE(ExportGrid(grid, ExportKind::Text).isEmpty());
+    EXPECT_TRUE(exportGrid(grid, ExportKind::Text).isEmpty());
     ASSERT_EQ(f.ui.shown.size(), 1u);
     EXPECT_EQ(f.ui.shown[0].text, replaceQuestion(QString::fromStdString(target)));
     EXPECT_EQ(f.ui.shown[0].caption, "Tip!");
@@ -89,7 +89,7 @@ TEST(GridExport, AsksForTheFileAndProtectsAnExistingOne) {
     f.put(target, std::string(1000, 'x'));
     f.ui.fileAnswers = {chosen};
     f.ui.yesNoAnswers = {true};
-    ExportGrid(grid, ExportKind::Text);
+    exportGrid(grid, ExportKind::Text);
     EXPECT_EQ(f.bytes(target), "ID\tTickets\r\n1\t0 0 1\r\n2\t0 0 2\r\n3\t0 0 3\r\n");
 }
 

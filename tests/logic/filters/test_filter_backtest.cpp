@@ -13,7 +13,7 @@ namespace {
 DrawingHistory historyOf(const std::vector<std::string>& lines, int digits = 3) {
     DrawingHistory h;
     for (const auto& line : lines)
-        h.push_back(ParseDrawingLine(line, digits));
+        h.push_back(parseDrawingLine(line, digits));
     return h;
 }
 
@@ -46,7 +46,7 @@ std::vector<std::string> removedNumbers(const BackTestResult& r) {
 
 TEST(FilterBackTest, CountsWhatEachFilterAndTheSetKeep) {
     // Number Sum 0-27 keeps every drawing, Hundred 7 keeps none.
-    const BackTestResult all = BackTestFilters(with({{8, "0-27"}, {1, "7"}}), kHistory, 3);
+    const BackTestResult all = backTestFilters(with({{8, "0-27"}, {1, "7"}}), kHistory, 3);
     EXPECT_EQ(all.drawings, 5u);
     EXPECT_EQ(all.filters, (std::vector<int>{1, 8}));
     EXPECT_EQ(all.keptBy(8), 5u);
@@ -56,7 +56,7 @@ TEST(FilterBackTest, CountsWhatEachFilterAndTheSetKeep) {
 
     // Max Number 0-8 removes 9 9 1; Different Num Count 3 removes 5 5 5, 9 9 1,
     // 4 4 8 and 0 0 0: 9 9 1 is removed by both, named in run order.
-    const BackTestResult two = BackTestFilters(with({{13, "3"}, {6, "0-8"}}), kHistory, 3);
+    const BackTestResult two = backTestFilters(with({{13, "3"}, {6, "0-8"}}), kHistory, 3);
     EXPECT_EQ(two.keptBy(6), 4u);
     EXPECT_EQ(two.keptBy(13), 1u);
     EXPECT_EQ(two.keptBySet, 1u);
@@ -67,13 +67,13 @@ TEST(FilterBackTest, CountsWhatEachFilterAndTheSetKeep) {
 
     // Two drawings on the To date: both are in the span.
     const BackTestResult toSecond =
-        BackTestFilters(with({{13, "3"}}, "1/1/2020", "1/2/2020"), kHistory, 3);
+        backTestFilters(with({{13, "3"}}, "1/1/2020", "1/2/2020"), kHistory, 3);
     EXPECT_EQ(toSecond.drawings, 3u);
     EXPECT_EQ(toSecond.keptBySet, 1u);
     EXPECT_EQ(removedNumbers(toSecond),
               (std::vector<std::string>{"1/1/2020 0 0 7", "1/2/2020 5 5 5"}));
     // A From date that no line has chooses nothing.
-    EXPECT_EQ(BackTestFilters(with({{13, "3"}}, "9/9/2020", "1/2/2020"), kHistory, 3).drawings, 0u);
+    EXPECT_EQ(backTestFilters(with({{13, "3"}}, "9/9/2020", "1/2/2020"), kHistory, 3).drawings, 0u);
 }
 
 // The drawings a span holds, worked out by hand on the history above: Hundred 7
@@ -100,7 +100,7 @@ TEST(FilterBackTest, SpansWorkedByHand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.to);
-        const BackTestResult r = BackTestFilters(with({{1, "7"}}, c.from, c.to), kHistory, 3);
+        const BackTestResult r = backTestFilters(with({{1, "7"}}, c.from, c.to), kHistory, 3);
         EXPECT_EQ(r.drawings, c.span.size());
         EXPECT_EQ(removedNumbers(r), c.span);
     }
@@ -111,13 +111,13 @@ TEST(FilterBackTest, TheNewestDrawingsOfTheFile) {
     folder.setHistory({"1/1/2020 0 0 7", "1/2/2020 5 5 5", "1/2/2020 1 2 3", "1/3/2020 9 9 1",
                        "1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"});
     const std::string path = folder.path(folder.historyRelative());
-    const BackTestResult three = BackTestNewest(with({{1, "7"}}), path, 3, 3);
+    const BackTestResult three = backTestNewest(with({{1, "7"}}), path, 3, 3);
     EXPECT_EQ(removedNumbers(three),
               (std::vector<std::string>{"1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"}));
     EXPECT_EQ(three.from, "1/4/2020");
     EXPECT_EQ(three.to, "1/5/2020");
-    EXPECT_EQ(BackTestNewest(with({{1, "7"}}), path, 3).drawings, 7u); // fewer than 100: all
-    EXPECT_EQ(BackTestNewest(with({{1, "7"}}), folder.path("DATA/none.dat"), 3).drawings, 0u);
+    EXPECT_EQ(backTestNewest(with({{1, "7"}}), path, 3).drawings, 7u); // fewer than 100: all
+    EXPECT_EQ(backTestNewest(with({{1, "7"}}), folder.path("DATA/none.dat"), 3).drawings, 0u);
 }
 
 // Of a game drawn twice a day, the newest drawings of the chosen draw alone; the
@@ -139,13 +139,13 @@ TEST(FilterBackTest, TheNewestDrawingsOfOneDraw) {
     for (const auto& c : cases) {
         FilterControls controls = with({{1, "7"}});
         controls.draw = c.draw;
-        EXPECT_EQ(removedNumbers(BackTestNewest(controls, path, 3, c.newest)), c.drawings);
+        EXPECT_EQ(removedNumbers(backTestNewest(controls, path, 3, c.newest)), c.drawings);
     }
     FilterControls evening = with({{1, "7"}}, "1/2/2020", "1/5/2020");
     evening.draw = DrawChoice::Evening;
-    EXPECT_EQ(removedNumbers(BackTestFilters(evening, kHistory, 3)),
+    EXPECT_EQ(removedNumbers(backTestFilters(evening, kHistory, 3)),
               (std::vector<std::string>{"1/2/2020 1 2 3", "1/4/2020 0 0 0"}));
-    EXPECT_EQ(CollectDeleteDrawings(kHistory, "1/2/2020", "1/5/2020", 3, DrawChoice::Midday),
+    EXPECT_EQ(collectDeleteDrawings(kHistory, "1/2/2020", "1/5/2020", 3, DrawChoice::Midday),
               (std::vector<std::vector<int>>{{5, 5, 5}, {9, 9, 1}, {4, 4, 8}, {1, 1, 1}}));
 }
 
@@ -163,12 +163,12 @@ TEST(FilterBackTest, DecidesAsTheFilterRunDoesOnTheSameNumbers) {
         const FilterControls c =
             with({{0, "1-8"}, {1, "0-6"}, {3, "2-9"}, {8, "6-20"}, {11, "0 1 2"}, {14, "1-5"}},
                  "d20", "d280");
-        const BackTestResult r = BackTestFilters(c, history, digits);
+        const BackTestResult r = backTestFilters(c, history, digits);
         Lines numbers;
-        for (const auto& d : DrawingSpan(history, c.from, c.to))
-            numbers.push_back(d.NumberText);
-        const FilterSetResult built = BuildFilterSet(c, "", digits);
-        const Lines kept = FilterTickets(built.set, numbers, digits);
+        for (const auto& d : drawingSpan(history, c.from, c.to))
+            numbers.push_back(d.numberText);
+        const FilterSetResult built = buildFilterSet(c, "", digits);
+        const Lines kept = filterTickets(built.set, numbers, digits);
         EXPECT_EQ(r.drawings, numbers.size());
         EXPECT_EQ(r.keptBySet, kept.size()) << digits;
         EXPECT_EQ(r.removed.size(), numbers.size() - kept.size());
@@ -178,14 +178,14 @@ TEST(FilterBackTest, DecidesAsTheFilterRunDoesOnTheSameNumbers) {
             FilterSet one;
             one.checked[size_t(r.filters[t])] = true;
             one.allowed[size_t(r.filters[t])] = built.set.allowed[size_t(r.filters[t])];
-            EXPECT_EQ(r.kept[t], FilterTickets(one, numbers, digits).size())
+            EXPECT_EQ(r.kept[t], filterTickets(one, numbers, digits).size())
                 << digits << " " << r.filters[t];
         }
     }
 }
 
 TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
-    const BackTestResult bad = BackTestFilters(with({{6, "y"}, {3, "x"}}), kHistory, 3);
+    const BackTestResult bad = backTestFilters(with({{6, "y"}, {3, "x"}}), kHistory, 3);
     EXPECT_EQ(bad.formatError,
               "Units: Format error! Use numbers and ranges separated by blanks, for example 1-3 7");
     EXPECT_EQ(bad.drawings, 0u);
@@ -193,26 +193,26 @@ TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
 
     // Delete Drawings would remove its whole span: it is left out and said so.
     const BackTestResult dd =
-        BackTestFilters(with({{kDeleteDrawingsFilter, ""}, {8, "0-27"}}), kHistory, 3);
+        backTestFilters(with({{kDeleteDrawingsFilter, ""}, {8, "0-27"}}), kHistory, 3);
     EXPECT_TRUE(dd.deleteDrawingsLeftOut);
     EXPECT_EQ(dd.filters, std::vector<int>{8});
     EXPECT_EQ(dd.keptBySet, 5u);
 
     const DrawingHistory broken =
         historyOf({"1/1/2020 1 2 3", "1/2/2020 1 x 3", "1/3/2020 1 2", "1/4/2020 4 5 6"});
-    EXPECT_THROW(BackTestFilters(with({{8, "0-27"}}, "1/1/2020", "1/2/2020"), broken, 3),
+    EXPECT_THROW(backTestFilters(with({{8, "0-27"}}, "1/1/2020", "1/2/2020"), broken, 3),
                  ConvertError);
     // A drawing too short for a checked position filter is refused as well.
-    EXPECT_THROW(BackTestFilters(with({{3, "0-9"}}, "1/3/2020", "1/4/2020"), broken, 3),
+    EXPECT_THROW(backTestFilters(with({{3, "0-9"}}, "1/3/2020", "1/4/2020"), broken, 3),
                  ConvertError);
     // Drawings outside the span are never read.
-    EXPECT_EQ(BackTestFilters(with({{3, "0-9"}}, "1/4/2020", "1/4/2020"), broken, 3).keptBySet, 1u);
+    EXPECT_EQ(backTestFilters(with({{3, "0-9"}}, "1/4/2020", "1/4/2020"), broken, 3).keptBySet, 1u);
     // From the file, a broken line of the span is named with the file and its line.
     ProgramFolder folder;
     folder.setHistory({"1/1/2020 1 2 3", "1/2/2020 1 x 3", "1/3/2020 4 5 6"});
     const std::string path = folder.path(folder.historyRelative());
     try {
-        BackTestNewest(with({{8, "0-27"}}), path, 3);
+        backTestNewest(with({{8, "0-27"}}), path, 3);
         FAIL() << "a broken drawing was tested";
     } catch (const ConvertError& e) {
         EXPECT_NE(std::string(e.what()).find(folder.historyRelative()), std::string::npos)
@@ -221,31 +221,31 @@ TEST(FilterBackTest, FormatErrorsAndDrawingsThatAreNotNumbers) {
             << e.what();
     }
     // A format error comes first, as Filters Now! gives it.
-    EXPECT_EQ(BackTestNewest(with({{8, "x"}}), path, 3).formatError,
+    EXPECT_EQ(backTestNewest(with({{8, "x"}}), path, 3).formatError,
               "Number Sum: Format error! Use numbers and ranges separated by blanks, for example "
               "10-17 20");
-    EXPECT_EQ(BackTestNewest(with({{8, "0-27"}}), path, 3, 1).keptBySet, 1u);
+    EXPECT_EQ(backTestNewest(with({{8, "0-27"}}), path, 3, 1).keptBySet, 1u);
 }
 
 TEST(FilterBackTest, ShortFiguresAndReport) {
-    EXPECT_EQ(BackTestKeptText(27, 30), "27/30");
+    EXPECT_EQ(backTestKeptText(27, 30), "27/30");
     // Beside a filter, in the room of 999/999: beyond it, the whole percent kept.
-    EXPECT_EQ(BackTestFigure(27, 30), "27/30");
-    EXPECT_EQ(BackTestFigure(998, 999), "998/999");
-    EXPECT_EQ(BackTestFigure(26831, 26832), "99%");
-    EXPECT_EQ(BackTestFigure(1000, 1000), "100%");
-    EXPECT_EQ(BackTestFigure(7, 1000), "0%");
+    EXPECT_EQ(backTestFigure(27, 30), "27/30");
+    EXPECT_EQ(backTestFigure(998, 999), "998/999");
+    EXPECT_EQ(backTestFigure(26831, 26832), "99%");
+    EXPECT_EQ(backTestFigure(1000, 1000), "100%");
+    EXPECT_EQ(backTestFigure(7, 1000), "0%");
     const struct {
         size_t kept, drawings;
         bool much;
     } cases[] = {{30, 30, false}, {20, 30, false}, {19, 30, true}, {0, 0, false},
                  {2, 3, false},   {1, 3, true},    {0, 1, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(BackTestRemovesMuch(c.kept, c.drawings), c.much) << c.kept << "/" << c.drawings;
+        EXPECT_EQ(backTestRemovesMuch(c.kept, c.drawings), c.much) << c.kept << "/" << c.drawings;
 
     const BackTestResult r =
-        BackTestFilters(with({{13, "3"}, {6, "0-8"}, {kDeleteDrawingsFilter, ""}}), kHistory, 3);
-    EXPECT_EQ(BackTestReport(r), "Drawings tested: 1/2/2020 to 1/4/2020, 5 drawings\n"
+        backTestFilters(with({{13, "3"}, {6, "0-8"}, {kDeleteDrawingsFilter, ""}}), kHistory, 3);
+    EXPECT_EQ(backTestReport(r), "Drawings tested: 1/2/2020 to 1/4/2020, 5 drawings\n"
                                  "\n"
                                  "Filter                Kept\n"
                                  "Max Number            4/5\n"
@@ -268,13 +268,13 @@ TEST(FilterBackTest, ShortFiguresAndReport) {
                                  "1/4/2020\t4 4 8\tDifferent Num Count\n"
                                  "1/4/2020\t0 0 0\tDifferent Num Count\n");
     // 40% of the combinations and 41% of the drawings: no edge; far apart: an edge either way.
-    EXPECT_NE(EdgeVerdict(410, 1000, 400, 1000).find("no edge"), std::string::npos);
-    EXPECT_NE(EdgeVerdict(450, 1000, 400, 1000).find("more of the drawings than chance"),
+    EXPECT_NE(edgeVerdict(410, 1000, 400, 1000).find("no edge"), std::string::npos);
+    EXPECT_NE(edgeVerdict(450, 1000, 400, 1000).find("more of the drawings than chance"),
               std::string::npos);
-    EXPECT_NE(EdgeVerdict(350, 1000, 400, 1000).find("fewer of the drawings"), std::string::npos);
-    EXPECT_NE(EdgeVerdict(0, 0, 400, 1000).find("nothing can be said"), std::string::npos);
-    const BackTestResult none = BackTestFilters(with({}), kHistory, 3);
-    EXPECT_EQ(BackTestReport(none), "Drawings tested: 1/2/2020 to 1/4/2020, 5 drawings\n\n"
+    EXPECT_NE(edgeVerdict(350, 1000, 400, 1000).find("fewer of the drawings"), std::string::npos);
+    EXPECT_NE(edgeVerdict(0, 0, 400, 1000).find("nothing can be said"), std::string::npos);
+    const BackTestResult none = backTestFilters(with({}), kHistory, 3);
+    EXPECT_EQ(backTestReport(none), "Drawings tested: 1/2/2020 to 1/4/2020, 5 drawings\n\n"
                                     "No filter with a range is checked.\n\n"
                                     "No drawing would have been removed.\n");
 }

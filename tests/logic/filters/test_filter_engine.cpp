@@ -36,22 +36,22 @@ FilterControls with(std::initializer_list<std::pair<int, std::string>> filters) 
 
 Lines run(const FilterControls& c, const Lines& tickets, int digits = 3,
           const std::string& history = "") {
-    const FilterSetResult built = BuildFilterSet(c, history, digits);
+    const FilterSetResult built = buildFilterSet(c, history, digits);
     EXPECT_EQ(built.formatError, "");
-    return FilterTickets(built.set, tickets, digits);
+    return filterTickets(built.set, tickets, digits);
 }
 
 // One run of Filters Now! over the game's ticket file, as the filter area makes
 // it: the keeper reads the list, the filters keep their lines, the keeper
 // writes them; answers the file as it is then.
-Lines FilterTicketFile(const FilterSet& set, const std::string& ticketPath, int digitCount,
+Lines filterTicketFile(const FilterSet& set, const std::string& ticketPath, int digitCount,
                        const std::function<void(int total)>& started = {},
                        const std::function<void(int done)>& progress = {}) {
     TicketListKeeper list(TicketTable::Tickets);
-    list.rewrite(GameFolderOf(appState()), [&](const Lines& tickets) {
+    list.rewrite(gameFolderOf(appState()), [&](const Lines& tickets) {
         if (started)
             started(int(tickets.size()));
-        return FilterTickets(set, tickets, digitCount, progress);
+        return filterTickets(set, tickets, digitCount, progress);
     });
     return readLines(ticketPath);
 }
@@ -78,33 +78,33 @@ TEST(FilterEngine, KeepsTicketsPassingEveryCheckedFilter) {
 }
 
 TEST(FilterEngine, ReportsOnlyTheFirstFormatErrorInRunOrder) {
-    const FilterSetResult r = BuildFilterSet(with({{3, "x"}, {14, "y"}, {1, "1 2"}}), "", 3);
+    const FilterSetResult r = buildFilterSet(with({{3, "x"}, {14, "y"}, {1, "1 2"}}), "", 3);
     EXPECT_EQ(r.formatError,
               "Units: Format error! Use numbers and ranges separated by blanks, for example 1-3 7");
     EXPECT_EQ(
-        BuildFilterSet(with({{14, "1..2"}}), "", 3).formatError,
+        buildFilterSet(with({{14, "1..2"}}), "", 3).formatError,
         "AC Value: Format error! Use numbers and ranges separated by blanks, for example 1-2 4");
     // A list longer than the parser takes says so, under the filter's own name.
-    EXPECT_EQ(BuildFilterSet(with({{2, "0-1000000"}}), "", 3).formatError,
+    EXPECT_EQ(buildFilterSet(with({{2, "0-1000000"}}), "", 3).formatError,
               "Ten: a range may hold at most 1,000,000 values");
-    EXPECT_EQ(BuildFilterSet(with({{3, "5 0-999999"}}), "", 3).formatError,
+    EXPECT_EQ(buildFilterSet(with({{3, "5 0-999999"}}), "", 3).formatError,
               "Units: a range may hold at most 1,000,000 values");
-    EXPECT_EQ(BuildFilterSet(with({{2, "0-999999"}}), "", 3).formatError, "");
+    EXPECT_EQ(buildFilterSet(with({{2, "0-999999"}}), "", 3).formatError, "");
     // An unchecked filter is never read.
     FilterControls off;
     off.texts[0] = "garbage";
-    EXPECT_EQ(BuildFilterSet(off, "", 3).formatError, "");
+    EXPECT_EQ(buildFilterSet(off, "", 3).formatError, "");
 }
 
 TEST(FilterEngine, AFormatErrorNamesTheFilterAndAnExampleItWouldTake) {
     for (int f = 0; f < kMetricFilterCount; ++f) {
-        const std::string message = FormatErrorMessage(Filter(f));
-        EXPECT_EQ(BuildFilterSet(with({{f, "1,2"}}), "", 4).formatError, message);
+        const std::string message = formatErrorMessage(Filter(f));
+        EXPECT_EQ(buildFilterSet(with({{f, "1,2"}}), "", 4).formatError, message);
         const std::string caption = filterInfo(Filter(f)).caption;
         EXPECT_EQ(message.substr(0, message.find(':')), trimmed(caption)) << f;
         // The example is a list the filter takes, of values that some number has.
         const std::string example = message.substr(message.rfind("example ") + 8);
-        EXPECT_EQ(BuildFilterSet(with({{f, example}}), "", 3).formatError, "") << example;
+        EXPECT_EQ(buildFilterSet(with({{f, example}}), "", 3).formatError, "") << example;
         std::set<long long> reached;
         for (int digitCount : {3, 4})
             for (int n = 0; n < (digitCount == 3 ? 1000 : 10000); ++n) {
@@ -113,7 +113,7 @@ TEST(FilterEngine, AFormatErrorNamesTheFilterAndAnExampleItWouldTake) {
                     digits.insert(digits.begin(), n / div % 10);
                 reached.insert(filterInfo(Filter(f)).measure(digits, digitCount));
             }
-        const auto values = ParseRangeExpression(example);
+        const auto values = parseRangeExpression(example);
         ASSERT_TRUE(values && !values->empty()) << example;
         for (int v : *values)
             EXPECT_TRUE(reached.count(v)) << caption << " " << example << ": " << v;
@@ -130,12 +130,12 @@ TEST(FilterEngine, DeleteDrawingsRemovesTicketsEqualToDrawingsOfTheSpan) {
     EXPECT_EQ(run(c, {"0 0 7", "7 0 0", "5 5 5", "1 2 3"}, 3, history), (Lines{"7 0 0", "1 2 3"}));
     // A broken drawing inside the span stops the run; outside it is never read.
     c.to = "1/4/2020";
-    EXPECT_THROW(BuildFilterSet(c, history, 3), ConvertError);
+    EXPECT_THROW(buildFilterSet(c, history, 3), ConvertError);
     // Without a history the filter is checked and removes nothing.
     c.to = "1/2/2020";
-    const FilterSetResult none = BuildFilterSet(c, folder.path("DATA/none.dat"), 3);
+    const FilterSetResult none = buildFilterSet(c, folder.path("DATA/none.dat"), 3);
     EXPECT_EQ(none.set.checkedCount(), 1);
-    EXPECT_EQ(FilterTickets(none.set, {"0 0 7"}, 3), Lines{"0 0 7"});
+    EXPECT_EQ(filterTickets(none.set, {"0 0 7"}, 3), Lines{"0 0 7"});
 
     // Two drawings a date: the newest evening number is removed as well.
     folder.setHistory({"1/1/2020 0 0 7", "1/1/2020 1 1 1", "1/2/2020 5 5 5", "1/2/2020 4 4 4"});
@@ -149,9 +149,9 @@ TEST(FilterEngine, UnreadableTicketStopsTheRunAndLeavesTheFileAlone) {
     const std::string path = folder.path("Test_Pick-3/Tickets.Tkt");
     folder.write("Test_Pick-3/Tickets.Tkt", {"1 2 3", "4 x 6", "7 8 9"});
     const std::string before = folder.bytes("Test_Pick-3/Tickets.Tkt");
-    const FilterSetResult built = BuildFilterSet(with({{8, "0-27"}}), "", 3);
+    const FilterSetResult built = buildFilterSet(with({{8, "0-27"}}), "", 3);
     try {
-        FilterTicketFile(built.set, path, 3);
+        filterTicketFile(built.set, path, 3);
         FAIL() << "a broken ticket line passed";
     } catch (const AppError& e) {
         EXPECT_NE(std::string(e.what()).find("Ticket line 2"), std::string::npos) << e.what();
@@ -159,15 +159,15 @@ TEST(FilterEngine, UnreadableTicketStopsTheRunAndLeavesTheFileAlone) {
     EXPECT_EQ(folder.bytes("Test_Pick-3/Tickets.Tkt"), before);
     // Only the game's count of digits 0-9 joined by single blanks is a ticket:
     // a range or a huge value would make the measures take a list of any size.
-    const FilterSet ac = BuildFilterSet(with({{14, "1-6"}}), "", 3).set;
+    const FilterSet ac = buildFilterSet(with({{14, "1-6"}}), "", 3).set;
     for (const char* line : {"0-9999", "2147483647 1", "1 2", "1 2 3 4", "12 3 4", " 1 2 3",
                              "1 2 3 ", "1  2 3", "123", "1 2 -3", "", "1\t2 3"}) {
-        EXPECT_THROW(FilterTickets(ac, {"1 2 3", line}, 3), AppError) << '"' << line << '"';
-        EXPECT_THROW(FilterTickets(FilterSet{}, {line}, 3), AppError) << '"' << line << '"';
+        EXPECT_THROW(filterTickets(ac, {"1 2 3", line}, 3), AppError) << '"' << line << '"';
+        EXPECT_THROW(filterTickets(FilterSet{}, {line}, 3), AppError) << '"' << line << '"';
     }
-    EXPECT_THROW(FilterTickets(ac, {"1 2 3"}, 4), AppError);
+    EXPECT_THROW(filterTickets(ac, {"1 2 3"}, 4), AppError);
     try {
-        FilterTickets(ac, {"1 2 3", std::string(1 << 20, '5')}, 3);
+        filterTickets(ac, {"1 2 3", std::string(1 << 20, '5')}, 3);
         FAIL() << "a line of a megabyte passed";
     } catch (const AppError& e) {
         EXPECT_EQ(std::string(e.what()), "Ticket line 2 (\"" + std::string(80, '5') +
@@ -175,7 +175,7 @@ TEST(FilterEngine, UnreadableTicketStopsTheRunAndLeavesTheFileAlone) {
                                              "list was not changed.");
     }
     folder.remove("Test_Pick-3/Tickets.Tkt");
-    EXPECT_THROW(FilterTicketFile(built.set, path, 3), FileError);
+    EXPECT_THROW(filterTicketFile(built.set, path, 3), FileError);
 }
 
 TEST(FilterEngine, FileRunRewritesTheKeptLines) {
@@ -185,8 +185,8 @@ TEST(FilterEngine, FileRunRewritesTheKeptLines) {
     const std::string path = folder.path("Test_Pick-3/Tickets.Tkt");
     folder.writeBytes("Test_Pick-3/Tickets.Tkt", "0 0 0\n1 0 0\n2 5 5");
     int total = -1, done = 0;
-    const Lines kept = FilterTicketFile(
-        BuildFilterSet(with({{1, "1 2"}}), "", 3).set, path, 3, [&](int t) { total = t; },
+    const Lines kept = filterTicketFile(
+        buildFilterSet(with({{1, "1 2"}}), "", 3).set, path, 3, [&](int t) { total = t; },
         [&](int d) { done = d; });
     EXPECT_EQ(kept, (Lines{"1 0 0", "2 5 5"}));
     EXPECT_EQ(folder.bytes("Test_Pick-3/Tickets.Tkt"), "1 0 0\r\n2 5 5\r\n");
@@ -197,14 +197,14 @@ TEST(FilterEngine, FileRunRewritesTheKeptLines) {
 TEST(DeleteDrawings, DatesAndSpanCount) {
     DrawingHistory h;
     for (int i = 1; i <= 200; ++i)
-        h.push_back(ParseDrawingLine("d" + std::to_string(i) + " 1 2 3", 3));
-    const auto dates = DrawingDates(h);
+        h.push_back(parseDrawingLine("d" + std::to_string(i) + " 1 2 3", 3));
+    const auto dates = drawingDates(h);
     ASSERT_EQ(dates.size(), 200u);
     EXPECT_EQ(dates.back(), "d200");
-    EXPECT_EQ(CollectDeleteDrawings(h, "d200", "d200", 3).size(), 1u);
-    EXPECT_EQ(CollectDeleteDrawings(h, "d190", "d200", 3).size(), 11u);
-    EXPECT_EQ(CollectDeleteDrawings(h, "", "d200", 3).size(), 0u);
-    EXPECT_EQ(DeleteDrawingsCountText(11), "Delete Drawings: 11");
+    EXPECT_EQ(collectDeleteDrawings(h, "d200", "d200", 3).size(), 1u);
+    EXPECT_EQ(collectDeleteDrawings(h, "d190", "d200", 3).size(), 11u);
+    EXPECT_EQ(collectDeleteDrawings(h, "", "d200", 3).size(), 0u);
+    EXPECT_EQ(deleteDrawingsCountText(11), "Delete Drawings: 11");
 }
 
 // Each metric filter tests its own measure: values worked out by hand for a few
@@ -229,8 +229,8 @@ TEST(FilterEngine, EachMetricFilterReadsItsOwnMeasure) {
             const int filter = int(Filter::SmallNumberCount) + k;
             const int v = c.values[k];
             SCOPED_TRACE(std::string(c.ticket) + ", filter " + std::to_string(filter));
-            const std::string others = (v > 0 ? "0-" + std::to_string(v - 1) + " " : "") +
-                                       std::to_string(v + 1) + "-40";
+            const std::string others =
+                (v > 0 ? "0-" + std::to_string(v - 1) + " " : "") + std::to_string(v + 1) + "-40";
             EXPECT_EQ(run(with({{filter, std::to_string(v)}}), {c.ticket}, c.digits),
                       Lines{c.ticket});
             EXPECT_EQ(run(with({{filter, others}}), {c.ticket}, c.digits), Lines{});

@@ -34,7 +34,7 @@ TEST(FilterFile, SaveThenLoadGivesTheSameSettings) {
     c.texts[14] = "oops 1..";
     c.from = "1/2/2007";
     c.to = "3/15/2007";
-    const Lines lines = FilterFileLines(c);
+    const Lines lines = filterFileLines(c);
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[0], "0 ");
     EXPECT_EQ(lines[1], "1 1-3 7");
@@ -43,7 +43,7 @@ TEST(FilterFile, SaveThenLoadGivesTheSameSettings) {
     EXPECT_EQ(lines[15], "1 1/2/2007 3/15/2007");
 
     Controls loaded;
-    ApplyFilterFile(lines, FilterFileMode::Load, loaded, "F.Flt");
+    applyFilterFile(lines, FilterFileMode::Load, loaded, "F.Flt");
     c.texts[1] = "1-3 7";
     EXPECT_EQ(loaded.c.checked, c.checked);
     EXPECT_EQ(loaded.c.texts, c.texts);
@@ -58,7 +58,7 @@ TEST(FilterFile, DrawChoiceOnALineOfItsOwn) {
     c.from = "1/2/2007";
     c.to = "3/15/2007";
     c.draw = DrawChoice::Evening;
-    const Lines lines = FilterFileLines(c);
+    const Lines lines = filterFileLines(c);
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[15], "0 1/2/2007 3/15/2007");
     EXPECT_EQ(lines[16], "evening");
@@ -85,7 +85,7 @@ TEST(FilterFile, DrawChoiceOnALineOfItsOwn) {
     for (const auto& k : cases) {
         Controls got;
         got.c.draw = DrawChoice::Midday == k.draw ? DrawChoice::Evening : DrawChoice::Midday;
-        ApplyFilterFile(k.lines, FilterFileMode::Load, got, "F.Flt");
+        applyFilterFile(k.lines, FilterFileMode::Load, got, "F.Flt");
         EXPECT_EQ(got.c.draw, k.draw) << k.lines.back();
         EXPECT_EQ(got.c.to, "3/15/2007");
     }
@@ -98,7 +98,7 @@ TEST(FilterFile, ReadingLines) {
     lines[2] = "0x7"; // the second character is skipped whatever it is
     lines[15] = "0 1/2/2007";
     Controls got;
-    ApplyFilterFile(lines, FilterFileMode::Load, got, "F.Flt");
+    applyFilterFile(lines, FilterFileMode::Load, got, "F.Flt");
     EXPECT_TRUE(got.c.checked[0]);
     EXPECT_EQ(got.c.texts[0], "5");
     EXPECT_TRUE(got.c.checked[1]);
@@ -112,7 +112,7 @@ TEST(FilterFile, LoadStopsAtABadLineRestoreForgivesTheLastTwo) {
     Lines lines(16, "1 x");
     lines[5] = "a 3";
     Controls load;
-    EXPECT_THROW(ApplyFilterFile(lines, FilterFileMode::Load, load, "F.Flt"), ConvertError);
+    EXPECT_THROW(applyFilterFile(lines, FilterFileMode::Load, load, "F.Flt"), ConvertError);
     EXPECT_EQ(load.changed, (std::vector<int>{0, 1, 2, 3, 4})); // lines before stay applied
     EXPECT_EQ(load.c.texts[5], "");
 
@@ -121,17 +121,17 @@ TEST(FilterFile, LoadStopsAtABadLineRestoreForgivesTheLastTwo) {
     tail[15] = "- d1 d2";
     Controls restore;
     restore.c.checked[14] = true;
-    ApplyFilterFile(tail, FilterFileMode::Restore, restore, "F.Flt");
+    applyFilterFile(tail, FilterFileMode::Restore, restore, "F.Flt");
     EXPECT_TRUE(restore.c.checked[14]); // kept its state
     EXPECT_EQ(restore.c.texts[14], "4");
     EXPECT_FALSE(restore.c.checked[15]);
     EXPECT_EQ(restore.c.from, "d1");
     EXPECT_EQ(restore.c.to, "d2");
     Controls strict;
-    EXPECT_THROW(ApplyFilterFile(tail, FilterFileMode::Load, strict, "F.Flt"), ConvertError);
+    EXPECT_THROW(applyFilterFile(tail, FilterFileMode::Load, strict, "F.Flt"), ConvertError);
 
     Controls shortFile;
-    EXPECT_THROW(ApplyFilterFile(Lines(10, "1 2"), FilterFileMode::Restore, shortFile, "F.Flt"),
+    EXPECT_THROW(applyFilterFile(Lines(10, "1 2"), FilterFileMode::Restore, shortFile, "F.Flt"),
                  AppError);
     EXPECT_EQ(shortFile.changed.size(), 10u);
 }
@@ -157,7 +157,7 @@ TEST(FilterFile, EveryMessageNamesTheFileAndShowsTheBadByte) {
         folder.writeBytes("Mine.Flt", c.bytes);
         Controls sink;
         try {
-            LoadFilterFile(path, c.mode, sink);
+            loadFilterFile(path, c.mode, sink);
             FAIL() << c.said;
         } catch (const AppError& e) {
             EXPECT_EQ(std::string(e.what()), c.said);
@@ -166,7 +166,7 @@ TEST(FilterFile, EveryMessageNamesTheFileAndShowsTheBadByte) {
     // A filter file is a small file: a large one is refused before it is read.
     ASSERT_EQ(::truncate(path.c_str(), off_t(kSmallFileLimit) + 1), 0);
     Controls sink;
-    EXPECT_THROW(LoadFilterFile(path, FilterFileMode::Load, sink), FileError);
+    EXPECT_THROW(loadFilterFile(path, FilterFileMode::Load, sink), FileError);
     EXPECT_TRUE(sink.changed.empty());
 }
 
@@ -174,19 +174,19 @@ TEST(FilterFile, TheWindowsOwnFileIsKeptAsideWhenItCannotBeRestored) {
     ProgramFolder folder;
     const std::string path = folder.path("Filters.Flt");
     Controls none;
-    EXPECT_EQ(RestoreFilterFile(path, none), ""); // no file: nothing to restore
+    EXPECT_EQ(restoreFilterFile(path, none), ""); // no file: nothing to restore
     EXPECT_FALSE(folder.exists("Filters.Flt"));
 
     Lines good(16, "1 2");
     folder.write("Filters.Flt", good);
     Controls restored;
-    EXPECT_EQ(RestoreFilterFile(path, restored), "");
+    EXPECT_EQ(restoreFilterFile(path, restored), "");
     EXPECT_EQ(restored.c.texts[0], "2");
     EXPECT_EQ(folder.read("Filters.Flt"), good);
 
     folder.writeBytes("Filters.Flt", std::string(100, '\0'));
     Controls broken;
-    EXPECT_EQ(RestoreFilterFile(path, broken),
+    EXPECT_EQ(restoreFilterFile(path, broken),
               "'\\x00' is not a valid integer value (line 1 of the filter file \"" + path +
                   "\")\nThe file is kept as \"" + path + ".unreadable\".");
     EXPECT_FALSE(folder.exists("Filters.Flt"));

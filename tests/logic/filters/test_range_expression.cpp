@@ -21,23 +21,23 @@ TEST(RangeExpression, ValidTexts) {
         {"+4", {4}},
     };
     for (const auto& c : cases) {
-        const auto parsed = ParseRangeExpression(c.text);
+        const auto parsed = parseRangeExpression(c.text);
         ASSERT_TRUE(parsed.has_value()) << '"' << c.text << '"';
         EXPECT_EQ(*parsed, c.values) << '"' << c.text << '"';
     }
-    EXPECT_EQ(ParseRangeExpression("0-99")->size(), 100u);
+    EXPECT_EQ(parseRangeExpression("0-99")->size(), 100u);
 }
 
 TEST(RangeExpression, FormatErrors) {
     for (const char* text : {"NULL", "Null", "1  2", " 1", "1 ", "-3", "3-", "-", "1-2-3", "a",
                              "1.5", "1,2", "1 a", "99999999999", "1-2 3-"})
-        EXPECT_FALSE(ParseRangeExpression(text).has_value()) << '"' << text << '"';
+        EXPECT_FALSE(parseRangeExpression(text).has_value()) << '"' << text << '"';
 }
 
 TEST(RangeExpression, LimitsAreFaultsNotSilentCuts) {
     auto fault = [](const std::string& text) {
         RangeFault f = RangeFault::None;
-        const bool parsed = ParseRangeExpression(text, &f).has_value();
+        const bool parsed = parseRangeExpression(text, &f).has_value();
         EXPECT_EQ(parsed, f == RangeFault::None) << text.substr(0, 40);
         return f;
     };
@@ -45,7 +45,7 @@ TEST(RangeExpression, LimitsAreFaultsNotSilentCuts) {
     for (int i = 1; i < kMaxRangeItems; ++i)
         items += " 1";
     EXPECT_EQ(fault(items), RangeFault::None);
-    EXPECT_EQ(ParseRangeExpression(items)->size(), size_t(kMaxRangeItems));
+    EXPECT_EQ(parseRangeExpression(items)->size(), size_t(kMaxRangeItems));
     // One item more, or junk after the last item the parser takes, is refused.
     EXPECT_EQ(fault(items + " 1"), RangeFault::Format);
     EXPECT_EQ(fault(items + " junk"), RangeFault::Format);

@@ -17,8 +17,8 @@ TEST(DrawnNumber, TheGamesDigitsWithOrWithoutBlanks) {
         {"", 3, std::nullopt},      {"   ", 3, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NormalizedDrawnNumber(c.typed, c.digits), c.stored) << c.typed;
-    EXPECT_EQ(DrawnNumberMessage(4), "Drawn: type the 4 digits of the drawing, each 0 to 9, with "
+        EXPECT_EQ(normalizedDrawnNumber(c.typed, c.digits), c.stored) << c.typed;
+    EXPECT_EQ(drawnNumberMessage(4), "Drawn: type the 4 digits of the drawing, each 0 to 9, with "
                                      "or without blanks (1234 or 1 2 3 4).");
 }
 
@@ -43,9 +43,9 @@ TEST(DrawingLineCheck, WhatEveryReaderCanUse) {
         {"7/4/06 1 2 3", false},
     };
     for (const auto& [line, fine] : pick3)
-        EXPECT_EQ(!DrawingLineFault(line, 3).has_value(), fine) << line;
-    EXPECT_FALSE(DrawingLineFault("7/4/2006 1 2 3 4", 4));
-    EXPECT_EQ(DrawingLineFault("13/45/2026 1 2 3", 3),
+        EXPECT_EQ(!drawingLineFault(line, 3).has_value(), fine) << line;
+    EXPECT_FALSE(drawingLineFault("7/4/2006 1 2 3 4", 4));
+    EXPECT_EQ(drawingLineFault("13/45/2026 1 2 3", 3),
               "the date is not M/D/YYYY, a day of the calendar");
 }
 
@@ -55,17 +55,17 @@ TEST(DrawingLineCheck, ABrokenLineIsNamedWithItsFileAndNumber) {
     const std::string path = folder.path(folder.historyRelative());
     const std::string named = path + ", line 2: \"7/4/2006 1234\": the date is not followed by 4 "
                                      "digits 0-9, each after one blank.";
-    EXPECT_EQ(BrokenLines(path, folder.read(folder.historyRelative()), 4), named);
-    const DrawingHistory history = *ReadDrawingHistory(path, 4);
+    EXPECT_EQ(brokenLines(path, folder.read(folder.historyRelative()), 4), named);
+    const DrawingHistory history = *readDrawingHistory(path, 4);
     try {
-        RequireDrawings(path, history, 1, 3, 4);
+        requireDrawings(path, history, 1, 3, 4);
         FAIL() << "no error";
     } catch (const ConvertError& e) {
         EXPECT_EQ(std::string(e.what()), named);
     }
     // Lines outside the range are not looked at.
-    EXPECT_NO_THROW(RequireDrawings(path, history, 2, 3, 4));
-    EXPECT_FALSE(BrokenLines(path, {"7/3/2006 1 2 3 4"}, 4));
+    EXPECT_NO_THROW(requireDrawings(path, history, 2, 3, 4));
+    EXPECT_FALSE(brokenLines(path, {"7/3/2006 1 2 3 4"}, 4));
 }
 
 TEST(DrawingLineCheck, EveryBrokenLineIsNamedAtOnce) {
@@ -79,17 +79,17 @@ TEST(DrawingLineCheck, EveryBrokenLineIsNamedAtOnce) {
         "line 2: \"13/45/2026 4 5 6\": the date is not M/D/YYYY, a day of the calendar.\n" +
         "line 4: \"\": the line is empty.\n" + "line 5: \"" + longLine.substr(0, 80) +
         "\u2026\": more than 3 digits after the date.";
-    EXPECT_EQ(BrokenLines(path, folder.read(folder.historyRelative()), 3), all);
-    const DrawingHistory history = *ReadDrawingHistory(path, 3);
-    EXPECT_EQ(BrokenDrawings(path, history, 0, history.size(), 3), all);
+    EXPECT_EQ(brokenLines(path, folder.read(folder.historyRelative()), 3), all);
+    const DrawingHistory history = *readDrawingHistory(path, 3);
+    EXPECT_EQ(brokenDrawings(path, history, 0, history.size(), 3), all);
     // A range names only its own lines; one broken line is named on one line.
-    EXPECT_EQ(BrokenDrawings(path, history, 2, 4, 3), path + ", line 4: \"\": the line is empty.");
-    EXPECT_FALSE(BrokenDrawings(path, history, 5, 99, 3));
+    EXPECT_EQ(brokenDrawings(path, history, 2, 4, 3), path + ", line 4: \"\": the line is empty.");
+    EXPECT_FALSE(brokenDrawings(path, history, 5, 99, 3));
 
     // A long list names the first twenty and counts the others.
     Lines many(25, "7/8/2006 x");
     many.push_back("7/9/2006 1 2 3");
-    const std::string listed = *BrokenLines(path, many, 3);
+    const std::string listed = *brokenLines(path, many, 3);
     EXPECT_EQ(listed.substr(0, listed.find('\n')), path + ": 25 lines are not drawings:");
     EXPECT_NE(listed.find("\nline 20: "), std::string::npos);
     EXPECT_EQ(listed.find("line 21: "), std::string::npos);
@@ -98,7 +98,7 @@ TEST(DrawingLineCheck, EveryBrokenLineIsNamedAtOnce) {
 
 TEST(DrawingLineCheck, ALongLineIsQuotedByItsStart) {
     const std::string line = std::string(5000, '7') + " 1 2 3";
-    const auto text = BrokenLines("/h.dat", {line}, 3);
+    const auto text = brokenLines("/h.dat", {line}, 3);
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("\"" + std::string(80, '7') + "\u2026\""), std::string::npos) << *text;
     EXPECT_LT(text->size(), 200u);
@@ -108,7 +108,7 @@ TEST(AddDrawingCheck, AsksBeforeAnEarlierDateOrASecondDrawingOfAOnceADayGame) {
     const auto history = [](std::vector<std::string> dates) {
         DrawingHistory h;
         for (const auto& d : dates)
-            h.push_back(ParseDrawingLine(d + " 1 2 3", 3));
+            h.push_back(parseDrawingLine(d + " 1 2 3", 3));
         return h;
     };
     const DrawingHistory onceADay = history({"7/1/2006", "7/3/2006", "07/04/2006"});
@@ -140,5 +140,5 @@ TEST(AddDrawingCheck, AsksBeforeAnEarlierDateOrASecondDrawingOfAOnceADayGame) {
         {"the first drawing", none, QDate(2006, 7, 1), std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AddDrawingWarning(c.history, c.date), c.warning) << c.what;
+        EXPECT_EQ(addDrawingWarning(c.history, c.date), c.warning) << c.what;
 }

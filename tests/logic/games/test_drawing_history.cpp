@@ -13,14 +13,14 @@ namespace {
 std::vector<std::string> dates(const DrawingHistory& h) {
     std::vector<std::string> out;
     for (const auto& r : h)
-        out.push_back(r.Date.text());
+        out.push_back(r.date.text());
     return out;
 }
 
 DrawingHistory historyOf(const std::vector<std::string>& dateTexts) {
     DrawingHistory h;
     for (const auto& d : dateTexts)
-        h.push_back(ParseDrawingLine(d + " 1 2 3", 3));
+        h.push_back(parseDrawingLine(d + " 1 2 3", 3));
     return h;
 }
 
@@ -41,28 +41,28 @@ TEST(DrawingLine, Views) {
         {"7/4/2006  1 2 3", 3, "7/4/2006", " 1 2 3", "  1 2 "},
     };
     for (const auto& c : cases) {
-        const DrawingRecord r = ParseDrawingLine(c.line, c.digits);
-        EXPECT_EQ(r.Date.text(), c.date) << c.line;
-        EXPECT_EQ(r.NumberText, c.number) << c.line;
-        EXPECT_EQ(r.DigitSlice, c.slice) << c.line;
+        const DrawingRecord r = parseDrawingLine(c.line, c.digits);
+        EXPECT_EQ(r.date.text(), c.date) << c.line;
+        EXPECT_EQ(r.numberText, c.number) << c.line;
+        EXPECT_EQ(r.digitSlice, c.slice) << c.line;
     }
 }
 
 TEST(DrawingHistoryFile, ReadsEveryLineInOrder) {
     ProgramFolder folder;
     folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 2 3\r\n\r\n1/3/2020 7 8 9");
-    auto h = ReadDrawingHistory(folder.path("DATA/Test_Pick-3.dat"), 3);
+    auto h = readDrawingHistory(folder.path("DATA/Test_Pick-3.dat"), 3);
     ASSERT_TRUE(h);
     ASSERT_EQ(h->size(), 3u);
-    EXPECT_EQ((*h)[0].NumberText, "1 2 3");
-    EXPECT_EQ((*h)[1].Date.text(), "");
-    EXPECT_EQ((*h)[1].NumberText, "");
-    EXPECT_EQ((*h)[2].Date.text(), "1/3/2020");
-    EXPECT_EQ(DrawingCountText(h->size()), "Total Drawings: 3");
+    EXPECT_EQ((*h)[0].numberText, "1 2 3");
+    EXPECT_EQ((*h)[1].date.text(), "");
+    EXPECT_EQ((*h)[1].numberText, "");
+    EXPECT_EQ((*h)[2].date.text(), "1/3/2020");
+    EXPECT_EQ(drawingCountText(h->size()), "Total Drawings: 3");
 
-    EXPECT_FALSE(ReadDrawingHistory(folder.path("DATA/none.dat"), 3));
+    EXPECT_FALSE(readDrawingHistory(folder.path("DATA/none.dat"), 3));
     folder.writeBytes("DATA/empty.dat", "");
-    auto empty = ReadDrawingHistory(folder.path("DATA/empty.dat"), 3);
+    auto empty = readDrawingHistory(folder.path("DATA/empty.dat"), 3);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
 }
@@ -82,42 +82,42 @@ TEST(DrawingHistoryFile, ReadAgainOnlyWhenTheFileChanged) {
     };
     folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 2 3\r\n");
     age(60);
-    const SharedHistory first = ReadDrawingHistory(path, 3);
-    EXPECT_EQ(ReadDrawingHistory(path, 3), first);
-    EXPECT_EQ(ReadDrawingHistory(path, 4)->front().DigitSlice, " 1 2 3"); // read for 4 digits
+    const SharedHistory first = readDrawingHistory(path, 3);
+    EXPECT_EQ(readDrawingHistory(path, 3), first);
+    EXPECT_EQ(readDrawingHistory(path, 4)->front().digitSlice, " 1 2 3"); // read for 4 digits
 
     // A save of the same size: another file in its place.
-    WriteDrawingHistory(path, {"1/1/2020 4 5 6"});
+    writeDrawingHistory(path, {"1/1/2020 4 5 6"});
     age(60);
-    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "4 5 6");
+    EXPECT_EQ(readDrawingHistory(path, 3)->front().numberText, "4 5 6");
     // Changed in place: the same file and size, only its time differs.
     folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 7 8 9\r\n");
     age(30);
-    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "7 8 9");
+    EXPECT_EQ(readDrawingHistory(path, 3)->front().numberText, "7 8 9");
     // Changed in place twice within the time's granularity: same file, size and
     // time, a time that is not yet settled however slowly the test runs.
     folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 1 1\r\n");
     age(-3600);
     struct stat changed {};
     ASSERT_EQ(::stat(path.c_str(), &changed), 0);
-    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "1 1 1");
+    EXPECT_EQ(readDrawingHistory(path, 3)->front().numberText, "1 1 1");
     folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 2 2 2\r\n");
     const timespec same[2] = {changed.st_atim, changed.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), same, 0), 0);
-    EXPECT_EQ(ReadDrawingHistory(path, 3)->front().NumberText, "2 2 2");
+    EXPECT_EQ(readDrawingHistory(path, 3)->front().numberText, "2 2 2");
 
     folder.remove("DATA");
-    EXPECT_FALSE(ReadDrawingHistory(path, 3));
+    EXPECT_FALSE(readDrawingHistory(path, 3));
 }
 
 TEST(DrawingHistoryFile, WriteEndsEveryLineWithCrLf) {
     ProgramFolder folder;
     folder.writeBytes("DATA/Test_Pick-3.dat", "1/1/2020 1 2 3");
     const std::string path = folder.path("DATA/Test_Pick-3.dat");
-    WriteDrawingHistory(path, {"1/1/2020 1 2 3", "1/2/2020 4 5 6"});
+    writeDrawingHistory(path, {"1/1/2020 1 2 3", "1/2/2020 4 5 6"});
     EXPECT_EQ(folder.bytes("DATA/Test_Pick-3.dat"), "1/1/2020 1 2 3\r\n1/2/2020 4 5 6\r\n");
     folder.remove("DATA");
-    EXPECT_THROW(WriteDrawingHistory(path, {"x"}), FileError);
+    EXPECT_THROW(writeDrawingHistory(path, {"x"}), FileError);
     EXPECT_FALSE(folder.exists("DATA"));
 }
 
@@ -126,10 +126,10 @@ TEST(DrawingSpanRule, TakesEveryDrawingOfTheFromAndTheToDate) {
     for (int i = 1; i <= 100; ++i)
         hundred.push_back("d" + std::to_string(i));
     const DrawingHistory h = historyOf(hundred);
-    const DrawingHistory span = DrawingSpan(h, "d71", "d100");
+    const DrawingHistory span = drawingSpan(h, "d71", "d100");
     ASSERT_EQ(span.size(), 30u);
-    EXPECT_EQ(span.front().Date.text(), "d71");
-    EXPECT_EQ(span.back().Date.text(), "d100");
+    EXPECT_EQ(span.front().date.text(), "d71");
+    EXPECT_EQ(span.back().date.text(), "d100");
 
     struct Case {
         std::vector<std::string> file;
@@ -166,6 +166,6 @@ TEST(DrawingSpanRule, TakesEveryDrawingOfTheFromAndTheToDate) {
          {"8/1/2026", "08/01/2026"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dates(DrawingSpan(historyOf(c.file), c.from, c.to)), c.span)
+        EXPECT_EQ(dates(drawingSpan(historyOf(c.file), c.from, c.to)), c.span)
             << c.from << ".." << c.to;
 }

@@ -11,7 +11,7 @@ DrawingHistory historyOfDates(const std::vector<std::string>& dates) {
     int n = 0;
     for (const std::string& date : dates) {
         const std::string digits = std::to_string(n % 10);
-        h.push_back(ParseDrawingLine(date + " " + digits + " 0 " + digits + " 9", 3));
+        h.push_back(parseDrawingLine(date + " " + digits + " 0 " + digits + " 9", 3));
         ++n;
     }
     return h;
@@ -38,7 +38,7 @@ TEST(DrawingRange, TheListsChooseTheLastThirtyDrawings) {
         {0, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        const RangeSelection s = DefaultRangeSelection(c.count);
+        const RangeSelection s = defaultRangeSelection(c.count);
         EXPECT_EQ(s.from, c.from) << c.count;
         EXPECT_EQ(s.to, c.to) << c.count;
     }
@@ -64,23 +64,23 @@ TEST(DrawingRange, TheRangeRunsFromTheFromDateToTheToDate) {
         {"unknown From date: nothing", "d9", "d6", {}},
     };
     for (const Case& c : cases) {
-        const DrawingRange r = SelectDrawingRange(h, c.from, c.to);
-        EXPECT_EQ(r.DateTexts, c.dates) << c.what;
-        ASSERT_EQ(r.NumberTexts.size(), r.DateTexts.size()) << c.what;
+        const DrawingRange r = selectDrawingRange(h, c.from, c.to);
+        EXPECT_EQ(r.dateTexts, c.dates) << c.what;
+        ASSERT_EQ(r.numberTexts.size(), r.dateTexts.size()) << c.what;
     }
     // The number texts are the digit slices, each digit after one blank.
-    const DrawingRange r = SelectDrawingRange(h, "d2", "d2");
-    EXPECT_EQ(r.NumberTexts.front(), " 1 0 1");
+    const DrawingRange r = selectDrawingRange(h, "d2", "d2");
+    EXPECT_EQ(r.numberTexts.front(), " 1 0 1");
 }
 
 TEST(DrawingRange, DefaultChoiceOfAHundredLinesTakesTheLastThirty) {
     const std::vector<std::string> all = dates(100);
     const DrawingHistory h = historyOfDates(all);
-    const RangeSelection s = DefaultRangeSelection(h.size());
-    const DrawingRange r = SelectDrawingRange(h, all[size_t(*s.from)], all[size_t(*s.to)]);
+    const RangeSelection s = defaultRangeSelection(h.size());
+    const DrawingRange r = selectDrawingRange(h, all[size_t(*s.from)], all[size_t(*s.to)]);
     ASSERT_EQ(r.size(), 30u);
-    EXPECT_EQ(r.DateTexts.front(), "d71");
-    EXPECT_EQ(r.DateTexts.back(), "d100");
+    EXPECT_EQ(r.dateTexts.front(), "d71");
+    EXPECT_EQ(r.dateTexts.back(), "d100");
 }
 
 TEST(DrawingRange, DefaultChoiceOfTwoDrawingsADateEndsWithTheNewest) {
@@ -90,12 +90,12 @@ TEST(DrawingRange, DefaultChoiceOfTwoDrawingsADateEndsWithTheNewest) {
     for (const std::string& date : dates(40))
         twice.insert(twice.end(), 2, date);
     const DrawingHistory h = historyOfDates(twice);
-    const RangeSelection s = DefaultRangeSelection(h.size());
-    const DrawingRange r = SelectDrawingRange(h, twice[size_t(*s.from)], twice[size_t(*s.to)]);
+    const RangeSelection s = defaultRangeSelection(h.size());
+    const DrawingRange r = selectDrawingRange(h, twice[size_t(*s.from)], twice[size_t(*s.to)]);
     ASSERT_EQ(r.size(), 30u);
-    EXPECT_EQ(r.DateTexts.front(), "d26");
-    EXPECT_EQ(r.DateTexts.back(), "d40");
-    EXPECT_EQ(r.NumberTexts.back(), h.back().DigitSlice);
+    EXPECT_EQ(r.dateTexts.front(), "d26");
+    EXPECT_EQ(r.dateTexts.back(), "d40");
+    EXPECT_EQ(r.numberTexts.back(), h.back().digitSlice);
 }
 
 TEST(DrawingRange, LastDrawingsSelectsTheNewestAndTheLabelSaysWhatTheSpanHolds) {
@@ -107,26 +107,24 @@ TEST(DrawingRange, LastDrawingsSelectsTheNewestAndTheLabelSaysWhatTheSpanHolds) 
         const char* label; // what the span between them holds
     };
     const Case cases[] = {
-        {1, 5, "1 drawing, d4 midday"},
-        {3, 3, "3 drawings, d3 to d4 midday"},
+        {1, 5, "1 drawing, d4 midday"},          {3, 3, "3 drawings, d3 to d4 midday"},
         {2, 3, "3 drawings, d3 to d4 midday"}, // d3's evening alone cannot start a span
-        {5, 1, "5 drawings, d2 to d4 midday"},
-        {6, 0, "6 drawings, d1 to d4 midday"},
+        {5, 1, "5 drawings, d2 to d4 midday"},   {6, 0, "6 drawings, d1 to d4 midday"},
         {600, 0, "6 drawings, d1 to d4 midday"}, // "All"
     };
     for (const Case& c : cases) {
-        const RangeSelection s = LastDrawingsSelection(h, c.count);
+        const RangeSelection s = lastDrawingsSelection(h, c.count);
         ASSERT_EQ(s.from, c.from) << c.count;
         ASSERT_EQ(s.to, 5) << c.count;
-        const auto lines = DrawingSpanLines(h, h[size_t(*s.from)].Date, h.back().Date);
-        EXPECT_EQ(SpanText(h, lines), c.label) << c.count;
+        const auto lines = drawingSpanLines(h, h[size_t(*s.from)].date, h.back().date);
+        EXPECT_EQ(spanText(h, lines), c.label) << c.count;
     }
-    EXPECT_FALSE(LastDrawingsSelection({}, 30).to);
+    EXPECT_FALSE(lastDrawingsSelection({}, 30).to);
 
     // Ends on an evening, on a whole date, in a history drawn once a day, empty.
-    EXPECT_EQ(SpanText(h, {1, 5}), "4 drawings, d2 to d3 evening");
-    EXPECT_EQ(SpanText(h, {3, 5}), "2 drawings, d3");
+    EXPECT_EQ(spanText(h, {1, 5}), "4 drawings, d2 to d3 evening");
+    EXPECT_EQ(spanText(h, {3, 5}), "2 drawings, d3");
     const DrawingHistory once = historyOfDates({"8/7/2026", "8/8/2026", "8/9/2026"});
-    EXPECT_EQ(SpanText(once, {0, 3}), "3 drawings, 8/7/2026 to 8/9/2026");
-    EXPECT_EQ(SpanText(once, {2, 2}), "No drawings");
+    EXPECT_EQ(spanText(once, {0, 3}), "3 drawings, 8/7/2026 to 8/9/2026");
+    EXPECT_EQ(spanText(once, {2, 2}), "No drawings");
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CatalogRows, ColumnsFollowTheFirstSpaceAndTheFirstBar) {
+TEST(catalogRows, ColumnsFollowTheFirstSpaceAndTheFirstBar) {
     struct Case {
         std::string line, state, name, kind, rest, label;
     } cases[] = {
@@ -20,59 +20,59 @@ TEST(CatalogRows, ColumnsFollowTheFirstSpaceAndTheFirstBar) {
         {"|P3", "", "", "P3", "P3", ";;P3;P3"},
     };
     for (const auto& c : cases) {
-        const CatalogRow row = CatalogRowOf(c.line);
-        EXPECT_EQ(row.State, c.state) << c.line;
-        EXPECT_EQ(row.GameName, c.name) << c.line;
-        EXPECT_EQ(row.Kind, c.kind) << c.line;
-        EXPECT_EQ(row.Rest, c.rest) << c.line;
-        EXPECT_EQ(CatalogLabelText(row), c.label) << c.line;
+        const CatalogRow row = catalogRowOf(c.line);
+        EXPECT_EQ(row.state, c.state) << c.line;
+        EXPECT_EQ(row.gameName, c.name) << c.line;
+        EXPECT_EQ(row.kind, c.kind) << c.line;
+        EXPECT_EQ(row.rest, c.rest) << c.line;
+        EXPECT_EQ(catalogLabelText(row), c.label) << c.line;
     }
 }
 
-TEST(CatalogRows, OnlyLinesWithABarAreGames) {
-    const auto rows = CatalogRows(
+TEST(catalogRows, OnlyLinesWithABarAreGames) {
+    const auto rows = catalogRows(
         {"R3O4 games", "", " ", "Ohio Pick 3 |P3", "\t", "no bar here", "Texas Daily 4 |P4"});
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].GameName, "Ohio Pick 3 ");
-    EXPECT_EQ(rows[1].GameName, "Texas Daily 4 ");
+    EXPECT_EQ(rows[0].gameName, "Ohio Pick 3 ");
+    EXPECT_EQ(rows[1].gameName, "Texas Daily 4 ");
 }
 
-TEST(CatalogRows, MissingFileListsNothing) {
+TEST(catalogRows, MissingFileListsNothing) {
     ProgramFolder folder;
     folder.remove("R3O4 Lottery USA.ini");
-    EXPECT_TRUE(ReadCatalog(folder.path("R3O4 Lottery USA.ini")).empty());
+    EXPECT_TRUE(readCatalog(folder.path("R3O4 Lottery USA.ini")).empty());
 }
 
 TEST(LotterySet, ChosenGameGivesTrimmedNameAndDigit) {
-    EXPECT_EQ(LotterySetLines(CatalogRowOf("Ohio Pick 3 |P3")), (Lines{"Ohio Pick 3", "3"}));
-    EXPECT_EQ(LotterySetLines(CatalogRowOf("  Texas Daily 4\t|P4")), (Lines{"Texas Daily 4", "4"}));
+    EXPECT_EQ(lotterySetLines(catalogRowOf("Ohio Pick 3 |P3")), (Lines{"Ohio Pick 3", "3"}));
+    EXPECT_EQ(lotterySetLines(catalogRowOf("  Texas Daily 4\t|P4")), (Lines{"Texas Daily 4", "4"}));
     // Nothing after "|": an empty second line, which loads as a Pick-3 game.
-    EXPECT_EQ(LotterySetLines(CatalogRowOf("Odd |")), (Lines{"Odd", ""}));
+    EXPECT_EQ(lotterySetLines(catalogRowOf("Odd |")), (Lines{"Odd", ""}));
 }
 
 TEST(NewGame, StateThenNameMustHoldText) {
-    EXPECT_EQ(NewGameError("", "Pick 3", {}), "State Can't NULL!");
-    EXPECT_EQ(NewGameError(" \t ", "", {}), "State Can't NULL!");
-    EXPECT_EQ(NewGameError("Ohio", "  ", {}), "Game Name Can't NULL!");
-    EXPECT_EQ(NewGameError(" Ohio", "Pick 3", {}), "");
+    EXPECT_EQ(newGameError("", "Pick 3", {}), "State Can't NULL!");
+    EXPECT_EQ(newGameError(" \t ", "", {}), "State Can't NULL!");
+    EXPECT_EQ(newGameError("Ohio", "  ", {}), "Game Name Can't NULL!");
+    EXPECT_EQ(newGameError(" Ohio", "Pick 3", {}), "");
 }
 
 TEST(NewGame, AppendsASingleSpaceLineThenTheTrimmedEntry) {
     ProgramFolder folder;
     folder.writeBytes("R3O4 Lottery USA.ini", "Ohio Pick 3 |P3"); // no final break
-    AddGameToCatalog(folder.path("R3O4 Lottery USA.ini"), "  Texas ", " Daily 4 ", "P4");
+    addGameToCatalog(folder.path("R3O4 Lottery USA.ini"), "  Texas ", " Daily 4 ", "P4");
     EXPECT_EQ(folder.bytes("R3O4 Lottery USA.ini"),
               "Ohio Pick 3 |P3\r\n \r\nTexas Daily 4 |P4\r\n");
     // The single-space line is not a game; the new entry is the last row.
-    const auto rows = ReadCatalog(folder.path("R3O4 Lottery USA.ini"));
+    const auto rows = readCatalog(folder.path("R3O4 Lottery USA.ini"));
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(CatalogLabelText(rows[1]), "Texas ;Texas Daily 4 ;P4;P4");
+    EXPECT_EQ(catalogLabelText(rows[1]), "Texas ;Texas Daily 4 ;P4;P4");
 }
 
 TEST(NewGame, MissingCatalogueIsAnErrorAndIsNotCreated) {
     ProgramFolder folder;
     folder.remove("R3O4 Lottery USA.ini");
-    EXPECT_THROW(AddGameToCatalog(folder.path("R3O4 Lottery USA.ini"), "Ohio", "Pick 3", "P3"),
+    EXPECT_THROW(addGameToCatalog(folder.path("R3O4 Lottery USA.ini"), "Ohio", "Pick 3", "P3"),
                  FileError);
     EXPECT_FALSE(folder.exists("R3O4 Lottery USA.ini"));
 }

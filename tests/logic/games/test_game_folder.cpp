@@ -34,24 +34,24 @@ TEST(GameFolder, NamesEveryFileOfTheGame) {
 
 TEST(GameFolder, NoGameKeepsTheFilesOfAnUnloadedGame) {
     AppState state;
-    state.AppDir = "/opt/zv/";
-    const GameFolder none = GameFolderOf(state);
+    state.appDir = "/opt/zv/";
+    const GameFolder none = gameFolderOf(state);
     EXPECT_FALSE(none.isGame());
     EXPECT_EQ(none.history(), "/opt/zv/DATA/.dat");
     EXPECT_EQ(none.folder(), "");
     EXPECT_EQ(none.tickets(), "Tickets.Tkt");
 
-    state.GameName = "Texas Daily 4";
-    EXPECT_EQ(GameFolderOf(state).folder(), "/opt/zv/Texas_Daily_4/");
+    state.gameName = "Texas Daily 4";
+    EXPECT_EQ(gameFolderOf(state).folder(), "/opt/zv/Texas_Daily_4/");
 }
 
 TEST(GameFolder, OldFoldersAreTheOldFileNames) {
-    const std::vector<GameFolder> old = GameFolder::OldFoldersOf("/z/", "Pega 3 D\xed"
+    const std::vector<GameFolder> old = GameFolder::oldFoldersOf("/z/", "Pega 3 D\xed"
                                                                         "a");
     ASSERT_EQ(old.size(), 2u);
     EXPECT_EQ(old[0].history(), "/z/DATA/Pega_3_D\xef\xbf\xbd"
                                 "a.dat");
     EXPECT_EQ(old[1].folderPath(), "/z/Pega_3_D\xed"
                                    "a");
-    EXPECT_TRUE(GameFolder::OldFoldersOf("/z/", "Plain Pick 3").empty());
+    EXPECT_TRUE(GameFolder::oldFoldersOf("/z/", "Plain Pick 3").empty());
 }

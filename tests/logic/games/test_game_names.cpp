@@ -46,8 +46,8 @@ struct Sandbox {
     }
     AppState load(std::string* said = nullptr) {
         AppState state;
-        state.AppDir = appDir;
-        const std::string text = LoadLotterySet(state, nullptr);
+        state.appDir = appDir;
+        const std::string text = loadLotterySet(state, nullptr);
         if (said)
             *said = text;
         return state;
@@ -56,11 +56,11 @@ struct Sandbox {
 
 // Writes every file a game has, as the windows name them.
 void writeEveryGameFile(const AppState& state) {
-    WriteDrawingHistory(GameFolderOf(state).history(), {"1/1/2024 1 2 3"});
+    writeDrawingHistory(gameFolderOf(state).history(), {"1/1/2024 1 2 3"});
     for (const std::string& path :
-         {listPath(TicketTable::Tickets, GameFolderOf(state)),
-          listPath(TicketTable::CheckWinning, GameFolderOf(state)), GameFolderOf(state).selection(),
-          GameFolderOf(state).filters(), GameFolderOf(state).printFile()})
+         {listPath(TicketTable::Tickets, gameFolderOf(state)),
+          listPath(TicketTable::CheckWinning, gameFolderOf(state)), gameFolderOf(state).selection(),
+          gameFolderOf(state).filters(), gameFolderOf(state).printFile()})
         writeLines(path, {"1 2 3"});
 }
 
@@ -69,7 +69,7 @@ void writeEveryGameFile(const AppState& state) {
 TEST(GameNames, HostileNamesNeverReachOutsideTheProgramFolder) {
     for (const std::string& hostile : kHostileNames) {
         SCOPED_TRACE(testing::PrintToString(hostile));
-        EXPECT_FALSE(GameNameProblem(hostile).empty());
+        EXPECT_FALSE(gameNameProblem(hostile).empty());
         Sandbox box;
 
         // In the settings file: reported, and the catalogue's first game is used;
@@ -80,10 +80,10 @@ TEST(GameNames, HostileNamesNeverReachOutsideTheProgramFolder) {
         if (hostile.find_first_of("\r\n") == std::string::npos) { // else line 1 is its first part
             EXPECT_NE(said.find("LotterySet.ini\": line 1"), std::string::npos) << said;
             EXPECT_NE(said.find("The game \"Demo Pick-3\" is used instead."), std::string::npos);
-            EXPECT_EQ(GameFolderOf(state).folder(), box.appDir + "Demo_Pick-3/");
-            EXPECT_EQ(state.DigitCount, 3);
+            EXPECT_EQ(gameFolderOf(state).folder(), box.appDir + "Demo_Pick-3/");
+            EXPECT_EQ(state.digitCount, 3);
             try {
-                GameOfCommand(box.appDir, std::nullopt);
+                gameOfCommand(box.appDir, std::nullopt);
                 ADD_FAILURE() << "a command took the name";
             } catch (const AppError& e) {
                 const std::string same =
@@ -96,8 +96,8 @@ TEST(GameNames, HostileNamesNeverReachOutsideTheProgramFolder) {
         // In the catalogue: skipped, or read up to its first "|"; whatever row
         // is chosen keeps its files inside.
         writeLines(box.appDir + "R3O4 Lottery USA.ini", {hostile + " |P3", "Demo Pick-4 |P4"});
-        for (const CatalogRow& row : ReadCatalog(box.appDir + "R3O4 Lottery USA.ini")) {
-            writeLines(box.appDir + "LotterySet.ini", LotterySetLines(row));
+        for (const CatalogRow& row : readCatalog(box.appDir + "R3O4 Lottery USA.ini")) {
+            writeLines(box.appDir + "LotterySet.ini", lotterySetLines(row));
             writeEveryGameFile(box.load());
         }
 
@@ -106,14 +106,14 @@ TEST(GameNames, HostileNamesNeverReachOutsideTheProgramFolder) {
         const QString typed = QString::fromLatin1(hostile.data(), qsizetype(hostile.size()));
         for (const auto& [state, name] : {std::pair{typed, QString("x")}, {QString("NJ"), typed}}) {
             const std::string catalog = box.appDir + "R3O4 Lottery USA.ini";
-            if (!NewGameError(state, name, ReadCatalog(catalog)).empty())
+            if (!newGameError(state, name, readCatalog(catalog)).empty())
                 continue;
-            const size_t before = ReadCatalog(catalog).size();
-            AddGameToCatalog(catalog, state.toLatin1().toStdString(), name.toLatin1().toStdString(),
+            const size_t before = readCatalog(catalog).size();
+            addGameToCatalog(catalog, state.toLatin1().toStdString(), name.toLatin1().toStdString(),
                              "P3");
-            const auto added = ReadCatalog(catalog);
+            const auto added = readCatalog(catalog);
             ASSERT_EQ(added.size(), before + 1);
-            writeLines(box.appDir + "LotterySet.ini", LotterySetLines(added.back()));
+            writeLines(box.appDir + "LotterySet.ini", lotterySetLines(added.back()));
             writeEveryGameFile(box.load());
         }
         EXPECT_EQ(box.outside(), QStringList());
@@ -121,30 +121,30 @@ TEST(GameNames, HostileNamesNeverReachOutsideTheProgramFolder) {
 }
 
 TEST(GameNames, CatalogueSkipsLinesThatCannotBeGames) {
-    const auto rows = CatalogRows({"A B |P3", "A_B |P4", "Nine |P9", "None |", "../up |P3",
+    const auto rows = catalogRows({"A B |P3", "A_B |P4", "Nine |P9", "None |", "../up |P3",
                                    "Fine |P4", "A B |P3", "Ok|extra|P3"});
     std::vector<std::string> names;
     for (const auto& row : rows)
-        names.push_back(GameNameOf(row));
+        names.push_back(gameNameOf(row));
     // "A_B" would share the files of "A B"; the repeat of "A B" too.
     EXPECT_EQ(names, (std::vector<std::string>{"A B", "Fine", "Ok"}));
 }
 
 TEST(GameNames, AddGameSaysWhyANameCannotBeAGame) {
-    const auto games = CatalogRows({"NJ Pick 3 |P3"});
-    EXPECT_EQ(NewGameError("NJ", "../../x", games),
+    const auto games = catalogRows({"NJ Pick 3 |P3"});
+    EXPECT_EQ(newGameError("NJ", "../../x", games),
               "\"NJ ../../x\" cannot be a game name: it holds \"/\".");
-    EXPECT_EQ(NewGameError("NJ", "Pick|9", games),
+    EXPECT_EQ(newGameError("NJ", "Pick|9", games),
               "\"NJ Pick|9\" cannot be a game name: it holds \"|\".");
-    EXPECT_EQ(NewGameError("NJ", "Y\r\nZZ Injected", games),
+    EXPECT_EQ(newGameError("NJ", "Y\r\nZZ Injected", games),
               "\"NJ Y\r\nZZ Injected\" cannot be a game name: it holds a control character.");
-    EXPECT_EQ(NewGameError("NJ", "Pick_3", games),
+    EXPECT_EQ(newGameError("NJ", "Pick_3", games),
               "\"NJ Pick_3\" would share its files with the game \"NJ Pick 3\".");
-    EXPECT_EQ(NewGameError("NJ", QString::fromUtf8("Pick \u20ac"), games),
+    EXPECT_EQ(newGameError("NJ", QString::fromUtf8("Pick \u20ac"), games),
               "\"NJ Pick ?\" cannot be a game name: it holds a character beyond Latin-1.");
-    EXPECT_EQ(NewGameError("PR", QString::fromUtf8("Pega 3 D\u00eda"), games), "");
+    EXPECT_EQ(newGameError("PR", QString::fromUtf8("Pega 3 D\u00eda"), games), "");
     // The empty texts keep their own messages, first.
-    EXPECT_EQ(NewGameError(" ", "../x", games), "State Can't NULL!");
+    EXPECT_EQ(newGameError(" ", "../x", games), "State Can't NULL!");
 }
 
 TEST(GameNames, AccentedNamesAreTheFileNamesAUserSees) {
@@ -152,16 +152,16 @@ TEST(GameNames, AccentedNamesAreTheFileNamesAUserSees) {
                             "a",
                       doa = "Pega 3 D\xf3"
                             "a";
-    EXPECT_EQ(GameNameProblem(dia), "");
-    EXPECT_EQ(GameFileNameOf(dia), "Pega_3_D\xc3\xad"
+    EXPECT_EQ(gameNameProblem(dia), "");
+    EXPECT_EQ(gameFileNameOf(dia), "Pega_3_D\xc3\xad"
                                    "a");
-    EXPECT_NE(GameFileNameOf(dia), GameFileNameOf(doa));
-    EXPECT_EQ(GameFileNameOf(dia), GameFileNameOf(dia));
-    EXPECT_EQ(OldGameFileNames(dia), (std::vector<std::string>{"Pega_3_D\xef\xbf\xbd"
+    EXPECT_NE(gameFileNameOf(dia), gameFileNameOf(doa));
+    EXPECT_EQ(gameFileNameOf(dia), gameFileNameOf(dia));
+    EXPECT_EQ(oldGameFileNames(dia), (std::vector<std::string>{"Pega_3_D\xef\xbf\xbd"
                                                                "a",
                                                                "Pega_3_D\xed"
                                                                "a"}));
-    EXPECT_TRUE(OldGameFileNames("Plain Pick 3").empty());
+    EXPECT_TRUE(oldGameFileNames("Plain Pick 3").empty());
 
     Sandbox box;
     writeLines(box.appDir + "LotterySet.ini", {dia, "3"});
@@ -171,9 +171,9 @@ TEST(GameNames, AccentedNamesAreTheFileNamesAUserSees) {
     std::string said;
     const AppState state = box.load(&said);
     EXPECT_EQ(said, "");
-    EXPECT_EQ(GameFolderOf(state).history(), box.appDir + "DATA/Pega_3_D\xc3\xad"
+    EXPECT_EQ(gameFolderOf(state).history(), box.appDir + "DATA/Pega_3_D\xc3\xad"
                                                           "a.dat");
-    EXPECT_EQ(readLines(GameFolderOf(state).history()), Lines{"1/1/2024 1 2 3"});
+    EXPECT_EQ(readLines(gameFolderOf(state).history()), Lines{"1/1/2024 1 2 3"});
     EXPECT_TRUE(QDir(QString::fromUtf8(box.appDir.c_str()) + QString::fromUtf8("Pega_3_D\u00eda"))
                     .exists());
 }
@@ -198,8 +198,8 @@ TEST(GameNames, FilesUnderTheOldNameAreAdoptedOnceAndNoneIsLost) {
               std::string::npos)
         << said;
     EXPECT_NE(said.find("Renamed \"" + box.appDir + oldName + "\""), std::string::npos) << said;
-    EXPECT_EQ(readLines(GameFolderOf(state).history()), Lines{"1/1/2024 1 2 3"});
-    EXPECT_EQ(readLines(listPath(TicketTable::Tickets, GameFolderOf(state))), Lines{"4 5 6"});
+    EXPECT_EQ(readLines(gameFolderOf(state).history()), Lines{"1/1/2024 1 2 3"});
+    EXPECT_EQ(readLines(listPath(TicketTable::Tickets, gameFolderOf(state))), Lines{"4 5 6"});
     EXPECT_FALSE(fileExists(box.appDir + "DATA/" + oldName + ".dat"));
     // Once: the next start has nothing to say.
     box.load(&said);
@@ -216,8 +216,8 @@ TEST(GameNames, FilesUnderTheOldNameAreAdoptedOnceAndNoneIsLost) {
     EXPECT_NE(said.find("were kept in"), std::string::npos) << said;
     EXPECT_NE(said.find("Kept \"" + box.appDir + "DATA/" + oldName + ".dat\""), std::string::npos)
         << said;
-    EXPECT_EQ(readLines(listPath(TicketTable::Tickets, GameFolderOf(state))), Lines{"4 5 6"});
-    EXPECT_EQ(readLines(GameFolderOf(state).selection()), Lines{"sel"});
+    EXPECT_EQ(readLines(listPath(TicketTable::Tickets, gameFolderOf(state))), Lines{"4 5 6"});
+    EXPECT_EQ(readLines(gameFolderOf(state).selection()), Lines{"sel"});
     EXPECT_EQ(readLines(box.appDir + oldName + "/Tickets.Tkt"), Lines{"7 7 7"});
     EXPECT_EQ(readLines(box.appDir + "DATA/" + oldName + ".dat"), Lines{"old"});
 }

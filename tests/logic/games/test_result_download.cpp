@@ -12,7 +12,7 @@ namespace {
 // The failure a fetch ends with, empty when the body came.
 std::string failureOf(const std::string& address, const DownloadLimits& limits) {
     try {
-        FetchResultFile(address, limits);
+        fetchResultFile(address, limits);
         return {};
     } catch (const FileError& e) {
         return e.what();
@@ -27,8 +27,8 @@ TEST(ResultDownload, TheBodyComesWholeOrOneReasonNamesTheAddress) {
     server.answer("/results.csv", TestHttpServer::reply("200 OK", results));
     server.answer("/moved", "HTTP/1.1 302 Found\r\nLocation: /results.csv\r\nContent-Length: 0\r\n"
                             "Connection: close\r\n\r\n");
-    EXPECT_EQ(FetchResultFile(server.address("/results.csv")), results);
-    EXPECT_EQ(FetchResultFile(server.address("/moved")), results);
+    EXPECT_EQ(fetchResultFile(server.address("/results.csv")), results);
+    EXPECT_EQ(fetchResultFile(server.address("/moved")), results);
 
     // A port nobody listens on.
     quint16 closed = 0;
@@ -73,7 +73,7 @@ TEST(ResultDownload, AFileAddressReadsTheFile) {
     QTemporaryDir dir;
     const std::string path = dir.path().toStdString() + "/results.txt";
     writeFileBytes(path, "12/1/2026 123\r\n");
-    EXPECT_EQ(FetchResultFile("file://" + path), "12/1/2026 123\r\n");
+    EXPECT_EQ(fetchResultFile("file://" + path), "12/1/2026 123\r\n");
 }
 
 TEST(ResultSources, EachGameItsLineAndABrokenLineNamed) {
@@ -83,16 +83,16 @@ TEST(ResultSources, EachGameItsLineAndABrokenLineNamed) {
         "NJ Pick-3 Evening | https://example.org/nj.csv | draw=Evening",
         "VA Pick 4 Day|file:///srv/va.txt|file-game=Pick 4|draw=all",
     };
-    const auto nj = FindResultSource("S.ini", lines, "NJ Pick-3 Evening");
+    const auto nj = findResultSource("S.ini", lines, "NJ Pick-3 Evening");
     ASSERT_TRUE(nj);
     EXPECT_EQ(nj->address, "https://example.org/nj.csv");
     EXPECT_EQ(nj->draw, "Evening");
     EXPECT_FALSE(nj->fileGame);
-    const auto va = FindResultSource("S.ini", lines, "VA Pick 4 Day");
+    const auto va = findResultSource("S.ini", lines, "VA Pick 4 Day");
     ASSERT_TRUE(va);
     EXPECT_EQ(va->fileGame, "Pick 4");
     EXPECT_EQ(va->draw, "all");
-    EXPECT_FALSE(FindResultSource("S.ini", lines, "Demo Pick-3"));
+    EXPECT_FALSE(findResultSource("S.ini", lines, "Demo Pick-3"));
 
     struct Case {
         std::string line, why;
@@ -105,11 +105,11 @@ TEST(ResultSources, EachGameItsLineAndABrokenLineNamed) {
     };
     for (const Case& c : broken) {
         try {
-            FindResultSource("S.ini", {"# note", c.line}, "Other");
+            findResultSource("S.ini", {"# note", c.line}, "Other");
             ADD_FAILURE() << c.line;
         } catch (const FileError& e) {
             const std::string said = e.what();
-            EXPECT_EQ(said.rfind("\"S.ini\" line 2: \"" + c.line + "\" " , 0), 0u) << said;
+            EXPECT_EQ(said.rfind("\"S.ini\" line 2: \"" + c.line + "\" ", 0), 0u) << said;
             EXPECT_NE(said.find(c.why), std::string::npos) << said;
         }
     }

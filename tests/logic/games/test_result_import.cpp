@@ -13,9 +13,9 @@ const QDate kToday(2026, 12, 12);
 std::vector<std::string> rowsOf(const ResultFile& file) {
     std::vector<std::string> out;
     for (const auto& r : file.rows) {
-        std::string text = DrawingDateText(r.date) + " " + r.number;
+        std::string text = drawingDateText(r.date) + " " + r.number;
         if (r.draw)
-            text += std::string(" ") + DrawTimeName(*r.draw);
+            text += std::string(" ") + drawTimeName(*r.draw);
         if (!r.game.empty())
             text += " [" + r.game + "]";
         out.push_back(text);
@@ -24,7 +24,7 @@ std::vector<std::string> rowsOf(const ResultFile& file) {
 }
 
 ImportPlan plan(const Lines& file, const Lines& history, ImportChoice choice = {}) {
-    return PlanImport(ReadResultFile(file, 3, kToday), history, choice, "/p/DATA/G.dat");
+    return planImport(readResultFile(file, 3, kToday), history, choice, "/p/DATA/G.dat");
 }
 
 } // namespace
@@ -63,7 +63,7 @@ TEST(ResultFile, ReadsEachLayout) {
          {"12/11/2026 1 2 3", "12/12/2026 4 5 6"}},
     };
     for (const auto& c : cases) {
-        const ResultFile file = ReadResultFile(c.lines, 3, kToday);
+        const ResultFile file = readResultFile(c.lines, 3, kToday);
         EXPECT_EQ(rowsOf(file), c.rows) << c.what;
         EXPECT_TRUE(file.refused.empty()) << c.what;
     }
@@ -71,7 +71,7 @@ TEST(ResultFile, ReadsEachLayout) {
 
 TEST(ResultFile, RefusedLinesAndOtherGames) {
     const ResultFile file =
-        ReadResultFile({"Results", "", "date,numbers", "12/10/2026,1-2-3", "12/11/2026,1-2-3-4",
+        readResultFile({"Results", "", "date,numbers", "12/10/2026,1-2-3", "12/11/2026,1-2-3-4",
                         "2/30/2026,4-5-6", "12/12/2026,", "total 3 drawings"},
                        3, kToday);
     EXPECT_EQ(rowsOf(file), std::vector<std::string>{"12/10/2026 1 2 3"});
@@ -146,20 +146,20 @@ TEST(ResultImport, RefusesWhatItCannotMerge) {
 
 TEST(ResultImport, ChoicesOfGameAndDraw) {
     const ResultFile twoGames =
-        ReadResultFile({"Game,Date,Draw,Numbers", "Pick 3,12/1/2026,Day,123",
+        readResultFile({"Game,Date,Draw,Numbers", "Pick 3,12/1/2026,Day,123",
                         "Pick 3,12/1/2026,Night,456", "Daily 3,12/1/2026,Day,789"},
                        3, kToday);
     EXPECT_EQ(twoGames.games, (std::vector<std::string>{"Pick 3", "Daily 3"}));
-    EXPECT_THROW(ResolveImportChoice(twoGames, {{}, {}, "VA Pick 3"}), ImportChoiceError);
-    const ImportChoice day = ResolveImportChoice(twoGames, {"pick 3", {}, "VA Pick 3 Day"});
+    EXPECT_THROW(resolveImportChoice(twoGames, {{}, {}, "VA Pick 3"}), ImportChoiceError);
+    const ImportChoice day = resolveImportChoice(twoGames, {"pick 3", {}, "VA Pick 3 Day"});
     EXPECT_EQ(day.game, "Pick 3");
     EXPECT_EQ(day.draw, DrawTime::Midday);
-    EXPECT_THROW(ResolveImportChoice(twoGames, {"Cash 3", {}, ""}), ImportChoiceError);
+    EXPECT_THROW(resolveImportChoice(twoGames, {"Cash 3", {}, ""}), ImportChoiceError);
 
     const ResultFile draws =
-        ReadResultFile({"12/1/2026,MID,123", "12/1/2026,Night,456"}, 3, kToday);
+        readResultFile({"12/1/2026,MID,123", "12/1/2026,Night,456"}, 3, kToday);
     auto drawOf = [&](std::optional<std::string> asked, const std::string& game) {
-        return ResolveImportChoice(draws, {{}, asked, game}).draw;
+        return resolveImportChoice(draws, {{}, asked, game}).draw;
     };
     EXPECT_EQ(drawOf({}, "NJ Pick 3"), std::nullopt); // names no draw: every draw
     EXPECT_EQ(drawOf({}, "NJ Pick 3 Midday"), DrawTime::Midday);
@@ -173,20 +173,20 @@ TEST(ResultImport, ChoicesOfGameAndDraw) {
     EXPECT_THROW(drawOf("lunch", ""), ImportChoiceError);
 
     // A file without draw times: the name's draw time takes every line, an asked one is refused.
-    const ResultFile plain = ReadResultFile({"12/1/2026 123"}, 3, kToday);
-    EXPECT_EQ(ResolveImportChoice(plain, {{}, {}, "NJ Pick 3 Evening"}).draw, std::nullopt);
-    EXPECT_THROW(ResolveImportChoice(plain, {{}, "EVE", ""}), ImportChoiceError);
+    const ResultFile plain = readResultFile({"12/1/2026 123"}, 3, kToday);
+    EXPECT_EQ(resolveImportChoice(plain, {{}, {}, "NJ Pick 3 Evening"}).draw, std::nullopt);
+    EXPECT_THROW(resolveImportChoice(plain, {{}, "EVE", ""}), ImportChoiceError);
 }
 
 TEST(ResultImport, Summary) {
     ImportPlan p = plan({"date,numbers", "12/1/2026,123", "12/2/2026,456", "bad", "12/3/2026,x"},
                         {"12/1/2026 1 2 3"});
-    EXPECT_EQ(ImportSummary(p), "1 new drawing from 12/2/2026 to 12/2/2026\n"
+    EXPECT_EQ(importSummary(p), "1 new drawing from 12/2/2026 to 12/2/2026\n"
                                 "1 already in the history\n"
                                 "2 lines refused\n"
                                 "  line 4: \"bad\" (no date)\n"
                                 "  line 5: \"12/3/2026,x\" (no digits)");
-    EXPECT_EQ(ImportSummary(p, 1), "1 new drawing from 12/2/2026 to 12/2/2026\n"
+    EXPECT_EQ(importSummary(p, 1), "1 new drawing from 12/2/2026 to 12/2/2026\n"
                                    "1 already in the history\n"
                                    "2 lines refused\n"
                                    "  line 4: \"bad\" (no date)\n"
@@ -206,13 +206,13 @@ TEST(ResultFile, OneDrawTimeInTheGamesNameIsProposedSeveralOrNoneTakeEveryDraw) 
         {"NJ Pick 3", {}, std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NamedDrawTimes(c.name), c.named) << c.name;
-        EXPECT_EQ(ProposedDrawTime(c.name), c.proposed) << c.name;
+        EXPECT_EQ(namedDrawTimes(c.name), c.named) << c.name;
+        EXPECT_EQ(proposedDrawTime(c.name), c.proposed) << c.name;
     }
 }
 
 TEST(ResultFile, EachRowLeftOutIsCountedUnderItsReason) {
-    const ResultFile file = ReadResultFile(
+    const ResultFile file = readResultFile(
         {"game,date,numbers", "Pick 3,12/1/2026,1-2-3", "Cash 5,12/1/2026,05-12-23-34-45",
          "Cash 5,12/2/2026,5-9-23-34-40", "Pick 4,12/1/2026,1-2-3-4", "Pick 2,12/1/2026,1-2",
          "Pick 3,12/2/2026,1-2", "Pick 3,12/3/2026,x"},
@@ -227,7 +227,7 @@ TEST(ResultFile, EachRowLeftOutIsCountedUnderItsReason) {
 
     // Without game names: numbers of two digits are another game's, fewer digits unreadable.
     const ResultFile blanks =
-        ReadResultFile({"12/1/2026 05 12 23 34 45", "12/1/2026 1 2 3", "12/2/2026 1 2"}, 3, kToday);
+        readResultFile({"12/1/2026 05 12 23 34 45", "12/1/2026 1 2 3", "12/2/2026 1 2"}, 3, kToday);
     EXPECT_EQ(rowsOf(blanks), std::vector<std::string>{"12/1/2026 1 2 3"});
     EXPECT_EQ(blanks.otherGameRows, 1);
     ASSERT_EQ(blanks.refused.size(), 1u);
@@ -253,14 +253,14 @@ TEST(ResultFile, DatesAfterTodayAreRefusedAndATwoDigitYearIsNeverAhead) {
         {"1/1/71,123", QDate(2070, 6, 1), QDate(1971, 1, 1)},
     };
     for (const auto& c : cases) {
-        const ResultFile file = ReadResultFile({c.line}, 3, c.today);
+        const ResultFile file = readResultFile({c.line}, 3, c.today);
         if (c.read.isValid()) {
             ASSERT_EQ(file.rows.size(), 1u) << c.line;
             EXPECT_EQ(file.rows[0].date, c.read) << c.line;
         } else {
             EXPECT_TRUE(file.rows.empty()) << c.line;
             ASSERT_EQ(file.refused.size(), 1u) << c.line;
-            EXPECT_EQ(file.refused[0].reason, "dated after today, " + DrawingDateText(c.today))
+            EXPECT_EQ(file.refused[0].reason, "dated after today, " + drawingDateText(c.today))
                 << c.line;
         }
     }
@@ -272,8 +272,8 @@ namespace {
 std::vector<std::string> conflictsOf(const ImportPlan& p) {
     std::vector<std::string> out;
     for (const auto& c : p.conflicts)
-        out.push_back(DrawingDateText(c.date) +
-                      (c.draw ? std::string(" ") + DrawTimeName(*c.draw) : "") + ": " +
+        out.push_back(drawingDateText(c.date) +
+                      (c.draw ? std::string(" ") + drawTimeName(*c.draw) : "") + ": " +
                       c.keptNumber + " (" + std::to_string(c.keptLine) + ") / " + c.number + " (" +
                       std::to_string(c.lineNumber) + ")");
     return out;
@@ -377,7 +377,7 @@ TEST(ResultImport, SummaryListsConflictsAndRepeatsAndQuotesLongLinesShort) {
     const ImportPlan p = plan({"12/1/2026,MID,555", "12/2/2026,MID,123", "12/2/2026,MID,456",
                                "12/2/2026,MID,123", longLine, "12/3/2026,EVE,789"},
                               {"12/1/2026 1 1 1"}, {"", DrawTime::Midday, {}});
-    EXPECT_EQ(ImportSummary(p), "1 new drawing from 12/2/2026 to 12/2/2026\n"
+    EXPECT_EQ(importSummary(p), "1 new drawing from 12/2/2026 to 12/2/2026\n"
                                 "0 already in the history\n"
                                 "2 conflicts, the number listed first kept:\n"
                                 "  12/1/2026 Midday: history 1 1 1, file 5 5 5 (line 1)\n"
@@ -392,7 +392,7 @@ TEST(ResultImport, SummaryListsConflictsAndRepeatsAndQuotesLongLinesShort) {
                                     "1 drawing of other draw times left out");
 
     // Long lists show their first entries.
-    const std::string many = ImportSummary(plan(Lines(30, "12/1/2026 123"), {}), 2);
+    const std::string many = importSummary(plan(Lines(30, "12/1/2026 123"), {}), 2);
     EXPECT_NE(many.find("29 rows repeating a drawing left out\n"
                         "  line 2: 12/1/2026 1 2 3, as line 1\n"
                         "  line 3: 12/1/2026 1 2 3, as line 1\n"
@@ -403,7 +403,7 @@ TEST(ResultImport, SummaryListsConflictsAndRepeatsAndQuotesLongLinesShort) {
 
 TEST(ResultImport, AHugeLineIsQuotedShortInThePreviewAndTheMessages) {
     const std::string huge(20 << 20, '9');
-    const std::string summary = ImportSummary(plan({"12/1/2026,123", "x" + huge}, {}));
+    const std::string summary = importSummary(plan({"12/1/2026,123", "x" + huge}, {}));
     EXPECT_NE(summary.find("\n  line 2: \"x" + std::string(79, '9') + "\u2026\" ("),
               std::string::npos)
         << summary.substr(0, 300);

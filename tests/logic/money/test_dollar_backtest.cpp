@@ -8,7 +8,7 @@
 
 namespace {
 
-const PrizeTable kTable = ParsePrizeTable(
+const PrizeTable kTable = parsePrizeTable(
     {"game G", "digits 3", "from 1/3/2024", "Straight: 250 per 0.50", "Box 3-way: 80 per 0.50",
      "Box 6-way: 40 per 0.50", "Front Pair: 25 per 0.50", "Back Pair: prize not known"},
     "G.txt");
@@ -16,12 +16,12 @@ const PrizeTable kTable = ParsePrizeTable(
 } // namespace
 
 TEST(DollarBacktest, RandomListsFollowTheSeedAndHoldNumbersOnceUntilEveryOneIsIn) {
-    EXPECT_EQ(RandomList(50, 3, 9, 4), RandomList(50, 3, 9, 4));
-    EXPECT_NE(RandomList(50, 3, 9, 4), RandomList(50, 3, 9, 5));
-    EXPECT_NE(RandomList(50, 3, 9, 4), RandomList(50, 3, 10, 4));
-    const auto some = RandomNumbers(900, 3, 1, 0);
+    EXPECT_EQ(randomList(50, 3, 9, 4), randomList(50, 3, 9, 4));
+    EXPECT_NE(randomList(50, 3, 9, 4), randomList(50, 3, 9, 5));
+    EXPECT_NE(randomList(50, 3, 9, 4), randomList(50, 3, 10, 4));
+    const auto some = randomNumbers(900, 3, 1, 0);
     EXPECT_EQ(std::set<int>(some.begin(), some.end()).size(), 900u);
-    const auto many = RandomNumbers(2500, 3, 1, 0);
+    const auto many = randomNumbers(2500, 3, 1, 0);
     std::vector<int> times(1000, 0);
     for (int n : many)
         ++times[size_t(n)];
@@ -31,21 +31,21 @@ TEST(DollarBacktest, RandomListsFollowTheSeedAndHoldNumbersOnceUntilEveryOneIsIn
 
 TEST(DollarBacktest, TotalsAreTheTicketsPrizesDrawingByDrawingAndTheControlIsRanked) {
     const DrawingHistory span =
-        ParseDrawingLines({"1/1/2024 1 2 3", "1/2/2024 9 9 9", "1/3/2024 3 2 1", "1/3/2024 0 0 0",
+        parseDrawingLines({"1/1/2024 1 2 3", "1/2/2024 9 9 9", "1/3/2024 3 2 1", "1/3/2024 0 0 0",
                            "1/4/2024 0 0 0", "1/5/2024 1 2 7", "1/6/2024 1 1 2", "1/7/2024 5 5 5"},
                           3);
     const std::vector<std::vector<int>> tickets{{1, 2, 3}, {1, 2, 3}, {1, 1, 2}, {0, 5, 5}};
     for (Wager w : wagersOf(3)) {
         const Play play{w, 50};
-        const DollarBacktest t = RunDollarBacktest(kTable, play, tickets, span, 30, 3);
+        const DollarBacktest t = runDollarBacktest(kTable, play, tickets, span, 30, 3);
         BacktestTotals want;
         long long dry = 0;
         for (const DrawingRecord& d : span) {
             int winners = 0;
             for (const auto& ticket : tickets) {
-                want.spend += TicketCost(play, ticket);
+                want.spend += ticketCost(play, ticket);
                 const TicketPrize p =
-                    PrizeOfTicket(kTable, play, ticket, DrawingNumbers(d, 3), d.Date.day());
+                    prizeOfTicket(kTable, play, ticket, drawingNumbers(d, 3), d.date.day());
                 winners += p.won() ? 1 : 0;
                 want.winnings += p.cents;
                 want.unknownWins += p.unknown;
@@ -71,18 +71,18 @@ TEST(DollarBacktest, TotalsAreTheTicketsPrizesDrawingByDrawingAndTheControlIsRan
     }
     // The wins of each drawing by kind.
     const DollarBacktest sb =
-        RunDollarBacktest(kTable, {Wager::StraightBox, 100}, tickets, span, 0, 3);
+        runDollarBacktest(kTable, {Wager::StraightBox, 100}, tickets, span, 0, 3);
     EXPECT_EQ(sb.drawings[0].wins, "Straight 2, Box 6-way 2"); // 1 2 3 twice
     EXPECT_EQ(sb.drawings[2].wins, "Box 6-way 2");             // 3 2 1
     EXPECT_EQ(sb.drawings[6].wins, "Straight 1, Box 3-way 1"); // 1 1 2
     EXPECT_EQ(sb.drawings[1].wins, "");
     EXPECT_EQ(
-        RunDollarBacktest(kTable, {Wager::BackPair, 50}, tickets, span, 0, 3).drawings[7].wins,
+        runDollarBacktest(kTable, {Wager::BackPair, 50}, tickets, span, 0, 3).drawings[7].wins,
         "Back Pair 1"); // 5 5 5: 0 5 5
     // Cancelled: no control, the list's own totals stand.
-    const DollarBacktest stopped = RunDollarBacktest(kTable, {Wager::Box, 50}, tickets, span, 30, 3,
+    const DollarBacktest stopped = runDollarBacktest(kTable, {Wager::Box, 50}, tickets, span, 30, 3,
                                                      [](int done, int) { return done < 5; });
     EXPECT_TRUE(stopped.cancelled);
     EXPECT_TRUE(stopped.control.nets.empty());
-    EXPECT_NE(BacktestReport(stopped, "G").find("Random lists: cancelled"), std::string::npos);
+    EXPECT_NE(backtestReport(stopped, "G").find("Random lists: cancelled"), std::string::npos);
 }

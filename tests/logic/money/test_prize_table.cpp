@@ -28,7 +28,7 @@ const Lines kNj{
 
 std::string failure(const Lines& lines) {
     try {
-        ParsePrizeTable(lines, "T.txt");
+        parsePrizeTable(lines, "T.txt");
     } catch (const AppError& e) {
         return e.what();
     }
@@ -38,15 +38,15 @@ std::string failure(const Lines& lines) {
 } // namespace
 
 TEST(PrizeTable, ReadsVersionsByDateAndPaysInProportionToTheStake) {
-    const PrizeTable t = ParsePrizeTable(kNj, "NJ.txt");
+    const PrizeTable t = parsePrizeTable(kNj, "NJ.txt");
     EXPECT_EQ(t.games, (std::vector<std::string>{"NJ Pick-3 Midday", "NJ Pick-3 Evening"}));
     EXPECT_TRUE(t.serves("NJ Pick-3 Evening"));
     EXPECT_FALSE(t.serves("NJ Pick-3"));
     ASSERT_EQ(t.versions.size(), 2u);
     EXPECT_EQ(t.current(), &t.versions[1]);
-    EXPECT_EQ(t.versionOn(ParseDrawingDate("11/13/2022")), &t.versions[0]);
-    EXPECT_EQ(t.versionOn(ParseDrawingDate("11/14/2022")), &t.versions[1]);
-    EXPECT_EQ(t.versionOn(ParseDrawingDate("12/31/1999")), nullptr);
+    EXPECT_EQ(t.versionOn(parseDrawingDate("11/13/2022")), &t.versions[0]);
+    EXPECT_EQ(t.versionOn(parseDrawingDate("11/14/2022")), &t.versions[1]);
+    EXPECT_EQ(t.versionOn(parseDrawingDate("12/31/1999")), nullptr);
     const PrizeVersion& v = *t.current();
     EXPECT_EQ(v.prize(PrizeKind::Straight, 50), 25000);
     EXPECT_EQ(v.prize(PrizeKind::Straight, 100), 50000);
@@ -67,18 +67,18 @@ TEST(PrizeTable, AnyDateComesBeforeEveryDatedVersionAndTheTableWritesBackAsRead)
                 "Straight: 5000.00 per 1.00",
                 "Box 24-way: 200.00 per 1.00",
                 "Box 4-way: prize not known"};
-    const PrizeTable t = ParsePrizeTable(lines, "VA.txt");
-    EXPECT_EQ(t.versionOn(ParseDrawingDate("1/30/1995"))->prize(PrizeKind::Straight, 100), 500000);
+    const PrizeTable t = parsePrizeTable(lines, "VA.txt");
+    EXPECT_EQ(t.versionOn(parseDrawingDate("1/30/1995"))->prize(PrizeKind::Straight, 100), 500000);
     EXPECT_EQ(t.versionOn(QDate())->prize(PrizeKind::Box24, 100), 20000);
     EXPECT_EQ(t.current()->prize(PrizeKind::Straight, 100), 600000);
     // A hand edit read back: the written lines, changed and read again.
-    Lines written = PrizeTableLines(t, {"# mine"});
+    Lines written = prizeTableLines(t, {"# mine"});
     for (auto& line : written)
         if (line == "Box 24-way: 200.00 per 1.00")
             line = "Box 24-way: 210.00 per 1.00; stakes 0.50 1.00";
-    const PrizeTable back = ParsePrizeTable(written, "VA.txt");
+    const PrizeTable back = parsePrizeTable(written, "VA.txt");
     EXPECT_EQ(back.versions[0].prize(PrizeKind::Box24, 50), 10500);
-    EXPECT_EQ(PrizeTableLines(back, {}), PrizeTableLines(ParsePrizeTable(written, "x"), {}));
+    EXPECT_EQ(prizeTableLines(back, {}), prizeTableLines(parsePrizeTable(written, "x"), {}));
     EXPECT_EQ(back.versions[0].lines.at(PrizeKind::Box4).known, false);
 }
 
@@ -129,16 +129,16 @@ TEST(PrizeTable, FindsTheGamesTableAndRefusesABrokenOrDoubleOne) {
     writeLines(folder + "NJ.txt", kNj);
     writeLines(folder + "broken.txt", {"game Other", "digits 5"});
     writeLines(folder + "notes.md", {"game NJ Pick-3 Midday"});
-    const auto found = FindPrizeTable(folder, "NJ Pick-3 Midday");
+    const auto found = findPrizeTable(folder, "NJ Pick-3 Midday");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->path, folder + "NJ.txt");
-    EXPECT_FALSE(FindPrizeTable(folder, "VA Pick 3 Day"));
-    EXPECT_FALSE(FindPrizeTable(folder + "missing/", "NJ Pick-3 Midday"));
+    EXPECT_FALSE(findPrizeTable(folder, "VA Pick 3 Day"));
+    EXPECT_FALSE(findPrizeTable(folder + "missing/", "NJ Pick-3 Midday"));
     // The broken file names this game: its fault is the player's answer.
-    EXPECT_THROW(FindPrizeTable(folder, "Other"), AppError);
+    EXPECT_THROW(findPrizeTable(folder, "Other"), AppError);
     writeLines(folder + "NJ copy.txt", kNj);
     try {
-        FindPrizeTable(folder, "NJ Pick-3 Evening");
+        findPrizeTable(folder, "NJ Pick-3 Evening");
         ADD_FAILURE() << "two tables of one game were taken";
     } catch (const AppError& e) {
         EXPECT_NE(std::string(e.what()).find("NJ copy.txt and " + folder + "NJ.txt"),
@@ -153,17 +153,17 @@ TEST(PrizeTable, TheEditorsRowsMakeATableThatIsSavedOnceAndReadsBack) {
     const std::vector<PrizeRow> rows{{PrizeKind::Straight, "500", "1", "0.50 1.00"},
                                      {PrizeKind::Box6, "80.00", "1.00", ""},
                                      {PrizeKind::Box3, "", "", ""}};
-    const PrizeTable t = PrizeTableFromRows("My Pick 3", 3, "", rows);
-    const std::string path = NewPrizeTablePath(folder, "My Pick 3");
+    const PrizeTable t = prizeTableFromRows("My Pick 3", 3, "", rows);
+    const std::string path = newPrizeTablePath(folder, "My Pick 3");
     EXPECT_EQ(path, folder + "My_Pick_3.txt");
-    SavePrizeTable(path, t, {"# Read from the lottery's rules on 12/13/2026"});
-    const auto back = FindPrizeTable(folder, "My Pick 3");
+    savePrizeTable(path, t, {"# Read from the lottery's rules on 12/13/2026"});
+    const auto back = findPrizeTable(folder, "My Pick 3");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->current()->prize(PrizeKind::Straight, 50), 25000);
     EXPECT_EQ(back->current()->prize(PrizeKind::Box6, 100), 8000);
     EXPECT_EQ(back->current()->prize(PrizeKind::Box3, 100), std::nullopt);
     EXPECT_FALSE(back->current()->from.isValid());
-    EXPECT_THROW(SavePrizeTable(path, t, {}), AppError); // never replaces a file
+    EXPECT_THROW(savePrizeTable(path, t, {}), AppError); // never replaces a file
     struct Case {
         PrizeRow row;
         std::string from, says;
@@ -176,7 +176,7 @@ TEST(PrizeTable, TheEditorsRowsMakeATableThatIsSavedOnceAndReadsBack) {
     };
     for (const auto& c : cases) {
         try {
-            PrizeTableFromRows("G", 3, c.from, {c.row});
+            prizeTableFromRows("G", 3, c.from, {c.row});
             ADD_FAILURE() << c.says;
         } catch (const AppError& e) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
@@ -184,8 +184,8 @@ TEST(PrizeTable, TheEditorsRowsMakeATableThatIsSavedOnceAndReadsBack) {
     }
     // A stake whose prize is not whole cents is refused before anything is written.
     const PrizeTable odd =
-        PrizeTableFromRows("Odd", 3, "1/1/2024", {{PrizeKind::Straight, "0.01", "0.50", "0.25"}});
-    EXPECT_THROW(SavePrizeTable(folder + "Odd.txt", odd, {}), AppError);
+        prizeTableFromRows("Odd", 3, "1/1/2024", {{PrizeKind::Straight, "0.01", "0.50", "0.25"}});
+    EXPECT_THROW(savePrizeTable(folder + "Odd.txt", odd, {}), AppError);
     EXPECT_FALSE(fileExists(folder + "Odd.txt"));
     EXPECT_EQ(prizeKindsOf(4).size(), 7u);
 }

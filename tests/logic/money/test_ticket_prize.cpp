@@ -13,7 +13,7 @@ namespace {
 PrizeTable table(const Lines& prizes, int digits) {
     Lines lines{"game G", "digits " + std::to_string(digits), "from 1/1/2020"};
     lines.insert(lines.end(), prizes.begin(), prizes.end());
-    return ParsePrizeTable(lines, "G.txt");
+    return parsePrizeTable(lines, "G.txt");
 }
 
 // NJ Pick-3's figures since 11/14/2022, with Split Pair not known.
@@ -30,7 +30,7 @@ const PrizeTable kPick4 =
            "Back Pair: 60 per 1"},
           4);
 
-const QDate kDay = ParseDrawingDate("6/1/2024");
+const QDate kDay = parseDrawingDate("6/1/2024");
 
 } // namespace
 
@@ -75,39 +75,39 @@ TEST(TicketPrize, EachWagerPaysItsWinsAndCostsItsOrders) {
     };
     for (const auto& c : cases) {
         const Play play{c.wager, c.stake};
-        const TicketPrize p = PrizeOfTicket(*c.table, play, c.ticket, c.drawing, kDay);
+        const TicketPrize p = prizeOfTicket(*c.table, play, c.ticket, c.drawing, kDay);
         const std::string what = std::string(wagerName(c.wager)) + " " +
                                  std::to_string(c.ticket[0]) + std::to_string(c.ticket[1]) +
                                  std::to_string(c.ticket[2]);
         EXPECT_EQ(p.wins, c.wins) << what;
         EXPECT_EQ(p.unknown, c.unknown) << what;
         EXPECT_EQ(p.cents, c.cents) << what;
-        EXPECT_EQ(TicketCost(play, c.ticket), c.cost) << what;
+        EXPECT_EQ(ticketCost(play, c.ticket), c.cost) << what;
     }
 }
 
 TEST(TicketPrize, ADrawingBeforeEveryVersionHasNoKnownPrizeAndWrongDigitsAreRefused) {
-    const TicketPrize p = PrizeOfTicket(kPick3, {Wager::Straight, 50}, {1, 2, 3}, {1, 2, 3},
-                                        ParseDrawingDate("12/31/2019"));
+    const TicketPrize p = prizeOfTicket(kPick3, {Wager::Straight, 50}, {1, 2, 3}, {1, 2, 3},
+                                        parseDrawingDate("12/31/2019"));
     EXPECT_EQ(p.wins, 1);
     EXPECT_EQ(p.unknown, 1);
     EXPECT_EQ(p.cents, 0);
-    EXPECT_THROW(PrizeOfTicket(kPick3, {Wager::Straight, 50}, {1, 2}, {1, 2, 3}, kDay), AppError);
-    EXPECT_THROW(PrizeOfTicket(kPick3, {Wager::Straight, 50}, {1, 2, 3}, {1, 2, 10}, kDay),
+    EXPECT_THROW(prizeOfTicket(kPick3, {Wager::Straight, 50}, {1, 2}, {1, 2, 3}, kDay), AppError);
+    EXPECT_THROW(prizeOfTicket(kPick3, {Wager::Straight, 50}, {1, 2, 3}, {1, 2, 10}, kDay),
                  AppError);
 }
 
 TEST(TicketPrize, APlayTheTableCannotMakeIsNamed) {
-    EXPECT_EQ(PlayProblem(kPick3, {Wager::Straight, 100}), std::nullopt);
-    EXPECT_EQ(PlayProblem(kPick3, {Wager::StraightBox, 100}), std::nullopt);
-    EXPECT_EQ(*PlayProblem(kPick3, {Wager::Straight, 75}),
+    EXPECT_EQ(playProblem(kPick3, {Wager::Straight, 100}), std::nullopt);
+    EXPECT_EQ(playProblem(kPick3, {Wager::StraightBox, 100}), std::nullopt);
+    EXPECT_EQ(*playProblem(kPick3, {Wager::Straight, 75}),
               "$0.75 is not a stake of Straight: it offers $0.25, $0.50 and $1.00.");
-    EXPECT_NE(PlayProblem(kPick3, {Wager::StraightBox, 75})->find("whole cents"),
+    EXPECT_NE(playProblem(kPick3, {Wager::StraightBox, 75})->find("whole cents"),
               std::string::npos);
-    EXPECT_NE(PlayProblem(kPick3, {Wager::Box, 0})->find("more than nothing"), std::string::npos);
-    EXPECT_NE(PlayProblem(kPick4, {Wager::SplitPair, 100})->find("not a play"), std::string::npos);
+    EXPECT_NE(playProblem(kPick3, {Wager::Box, 0})->find("more than nothing"), std::string::npos);
+    EXPECT_NE(playProblem(kPick4, {Wager::SplitPair, 100})->find("not a play"), std::string::npos);
     // A prize not known limits no stake.
-    EXPECT_EQ(PlayProblem(kPick3, {Wager::SplitPair, 75}), std::nullopt);
+    EXPECT_EQ(playProblem(kPick3, {Wager::SplitPair, 75}), std::nullopt);
 }
 
 // The stakes the windows list for a play type come from the line it is paid
@@ -143,7 +143,7 @@ TEST(ListOdds, MatchesEveryOutcomePlayedTicketByTicket) {
         tickets.push_back(tickets.front()); // a ticket twice wins twice
         for (Wager w : wagersOf(n)) {
             const Play play{w, w == Wager::StraightBox ? 100 : 50 * (n == 4 ? 2 : 1)};
-            const ListOdds odds = ComputeListOdds(t->current(), n, play, tickets);
+            const ListOdds odds = computeListOdds(t->current(), n, play, tickets);
             ListOdds slow;
             for (int o = 0; o < (n == 3 ? 1000 : 10000); ++o) {
                 std::vector<int> drawn(static_cast<size_t>(n));
@@ -151,7 +151,7 @@ TEST(ListOdds, MatchesEveryOutcomePlayedTicketByTicket) {
                     drawn[size_t(i)] = v % 10;
                 bool won = false, unknown = false;
                 for (const auto& ticket : tickets) {
-                    const TicketPrize p = PrizeOfTicket(t->current(), n, play, ticket, drawn);
+                    const TicketPrize p = prizeOfTicket(t->current(), n, play, ticket, drawn);
                     won = won || p.won();
                     unknown = unknown || p.unknown > 0;
                     slow.prizeSum += p.cents;
@@ -162,7 +162,7 @@ TEST(ListOdds, MatchesEveryOutcomePlayedTicketByTicket) {
             }
             Cents cost = 0;
             for (const auto& ticket : tickets)
-                cost += TicketCost(play, ticket);
+                cost += ticketCost(play, ticket);
             EXPECT_EQ(odds.cost, cost) << wagerName(w);
             EXPECT_EQ(odds.winning, slow.winning) << wagerName(w);
             EXPECT_EQ(odds.prizeSum, slow.prizeSum) << wagerName(w);
@@ -178,7 +178,7 @@ TEST(ListOdds, EveryStraightTicketReturnsTheTablesShareAndSaysItInWords) {
         for (int b = 0; b < 10; ++b)
             for (int c = 0; c < 10; ++c)
                 all.push_back({a, b, c});
-    const ListOdds odds = ComputeListOdds(kPick3.current(), 3, {Wager::Straight, 50}, all);
+    const ListOdds odds = computeListOdds(kPick3.current(), 3, {Wager::Straight, 50}, all);
     EXPECT_EQ(odds.cost, 50000);
     EXPECT_EQ(odds.winning, 1000);
     EXPECT_DOUBLE_EQ(odds.chance(), 1.0);
@@ -187,12 +187,12 @@ TEST(ListOdds, EveryStraightTicketReturnsTheTablesShareAndSaysItInWords) {
     EXPECT_EQ(edgeText(odds), "On average this list returns 50\xC2\xA2 of each dollar; the house "
                               "keeps 50\xC2\xA2.");
     // One Box ticket of a 6-way number: 6 outcomes of 1,000 at $40.
-    const ListOdds box = ComputeListOdds(kPick3.current(), 3, {Wager::Box, 50}, {{1, 2, 3}});
+    const ListOdds box = computeListOdds(kPick3.current(), 3, {Wager::Box, 50}, {{1, 2, 3}});
     EXPECT_EQ(box.winning, 6);
     EXPECT_EQ(fractionText(box.chance()), "0.006000");
     EXPECT_EQ(box.expectedReturn(), 24); // 6 x $40 / 1000 = 24 cents
     const ListOdds split =
-        ComputeListOdds(kPick3.current(), 3, {Wager::SplitPair, 50}, {{1, 2, 3}});
+        computeListOdds(kPick3.current(), 3, {Wager::SplitPair, 50}, {{1, 2, 3}});
     EXPECT_EQ(split.winning, 10);
     EXPECT_EQ(split.prizeSum, 0);
     EXPECT_NE(edgeText(split).find("Prize not known: 10 wins in 10 of the 1000 outcomes, left "

@@ -38,7 +38,7 @@ inline std::vector<std::string> numbersOf(int count, int digitCount) {
 inline std::vector<std::vector<std::string>> tableText(const ResultStore& store,
                                                        const QString& table) {
     std::vector<std::vector<std::string>> out;
-    for (const auto& row : ReadTable(store, table)) {
+    for (const auto& row : readTable(store, table)) {
         std::vector<std::string> cells;
         for (const QVariant& v : row)
             cells.push_back(v.isNull() ? "-" : v.toString().toStdString());

@@ -21,8 +21,8 @@ DrawingRange rangeOf(const std::vector<std::string>& numbers) {
         std::string text;
         for (char c : n)
             text += std::string(" ") + c;
-        r.NumberTexts.push_back(text);
-        r.DateTexts.push_back("day" + std::to_string(++i));
+        r.numberTexts.push_back(text);
+        r.dateTexts.push_back("day" + std::to_string(++i));
     }
     return r;
 }
@@ -30,7 +30,7 @@ DrawingRange rangeOf(const std::vector<std::string>& numbers) {
 template <class Analysis>
 Rows run(StatsFolder& f, const QString& table, Analysis analysis,
          const std::vector<std::string>& numbers) {
-    TableFill fill = ResetTable(f.analyzeQuery, table);
+    TableFill fill = resetTable(f.analyzeQuery, table);
     analysis(fill, rangeOf(numbers), f.digits);
     fill.end();
     return tableText(f.store, table);
@@ -38,7 +38,7 @@ Rows run(StatsFolder& f, const QString& table, Analysis analysis,
 
 // The non-empty digit columns of a distribution row, as "column=value".
 std::vector<std::string> filled(const ResultStore& store, const QString& table, size_t row) {
-    const auto rows = ReadTable(store, table);
+    const auto rows = readTable(store, table);
     const QSqlRecord names = store.connection().record(table);
     std::vector<std::string> out;
     for (int c = 1; c < names.count(); ++c)
@@ -51,20 +51,20 @@ std::vector<std::string> filled(const ResultStore& store, const QString& table, 
 } // namespace
 
 TEST(Analyses, DigitsAreReadAfterEachBlank) {
-    EXPECT_EQ(DrawingDigits(" 3 0 7", 3), (std::vector<int>{3, 0, 7}));
-    EXPECT_EQ(DrawingDigits(" 5 9 5 0", 4), (std::vector<int>{5, 9, 5, 0}));
+    EXPECT_EQ(drawingDigits(" 3 0 7", 3), (std::vector<int>{3, 0, 7}));
+    EXPECT_EQ(drawingDigits(" 5 9 5 0", 4), (std::vector<int>{5, 9, 5, 0}));
     try {
-        DrawingDigits(" 1 x 3", 3);
+        drawingDigits(" 1 x 3", 3);
         FAIL() << "a letter passed as a digit";
     } catch (const ConvertError& e) {
         EXPECT_STREQ(e.what(), "'x' is not a valid integer value");
     }
-    EXPECT_THROW(DrawingDigits(" 1 2", 3), ConvertError); // a short line
+    EXPECT_THROW(drawingDigits(" 1 2", 3), ConvertError); // a short line
 }
 
 TEST(Analyses, DistributionPutsEachDigitInItsPositionsBlock) {
     StatsFolder f(3);
-    run(f, "disp3", AnalyzeDistribution, {"307", "112", "000"});
+    run(f, "disp3", analyzeDistribution, {"307", "112", "000"});
     EXPECT_EQ(tableText(f.store, "disp3")[0][0], "day1");
     EXPECT_EQ(filled(f.store, "disp3", 0), (std::vector<std::string>{"Hu3=3", "Te0=0", "Un7=7"}));
     // Repeated digits never collide: each position has its own block.
@@ -76,8 +76,8 @@ TEST(Analyses, DistributionPutsEachDigitInItsPositionsBlock) {
 TEST(Analyses, PickFourDistributionHasOneDigitInEachOfFourBlocks) {
     StatsFolder f(4);
     const auto numbers = numbersOf(30, 4);
-    run(f, "disp4", AnalyzeDistribution, numbers);
-    ASSERT_EQ(ReadTable(f.store, "disp4").size(), 30u);
+    run(f, "disp4", analyzeDistribution, numbers);
+    ASSERT_EQ(readTable(f.store, "disp4").size(), 30u);
     for (size_t i = 0; i < 30; ++i) {
         const auto cells = filled(f.store, "disp4", i);
         ASSERT_EQ(cells.size(), 4u) << i;
@@ -104,12 +104,12 @@ TEST(Analyses, BaseAndACRowsHoldTheNumberMetrics) {
     };
     for (const Case& c : cases) {
         StatsFolder f(c.digits);
-        const Rows base = run(f, "BaseAnalyze", AnalyzeBase, {c.number});
+        const Rows base = run(f, "BaseAnalyze", analyzeBase, {c.number});
         ASSERT_EQ(base.size(), 1u);
-        std::vector<std::string> expected = {"day1", rangeOf({c.number}).NumberTexts[0]};
+        std::vector<std::string> expected = {"day1", rangeOf({c.number}).numberTexts[0]};
         expected.insert(expected.end(), c.base.begin(), c.base.end());
         EXPECT_EQ(base[0], expected) << c.number;
-        const Rows ac = run(f, "AC", AnalyzeAC, {c.number});
+        const Rows ac = run(f, "AC", analyzeAC, {c.number});
         EXPECT_EQ(ac[0], (std::vector<std::string>{"day1", expected[1], c.ac})) << c.number;
     }
 }
@@ -117,7 +117,7 @@ TEST(Analyses, BaseAndACRowsHoldTheNumberMetrics) {
 TEST(Analyses, ANonDigitStopsTheRunAndKeepsTheRowsBeforeIt) {
     using Analysis = void (*)(TableFill&, const DrawingRange&, int);
     const std::pair<const char*, Analysis> analyses[] = {
-        {"disp3", AnalyzeDistribution}, {"BaseAnalyze", AnalyzeBase}, {"AC", AnalyzeAC}};
+        {"disp3", analyzeDistribution}, {"BaseAnalyze", analyzeBase}, {"AC", analyzeAC}};
     for (const auto& [table, analysis] : analyses) {
         StatsFolder f(3);
         try {
@@ -135,7 +135,7 @@ TEST(Analyses, ANonDigitStopsTheRunAndKeepsTheRowsBeforeIt) {
 TEST(Analyses, FrequencyCountsAndSkipsEachDigitPerPosition) {
     StatsFolder f(3);
     // Hundred 1 1 0 1 9 1 1 1, Ten 2 5 2 1 0 0 2 3, Units 3 3 3 1 0 3 0 3.
-    const Rows rows = run(f, "NumbersFrequency", AnalyzeFrequency,
+    const Rows rows = run(f, "NumbersFrequency", analyzeFrequency,
                           {"123", "153", "023", "111", "900", "103", "120", "133"});
     ASSERT_EQ(rows.size(), 10u);
     // Number, then Count and Frequency of Thousand (empty in Pick-3), Hundred,
@@ -157,12 +157,12 @@ TEST(Analyses, FrequencyCountsAndSkipsEachDigitPerPosition) {
               (std::vector<std::string>{"3", "4", "-"}));
 
     StatsFolder four(4);
-    const Rows p4 = run(four, "NumbersFrequency", AnalyzeFrequency, {"1234", "1000", "9234"});
+    const Rows p4 = run(four, "NumbersFrequency", analyzeFrequency, {"1234", "1000", "9234"});
     EXPECT_EQ(p4[1], (std::vector<std::string>{"1", "2",     "66.67%", "0", "0.00%", "0", "0.00%",
                                                "0", "0.00%", "1",      "1", "0.0",   "3", "3",
                                                "-", "3",     "3",      "-", "3",     "3", "-"}));
     // An empty range: ten rows of nothing.
-    const Rows none = run(four, "NumbersFrequency", AnalyzeFrequency, {});
+    const Rows none = run(four, "NumbersFrequency", analyzeFrequency, {});
     ASSERT_EQ(none.size(), 10u);
     EXPECT_EQ(none[0], (std::vector<std::string>{"0", "0",     "0.00%", "0", "0.00%", "0", "0.00%",
                                                  "0", "0.00%", "0",     "0", "-",     "0", "0",
@@ -171,7 +171,7 @@ TEST(Analyses, FrequencyCountsAndSkipsEachDigitPerPosition) {
 
 TEST(Analyses, LongestCurrentSkipIsMarkedPerPosition) {
     auto marked = [](const std::vector<std::string>& numbers, int digits, int position) {
-        return LongestCurrentSkipDigits(NumberFrequencies(rangeOf(numbers), digits), position);
+        return longestCurrentSkipDigits(numberFrequencies(rangeOf(numbers), digits), position);
     };
     // Units: 7 last came 3 drawings ago; the digits that never came (4) are
     // marked, every one of them.
@@ -182,8 +182,8 @@ TEST(Analyses, LongestCurrentSkipIsMarkedPerPosition) {
     // Pick-3 has no Thousand position, an empty range no skip at all.
     EXPECT_TRUE(marked(p3, 3, 0).empty());
     EXPECT_TRUE(marked({}, 4, 2).empty());
-    EXPECT_EQ(AverageSkipText(std::nullopt), "");
-    EXPECT_EQ(AverageSkipText(125), "12.5");
+    EXPECT_EQ(averageSkipText(std::nullopt), "");
+    EXPECT_EQ(averageSkipText(125), "12.5");
 }
 
 TEST(AnalyzeRefresh, EachPageRefillsItsOwnTableFromTheChosenRange) {
@@ -198,18 +198,18 @@ TEST(AnalyzeRefresh, EachPageRefillsItsOwnTableFromTheChosenRange) {
     for (const auto& [page, table] : pages) {
         DrawingRange range;
         size_t shown = 0;
-        ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, page, f.historyPath(), 3, last30, range,
+        ASSERT_TRUE(refreshAnalyzePage(f.analyzeQuery, page, f.historyPath(), 3, last30, range,
                                        [&](size_t n) { shown = n; }));
         EXPECT_EQ(shown, 30u);
-        EXPECT_EQ(range.DateTexts.front(), dateOf(71));
+        EXPECT_EQ(range.dateTexts.front(), dateOf(71));
         EXPECT_EQ(f.analyzeQuery.table(), table);
         EXPECT_EQ(f.analyzeQuery.rowCount(), 30) << table;
     }
     // Switching to AC left the rows of the last Base Analyze refresh in place.
-    EXPECT_EQ(ReadTable(f.store, "BaseAnalyze").size(), 30u);
+    EXPECT_EQ(readTable(f.store, "BaseAnalyze").size(), 30u);
 
     DrawingRange range;
-    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Frequency, f.historyPath(), 3,
+    ASSERT_TRUE(refreshAnalyzePage(f.analyzeQuery, StatsPageKind::Frequency, f.historyPath(), 3,
                                    last30, range));
     EXPECT_EQ(f.analyzeQuery.rowCount(), 10);
     EXPECT_EQ(storeTable(StatsPageKind::Distribution, 4), "disp4");
@@ -221,7 +221,7 @@ TEST(AnalyzeRefresh, SkipsCountDrawingsNotDates) {
         {"1/1/2024 1 2 3", "1/1/2024 4 5 6", "1/2/2024 7 8 9", "1/3/2024 4 4 4", "1/3/2024 0 0 0"});
     DrawingRange range;
     // Both drawings of the From date are taken, and both of the To date.
-    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Frequency, f.historyPath(), 3,
+    ASSERT_TRUE(refreshAnalyzePage(f.analyzeQuery, StatsPageKind::Frequency, f.historyPath(), 3,
                                    {"1/1/2024", "1/3/2024"}, range));
     ASSERT_EQ(range.size(), 5u);
     const Rows rows = tableText(f.store, "NumbersFrequency");
@@ -237,7 +237,7 @@ TEST(AnalyzeRefresh, EveryBrokenLineOfTheRangeIsNamedAtOnce) {
         {"1/1/2024 1 2 3", "13/45/2026 4 5 6", "1/3/2024 1 x 3", "1/4/2024 0 0 0", "1/5/2024 9"});
     DrawingRange range;
     try {
-        RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 3,
+        refreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 3,
                            {"1/1/2024", "1/4/2024"}, range);
         FAIL() << "a broken range was analysed";
     } catch (const ConvertError& e) {
@@ -255,29 +255,29 @@ TEST(AnalyzeRefresh, AMissingHistoryChangesNothing) {
     StatsFolder f(3);
     f.setNumbers({"123"});
     DrawingRange range;
-    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::AC, f.historyPath(), 3,
+    ASSERT_TRUE(refreshAnalyzePage(f.analyzeQuery, StatsPageKind::AC, f.historyPath(), 3,
                                    {"1/1/2024", "1/1/2024"}, range));
     ASSERT_EQ(range.size(), 1u);
     f.folder.remove(f.folder.historyRelative());
     bool told = false;
-    EXPECT_FALSE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::AC, f.historyPath(), 3,
+    EXPECT_FALSE(refreshAnalyzePage(f.analyzeQuery, StatsPageKind::AC, f.historyPath(), 3,
                                     {"1/1/2024", "1/1/2024"}, range, [&](size_t) { told = true; }));
     EXPECT_FALSE(told);
     EXPECT_EQ(range.size(), 1u);
-    EXPECT_EQ(ReadTable(f.store, "AC").size(), 1u);
+    EXPECT_EQ(readTable(f.store, "AC").size(), 1u);
 }
 
 TEST(AnalyzeRefresh, TwelveLinesGiveAnEmptyFirstRange) {
     StatsFolder f(4);
     f.setNumbers(numbersOf(12, 4));
     DrawingRange range;
-    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 4,
+    ASSERT_TRUE(refreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 4,
                                    {std::nullopt, "x"}, range));
     EXPECT_TRUE(range.empty());
     EXPECT_EQ(f.analyzeQuery.rowCount(), 0);
 }
 
-TEST(FilterGraph, EachButtonPlotsItsMeasuresColumn) {
+TEST(filterGraph, EachButtonPlotsItsMeasuresColumn) {
     // The column titles of the tables, as the buttons address them by name.
     const std::pair<Filter, const char*> metricButtons[] = {
         {Filter::SmallNumberCount, "Small Number Count"},
@@ -291,23 +291,23 @@ TEST(FilterGraph, EachButtonPlotsItsMeasuresColumn) {
         {Filter::EvenNumberCount, "Even Numbers Sum"},
         {Filter::DifferentNumCount, "Different Num Count"}};
     for (const auto& [filter, title] : metricButtons) {
-        const auto target = FilterGraph(filter);
+        const auto target = filterGraph(filter);
         ASSERT_TRUE(target && target->page == StatsPageKind::Base) << int(filter);
         EXPECT_EQ(target->column, title);
-        EXPECT_NE(std::find(BaseAnalyzeColumns().begin(), BaseAnalyzeColumns().end(), title),
-                  BaseAnalyzeColumns().end());
+        EXPECT_NE(std::find(baseAnalyzeColumns().begin(), baseAnalyzeColumns().end(), title),
+                  baseAnalyzeColumns().end());
     }
-    EXPECT_EQ(FilterGraph(Filter::ACValue), (FilterGraphTarget{StatsPageKind::AC, "AC Value"}));
-    EXPECT_EQ(ACColumns()[2], "AC Value");
+    EXPECT_EQ(filterGraph(Filter::ACValue), (FilterGraphTarget{StatsPageKind::AC, "AC Value"}));
+    EXPECT_EQ(acColumns()[2], "AC Value");
     for (Filter position : {Filter::Thousand, Filter::Hundred, Filter::Ten, Filter::Units})
-        EXPECT_EQ(FilterGraph(position), (FilterGraphTarget{StatsPageKind::Frequency, {}}));
-    EXPECT_FALSE(FilterGraph(Filter::DeleteDrawings));
+        EXPECT_EQ(filterGraph(position), (FilterGraphTarget{StatsPageKind::Frequency, {}}));
+    EXPECT_FALSE(filterGraph(Filter::DeleteDrawings));
 }
 
-TEST(FilterGraph, TheStoreKeepsTheColumnOrderTheButtonsAddress) {
+TEST(filterGraph, TheStoreKeepsTheColumnOrderTheButtonsAddress) {
     StatsFolder f(3);
     const std::pair<const char*, const std::vector<QString>*> tables[] = {
-        {"BaseAnalyze", &BaseAnalyzeColumns()}, {"AC", &ACColumns()}};
+        {"BaseAnalyze", &baseAnalyzeColumns()}, {"AC", &acColumns()}};
     for (const auto& [table, columns] : tables) {
         const QSqlRecord record = f.store.connection().record(table);
         std::vector<QString> stored;

@@ -8,7 +8,7 @@ namespace {
 
 // Upper tails of the chi-square distribution from printed tables (and 2 ln 2,
 // whose tail with two degrees of freedom is exactly one half).
-TEST(ChiSquarePValue, MatchesKnownTails) {
+TEST(chiSquarePValue, MatchesKnownTails) {
     struct Case {
         double statistic;
         int degrees;
@@ -20,56 +20,56 @@ TEST(ChiSquarePValue, MatchesKnownTails) {
         {123.225221, 99, 0.05}, {69.230065, 99, 0.99}, {0.0, 4, 1.0},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(ChiSquarePValue(c.statistic, c.degrees), c.p, 5e-6)
+        EXPECT_NEAR(chiSquarePValue(c.statistic, c.degrees), c.p, 5e-6)
             << c.statistic << " with " << c.degrees;
 }
 
-TEST(UpperRegularizedGamma, BothBranchesMeetTheClosedForm) {
+TEST(upperRegularizedGamma, BothBranchesMeetTheClosedForm) {
     // Q(1, x) = e^-x; Q(2, x) = (1 + x) e^-x: the series below a + 1, the fraction above.
     for (double x : {0.1, 0.5, 1.9, 2.1, 7.0, 40.0}) {
-        EXPECT_NEAR(UpperRegularizedGamma(1, x), std::exp(-x), 1e-12) << x;
-        EXPECT_NEAR(UpperRegularizedGamma(2, x), (1 + x) * std::exp(-x), 1e-12) << x;
+        EXPECT_NEAR(upperRegularizedGamma(1, x), std::exp(-x), 1e-12) << x;
+        EXPECT_NEAR(upperRegularizedGamma(2, x), (1 + x) * std::exp(-x), 1e-12) << x;
     }
 }
 
-TEST(ChiSquare, TestsCountsAgainstTheirChances) {
+TEST(chiSquare, TestsCountsAgainstTheirChances) {
     // Ten drawings of a coin-like pair of categories: 7 against 3.
-    const ChiSquareTest t = ChiSquare({7, 3}, {0.5, 0.5});
-    EXPECT_EQ(t.Drawings, 10);
-    EXPECT_EQ(t.Degrees, 1);
-    EXPECT_NEAR(t.Statistic, 1.6, 1e-12);
-    EXPECT_NEAR(t.P, 0.205903, 1e-6);
+    const ChiSquareTest t = chiSquare({7, 3}, {0.5, 0.5});
+    EXPECT_EQ(t.drawings, 10);
+    EXPECT_EQ(t.degrees, 1);
+    EXPECT_NEAR(t.statistic, 1.6, 1e-12);
+    EXPECT_NEAR(t.p, 0.205903, 1e-6);
     // No drawings: nothing to test.
-    const ChiSquareTest none = ChiSquare({0, 0, 0}, {0.2, 0.3, 0.5});
-    EXPECT_EQ(none.Degrees, 0);
-    EXPECT_EQ(none.P, 1.0);
+    const ChiSquareTest none = chiSquare({0, 0, 0}, {0.2, 0.3, 0.5});
+    EXPECT_EQ(none.degrees, 0);
+    EXPECT_EQ(none.p, 1.0);
 }
 
 TEST(ChanceTexts, RoundHalvesAwayFromZeroToOneDecimal) {
-    EXPECT_EQ(OneDecimal(2.25), "2.3");
-    EXPECT_EQ(OneDecimal(-2.25), "-2.3");
-    EXPECT_EQ(OneDecimal(0.05), "0.1");
-    EXPECT_EQ(OneDecimal(-0.04), "0.0");
-    EXPECT_EQ(OneDecimal(13.2589), "13.3");
+    EXPECT_EQ(oneDecimal(2.25), "2.3");
+    EXPECT_EQ(oneDecimal(-2.25), "-2.3");
+    EXPECT_EQ(oneDecimal(0.05), "0.1");
+    EXPECT_EQ(oneDecimal(-0.04), "0.0");
+    EXPECT_EQ(oneDecimal(13.2589), "13.3");
     // Expected counts exactly, in integers: 17,872 x 1/100 = 178.72; 5 x 111/1000
     // = 0.555; 5 x 270/1000 = 1.35, a half; 5 x 1/1000 = 0.005.
-    EXPECT_EQ(ExpectedText(17872, 1, 100), "178.7");
-    EXPECT_EQ(ExpectedText(5, 111, 1000), "0.6");
-    EXPECT_EQ(ExpectedText(5, 270, 1000), "1.4");
-    EXPECT_EQ(ExpectedText(5, 1, 1000), "0.0");
-    EXPECT_EQ(ExpectedText(0, 75, 1000), "0.0");
-    EXPECT_NEAR(ZScore(15, 100, 0.1), 5.0 / 3.0, 1e-12);
-    EXPECT_EQ(ZScore(0, 0, 0.1), 0.0);
-    EXPECT_EQ(ChanceText(SkipChance(10, 0.1)), "34.9%");
-    EXPECT_EQ(ChanceText(SkipChance(0, 0.01)), "100.0%");
-    EXPECT_EQ(GroupedNumber(17872), "17,872");
-    EXPECT_EQ(GroupedNumber(1234567), "1,234,567");
-    EXPECT_EQ(GroupedNumber(999), "999");
+    EXPECT_EQ(expectedText(17872, 1, 100), "178.7");
+    EXPECT_EQ(expectedText(5, 111, 1000), "0.6");
+    EXPECT_EQ(expectedText(5, 270, 1000), "1.4");
+    EXPECT_EQ(expectedText(5, 1, 1000), "0.0");
+    EXPECT_EQ(expectedText(0, 75, 1000), "0.0");
+    EXPECT_NEAR(zScore(15, 100, 0.1), 5.0 / 3.0, 1e-12);
+    EXPECT_EQ(zScore(0, 0, 0.1), 0.0);
+    EXPECT_EQ(chanceText(skipChance(10, 0.1)), "34.9%");
+    EXPECT_EQ(chanceText(skipChance(0, 0.01)), "100.0%");
+    EXPECT_EQ(groupedNumber(17872), "17,872");
+    EXPECT_EQ(groupedNumber(1234567), "1,234,567");
+    EXPECT_EQ(groupedNumber(999), "999");
 }
 
-TEST(VerdictText, SaysWhatTheTestFound) {
+TEST(verdictText, SaysWhatTheTestFound) {
     const QString subject = "the digits of the Hundred position";
-    const auto verdict = [&](long n, double p) { return VerdictText(subject, {n, 0, 9, p}); };
+    const auto verdict = [&](long n, double p) { return verdictText(subject, {n, 0, 9, p}); };
     EXPECT_EQ(verdict(17872, 0.41),
               "Over 17,872 drawings the digits of the Hundred position are as even as chance "
               "gives (p = 0.41)");
@@ -82,7 +82,7 @@ TEST(VerdictText, SaysWhatTheTestFound) {
     EXPECT_EQ(verdict(30, 0.996),
               "Over 30 drawings the digits of the Hundred position are more even than chance "
               "usually gives (p = 0.996)");
-    EXPECT_EQ(VerdictText("the sums", ChiSquare({0, 0}, {0.5, 0.5})),
+    EXPECT_EQ(verdictText("the sums", chiSquare({0, 0}, {0.5, 0.5})),
               "No drawings in the range to test the sums against chance");
     // At the threshold the table is called even.
     EXPECT_TRUE(verdict(1, 0.01).contains("1 drawing the digits"));

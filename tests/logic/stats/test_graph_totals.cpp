@@ -20,12 +20,12 @@ std::vector<int> repeated(std::initializer_list<std::pair<int, int>> valueTimes)
 
 } // namespace
 
-TEST(GraphTotals, ACValuesOfThirtyDrawings) {
+TEST(graphTotals, ACValuesOfThirtyDrawings) {
     // Twenty drawings of AC 3 and ten of AC 2, mixed.
     std::vector<int> values;
     for (int i = 0; i < 30; ++i)
         values.push_back(i % 3 == 0 ? 2 : 3);
-    EXPECT_EQ(GraphTotals(values), (std::vector<R>{{"2", "10", "33.33%"},
+    EXPECT_EQ(graphTotals(values), (std::vector<R>{{"2", "10", "33.33%"},
                                                    {"3", "20", "66.67%"},
                                                    {"Total", "30", "100%"},
                                                    {"Max Frequency", "20", ""},
@@ -35,7 +35,7 @@ TEST(GraphTotals, ACValuesOfThirtyDrawings) {
                                                    {"Average", "2.50", ""}}));
 }
 
-TEST(GraphTotals, SummaryCases) {
+TEST(graphTotals, SummaryCases) {
     struct Case {
         const char* what;
         std::vector<int> values;
@@ -74,55 +74,55 @@ TEST(GraphTotals, SummaryCases) {
           {"Average", "", ""}}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GraphTotals(c.values), c.expected) << c.what;
+        EXPECT_EQ(graphTotals(c.values), c.expected) << c.what;
 
-    const auto rows = GraphTotals(sums);
+    const auto rows = graphTotals(sums);
     EXPECT_EQ(rows[1], (R{"12", "2", "6.67%"}));
     EXPECT_EQ(rows[5], (R{"Total", "30", "100%"}));
 }
 
-TEST(GraphTotals, PercentagesAreRoundedEachOnItsOwn) {
+TEST(graphTotals, PercentagesAreRoundedEachOnItsOwn) {
     const std::pair<std::pair<int, int>, const char*> cases[] = {
         {{2, 30}, "6.67%"},  {{1, 3}, "33.33%"}, {{2, 3}, "66.67%"}, {{1, 8}, "12.50%"},
         {{1, 1}, "100.00%"}, {{0, 5}, "0.00%"},  {{3, 0}, "0.00%"}};
     for (const auto& [ratio, text] : cases)
-        EXPECT_EQ(PercentText(ratio.first, ratio.second), text);
+        EXPECT_EQ(percentText(ratio.first, ratio.second), text);
     // Three shares of a third each do not add up to 100.00.
-    const auto rows = GraphTotals(repeated({{1, 1}, {2, 1}, {3, 1}}));
-    EXPECT_EQ(rows[0].Percent, "33.33%");
+    const auto rows = graphTotals(repeated({{1, 1}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(rows[0].percent, "33.33%");
     EXPECT_EQ(rows[3], (R{"Total", "3", "100%"}));
 }
 
-TEST(GraphTotals, CellsThatAreNotIntegersArePlottedAsZero) {
+TEST(graphTotals, CellsThatAreNotIntegersArePlottedAsZero) {
     const std::pair<const char*, int> cases[] = {{"12", 12},    {"0", 0},        {"", 0},
                                                  {" 1 2 3", 0}, {"1/2/2024", 0}, {"-3", -3}};
     for (const auto& [text, value] : cases)
-        EXPECT_EQ(GraphValue(text), value) << text;
-    EXPECT_EQ(GraphTitle("Base Analyze Graph", "Numbers Sum"), "Base Analyze Graph(Numbers Sum)");
-    EXPECT_EQ(GraphRangeText("NJ Pick-3", {"8/7/2026", "8/7/2026", "8/21/2026"}),
+        EXPECT_EQ(graphValue(text), value) << text;
+    EXPECT_EQ(graphTitle("Base Analyze Graph", "Numbers Sum"), "Base Analyze Graph(Numbers Sum)");
+    EXPECT_EQ(graphRangeText("NJ Pick-3", {"8/7/2026", "8/7/2026", "8/21/2026"}),
               "NJ Pick-3: 3 drawings, 8/7/2026 to 8/21/2026");
-    EXPECT_EQ(GraphRangeText("G", {"8/7/2026", "8/7/2026"}), "G: 2 drawings, 8/7/2026");
-    EXPECT_EQ(GraphRangeText("G", {"8/7/2026"}), "G: 1 drawing, 8/7/2026");
-    EXPECT_EQ(GraphRangeText("G", {}), "G: no drawings");
-    EXPECT_EQ(GraphPageText(2, 3), "Page 2 of 3");
+    EXPECT_EQ(graphRangeText("G", {"8/7/2026", "8/7/2026"}), "G: 2 drawings, 8/7/2026");
+    EXPECT_EQ(graphRangeText("G", {"8/7/2026"}), "G: 1 drawing, 8/7/2026");
+    EXPECT_EQ(graphRangeText("G", {}), "G: no drawings");
+    EXPECT_EQ(graphPageText(2, 3), "Page 2 of 3");
 }
 
-TEST(GraphTotals, AColumnIsReadInTableOrderAndItsTotalsFillTheTable) {
+TEST(graphTotals, AColumnIsReadInTableOrderAndItsTotalsFillTheTable) {
     StatsFolder f(3);
     f.setNumbers({"123", "999", "007", "450"});
     DrawingRange range;
-    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 3,
+    ASSERT_TRUE(refreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 3,
                                    {"1/1/2024", "x"}, range));
-    const ColumnSeries sums = ReadColumnSeries(f.store, "BaseAnalyze", "Numbers Sum");
-    EXPECT_EQ(sums.Labels, (QStringList{"1/1/2024", "1/2/2024", "1/3/2024", "1/4/2024"}));
-    EXPECT_EQ(sums.Values, (std::vector<int>{6, 27, 7, 9}));
+    const ColumnSeries sums = readColumnSeries(f.store, "BaseAnalyze", "Numbers Sum");
+    EXPECT_EQ(sums.labels, (QStringList{"1/1/2024", "1/2/2024", "1/3/2024", "1/4/2024"}));
+    EXPECT_EQ(sums.values, (std::vector<int>{6, 27, 7, 9}));
     // The "Drawings" column is text: every point is 0.
-    EXPECT_EQ(ReadColumnSeries(f.store, "BaseAnalyze", "Drawings").Values,
+    EXPECT_EQ(readColumnSeries(f.store, "BaseAnalyze", "Drawings").values,
               (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_THROW(ReadColumnSeries(f.store, "BaseAnalyze", "No Such Column"), StoreError);
-    EXPECT_THROW(ReadColumnSeries(f.store, "NoSuchTable", "Drawings"), StoreError);
+    EXPECT_THROW(readColumnSeries(f.store, "BaseAnalyze", "No Such Column"), StoreError);
+    EXPECT_THROW(readColumnSeries(f.store, "NoSuchTable", "Drawings"), StoreError);
 
-    FillGraphTotals(f.store.tmpChartQuery, GraphTotals(sums.Values));
+    fillGraphTotals(f.store.tmpChartQuery, graphTotals(sums.values));
     EXPECT_EQ(f.store.tmpChartQuery.table(), "graphtotal");
     const auto rows = tableText(f.store, "graphtotal");
     ASSERT_EQ(rows.size(), 10u);

@@ -18,21 +18,21 @@ DrawingRange rangeOf(const std::vector<std::string>& numbers) {
         std::string text;
         for (char c : n)
             text += std::string(" ") + c;
-        r.NumberTexts.push_back(text);
-        r.DateTexts.push_back("day" + std::to_string(++i));
+        r.numberTexts.push_back(text);
+        r.dateTexts.push_back("day" + std::to_string(++i));
     }
     return r;
 }
 
 QString cell(const StatsGrid& grid, int row, const QString& title) {
-    const qsizetype column = grid.Titles.indexOf(title);
+    const qsizetype column = grid.titles.indexOf(title);
     EXPECT_GE(column, 0) << title.toStdString();
-    return column < 0 ? QString() : grid.Rows[size_t(row)][column];
+    return column < 0 ? QString() : grid.rows[size_t(row)][column];
 }
 
 bool marked(const StatsGrid& grid, int row, const QString& title, CellMark how) {
-    const int column = int(grid.Titles.indexOf(title));
-    for (const auto& [at, mark] : grid.Marks)
+    const int column = int(grid.titles.indexOf(title));
+    for (const auto& [at, mark] : grid.marks)
         if (at == std::pair{row, column} && mark == how)
             return true;
     return false;
@@ -43,27 +43,27 @@ const std::vector<std::string> kFive = {"123", "123", "321", "555", "129"};
 TEST(CombinationCounts, AddUpToEveryStraight) {
     for (int digits : {3, 4}) {
         const long all = digits == 3 ? 1000 : 10000;
-        const std::vector<long> sums = SumWays(digits);
+        const std::vector<long> sums = sumWays(digits);
         EXPECT_EQ(sums.size(), size_t(9 * digits + 1));
         EXPECT_EQ(std::accumulate(sums.begin(), sums.end(), 0L), all);
-        const std::vector<long> roots = RootSumWays(digits);
+        const std::vector<long> roots = rootSumWays(digits);
         EXPECT_EQ(roots[0], 1);
         for (int r = 1; r <= 9; ++r)
             EXPECT_EQ(roots[size_t(r)], digits == 3 ? 111 : 1111) << r;
-        const std::vector<std::string> boxes = Boxes(digits);
-        EXPECT_EQ(boxes.size(), digits == 3 ? 220u : 715u);
+        const std::vector<std::string> boxNumbers = boxes(digits);
+        EXPECT_EQ(boxNumbers.size(), digits == 3 ? 220u : 715u);
         long straights = 0;
-        for (const std::string& box : boxes)
-            straights += BoxTypeOf(box).Ways;
+        for (const std::string& box : boxNumbers)
+            straights += boxTypeOf(box).ways;
         EXPECT_EQ(straights, all);
     }
-    EXPECT_EQ(SumWays(3),
+    EXPECT_EQ(sumWays(3),
               (std::vector<long>{1,  3,  6,  10, 15, 21, 28, 36, 45, 55, 63, 69, 73, 75,
                                  75, 73, 69, 63, 55, 45, 36, 28, 21, 15, 10, 6,  3,  1}));
-    EXPECT_EQ(RootSum(0), 0);
-    EXPECT_EQ(RootSum(9), 9);
-    EXPECT_EQ(RootSum(27), 9);
-    EXPECT_EQ(RootSum(19), 1);
+    EXPECT_EQ(rootSum(0), 0);
+    EXPECT_EQ(rootSum(9), 9);
+    EXPECT_EQ(rootSum(27), 9);
+    EXPECT_EQ(rootSum(19), 1);
     struct Case {
         const char* box;
         const char* type;
@@ -73,17 +73,17 @@ TEST(CombinationCounts, AddUpToEveryStraight) {
          {Case{"019", "6-way", 6}, Case{"007", "3-way", 3}, Case{"777", "Triple", 1},
           Case{"0123", "24-way", 24}, Case{"0012", "12-way", 12}, Case{"1122", "6-way", 6},
           Case{"1112", "4-way", 4}, Case{"9999", "Quad", 1}}) {
-        EXPECT_STREQ(BoxTypeOf(c.box).Name, c.type) << c.box;
-        EXPECT_EQ(BoxTypeOf(c.box).Ways, c.ways) << c.box;
+        EXPECT_STREQ(boxTypeOf(c.box).name, c.type) << c.box;
+        EXPECT_EQ(boxTypeOf(c.box).ways, c.ways) << c.box;
     }
 }
 
-TEST(PairsPage, CountsSkipsAndExpectationsPerKind) {
-    const StatsPage page = PairsPage(rangeOf(kFive), 3);
-    ASSERT_EQ(page.Grids.size(), 1u);
-    const StatsGrid& g = page.Grids[0];
-    EXPECT_EQ(g.Rows.size(), 100u);
-    EXPECT_EQ(g.Titles.size(), 1 + 3 * 7);
+TEST(pairsPage, CountsSkipsAndExpectationsPerKind) {
+    const StatsPage page = pairsPage(rangeOf(kFive), 3);
+    ASSERT_EQ(page.grids.size(), 1u);
+    const StatsGrid& g = page.grids[0];
+    EXPECT_EQ(g.rows.size(), 100u);
+    EXPECT_EQ(g.titles.size(), 1 + 3 * 7);
     // Front pairs 12, 12, 32, 55, 12: pair 12 at drawings 0, 1 and 4.
     EXPECT_EQ(cell(g, 12, "Pair"), "12");
     EXPECT_EQ(cell(g, 12, "Front Count"), "3");
@@ -108,27 +108,27 @@ TEST(PairsPage, CountsSkipsAndExpectationsPerKind) {
     EXPECT_EQ(cell(g, 55, "Back Longest Skip"), "3");
     EXPECT_EQ(cell(g, 19, "Split Count"), "1");
     EXPECT_EQ(cell(g, 31, "Split Skip"), "2");
-    ASSERT_EQ(page.Verdicts.size(), 3u);
-    EXPECT_EQ(page.Verdicts[2].Subject, "the split pairs");
-    EXPECT_EQ(page.Verdicts[0].Test.Degrees, 99);
+    ASSERT_EQ(page.verdicts.size(), 3u);
+    EXPECT_EQ(page.verdicts[2].subject, "the split pairs");
+    EXPECT_EQ(page.verdicts[0].test.degrees, 99);
     // Pick-4 has front and back pairs only: the first two and the last two digits.
-    const StatsPage four = PairsPage(rangeOf({"1234"}), 4);
-    EXPECT_EQ(four.Grids[0].Titles.size(), 1 + 2 * 7);
-    EXPECT_EQ(cell(four.Grids[0], 34, "Back Count"), "1");
+    const StatsPage four = pairsPage(rangeOf({"1234"}), 4);
+    EXPECT_EQ(four.grids[0].titles.size(), 1 + 2 * 7);
+    EXPECT_EQ(cell(four.grids[0], 34, "Back Count"), "1");
 }
 
-TEST(BoxesPage, BoxesTypesAndTheirSummary) {
-    const StatsPage page = BoxesPage(rangeOf(kFive), 3);
-    ASSERT_EQ(page.Grids.size(), 2u);
-    const StatsGrid& boxes = page.Grids[0];
+TEST(boxesPage, BoxesTypesAndTheirSummary) {
+    const StatsPage page = boxesPage(rangeOf(kFive), 3);
+    ASSERT_EQ(page.grids.size(), 2u);
+    const StatsGrid& boxes = page.grids[0];
     const auto row = [&](const char* box) {
-        for (size_t r = 0; r < boxes.Rows.size(); ++r)
-            if (boxes.Rows[r][0] == box)
+        for (size_t r = 0; r < boxes.rows.size(); ++r)
+            if (boxes.rows[r][0] == box)
                 return int(r);
         ADD_FAILURE() << box;
         return 0;
     };
-    EXPECT_EQ(boxes.Rows.size(), 220u);
+    EXPECT_EQ(boxes.rows.size(), 220u);
     EXPECT_EQ(cell(boxes, row("123"), "Type"), "6-way");
     EXPECT_EQ(cell(boxes, row("123"), "Count"), "3"); // 123, 123, 321
     EXPECT_EQ(cell(boxes, row("123"), "Expected"), "0.0");
@@ -137,52 +137,52 @@ TEST(BoxesPage, BoxesTypesAndTheirSummary) {
     EXPECT_EQ(cell(boxes, row("555"), "Skip Chance"), "99.9%");
     EXPECT_EQ(cell(boxes, row("129"), "Skip"), "0");
     // The types: 6-way 4 drawings against 3.6, 3-way 0 against 1.35, triple 1 against 0.05.
-    const StatsGrid& types = page.Grids[1];
-    EXPECT_EQ(types.Titles, (QStringList{"Type", "Boxes", "Straights", "Count", "Expected", "z"}));
-    EXPECT_EQ(types.Rows[0], (QStringList{"6-way", "120", "720", "4", "3.6", "0.4"}));
-    EXPECT_EQ(types.Rows[1], (QStringList{"3-way", "90", "270", "0", "1.4", "-1.4"}));
-    EXPECT_EQ(types.Rows[2], (QStringList{"Triple", "10", "10", "1", "0.1", "4.3"}));
+    const StatsGrid& types = page.grids[1];
+    EXPECT_EQ(types.titles, (QStringList{"Type", "Boxes", "Straights", "Count", "Expected", "z"}));
+    EXPECT_EQ(types.rows[0], (QStringList{"6-way", "120", "720", "4", "3.6", "0.4"}));
+    EXPECT_EQ(types.rows[1], (QStringList{"3-way", "90", "270", "0", "1.4", "-1.4"}));
+    EXPECT_EQ(types.rows[2], (QStringList{"Triple", "10", "10", "1", "0.1", "4.3"}));
     EXPECT_TRUE(marked(types, 2, "Count", CellMark::Above));
-    ASSERT_EQ(page.Verdicts.size(), 2u);
-    const ChiSquareTest& t = page.Verdicts[1].Test;
-    EXPECT_EQ(t.Degrees, 2);
-    EXPECT_NEAR(t.Statistic, 0.16 / 3.6 + 1.35 + 0.95 * 0.95 / 0.05, 1e-9);
-    EXPECT_NEAR(t.P, std::exp(-t.Statistic / 2), 1e-12);
-    EXPECT_EQ(BoxesPage(rangeOf({"0012"}), 4).Grids[0].Rows.size(), 715u);
+    ASSERT_EQ(page.verdicts.size(), 2u);
+    const ChiSquareTest& t = page.verdicts[1].test;
+    EXPECT_EQ(t.degrees, 2);
+    EXPECT_NEAR(t.statistic, 0.16 / 3.6 + 1.35 + 0.95 * 0.95 / 0.05, 1e-9);
+    EXPECT_NEAR(t.p, std::exp(-t.statistic / 2), 1e-12);
+    EXPECT_EQ(boxesPage(rangeOf({"0012"}), 4).grids[0].rows.size(), 715u);
 }
 
-TEST(SumsPage, SumsAndRootSumsAgainstTheirStraights) {
+TEST(sumsPage, SumsAndRootSumsAgainstTheirStraights) {
     // Sums 6, 6, 6, 15, 12; root sums 6, 6, 6, 6, 3.
-    const StatsPage page = SumsPage(rangeOf(kFive), 3);
-    ASSERT_EQ(page.Grids.size(), 2u);
-    const StatsGrid& sums = page.Grids[0];
-    EXPECT_EQ(sums.Rows.size(), 28u);
-    EXPECT_EQ(sums.Rows[6].mid(0, 4), (QStringList{"6", "28", "3", "0.1"}));
+    const StatsPage page = sumsPage(rangeOf(kFive), 3);
+    ASSERT_EQ(page.grids.size(), 2u);
+    const StatsGrid& sums = page.grids[0];
+    EXPECT_EQ(sums.rows.size(), 28u);
+    EXPECT_EQ(sums.rows[6].mid(0, 4), (QStringList{"6", "28", "3", "0.1"}));
     EXPECT_EQ(cell(sums, 15, "Straights"), "73");
     EXPECT_EQ(cell(sums, 15, "Skip"), "1");
-    const StatsGrid& roots = page.Grids[1];
-    EXPECT_EQ(roots.Rows.size(), 10u);
-    EXPECT_EQ(roots.Rows[6].mid(0, 4), (QStringList{"6", "111", "4", "0.6"}));
+    const StatsGrid& roots = page.grids[1];
+    EXPECT_EQ(roots.rows.size(), 10u);
+    EXPECT_EQ(roots.rows[6].mid(0, 4), (QStringList{"6", "111", "4", "0.6"}));
     EXPECT_EQ(cell(roots, 0, "Straights"), "1");
-    EXPECT_EQ(page.Verdicts[0].Test.Degrees, 27);
-    EXPECT_EQ(page.Verdicts[1].Test.Degrees, 9);
-    EXPECT_EQ(SumsPage(rangeOf({"9999"}), 4).Grids[0].Rows.size(), 37u);
+    EXPECT_EQ(page.verdicts[0].test.degrees, 27);
+    EXPECT_EQ(page.verdicts[1].test.degrees, 9);
+    EXPECT_EQ(sumsPage(rangeOf({"9999"}), 4).grids[0].rows.size(), 37u);
 }
 
 TEST(PatternPages, AnEmptyRangeExpectsNothingAndTestsNothing) {
     for (auto kind : {StatsPageKind::Pairs, StatsPageKind::Boxes, StatsPageKind::Sums}) {
-        const StatsPage page = BuildStatsPage(kind, {}, 3);
-        EXPECT_EQ(page.Grids[0].Rows[0][page.Grids[0].Titles.indexOf(
+        const StatsPage page = buildStatsPage(kind, {}, 3);
+        EXPECT_EQ(page.grids[0].rows[0][page.grids[0].titles.indexOf(
                       kind == StatsPageKind::Pairs ? "Front Expected" : "Expected")],
                   "0.0");
-        for (const StatsVerdict& v : page.Verdicts)
-            EXPECT_EQ(v.Test.P, 1.0);
+        for (const StatsVerdict& v : page.verdicts)
+            EXPECT_EQ(v.test.p, 1.0);
     }
 }
 
 TEST(PatternPages, ADrawingThatIsNoNumberStopsThePage) {
     for (auto kind : {StatsPageKind::Pairs, StatsPageKind::Boxes, StatsPageKind::Sums})
-        EXPECT_THROW(BuildStatsPage(kind, rangeOf({"123", "1x3"}), 3), ConvertError);
+        EXPECT_THROW(buildStatsPage(kind, rangeOf({"123", "1x3"}), 3), ConvertError);
 }
 
 // The command line writes the stored pages from the same rows the window's
@@ -197,19 +197,19 @@ TEST(StoredPages, TextPagesHoldTheTablesRows) {
         for (const StatsPageKind page : kinds) {
             DrawingRange range;
             ASSERT_TRUE(
-                RefreshAnalyzePage(f.analyzeQuery, page, f.historyPath(), digits, all, range));
+                refreshAnalyzePage(f.analyzeQuery, page, f.historyPath(), digits, all, range));
             ASSERT_EQ(range.size(), 45u);
-            const StatsGrid text = BuildStatsPage(page, range, digits).Grids[0];
+            const StatsGrid text = buildStatsPage(page, range, digits).grids[0];
             auto table = tableText(f.store, storeTable(page, digits));
-            ASSERT_EQ(text.Rows.size(), table.size()) << int(page);
+            ASSERT_EQ(text.rows.size(), table.size()) << int(page);
             for (size_t r = 0; r < table.size(); ++r) {
                 std::vector<std::string> shown;
                 for (size_t c = 0; c < table[r].size(); ++c)
                     if (page != StatsPageKind::Frequency ||
-                        FrequencyColumnShown(FrequencyColumns()[c], digits))
+                        frequencyColumnShown(frequencyColumns()[c], digits))
                         shown.push_back(table[r][c] == "-" ? "" : table[r][c]);
                 std::vector<std::string> cells;
-                for (const QString& c : text.Rows[r])
+                for (const QString& c : text.rows[r])
                     cells.push_back(c.toStdString());
                 EXPECT_EQ(cells, shown) << "page " << int(page) << " row " << r;
             }
@@ -217,41 +217,41 @@ TEST(StoredPages, TextPagesHoldTheTablesRows) {
     }
 }
 
-TEST(FrequencyPage, TestsEachPosition) {
+TEST(frequencyPage, TestsEachPosition) {
     // Twenty drawings, every digit twice at each position: as even as can be.
     std::vector<std::string> numbers;
     for (int i = 0; i < 20; ++i)
         numbers.push_back(std::string(3, char('0' + i % 10)));
-    const StatsPage page = FrequencyPage(rangeOf(numbers), 3);
-    ASSERT_EQ(page.Verdicts.size(), 3u);
-    EXPECT_EQ(page.Verdicts[0].text(), "Over 20 drawings the digits of the Hundred position are "
+    const StatsPage page = frequencyPage(rangeOf(numbers), 3);
+    ASSERT_EQ(page.verdicts.size(), 3u);
+    EXPECT_EQ(page.verdicts[0].text(), "Over 20 drawings the digits of the Hundred position are "
                                        "more even than chance usually gives (p = 1.000)");
-    EXPECT_FALSE(page.Grids[0].Titles.contains("Thousand Count"));
+    EXPECT_FALSE(page.grids[0].titles.contains("Thousand Count"));
     // Beside chance: 2 of 20 against 2.0; the last drawing's digit 9 has skip 0.
-    ASSERT_EQ(page.Grids.size(), 2u);
-    const StatsGrid& chance = page.Grids[1];
-    EXPECT_EQ(chance.Titles.size(), 1 + 3 * 3);
+    ASSERT_EQ(page.grids.size(), 2u);
+    const StatsGrid& chance = page.grids[1];
+    EXPECT_EQ(chance.titles.size(), 1 + 3 * 3);
     EXPECT_EQ(cell(chance, 9, "Units Expected"), "2.0");
     EXPECT_EQ(cell(chance, 9, "Units z"), "0.0");
     EXPECT_EQ(cell(chance, 9, "Units Skip Chance"), "100.0%");
     EXPECT_EQ(cell(chance, 0, "Hundred Skip Chance"), "38.7%"); // 0.9^9
 
     // Ten drawings all 5: far above chance at every position, and marked.
-    const StatsPage fives = FrequencyPage(rangeOf(std::vector<std::string>(10, "5555")), 4);
-    EXPECT_EQ(cell(fives.Grids[1], 5, "Thousand z"), "9.5"); // 9 / sqrt(0.9)
-    EXPECT_TRUE(marked(fives.Grids[1], 5, "Thousand z", CellMark::Above));
-    EXPECT_EQ(cell(fives.Grids[1], 4, "Units z"), "-1.1");
-    EXPECT_FALSE(marked(fives.Grids[1], 4, "Units z", CellMark::Below));
+    const StatsPage fives = frequencyPage(rangeOf(std::vector<std::string>(10, "5555")), 4);
+    EXPECT_EQ(cell(fives.grids[1], 5, "Thousand z"), "9.5"); // 9 / sqrt(0.9)
+    EXPECT_TRUE(marked(fives.grids[1], 5, "Thousand z", CellMark::Above));
+    EXPECT_EQ(cell(fives.grids[1], 4, "Units z"), "-1.1");
+    EXPECT_FALSE(marked(fives.grids[1], 4, "Units z", CellMark::Below));
 }
 
-TEST(StatsPageCsv, WritesEachGridAndTheTests) {
+TEST(statsPageCsv, WritesEachGridAndTheTests) {
     StatsPage page;
     StatsGrid g;
-    g.Titles = {"Box", "Note"};
-    g.Rows = {{"123", "a, b"}, {"555", "say \"x\""}};
-    page.Grids = {g, g};
-    page.Verdicts = {{"the boxes", {1234, 3.14159, 2, 0.2079}}};
-    EXPECT_EQ(StatsPageCsv(page),
+    g.titles = {"Box", "Note"};
+    g.rows = {{"123", "a, b"}, {"555", "say \"x\""}};
+    page.grids = {g, g};
+    page.verdicts = {{"the boxes", {1234, 3.14159, 2, 0.2079}}};
+    EXPECT_EQ(statsPageCsv(page),
               "Box,Note\n123,\"a, b\"\n555,\"say \"\"x\"\"\"\n\n"
               "Box,Note\n123,\"a, b\"\n555,\"say \"\"x\"\"\"\n\n"
               "Test,Drawings,Chi-square,Degrees of Freedom,p,Verdict\n"
@@ -262,11 +262,11 @@ TEST(StatsPageCsv, WritesEachGridAndTheTests) {
 TEST(DrawChoice, TakesTheMiddayOrTheEveningDrawingsOfTheSpan) {
     // 1/1 drawn once (before the game drew twice: evening), 1/2 and 1/3 twice,
     // 1/4 once (its evening not yet drawn: midday).
-    const DrawingHistory h = ParseDrawingLines(
+    const DrawingHistory h = parseDrawingLines(
         {"1/1 1 1 1", "1/2 2 2 2", "1/2 3 3 3", "1/3 4 4 4", "1/3 5 5 5", "1/4 6 6 6"}, 3);
     const auto numbers = [&](const char* from, const char* to, DrawChoice draw) {
         std::string out;
-        for (const std::string& n : SelectDrawingRange(h, from, to, draw).NumberTexts)
+        for (const std::string& n : selectDrawingRange(h, from, to, draw).numberTexts)
             out += n.substr(1, 1);
         return out;
     };
@@ -276,11 +276,11 @@ TEST(DrawChoice, TakesTheMiddayOrTheEveningDrawingsOfTheSpan) {
     // The To date takes both its drawings before the choice keeps one of them.
     EXPECT_EQ(numbers("1/2", "1/3", DrawChoice::Evening), "35");
     EXPECT_EQ(numbers("1/3", "1/3", DrawChoice::Midday), "4");
-    EXPECT_EQ(SpanText(h, {0, 6}, DrawChoice::Evening), "3 evening drawings, 1/1 to 1/3");
-    EXPECT_EQ(SpanText(h, {5, 6}, DrawChoice::Midday), "1 midday drawing, 1/4");
-    EXPECT_EQ(SpanText(h, {5, 6}, DrawChoice::Evening), "No evening drawings");
-    EXPECT_TRUE(HoldsTwoDrawingsADate(h));
-    EXPECT_FALSE(HoldsTwoDrawingsADate(ParseDrawingLines({"1/1 1 1 1", "1/2 2 2 2"}, 3)));
+    EXPECT_EQ(spanText(h, {0, 6}, DrawChoice::Evening), "3 evening drawings, 1/1 to 1/3");
+    EXPECT_EQ(spanText(h, {5, 6}, DrawChoice::Midday), "1 midday drawing, 1/4");
+    EXPECT_EQ(spanText(h, {5, 6}, DrawChoice::Evening), "No evening drawings");
+    EXPECT_TRUE(holdsTwoDrawingsADate(h));
+    EXPECT_FALSE(holdsTwoDrawingsADate(parseDrawingLines({"1/1 1 1 1", "1/2 2 2 2"}, 3)));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 std::vector<QString> ticketColumn(const ResultStore& store, const QString& table) {
     std::vector<QString> out;
-    for (const auto& row : ReadTable(store, table))
+    for (const auto& row : readTable(store, table))
         out.push_back(row[0].toString() + ":" + row[1].toString());
     return out;
 }
@@ -22,15 +22,15 @@ TEST(ResultStore, FillReplacesTheRowsInAppendOrder) {
     ResultStore& store = folder.openStore();
     ASSERT_TRUE(store.isConnected()) << store.openError().toStdString();
     {
-        TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
-        fill.AppendRow({{"ID", "1"}, {"Tickets", "9 9 9"}});
+        TableFill fill = resetTable(store.ticketsQuery, "Tickets");
+        fill.appendRow({{"ID", "1"}, {"Tickets", "9 9 9"}});
         fill.end();
     }
-    TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
+    TableFill fill = resetTable(store.ticketsQuery, "Tickets");
     EXPECT_TRUE(store.ticketsQuery.isOpen());
-    fill.AppendRow({{"ID", "1"}, {"Tickets", "3 2 1"}});
-    fill.AppendRow({{"ID", "2"}, {"Tickets", "1 2 3"}});
-    fill.AppendRow(std::vector<QVariant>{"3", "0 0 0"});
+    fill.appendRow({{"ID", "1"}, {"Tickets", "3 2 1"}});
+    fill.appendRow({{"ID", "2"}, {"Tickets", "1 2 3"}});
+    fill.appendRow(std::vector<QVariant>{"3", "0 0 0"});
     fill.end();
     EXPECT_EQ(ticketColumn(store, "Tickets"),
               (std::vector<QString>{"1:3 2 1", "2:1 2 3", "3:0 0 0"}));
@@ -39,8 +39,8 @@ TEST(ResultStore, FillReplacesTheRowsInAppendOrder) {
     EXPECT_EQ(store.ticketsQuery.model()->index(2, 1).data().toString(), "0 0 0");
 
     // Resetting an already empty table leaves it empty and the query open.
-    ResetTable(store.winningQuery, "CheckWinning").end();
-    ResetTable(store.winningQuery, "CheckWinning").end();
+    resetTable(store.winningQuery, "CheckWinning").end();
+    resetTable(store.winningQuery, "CheckWinning").end();
     EXPECT_TRUE(store.winningQuery.isOpen());
     EXPECT_EQ(store.winningQuery.rowCount(), 0);
 }
@@ -48,7 +48,7 @@ TEST(ResultStore, FillReplacesTheRowsInAppendOrder) {
 TEST(ResultStore, RowsSetByPositionKeepTypesBytesAndEmptyCells) {
     ProgramFolder folder;
     ResultStore& store = folder.openStore();
-    TableFill fill = ResetTable(store.tmpChartQuery, "BaseAnalyze");
+    TableFill fill = resetTable(store.tmpChartQuery, "BaseAnalyze");
     fill.set(0, std::string("12/11/2026"));
     fill.set(1, std::string(" 1 2 3"));
     fill.set(6, 6);
@@ -58,10 +58,10 @@ TEST(ResultStore, RowsSetByPositionKeepTypesBytesAndEmptyCells) {
     fill.set(1, std::string("D\xED"
                             "a \xFF"));
     fill.appendSetRow();
-    fill.AppendRow(std::vector<QVariant>{QString("1/2/2026"), QString("x"), 3, QVariant()});
+    fill.appendRow(std::vector<QVariant>{QString("1/2/2026"), QString("x"), 3, QVariant()});
     fill.end();
 
-    const auto rows = ReadTable(store, "BaseAnalyze");
+    const auto rows = readTable(store, "BaseAnalyze");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][0].toString(), "12/11/2026");
     EXPECT_EQ(rows[0][1].toString(), " 1 2 3");
@@ -79,7 +79,7 @@ TEST(ResultStore, RowsSetByPositionKeepTypesBytesAndEmptyCells) {
 TEST(ResultStore, TheModelKnowsEveryRowAtOnce) {
     ProgramFolder folder;
     ResultStore& store = folder.openStore();
-    TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
+    TableFill fill = resetTable(store.ticketsQuery, "Tickets");
     for (int i = 1; i <= 1000; ++i) {
         fill.set(0, i);
         fill.set(1, std::to_string(i));
@@ -102,18 +102,18 @@ TEST(ResultStore, AFailedRowStopsTheWriterAndKeepsTheRowsBefore) {
     ProgramFolder folder;
     ResultStore& store = folder.openStore();
     try {
-        TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
-        fill.AppendRow({{"ID", "1"}, {"Tickets", "1 1 1"}});
-        fill.AppendRow({{"ID", "2"}, {"NoSuchColumn", "x"}});
+        TableFill fill = resetTable(store.ticketsQuery, "Tickets");
+        fill.appendRow({{"ID", "1"}, {"Tickets", "1 1 1"}});
+        fill.appendRow({{"ID", "2"}, {"NoSuchColumn", "x"}});
         FAIL() << "unknown column accepted";
     } catch (const StoreError& e) {
         EXPECT_NE(std::string(e.what()).find("NoSuchColumn"), std::string::npos);
     }
     EXPECT_EQ(ticketColumn(store, "Tickets"), (std::vector<QString>{"1:1 1 1"}));
-    EXPECT_THROW(ResetTable(store.ticketsQuery, "NoSuchTable"), StoreError);
+    EXPECT_THROW(resetTable(store.ticketsQuery, "NoSuchTable"), StoreError);
     // The connection is still usable after the failures.
-    ResetTable(store.ticketsQuery, "Tickets").end();
-    EXPECT_TRUE(ReadTable(store, "Tickets").empty());
+    resetTable(store.ticketsQuery, "Tickets").end();
+    EXPECT_TRUE(readTable(store, "Tickets").empty());
 }
 
 TEST(ResultStore, EveryShippedTableExistsWithItsColumns) {
@@ -123,10 +123,10 @@ TEST(ResultStore, EveryShippedTableExistsWithItsColumns) {
         {"disp3", 31},     {"disp4", 41},  {"BaseAnalyze", 12}, {"AC", 3},
         {"graphtotal", 3}, {"Tickets", 2}, {"CheckWinning", 2}, {"NumbersFrequency", 21}};
     for (const auto& [table, columns] : tables) {
-        TableFill fill = ResetTable(store.tmpChartQuery, table);
+        TableFill fill = resetTable(store.tmpChartQuery, table);
         EXPECT_EQ(fill.columns().size(), columns) << table;
     }
-    TableFill base = ResetTable(store.tmpChartQuery, "BaseAnalyze");
+    TableFill base = resetTable(store.tmpChartQuery, "BaseAnalyze");
     EXPECT_EQ(base.columnIndex("Odd Numbers Sum"), 9);
     EXPECT_EQ(base.columnIndex("Different Num Count"), 11);
 }
@@ -138,15 +138,15 @@ TEST(ResultStore, MissingOrBrokenFileLeavesTheConnectionClosed) {
     EXPECT_FALSE(missing.isConnected());
     EXPECT_TRUE(missing.openError().contains("r3o4data.mdb"));
     EXPECT_FALSE(folder.exists("r3o4data.mdb")); // nothing was created
-    EXPECT_THROW(ResetTable(missing.ticketsQuery, "Tickets"), StoreError);
-    EXPECT_THROW(ReadTable(missing, "Tickets"), StoreError);
+    EXPECT_THROW(resetTable(missing.ticketsQuery, "Tickets"), StoreError);
+    EXPECT_THROW(readTable(missing, "Tickets"), StoreError);
 
     folder.writeBytes("r3o4data.mdb", "this is not a database, only text in its place\n");
     ResultStore& broken = folder.openStore();
     EXPECT_FALSE(broken.isConnected());
-    EXPECT_THROW(ResetTable(broken.ticketsQuery, "Tickets"), StoreError);
+    EXPECT_THROW(resetTable(broken.ticketsQuery, "Tickets"), StoreError);
 
     makeStoreFile(folder.path("r3o4data.mdb"));
     EXPECT_TRUE(folder.openStore().isConnected());
-    EXPECT_EQ(StoreDamage(folder.path("r3o4data.mdb"), StoreSchemaSql()), std::nullopt);
+    EXPECT_EQ(storeDamage(folder.path("r3o4data.mdb"), storeSchemaSql()), std::nullopt);
 }

@@ -61,12 +61,12 @@ void cutFill(const std::string& store, bool journalKept) {
 
 // Every table is there with its columns, and a fill works.
 void expectUsable(ProgramFolder& folder) {
-    EXPECT_EQ(StoreDamage(folder.path(kStoreFileName), StoreSchemaSql()), std::nullopt);
+    EXPECT_EQ(storeDamage(folder.path(kStoreFileName), storeSchemaSql()), std::nullopt);
     ResultStore& store = folder.openStore();
     ASSERT_TRUE(store.isConnected()) << store.openError().toStdString();
     {
-        TableFill fill = ResetTable(store.ticketsQuery, "Tickets");
-        fill.AppendRow({{"ID", "1"}, {"Tickets", "1 2 3"}});
+        TableFill fill = resetTable(store.ticketsQuery, "Tickets");
+        fill.appendRow({{"ID", "1"}, {"Tickets", "1 2 3"}});
     }
     EXPECT_EQ(store.ticketsQuery.rowCount(), 1);
     folder.closeStore();
@@ -80,7 +80,7 @@ void resize(const std::string& path, double share) {
 // A damaged store in `folder`, which then cannot be written, is left as it was
 // and makes one line saying why the program ends.
 void expectLeftAsItWas(const ScratchFolder& folder, const std::string& store, const char* reason) {
-    const StoreRepair repair = RepairStore(folder.dir());
+    const StoreRepair repair = repairStore(folder.dir());
     EXPECT_EQ(repair.outcome, StoreRepair::Outcome::Failed);
     const std::string message = repair.message.toStdString();
     EXPECT_EQ(message.find("The result store \"" + store + "\" is damaged ("), 0u) << message;
@@ -88,7 +88,7 @@ void expectLeftAsItWas(const ScratchFolder& folder, const std::string& store, co
               std::string::npos)
         << message;
     EXPECT_NE(message.find("Zarvento For R3O4 ends;"), std::string::npos);
-    EXPECT_NE(StoreDamage(store, StoreSchemaSql()), std::nullopt);
+    EXPECT_NE(storeDamage(store, storeSchemaSql()), std::nullopt);
     EXPECT_FALSE(QFile::exists(displayPath(store + ".new")));
     EXPECT_FALSE(QFile::exists(displayPath(folder.dir() + kDamagedStoreFileName)));
 }
@@ -136,7 +136,7 @@ TEST(StoreRepair, EachDamageIsRebuiltOnceKeepingTheDamagedFile) {
         damage.apply(store);
         const std::string damagedBytes = folder.bytes(kStoreFileName);
 
-        const StoreRepair repair = RepairStore(folder.dir());
+        const StoreRepair repair = repairStore(folder.dir());
         EXPECT_EQ(repair.outcome, StoreRepair::Outcome::Rebuilt);
         const QString message = repair.message;
         EXPECT_TRUE(
@@ -151,7 +151,7 @@ TEST(StoreRepair, EachDamageIsRebuiltOnceKeepingTheDamagedFile) {
         EXPECT_FALSE(folder.exists("r3o4data.mdb-journal"));
         expectUsable(folder);
 
-        const StoreRepair again = RepairStore(folder.dir());
+        const StoreRepair again = repairStore(folder.dir());
         EXPECT_EQ(again.outcome, StoreRepair::Outcome::Sound);
         EXPECT_TRUE(again.message.isEmpty());
     }
@@ -162,17 +162,17 @@ TEST(StoreRepair, ASoundStoreKeepsItsRowsAlsoAfterAKillInAFill) {
     const std::string store = folder.path(kStoreFileName);
     execSql(store, ticketRows(3000, "old "));
     const std::string bytes = folder.bytes(kStoreFileName);
-    EXPECT_EQ(RepairStore(folder.dir()).outcome, StoreRepair::Outcome::Sound);
+    EXPECT_EQ(repairStore(folder.dir()).outcome, StoreRepair::Outcome::Sound);
     EXPECT_EQ(folder.bytes(kStoreFileName), bytes);
 
     // A kill leaves the journal, which takes the fill back on the first read.
     cutFill(store, true);
     ASSERT_TRUE(folder.exists("r3o4data.mdb-journal"));
-    const StoreRepair repair = RepairStore(folder.dir());
+    const StoreRepair repair = repairStore(folder.dir());
     EXPECT_EQ(repair.outcome, StoreRepair::Outcome::Sound);
     EXPECT_TRUE(repair.message.isEmpty());
     EXPECT_FALSE(folder.exists(kDamagedStoreFileName));
-    const auto rows = ReadTable(folder.openStore(), "Tickets");
+    const auto rows = readTable(folder.openStore(), "Tickets");
     ASSERT_EQ(rows.size(), 3000u);
     EXPECT_EQ(rows[2999][1].toString(), "old 3000");
 }
@@ -185,7 +185,7 @@ TEST(StoreRepair, AMissingStoreIsMadeWithoutTheJournalItLeft) {
     folder.remove(kStoreFileName);
     folder.writeBytes(kDamagedStoreFileName, "an earlier damaged store");
 
-    const StoreRepair repair = RepairStore(folder.dir());
+    const StoreRepair repair = repairStore(folder.dir());
     EXPECT_EQ(repair.outcome, StoreRepair::Outcome::Rebuilt);
     EXPECT_TRUE(repair.message.startsWith("The result store \"" + displayPath(store) +
                                           "\" was missing and has been made anew"))
@@ -194,7 +194,7 @@ TEST(StoreRepair, AMissingStoreIsMadeWithoutTheJournalItLeft) {
     EXPECT_EQ(folder.bytes(kDamagedStoreFileName), "an earlier damaged store");
     EXPECT_FALSE(folder.exists("r3o4data.mdb-journal"));
     // Nothing of the old store came back into the new one.
-    EXPECT_TRUE(ReadTable(folder.openStore(), "Tickets").empty());
+    EXPECT_TRUE(readTable(folder.openStore(), "Tickets").empty());
     folder.closeStore();
     expectUsable(folder);
 }
@@ -203,7 +203,7 @@ TEST(StoreRepair, AStoreFileThatCannotBeWrittenIsSetAside) {
     ProgramFolder folder;
     const std::string store = folder.path(kStoreFileName);
     QFile::setPermissions(displayPath(store), QFile::ReadOwner);
-    const StoreRepair repair = RepairStore(folder.dir());
+    const StoreRepair repair = repairStore(folder.dir());
     if (::getuid() == 0) {
         // Modes do not stop root, who writes the store as it is.
         EXPECT_EQ(repair.outcome, StoreRepair::Outcome::Sound);

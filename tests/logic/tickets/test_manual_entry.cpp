@@ -66,16 +66,15 @@ TEST(ManualEntry, AssemblesTheTicketOrNamesTheFirstEmptyRow) {
 
 TEST(TypedTickets, TheFormsPlayersWriteAndTheLinesThatAreNotTickets) {
     const TypedTickets three =
-        ParseTypedTickets("123 456 789\r\n1-2-3\n\n0 0 7\n12, 3456;9-9-9\t1--23 x1y\n", 3);
-    EXPECT_EQ(three.tickets,
-              (Lines{"1 2 3", "4 5 6", "7 8 9", "1 2 3", "0 0 7", "9 9 9"}));
+        parseTypedTickets("123 456 789\r\n1-2-3\n\n0 0 7\n12, 3456;9-9-9\t1--23 x1y\n", 3);
+    EXPECT_EQ(three.tickets, (Lines{"1 2 3", "4 5 6", "7 8 9", "1 2 3", "0 0 7", "9 9 9"}));
     EXPECT_EQ(three.notTickets,
               (std::vector<std::string>{"line 5: \"12\" is not a number of 3 digits",
                                         "line 5: \"3456\" is not a number of 3 digits",
                                         "line 5: \"1--23\" is not a number of 3 digits",
                                         "line 5: \"x1y\" is not a number of 3 digits"}));
     // Four single digits make one Pick-4 ticket; three of them make none.
-    const TypedTickets four = ParseTypedTickets("1 2 3 4\n1234 5-6-7-8\n1 2 3", 4);
+    const TypedTickets four = parseTypedTickets("1 2 3 4\n1234 5-6-7-8\n1 2 3", 4);
     EXPECT_EQ(four.tickets, (Lines{"1 2 3 4", "1 2 3 4", "5 6 7 8"}));
     EXPECT_EQ(four.notTickets.size(), 3u);
 }

@@ -14,7 +14,7 @@ QDate day(int m, int d, int y = 2026) {
 }
 
 DrawingHistory history(const Lines& lines, int digits = 3) {
-    return ParseDrawingLines(lines, digits);
+    return parseDrawingLines(lines, digits);
 }
 
 // A game drawn twice a day: midday first.
@@ -54,8 +54,8 @@ const PlayGame kGame{"Test Pick-3 Midday Evening", 3};
 
 TEST(PlayCheck, APlayCoversTheDrawingsItsSpanNames) {
     const DrawingHistory h = history(kTwice);
-    EXPECT_EQ(NewestDrawing(h), (DrawingPlace{day(12, 12), 1}));
-    EXPECT_EQ(NewestDrawing(history({"x"})), std::nullopt);
+    EXPECT_EQ(newestDrawing(h), (DrawingPlace{day(12, 12), 1}));
+    EXPECT_EQ(newestDrawing(history({"x"})), std::nullopt);
     struct Case {
         const char* what;
         PlayCover cover;
@@ -83,26 +83,26 @@ TEST(PlayCheck, APlayCoversTheDrawingsItsSpanNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(names(CoveredDrawings(play("Box", c.cover, {"1 2 3"}), h, kGame)), c.covered);
+        EXPECT_EQ(names(coveredDrawings(play("Box", c.cover, {"1 2 3"}), h, kGame)), c.covered);
     }
     // A game drawn once a day names no draw, and its draw choice takes every drawing.
     const DrawingHistory once =
         history({"12/9/2026 1 1 1", "bad line", "12/10/2026 1 2", "12/11/2026 3 3 3"});
     const PlayGame onceGame{"Test Pick-3", 3};
-    EXPECT_EQ(names(CoveredDrawings(
+    EXPECT_EQ(names(coveredDrawings(
                   play("Box", next(2, DrawingPlace{day(12, 9), 1}, DrawChoice::Evening), {"1 2 3"}),
                   once, onceGame)),
               (std::vector<std::string>{"12/11/2026 3 3 3"}));
-    EXPECT_EQ(PlannedDrawings(play("Box", dates(day(12, 1), day(12, 31)), {}), true), 62);
+    EXPECT_EQ(plannedDrawings(play("Box", dates(day(12, 1), day(12, 31)), {}), true), 62);
     EXPECT_EQ(
-        PlannedDrawings(play("Box", dates(day(12, 1), day(12, 31), DrawChoice::Evening), {}), true),
+        plannedDrawings(play("Box", dates(day(12, 1), day(12, 31), DrawChoice::Evening), {}), true),
         31);
-    EXPECT_EQ(PlannedDrawings(play("Box", next(7, std::nullopt), {}), true), 7);
+    EXPECT_EQ(plannedDrawings(play("Box", next(7, std::nullopt), {}), true), 7);
 }
 
 TEST(PlayCheck, WinsArePricedFromTheTableOfTheDrawingsDateAtThePlaysStake) {
     PlayGame game = kGame;
-    game.table = ParsePrizeTable({"game Test Pick-3 Midday Evening", "digits 3", "from 11/14/2022",
+    game.table = parsePrizeTable({"game Test Pick-3 Midday Evening", "digits 3", "from 11/14/2022",
                                   "Straight: 250.00 per 0.50; stakes 0.50 1.00",
                                   "Box 3-way: 80.00 per 0.50; stakes 0.50 1.00",
                                   "Box 6-way: 40.00 per 0.50; stakes 0.50 1.00",
@@ -114,7 +114,7 @@ TEST(PlayCheck, WinsArePricedFromTheTableOfTheDrawingsDateAtThePlaysStake) {
         SavedPlay p = play(type, next(1, std::nullopt), tickets);
         p.stake = stake;
         std::vector<std::string> out;
-        for (const PlayWin& w : PlayWinsOn(p, {{date, 1}, "1 2 3"}, game))
+        for (const PlayWin& w : playWinsOn(p, {{date, 1}, "1 2 3"}, game))
             out.push_back(w.ticket + " " + w.kind + " " +
                           (w.prizeKnown ? roundDollarText(w.cents) : "not known"));
         return out;
@@ -135,9 +135,9 @@ TEST(PlayCheck, WinsArePricedFromTheTableOfTheDrawingsDateAtThePlaysStake) {
     // A Combo pays a stake on every order of every ticket.
     SavedPlay combo = play("Combo", next(1, std::nullopt), tickets);
     combo.stake = 50;
-    EXPECT_EQ(PlayCostPerDrawing(combo, 3), 1500);
+    EXPECT_EQ(playCostPerDrawing(combo, 3), 1500);
     combo.wager = Wager::Straight;
-    EXPECT_EQ(PlayCostPerDrawing(combo, 3), 250);
+    EXPECT_EQ(playCostPerDrawing(combo, 3), 250);
 }
 
 TEST(PlayCheck, ACheckRecordsNewDrawingsOnceAndWritesNothingWhenNothingIsNew) {
@@ -147,22 +147,22 @@ TEST(PlayCheck, ACheckRecordsNewDrawingsOnceAndWritesNothingWhenNothingIsNew) {
     SavedPlay evenings =
         play("Straight", dates(day(12, 10), day(12, 31), DrawChoice::Evening), {"6 5 4"});
     SavedPlay later = play("Box", next(1, DrawingPlace{day(12, 12), 2}), {"1 2 3"});
-    AddPlay(path, 3, box);
-    AddPlay(path, 3, evenings);
-    AddPlay(path, 3, later);
+    addPlay(path, 3, box);
+    addPlay(path, 3, evenings);
+    addPlay(path, 3, later);
 
     // Up to 12/10/2026: only the date play has a drawing.
     Lines lines(kTwice.begin(), kTwice.begin() + 4);
-    PlaysCheck check = CheckPlays(path, history(lines), kGame);
-    EXPECT_EQ(PlaysCheckLine(check), "1 play checked on 12/10/2026 evening: no win");
+    PlaysCheck check = checkPlays(path, history(lines), kGame);
+    EXPECT_EQ(playsCheckLine(check), "1 play checked on 12/10/2026 evening: no win");
 
     // 12/11/2026 midday and evening come in one import.
     lines.push_back(kTwice[4]);
     lines.push_back(kTwice[5]);
-    check = CheckPlays(path, history(lines), kGame);
+    check = checkPlays(path, history(lines), kGame);
     EXPECT_EQ(check.playsChecked, 2);
     EXPECT_TRUE(check.written);
-    EXPECT_EQ(PlaysCheckLine(check),
+    EXPECT_EQ(playsCheckLine(check),
               "2 plays checked on 2 drawings, 12/11/2026 midday to 12/11/2026 evening: 2 wins, "
               "prizes not known");
 
@@ -170,9 +170,9 @@ TEST(PlayCheck, ACheckRecordsNewDrawingsOnceAndWritesNothingWhenNothingIsNew) {
     struct stat before {};
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
     const std::string bytes = readFileBytes(path);
-    check = CheckPlays(path, history(lines), kGame);
+    check = checkPlays(path, history(lines), kGame);
     EXPECT_FALSE(check.written);
-    EXPECT_EQ(PlaysCheckLine(check), "");
+    EXPECT_EQ(playsCheckLine(check), "");
     struct stat after {};
     ASSERT_EQ(::stat(path.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -180,9 +180,9 @@ TEST(PlayCheck, ACheckRecordsNewDrawingsOnceAndWritesNothingWhenNothingIsNew) {
 
     // A drawing corrected in the history is checked again with its new number.
     lines[4] = "12/11/2026 9 9 9";
-    check = CheckPlays(path, history(lines), kGame);
-    EXPECT_EQ(PlaysCheckLine(check), "1 play checked on 12/11/2026 midday: no win");
-    const PlayLedger ledger = ReadPlayLedger(path, 3);
+    check = checkPlays(path, history(lines), kGame);
+    EXPECT_EQ(playsCheckLine(check), "1 play checked on 12/11/2026 midday: no win");
+    const PlayLedger ledger = readPlayLedger(path, 3);
     ASSERT_EQ(ledger.plays.size(), 3u);
     EXPECT_EQ(ledger.plays[0].checked, (std::vector<CheckedDrawing>{{{day(12, 11), 1}, "9 9 9"},
                                                                     {{day(12, 11), 2}, "6 5 4"}}));
@@ -197,7 +197,7 @@ TEST(PlayCheck, TheLineSaysTheWinsAndWhatTheyPay) {
         check.playsChecked = 2;
         check.checked.push_back({1, {{day(12, 11), 2}, "12/11/2026 evening", "1 2 3"}, wins});
         check.checked.push_back({2, {{day(12, 11), 2}, "12/11/2026 evening", "1 2 3"}, {}});
-        return PlaysCheckLine(check);
+        return playsCheckLine(check);
     };
     EXPECT_EQ(line({{"3 2 1", "Box 6-way", 4000, true}}),
               "2 plays checked on 12/11/2026 evening: 1 win, Box 6-way, $40");
@@ -219,7 +219,7 @@ TEST(PlayCheck, TheLedgerGridAddsUpCostsPrizesAndTheRunningNet) {
         play("Straight", dates(day(12, 11), day(12, 12), DrawChoice::Evening), {"6 5 4"});
     bare.id = 2;
     bare.checked = {{{day(12, 11), 2}, "6 5 4"}};
-    const GridData grid = PlaysGrid({{staked}}, h, kGame);
+    const GridData grid = playsGrid({{staked}}, h, kGame);
     EXPECT_EQ(grid.titles, (QStringList{"Play", "Saved", "Type", "Stake", "Tickets", "Drawings",
                                         "Checked", "Cost", "Wins", "Prizes", "Running Net"}));
     ASSERT_EQ(grid.rows.size(), 2u);
@@ -227,18 +227,18 @@ TEST(PlayCheck, TheLedgerGridAddsUpCostsPrizesAndTheRunningNet) {
                                          "next 2 drawings after 12/10/2026 evening", "2 of 2", "$2",
                                          "1", "prize not known", "-$2"}));
     EXPECT_EQ(grid.rows[1].first(), "Total");
-    const GridData both = PlaysGrid({{staked, bare}}, h, kGame);
+    const GridData both = playsGrid({{staked, bare}}, h, kGame);
     EXPECT_EQ(both.rows[1].mid(5, 2),
               (QStringList{"12/11/2026 to 12/12/2026, evening drawings", "1 of 2"}));
     EXPECT_EQ(both.rows[1][7], "cost not known");
     EXPECT_EQ(
-        PlaysTotalText({{staked, bare}}, h, kGame),
+        playsTotalText({{staked, bare}}, h, kGame),
         "2 plays: cost not known for 1 play, 2 wins, prizes $0; 2 prizes not known, left out");
-    const GridData drawings = PlayDrawingsGrid(staked, h, kGame);
+    const GridData drawings = playDrawingsGrid(staked, h, kGame);
     EXPECT_EQ(drawings.rows[0],
               (QStringList{"12/11/2026 midday", "1 2 3", "3 2 1 Box 6-way", "prize not known"}));
     EXPECT_EQ(drawings.rows[1], (QStringList{"12/11/2026 evening", "6 5 4", "none", ""}));
-    const Lines printed = GridPrintLines(drawings);
+    const Lines printed = gridPrintLines(drawings);
     EXPECT_EQ(printed[0], "Drawing             Number  Wins             Prize");
     EXPECT_EQ(printed[2], "12/11/2026 midday   1 2 3   3 2 1 Box 6-way  prize not known");
 }

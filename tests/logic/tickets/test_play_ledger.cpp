@@ -50,9 +50,9 @@ TEST(PlayLedger, WritesAPlainFileAndReadsEveryPlayBack) {
     SavedPlay first = boxPlay();
     SavedPlay next = rangePlay();
     next.cover = {PlaySpan::Next, 1, std::nullopt, {}, {}, DrawChoice::Midday};
-    EXPECT_EQ(AddPlay(path, 3, first), 1);
-    EXPECT_EQ(AddPlay(path, 3, rangePlay()), 2);
-    EXPECT_EQ(AddPlay(path, 3, next), 3);
+    EXPECT_EQ(addPlay(path, 3, first), 1);
+    EXPECT_EQ(addPlay(path, 3, rangePlay()), 2);
+    EXPECT_EQ(addPlay(path, 3, next), 3);
     const std::string start = "Zarvento plays 1\r\n"
                               "play 1 saved 12/13/2026\r\n"
                               "type Box\r\n"
@@ -69,7 +69,7 @@ TEST(PlayLedger, WritesAPlainFileAndReadsEveryPlayBack) {
                               "ticket 9 9 1\r\n"
                               "end\r\n";
     EXPECT_EQ(readFileBytes(path).substr(0, start.size()), start);
-    const PlayLedger read = ReadPlayLedger(path, 3);
+    const PlayLedger read = readPlayLedger(path, 3);
     ASSERT_EQ(read.plays.size(), 3u);
     first.id = 1;
     EXPECT_EQ(read.plays[0], first);
@@ -79,19 +79,19 @@ TEST(PlayLedger, WritesAPlainFileAndReadsEveryPlayBack) {
 
     // Removing keeps the other plays and their numbers; a new play is never
     // given the number of one that went before it unless it was the last.
-    EXPECT_TRUE(RemovePlay(path, 3, 2));
-    EXPECT_FALSE(RemovePlay(path, 3, 2));
-    EXPECT_EQ(AddPlay(path, 3, rangePlay()), 4);
-    const PlayLedger after = ReadPlayLedger(path, 3);
+    EXPECT_TRUE(removePlay(path, 3, 2));
+    EXPECT_FALSE(removePlay(path, 3, 2));
+    EXPECT_EQ(addPlay(path, 3, rangePlay()), 4);
+    const PlayLedger after = readPlayLedger(path, 3);
     ASSERT_EQ(after.plays.size(), 3u);
     EXPECT_EQ(after.plays[0].id, 1);
     EXPECT_EQ(after.plays[1].id, 3);
     EXPECT_EQ(after.plays[2].id, 4);
-    EXPECT_TRUE(ReadPlayLedger(localPath(dir.path()) + "/none.txt", 3).plays.empty());
+    EXPECT_TRUE(readPlayLedger(localPath(dir.path()) + "/none.txt", 3).plays.empty());
 }
 
 TEST(PlayLedger, ABadLineIsNamedWithItsNumberAndNothingIsGuessed) {
-    const Lines good = PlayLedgerLines({{[] {
+    const Lines good = playLedgerLines({{[] {
         SavedPlay p = boxPlay();
         p.id = 1;
         return p;
@@ -131,7 +131,7 @@ TEST(PlayLedger, ABadLineIsNamedWithItsNumberAndNothingIsGuessed) {
         else
             lines.push_back(c.text);
         try {
-            ParsePlayLedger(lines, 3, "/p/Plays.txt");
+            parsePlayLedger(lines, 3, "/p/Plays.txt");
             FAIL() << "read";
         } catch (const FileError& e) {
             const std::string said = e.what();
@@ -145,10 +145,10 @@ TEST(PlayLedger, ABadLineIsNamedWithItsNumberAndNothingIsGuessed) {
     // A second play under a number already taken, and one without tickets.
     Lines twice = good;
     twice.insert(twice.end(), good.begin() + 1, good.end());
-    EXPECT_THROW(ParsePlayLedger(twice, 3, "p"), FileError);
+    EXPECT_THROW(parsePlayLedger(twice, 3, "p"), FileError);
     Lines bare = {kPlaysHeader, "play 1 saved 12/13/2026", "type Box",
                   "covers next 1 after none all", "end"};
-    EXPECT_THROW(ParsePlayLedger(bare, 3, "p"), FileError);
+    EXPECT_THROW(parsePlayLedger(bare, 3, "p"), FileError);
 }
 
 // The ledger is replaced whole: a program killed while it writes leaves either
@@ -171,14 +171,14 @@ TEST(PlayLedger, AKillDuringTheWriteLeavesTheOldOrTheNewLedger) {
         large.plays.push_back(all);
         large.plays.back().id = 2 + p;
     }
-    WritePlayLedger(path, small);
+    writePlayLedger(path, small);
     const std::string marker = path + ".started";
     for (int round = 0; round < 5; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int n = 0;; ++n) {
-                WritePlayLedger(path, n % 2 ? small : large);
+                writePlayLedger(path, n % 2 ? small : large);
                 if (n == 0)
                     writeFileBytes(marker, "");
             }
@@ -192,7 +192,7 @@ TEST(PlayLedger, AKillDuringTheWriteLeavesTheOldOrTheNewLedger) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ::unlink(marker.c_str());
-        const PlayLedger read = ReadPlayLedger(path, 3);
+        const PlayLedger read = readPlayLedger(path, 3);
         EXPECT_TRUE(read == small || read == large) << "round " << round;
     }
 }

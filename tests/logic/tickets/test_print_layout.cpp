@@ -83,14 +83,14 @@ TEST(PrintLayout, NumbersBeyondFiveDigitsTakeTheirOwnWidth) {
 TEST(PrintLayout, ThePrintFileIsReadAfreshAndWrittenWhole) {
     TicketFolder f(3);
     const std::string printFile = f.game().printFile();
-    EXPECT_THROW(ReadTicketsToPrint(f.game()), FileError);
+    EXPECT_THROW(readTicketsToPrint(f.game()), FileError);
 
     f.writeList(TicketTable::Tickets, {"4 5 6"});
     PrintOptions dated;
     dated.perLine = 2;
     dated.dateTime = true;
     const QDateTime when(QDate(2026, 12, 12), QTime(9, 30, 5));
-    EXPECT_EQ(BuildPrintFile(f.game(), ReadTicketsToPrint(f.game()), dated, when), printFile);
+    EXPECT_EQ(buildPrintFile(f.game(), readTicketsToPrint(f.game()), dated, when), printFile);
     EXPECT_EQ(f.bytes(printFile), std::string(24, ' ') + "Print datetime\xA3\xBA" +
                                       printDateTimeText(when) + "\r\n\r\n    1. 4 5 6   \r\n");
     EXPECT_EQ(printHeadingLines(dated), 2);

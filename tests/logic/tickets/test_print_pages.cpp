@@ -29,25 +29,25 @@ TEST(PrintPages, WidestLineDecidesFontAndOrientation) {
     const PrintableArea a4{523, 770}; // A4 with 36-point margins
 
     // 16 tickets a line (240 columns): landscape gives the larger font.
-    const PrintFit wide = ChoosePrintFit(240, a4, mono);
+    const PrintFit wide = choosePrintFit(240, a4, mono);
     EXPECT_TRUE(wide.landscape);
     EXPECT_NEAR(wide.pointSize, 770 / (240 * 0.6), 1e-9);
     EXPECT_LE(240 * 0.6 * wide.pointSize, 770 + 1e-9);
     EXPECT_EQ(wide.linesPerPage, int(523 / (wide.pointSize * 1.2)));
 
     // A line of one ticket fits upright at the largest size.
-    const PrintFit narrow = ChoosePrintFit(15, a4, mono);
+    const PrintFit narrow = choosePrintFit(15, a4, mono);
     EXPECT_FALSE(narrow.landscape);
     EXPECT_DOUBLE_EQ(narrow.pointSize, 12.0);
     EXPECT_EQ(narrow.linesPerPage, int(770 / 14.4));
 
     // Five tickets (75 columns) upright would need a smaller font than turned.
-    const PrintFit five = ChoosePrintFit(75, a4, mono);
+    const PrintFit five = choosePrintFit(75, a4, mono);
     EXPECT_TRUE(five.landscape);
     EXPECT_NEAR(five.pointSize, std::min(12.0, 770 / 45.0), 1e-9);
 
     // No room at all still gives one line a page.
-    EXPECT_EQ(ChoosePrintFit(240, {0, 0}, mono).linesPerPage, 1);
+    EXPECT_EQ(choosePrintFit(240, {0, 0}, mono).linesPerPage, 1);
 }
 
 TEST(PrintPages, DefaultLineTakesTheMostTicketsThatStayLegible) {
@@ -70,10 +70,10 @@ TEST(PrintPages, DefaultLineTakesTheMostTicketsThatStayLegible) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paper);
-        const int perLine = TicketsPerLineThatFit(c.cellColumns, c.area, mono);
+        const int perLine = ticketsPerLineThatFit(c.cellColumns, c.area, mono);
         EXPECT_EQ(perLine, c.perLine);
         // Printed, that line turns the paper when it must, and the font stays legible.
-        const PrintFit fit = ChoosePrintFit(perLine * c.cellColumns, c.area, mono);
+        const PrintFit fit = choosePrintFit(perLine * c.cellColumns, c.area, mono);
         if (c.area.width > 100) {
             EXPECT_GE(fit.pointSize, kLegiblePrintPointSize);
         }
@@ -84,9 +84,9 @@ TEST(PrintPages, DefaultLineTakesTheMostTicketsThatStayLegible) {
     PrintOptions chosen;
     chosen.perLine = 2;
     const PrintableArea a4{523, 770};
-    EXPECT_EQ(PrintOptionsForPaper(chosen, pick3, a4, mono).perLine, 2);
-    EXPECT_EQ(PrintOptionsForPaper(PrintOptions{}, pick3, a4, mono).perLine, 8);
-    EXPECT_EQ(PrintOptionsForPaper(PrintOptions{}, Lines(10000, "1 2 3 4"), a4, mono).perLine, 7);
+    EXPECT_EQ(printOptionsForPaper(chosen, pick3, a4, mono).perLine, 2);
+    EXPECT_EQ(printOptionsForPaper(PrintOptions{}, pick3, a4, mono).perLine, 8);
+    EXPECT_EQ(printOptionsForPaper(PrintOptions{}, Lines(10000, "1 2 3 4"), a4, mono).perLine, 7);
 }
 
 TEST(PrintPages, HeadingStartsEveryPage) {
@@ -96,11 +96,11 @@ TEST(PrintPages, HeadingStartsEveryPage) {
     o.titleText = "Week 12";
     o.dateTime = true;
     Lines file = printLines({"1 2 3", "4 5 6", "7 8 9", "0 1 2", "3 4 5"}, o, "1/2/27 9:00:00");
-    const PrintDocument document = ReadPrintDocument(file, 5);
+    const PrintDocument document = readPrintDocument(file, 5);
     ASSERT_EQ(document.heading.size(), 5);
     EXPECT_EQ(document.body.size(), 3);
 
-    const auto pages = PaginatePrint(document, 6); // heading + one line a page
+    const auto pages = paginatePrint(document, 6); // heading + one line a page
     ASSERT_EQ(pages.size(), 3u);
     for (const QStringList& page : pages) {
         EXPECT_EQ(page.mid(0, 5), document.heading);
@@ -119,7 +119,7 @@ TEST(PrintPages, PagesBreakBetweenGroupsWherePossible) {
         document.body << numbered(3 * g + 1, 3 * g + 3) << "";
 
     // Room for 7 lines under the heading: two groups and their gap, then a break.
-    const auto pages = PaginatePrint(document, 8);
+    const auto pages = paginatePrint(document, 8);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0], QStringList({""}) + numbered(1, 3) + QStringList{""} + numbered(4, 6));
     EXPECT_EQ(pages[1], QStringList({""}) + numbered(7, 9) + QStringList{""} + numbered(10, 12));
@@ -127,7 +127,7 @@ TEST(PrintPages, PagesBreakBetweenGroupsWherePossible) {
     // A group longer than a page is cut where the page is full.
     PrintDocument long_;
     long_.body = numbered(1, 10);
-    const auto cut = PaginatePrint(long_, 4);
+    const auto cut = paginatePrint(long_, 4);
     ASSERT_EQ(cut.size(), 3u);
     EXPECT_EQ(cut[0], numbered(1, 4));
     EXPECT_EQ(cut[2], numbered(9, 10));
@@ -135,7 +135,7 @@ TEST(PrintPages, PagesBreakBetweenGroupsWherePossible) {
     // An empty list still prints its heading.
     PrintDocument empty;
     empty.heading = QStringList{"", "           Title", ""};
-    const auto one = PaginatePrint(empty, 50);
+    const auto one = paginatePrint(empty, 50);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0], empty.heading);
 }

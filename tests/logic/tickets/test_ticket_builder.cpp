@@ -27,7 +27,7 @@ DigitSelection all(int digitCount) {
 BuildOutcome build(const DigitSelection& selection, const TicketFolder& f,
                    const FillProgress& progress = {}) {
     TicketListKeeper list(TicketTable::Tickets);
-    return BuildTickets(selection, f.game(), list, progress);
+    return buildTickets(selection, f.game(), list, progress);
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST(TicketList, AddToCheckWinningReplacesTheCheckList) {
 
 TEST(TicketList, RestoreFillsTheTableFromTheFileOrEmptiesIt) {
     TicketFolder f(3);
-    FillTicketRows(TicketTable::Tickets, {"7 7 7"}); // another game's list
+    fillTicketRows(TicketTable::Tickets, {"7 7 7"}); // another game's list
     EXPECT_EQ(restoreTicketList(f.game()).count, 0);
     EXPECT_TRUE(resultStore->ticketsQuery.isOpen());
     EXPECT_TRUE(f.rows(TicketTable::Tickets).empty());

@@ -28,12 +28,12 @@ TEST(WinningCheck, BoxNamesFollowTheDrawingsPattern) {
         {{1, 1, 1, 2}, "4-way"},  {{5, 5, 5, 5}, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BoxName(c.drawing), c.name);
+        EXPECT_EQ(boxName(c.drawing), c.name);
 }
 
 TEST(WinningCheck, EveryPlayTypeEachTicketMatches) {
     const Lines tickets{"1 2 3", "3 2 1", "1 2 9", "9 2 3", "4 5 6", "1 2", "", "1 2 3 4", "a b c"};
-    const WinningCheckResult r = CheckWinningTickets(tickets, "7/4/2026", "1 2 3", 3);
+    const WinningCheckResult r = checkWinningTickets(tickets, "7/4/2026", "1 2 3", 3);
     EXPECT_EQ(plays(r, 1), "Straight,Box,Front Pair,Back Pair");
     EXPECT_EQ(plays(r, 2), "Box");
     EXPECT_EQ(plays(r, 3), "Front Pair");
@@ -47,7 +47,7 @@ TEST(WinningCheck, EveryPlayTypeEachTicketMatches) {
     EXPECT_EQ(r.notChecked[0].id, 6);
     EXPECT_EQ(r.notChecked[3].ticket, "a b c");
 
-    const std::string report = WinningCheckReport(r, 3);
+    const std::string report = winningCheckReport(r, 3);
     EXPECT_NE(report.find("Tickets checked: 5"), std::string::npos);
     EXPECT_NE(report.find("Box (6-way): 2"), std::string::npos);
     EXPECT_NE(report.find("ID 2\t3 2 1\tBox"), std::string::npos);
@@ -55,14 +55,14 @@ TEST(WinningCheck, EveryPlayTypeEachTicketMatches) {
 }
 
 TEST(WinningCheck, TriplesHaveNoBoxAndNoWinnerSaysSo) {
-    const WinningCheckResult triple = CheckWinningTickets({"7 7 7", "1 7 7"}, "d", "7 7 7", 3);
+    const WinningCheckResult triple = checkWinningTickets({"7 7 7", "1 7 7"}, "d", "7 7 7", 3);
     EXPECT_EQ(plays(triple, 1), "Straight,Front Pair,Back Pair");
     EXPECT_EQ(plays(triple, 2), "Back Pair");
 
-    const WinningCheckResult none = CheckWinningTickets({"0 0 0 1"}, "d", "1 2 3 4", 4);
+    const WinningCheckResult none = checkWinningTickets({"0 0 0 1"}, "d", "1 2 3 4", 4);
     EXPECT_TRUE(none.winners.empty());
-    EXPECT_NE(WinningCheckReport(none, 4).find("No winning tickets."), std::string::npos);
-    EXPECT_THROW(CheckWinningTickets({}, "d", "1 2", 3), AppError);
+    EXPECT_NE(winningCheckReport(none, 4).find("No winning tickets."), std::string::npos);
+    EXPECT_THROW(checkWinningTickets({}, "d", "1 2", 3), AppError);
 }
 
 // A box wins on the same digits counted with their repeats, never on the same
@@ -95,7 +95,7 @@ TEST(WinningCheck, BoxesOfDrawingsWithRepeatedDigits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drawing);
-        const WinningCheckResult r = CheckWinningTickets(c.tickets, "d", c.drawing, c.digits);
+        const WinningCheckResult r = checkWinningTickets(c.tickets, "d", c.drawing, c.digits);
         EXPECT_EQ(r.boxName, c.boxName);
         for (size_t i = 0; i < c.tickets.size(); ++i)
             EXPECT_EQ(plays(r, int(i) + 1), c.plays[i]) << c.tickets[i];
@@ -103,7 +103,7 @@ TEST(WinningCheck, BoxesOfDrawingsWithRepeatedDigits) {
 }
 
 TEST(WinningCheck, PrizesFollowThePlayTheStakeAndTheDrawingsBox) {
-    const PrizeTable pick4 = ParsePrizeTable(
+    const PrizeTable pick4 = parsePrizeTable(
         {"game G", "digits 4", "from 1/1/2020", "Straight: 5000 per 1; stakes 0.50 1.00",
          "Box 24-way: 200 per 1; stakes 0.50 1.00", "Box 12-way: 400 per 1; stakes 0.50 1.00",
          "Box 6-way: 800 per 1; stakes 0.50 1.00", "Box 4-way: prize not known"},
@@ -129,7 +129,7 @@ TEST(WinningCheck, PrizesFollowThePlayTheStakeAndTheDrawingsBox) {
     };
     for (const auto& c : cases) {
         const WinningPrizes r =
-            CheckWinningPrizes(tickets, "6/1/2024", c.drawing, 4, &pick4, {c.wager, c.stake});
+            checkWinningPrizes(tickets, "6/1/2024", c.drawing, 4, &pick4, {c.wager, c.stake});
         std::vector<int> ids;
         for (const auto& w : r.winners)
             ids.push_back(w.id);
@@ -138,15 +138,15 @@ TEST(WinningCheck, PrizesFollowThePlayTheStakeAndTheDrawingsBox) {
         EXPECT_EQ(r.unknown, c.unknown) << c.drawing << " " << wagerName(c.wager);
     }
     const WinningPrizes straightBox =
-        CheckWinningPrizes(tickets, "6/1/2024", "1 1 2 3", 4, &pick4, {Wager::StraightBox, 200});
-    EXPECT_EQ(WinningPrizeReport(straightBox),
+        checkWinningPrizes(tickets, "6/1/2024", "1 1 2 3", 4, &pick4, {Wager::StraightBox, 200});
+    EXPECT_EQ(winningPrizeReport(straightBox),
               "Prizes as Straight/Box at $2.00 (from 1/1/2020):\n"
               "ID 3\t1 1 2 3\t$5,400.00\n"
               "ID 4\t3 2 1 1\t$400.00\n"
               "Total: $5,800.00 for 2 winning tickets; the tickets cost $18.00.\n");
     const WinningPrizes old =
-        CheckWinningPrizes(tickets, "6/1/2019", "1 2 3 4", 4, &pick4, {Wager::Box, 100});
-    EXPECT_EQ(WinningPrizeReport(old),
+        checkWinningPrizes(tickets, "6/1/2019", "1 2 3 4", 4, &pick4, {Wager::Box, 100});
+    EXPECT_EQ(winningPrizeReport(old),
               "Prizes as Box at $1.00 (no version of the prize table covers 6/1/2019):\n"
               "ID 1\t1 2 3 4\tprize not known\n"
               "ID 2\t4 3 2 1\tprize not known\n"

@@ -22,7 +22,7 @@ struct TicketFolder {
         folder.makeCurrent();
     }
 
-    GameFolder game() const { return GameFolderOf(appState()); }
+    GameFolder game() const { return gameFolderOf(appState()); }
     std::string gameDir() const { return game().folder(); }
     std::string list(TicketTable which) const { return listPath(which, game()); }
 
@@ -43,7 +43,7 @@ struct TicketFolder {
     // The table's rows as "ID:Tickets", in the order the table returns them.
     std::vector<std::string> rows(TicketTable which) const {
         std::vector<std::string> out;
-        for (const auto& row : ReadTable(*resultStore, tableName(which)))
+        for (const auto& row : readTable(*resultStore, tableName(which)))
             out.push_back((row[0].toString() + ":" + row[1].toString()).toStdString());
         return out;
     }

@@ -9,10 +9,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ struct Host : FilterRunHost {
     Host() {
         QObject::connect(&list, &TicketListKeeper::changed, [this] {
             shown.clear();
-            for (const auto& row : ReadTable(*resultStore, tableName(TicketTable::Tickets)))
+            for (const auto& row : readTable(*resultStore, tableName(TicketTable::Tickets)))
                 shown.push_back(row[1].toString().toStdString());
             calls.push_back("list");
         });
@@ -51,7 +51,7 @@ struct Host : FilterRunHost {
         reports.emplace_back(title, text);
     }
     void testInDollars(const std::string& from, const std::string& to, DrawChoice draw) override {
-        calls.push_back("dollars " + from + " " + to + " " + DrawChoiceWord(draw));
+        calls.push_back("dollars " + from + " " + to + " " + drawChoiceWord(draw));
     }
 };
 
@@ -68,14 +68,14 @@ protected:
     // A new area on the same folder, as the window builds it when it opens.
     void reopen() {
         area = std::make_unique<FilterArea>(host);
-        area->applyDigitCount(appState().DigitCount);
+        area->applyDigitCount(appState().digitCount);
         area->fillDrawingLists();
         area->restoreFilters();
     }
     QCheckBox* box(int f) { return FilterAreaControls(*area).checkBox(f); }
     QLineEdit* edit(int f) { return FilterAreaControls(*area).edit(f); }
     std::string gameFile(const std::string& name) {
-        return "Test_Pick-" + std::to_string(appState().DigitCount) + "/" + name;
+        return "Test_Pick-" + std::to_string(appState().digitCount) + "/" + name;
     }
 
     ScriptedPlatform platform;
@@ -295,8 +295,8 @@ TEST_F(FilterAreaTest, TestFiltersTriesTheNewestDrawingsAsTheHistoryGrows) {
     FilterAreaControls(*area).testDrawings()->setValue(10);
     FilterAreaControls(*area).testButton()->click();
     ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_TRUE(host.reports[0].second.startsWith(
-        "Drawings tested: 1/21/2020 to 1/30/2020, 10 drawings\n"))
+    EXPECT_TRUE(
+        host.reports[0].second.startsWith("Drawings tested: 1/21/2020 to 1/30/2020, 10 drawings\n"))
         << host.reports[0].second.toStdString();
 
     // Drawings imported since: the span ends at the newest one.
@@ -306,8 +306,8 @@ TEST_F(FilterAreaTest, TestFiltersTriesTheNewestDrawingsAsTheHistoryGrows) {
     folder->setHistory(grown);
     FilterAreaControls(*area).testButton()->click();
     ASSERT_EQ(host.reports.size(), 2u);
-    EXPECT_TRUE(host.reports[1].second.startsWith(
-        "Drawings tested: 1/23/2020 to 2/1/2020, 10 drawings\n"))
+    EXPECT_TRUE(
+        host.reports[1].second.startsWith("Drawings tested: 1/23/2020 to 2/1/2020, 10 drawings\n"))
         << host.reports[1].second.toStdString();
 }
 

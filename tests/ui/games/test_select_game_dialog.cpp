@@ -32,7 +32,7 @@ struct RecordingSwitch : GameSwitch {
     void closeAllWindows() override { calls.push_back("close all"); }
     void loadLotterySet() override {
         calls.push_back("load");
-        LoadLotterySet(appState(), nullptr);
+        ::loadLotterySet(appState(), nullptr);
     }
     void openTickets() override { calls.push_back("tickets"); }
 };
@@ -111,8 +111,8 @@ TEST_F(SelectGameTest, OkWritesTheGameThenSwitchesToItAndCloses) {
 
     EXPECT_EQ(folder.bytes("LotterySet.ini"), "New York Numbers\r\n3\r\n");
     EXPECT_EQ(calls, (std::vector<std::string>{"close all", "load", "tickets"}));
-    EXPECT_EQ(GameFolderOf(appState()).fileName(), "New_York_Numbers");
-    EXPECT_EQ(appState().DigitCount, 3);
+    EXPECT_EQ(gameFolderOf(appState()).fileName(), "New_York_Numbers");
+    EXPECT_EQ(appState().digitCount, 3);
     EXPECT_TRUE(QDir(QString::fromStdString(folder.path("New_York_Numbers"))).exists());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(dlg.isVisible());
@@ -125,8 +125,8 @@ TEST_F(SelectGameTest, WithoutAMainWindowOkStillLoadsTheNewGame) {
     list(dlg)->setCurrentItem(list(dlg)->topLevelItem(2));
     click(dlg, "LMDButton5");
     EXPECT_EQ(folder.bytes("LotterySet.ini"), "Texas Daily 4\r\n4\r\n");
-    EXPECT_EQ(GameFolderOf(appState()).fileName(), "Texas_Daily_4");
-    EXPECT_EQ(appState().DigitCount, 4);
+    EXPECT_EQ(gameFolderOf(appState()).fileName(), "Texas_Daily_4");
+    EXPECT_EQ(appState().digitCount, 4);
 }
 
 TEST_F(SelectGameTest, FailedWriteStopsBeforeTheSwitch) {

@@ -66,7 +66,7 @@ TEST(Manual, EveryLinkPictureAndWindowPageIsThere) {
             }
         }
     }
-    for (const std::string& page : HelpPagesOfWindows()) {
+    for (const std::string& page : helpPagesOfWindows()) {
         const QString qpage = QString::fromStdString(page);
         EXPECT_TRUE(QFile::exists(kManual + qpage.section('#', 0, 0))) << page;
         if (qpage.contains('#')) {
@@ -115,9 +115,9 @@ TEST(Manual, F1FindsThePageOfTheInnermostKnownWindow) {
                 setHelpTopic(widget, *topic);
             focus = widget;
         }
-        EXPECT_EQ(HelpPageFor(nearestHelpTopic(focus)), c.page) << c.page;
+        EXPECT_EQ(helpPageFor(nearestHelpTopic(focus)), c.page) << c.page;
     }
-    EXPECT_EQ(HelpPageFor(nearestHelpTopic(nullptr)), "index.html");
+    EXPECT_EQ(helpPageFor(nearestHelpTopic(nullptr)), "index.html");
     EXPECT_EQ(helpPageFile("tickets.html#add-a-ticket"), "tickets.html");
 }
 
@@ -232,7 +232,7 @@ TEST(HelpWindow, F1OpensThePageOfTheFocusedWindowAlsoOverADialog) {
 
 TEST(HelpWindow, HelpMenuOpensTheContentsAndTheKeysPageListsEveryShortcut) {
     HelpFixture f;
-    appState().AppDir = std::string(ZV_SOURCE_DIR) + "/data/";
+    appState().appDir = std::string(ZV_SOURCE_DIR) + "/data/";
     MainWindow main;
     control<QAction>(main, "Help1")->trigger();
     ASSERT_NE(main.helpDesk()->window(), nullptr);

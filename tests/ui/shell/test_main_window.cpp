@@ -104,8 +104,8 @@ TEST_F(MainWindowTest, FirstShowLoadsTheGameAndOpensBothWindowsWithTicketsInFron
     // A maximised child window adds its caption, as in any MDI frame.
     EXPECT_EQ(w.windowTitle(),
               "Zarvento For R3O4 V5.0 --New York  Numbers - [Tickets and Filters]");
-    EXPECT_EQ(appState().AppDir, folder.dir());
-    EXPECT_EQ(GameFolderOf(appState()).folder(), folder.dir() + "New_York__Numbers/");
+    EXPECT_EQ(appState().appDir, folder.dir());
+    EXPECT_EQ(gameFolderOf(appState()).folder(), folder.dir() + "New_York__Numbers/");
     ASSERT_TRUE(w.isOpen(ChildWindow::Tickets) && w.ticketsWindow());
     ASSERT_TRUE(w.isOpen(ChildWindow::Statistics) && w.statisticsWindow());
     EXPECT_EQ(w.findChild<QMdiArea*>()->subWindowList().size(), 2);
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, WithoutSettingsFileTheDesignedCaptionStaysAndBothWindowsO
     folder.remove("LotterySet.ini");
     MainWindow& w = start();
     EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V4.0 - [Tickets and Filters]");
-    EXPECT_EQ(appState().DigitCount, 0);
+    EXPECT_EQ(appState().digitCount, 0);
     EXPECT_TRUE(w.isOpen(ChildWindow::Tickets) && w.isOpen(ChildWindow::Statistics));
     EXPECT_TRUE(platform_.errors().isEmpty());
 }
@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, SettingsNamingNoGameAreReportedAndTheFirstGameOpens) {
     EXPECT_TRUE(platform_.messages()[0].contains("cannot be a game name"))
         << platform_.messages()[0].toStdString();
     EXPECT_EQ(w.windowTitle(), "Zarvento For R3O4 V5.0 --Demo Pick-3 - [Tickets and Filters]");
-    EXPECT_EQ(GameFolderOf(appState()).folder(), folder.dir() + "Demo_Pick-3/");
+    EXPECT_EQ(gameFolderOf(appState()).folder(), folder.dir() + "Demo_Pick-3/");
     EXPECT_TRUE(w.isOpen(ChildWindow::Tickets) && w.isOpen(ChildWindow::Statistics));
 }
 
@@ -478,7 +478,7 @@ TEST_F(MainWindowTest, AnOnlineUpdateChecksThePlaysAndTheLineOpensThePlaysWindow
     straight.cover = {PlaySpan::Next,   1, DrawingPlace{QDate(2026, 12, 10), 1}, {}, {},
                       DrawChoice::Whole};
     straight.tickets = {"4 5 6"};
-    AddPlay(GameFolderOf(appState()).plays(), 3, straight);
+    addPlay(gameFolderOf(appState()).plays(), 3, straight);
     EXPECT_FALSE(w.findChild<MainStatusBar*>()->findChild<PlaysNotice*>()->isVisible());
 
     // The importer's preview comes up once the file is read; Import merges.

@@ -58,7 +58,7 @@ TEST(ChartOnPaper, FillsItsRectangleAndKeepsTheViewsSize) {
     // An A4 page at 150 dots an inch.
     QImage page(1240, 1754, QImage::Format_RGB32);
     page.fill(Qt::white);
-    const QRect target = ChartPrintRect(page.width(), page.height());
+    const QRect target = chartPrintRect(page.width(), page.height());
     {
         QPainter painter(&page);
         paintChartOnPaper(

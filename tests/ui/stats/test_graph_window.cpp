@@ -55,7 +55,7 @@ struct GraphWindowFixture : StatsFolder {
     // The series holds the points of the range shown, one beyond each end, of
     // the values plot() gave.
     void expectSeriesFollowsRange(int count) {
-        const PointSpan span = ChartPointsShown(xRange(), count);
+        const PointSpan span = chartPointsShown(xRange(), count);
         ASSERT_EQ(series(w())->count(), span.end - span.first);
         for (int i = span.first; i < span.end; ++i)
             EXPECT_EQ(series(w())->at(i - span.first), QPointF(i, i % 10)) << i;
@@ -92,7 +92,7 @@ TEST(GraphWindow, StartsHiddenWithItsCaptionAndControls) {
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w.chart()->backgroundBrush().color(), QColor(192, 192, 192));
     EXPECT_EQ(w.chart()->titleBrush().color(), QColor(0, 0, 255));
-    EXPECT_EQ(chartView(w)->cross.X, -1);
+    EXPECT_EQ(chartView(w)->cross.x, -1);
     EXPECT_EQ(chartView(w)->viewport()->cursor().shape(), Qt::CrossCursor);
     const std::pair<QToolButton*, const char*> hints[] = {{zoomInButton(w), "Zoom in"},
                                                           {zoomOutButton(w), "Zoom out"},
@@ -114,15 +114,15 @@ TEST(GraphWindow, ShowColumnGraphPlotsTheColumnAndListsItsTotals) {
     GraphWindowFixture f;
     f.setNumbers({"123", "999", "007", "450", "111"});
     DrawingRange range;
-    ASSERT_TRUE(RefreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 3,
+    ASSERT_TRUE(refreshAnalyzePage(f.analyzeQuery, StatsPageKind::Base, f.historyPath(), 3,
                                    {"1/1/2024", "x"}, range));
-    ShowColumnGraph(f.w(), StatsPageKind::Base, 3, "Numbers Sum");
+    showColumnGraph(f.w(), StatsPageKind::Base, 3, "Numbers Sum");
     GraphWindow& w = f.w();
     grabIfAsked(&w, "chart_base_numbers_sum");
     EXPECT_TRUE(w.isVisible());
     // The caption names the game and the drawings.
     EXPECT_EQ(w.windowTitle().toStdString(),
-              "Base Analyze Graph - " + appState().GameName + ": 5 drawings, 1/1/2024 to 1/5/2024");
+              "Base Analyze Graph - " + appState().gameName + ": 5 drawings, 1/1/2024 to 1/5/2024");
     EXPECT_EQ(w.chart()->title(), "Base Analyze Graph(Numbers Sum)");
     // Points run left to right in table order, each labelled with its date.
     ASSERT_EQ(series(w)->count(), 5);
@@ -151,7 +151,7 @@ TEST(GraphWindow, PagesHoldFiftyPoints) {
     EXPECT_EQ(w.pageCount(), 3);
     // A graph opens on the newest drawings.
     EXPECT_EQ(w.page(), 3);
-    EXPECT_EQ(f.xRange(), ChartPageRange(3, 120));
+    EXPECT_EQ(f.xRange(), chartPageRange(3, 120));
     EXPECT_EQ(pageLabel(w)->text(), "Page 3 of 3");
     f.expectSeriesFollowsRange(120);
     nextButton(w)->click(); // nothing after the last page
@@ -160,9 +160,9 @@ TEST(GraphWindow, PagesHoldFiftyPoints) {
     EXPECT_EQ(w.page(), 1);
     previousButton(w)->click(); // nothing before page 1
     EXPECT_EQ(w.page(), 1);
-    EXPECT_EQ(f.xRange(), ChartPageRange(1, 120));
+    EXPECT_EQ(f.xRange(), chartPageRange(1, 120));
     nextButton(w)->click();
-    EXPECT_EQ(f.xRange(), ChartPageRange(2, 120));
+    EXPECT_EQ(f.xRange(), chartPageRange(2, 120));
     EXPECT_EQ(pageLabel(w)->text(), "Page 2 of 3");
     f.expectSeriesFollowsRange(120);
     // Home and End, wherever the focus is in the window.
@@ -180,7 +180,7 @@ TEST(GraphWindow, PagesHoldFiftyPoints) {
     // A new graph of one page shows it whole.
     f.plot(30);
     EXPECT_EQ(w.page(), 1);
-    EXPECT_EQ(f.xRange(), ChartPageRange(1, 30));
+    EXPECT_EQ(f.xRange(), chartPageRange(1, 30));
     f.expectSeriesFollowsRange(30);
 }
 
@@ -258,7 +258,7 @@ TEST(GraphWindow, CrossFollowsTheMouseInsideThePlot) {
 
     crossCheck(w)->click();
     moveMouse(chartView(w)->viewport(), inside);
-    EXPECT_EQ(QPoint(chartView(w)->cross.X, chartView(w)->cross.Y), inside);
+    EXPECT_EQ(QPoint(chartView(w)->cross.x, chartView(w)->cross.y), inside);
     // The cross shows in the mask's colour over the silver background.
     const QImage picture = chartView(w)->grab().toImage();
     const QPoint onLine(inside.x(), plot.top() + 3);
@@ -268,7 +268,7 @@ TEST(GraphWindow, CrossFollowsTheMouseInsideThePlot) {
     moveMouse(chartView(w)->viewport(), QPoint(2, 2)); // outside the plot
     EXPECT_FALSE(chartView(w)->cross.shown());
     moveMouse(chartView(w)->viewport(), inside + QPoint(5, 5));
-    EXPECT_EQ(QPoint(chartView(w)->cross.X, chartView(w)->cross.Y), inside + QPoint(5, 5));
+    EXPECT_EQ(QPoint(chartView(w)->cross.x, chartView(w)->cross.y), inside + QPoint(5, 5));
 
     crossCheck(w)->click();
     EXPECT_FALSE(chartView(w)->cross.shown());

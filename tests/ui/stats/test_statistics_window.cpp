@@ -100,7 +100,7 @@ TEST(StatisticsWindow, AShortHistoryStartsWithNoFromDateAndAnEmptyRange) {
     EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 10");
     f.choose(statsControls::toList(w), 4);
     EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 3");
-    EXPECT_EQ(w.range().DateTexts.back(), "1/5/2024");
+    EXPECT_EQ(w.range().dateTexts.back(), "1/5/2024");
 }
 
 TEST(StatisticsWindow, LastAndAllSetTheListsInOneStepAndTheLabelSaysWhatTheyHold) {
@@ -146,8 +146,8 @@ TEST(StatisticsWindow, LastAndAllSetTheListsInOneStepAndTheLabelSaysWhatTheyHold
 TEST(StatisticsWindow, WithoutAHistoryNothingIsComputed) {
     StatisticsWindowFixture f(3);
     {
-        TableFill fill = ResetTable(f.store.tmpChartQuery, "disp3");
-        fill.AppendRow(std::vector<QVariant>{"old"});
+        TableFill fill = resetTable(f.store.tmpChartQuery, "disp3");
+        fill.appendRow(std::vector<QVariant>{"old"});
     }
     f.folder.remove(f.folder.historyRelative());
     StatisticsWindow& w = f.open();
@@ -200,7 +200,7 @@ TEST(StatisticsWindow, EachPageShowsItsFreshlyFilledTable) {
         EXPECT_EQ(statsControls::acGrid(w)->allRows(), 30);
         EXPECT_EQ(StatisticsWindowFixture::title(statsControls::acGrid(w), 2), "AC Value");
         // The Base Analyze rows of the last refresh stay.
-        EXPECT_EQ(ReadTable(f.store, "BaseAnalyze").size(), 30u);
+        EXPECT_EQ(readTable(f.store, "BaseAnalyze").size(), 30u);
 
         f.page(StatsPageKind::Frequency);
         grabIfAsked(&w, QString("analyze_frequency_pick%1").arg(digits));
@@ -222,7 +222,7 @@ TEST(StatisticsWindow, FrequencyPageShowsSkipsMarksTheLongestAndGraphsThem) {
         f.page(StatsPageKind::Frequency);
         ResultGrid* grid = statsControls::frequencyGrid(w);
         ASSERT_EQ(grid->allRows(), 10);
-        const std::vector<FrequencyRow> rows = NumberFrequencies(w.range(), digits);
+        const std::vector<FrequencyRow> rows = numberFrequencies(w.range(), digits);
         const auto* colours = static_cast<ColumnColours*>(grid->itemDelegate());
         int marks = 0;
         for (int c = 1; c < grid->model()->columnCount(); ++c) {
@@ -232,11 +232,11 @@ TEST(StatisticsWindow, FrequencyPageShowsSkipsMarksTheLongestAndGraphsThem) {
             for (int p = 4 - digits; p < 4; ++p) {
                 if (title != QString(kPositionNames[p]) + " Skip")
                     continue;
-                const std::vector<int> longest = LongestCurrentSkipDigits(rows, p);
+                const std::vector<int> longest = longestCurrentSkipDigits(rows, p);
                 ASSERT_FALSE(longest.empty());
                 for (int d = 0; d < 10; ++d) {
                     EXPECT_EQ(StatisticsWindowFixture::cell(grid, d, c).toInt(),
-                              rows[size_t(d)].Skips[p].Current);
+                              rows[size_t(d)].skips[p].current);
                     const bool marked =
                         std::find(longest.begin(), longest.end(), d) != longest.end();
                     EXPECT_EQ(colours->isMarked(d, c), marked) << title.toStdString() << d;
@@ -257,7 +257,7 @@ TEST(StatisticsWindow, FrequencyPageShowsSkipsMarksTheLongestAndGraphsThem) {
         EXPECT_EQ(chart.chart()->title(), "Number Frequency Graph(Ten Skip)");
         ASSERT_EQ(graphControls::series(chart)->count(), 10);
         for (int d = 0; d < 10; ++d)
-            EXPECT_EQ(graphControls::series(chart)->at(d).y(), rows[size_t(d)].Skips[2].Current)
+            EXPECT_EQ(graphControls::series(chart)->at(d).y(), rows[size_t(d)].skips[2].current)
                 << d;
         grabIfAsked(&chart, QString("skip_graph_pick%1").arg(digits));
         EXPECT_TRUE(f.ui.errors().isEmpty());
@@ -329,7 +329,7 @@ TEST(StatisticsWindow, DoubleClickPlotsTheSelectedColumn) {
     w.graphBaseColumn();
     ASSERT_TRUE(f.graph.isVisible()) << f.ui.errors().join("; ").toStdString();
     EXPECT_TRUE(f.graph.windowTitle().startsWith(
-        QString::fromStdString("Base Analyze Graph - " + appState().GameName + ": 30 drawings, ")))
+        QString::fromStdString("Base Analyze Graph - " + appState().gameName + ": 30 drawings, ")))
         << f.graph.windowTitle().toStdString();
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
     ASSERT_EQ(graphControls::series(f.graph)->count(), 30);
@@ -422,7 +422,7 @@ TEST(StatisticsWindow, F1OnAPageOpensTheManualPageItsTableNames) {
     StatisticsWindow& w = f.open();
     for (const StatsPageInfo& info : statsPages()) {
         f.page(info.kind);
-        EXPECT_EQ(HelpPageFor(nearestHelpTopic(w.activeGrid())), info.help) << info.caption;
+        EXPECT_EQ(helpPageFor(nearestHelpTopic(w.activeGrid())), info.help) << info.caption;
     }
 }
 
@@ -451,12 +451,12 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
 
     f.page(StatsPageKind::Pairs);
     ResultGrid* pairs = w.grid(StatsPageKind::Pairs);
-    const StatsPage expected = PairsPage(w.range(), 3);
+    const StatsPage expected = pairsPage(w.range(), 3);
     ASSERT_EQ(pairs->model()->rowCount(), 100);
     for (int column = 0; column < pairs->model()->columnCount(); ++column) {
-        EXPECT_EQ(f.title(pairs, column), expected.Grids[0].Titles[column]);
+        EXPECT_EQ(f.title(pairs, column), expected.grids[0].titles[column]);
         for (int row : {0, 12, 55})
-            EXPECT_EQ(f.cell(pairs, row, column), expected.Grids[0].Rows[size_t(row)][column]);
+            EXPECT_EQ(f.cell(pairs, row, column), expected.grids[0].rows[size_t(row)][column]);
     }
     // 30 or more of 60 against 0.6: far above chance, and so marked.
     EXPECT_EQ(pairs->model()->index(12, 1).data(Qt::BackgroundRole).value<QColor>(), kAboveChance);

@@ -99,7 +99,7 @@ TEST(SaveAsPlay, RecordsACopyOfTheListWithItsTypeStakeAndDrawings) {
 
     // The list built afterwards does not change the plays.
     f.writeList(TicketTable::Tickets, {"5 5 5"});
-    const PlayLedger ledger = ReadPlayLedger(f.plays(), 3);
+    const PlayLedger ledger = readPlayLedger(f.plays(), 3);
     ASSERT_EQ(ledger.plays.size(), 2u);
     EXPECT_EQ(ledger.plays[0].tickets, (Lines{"3 2 1", "7 7 7"}));
     EXPECT_EQ(ledger.plays[0].wager, Wager::Box);
@@ -120,7 +120,7 @@ TEST(SaveAsPlay, WithoutAPrizeTableAPlayHasItsTypeAlone) {
               "");
     EXPECT_EQ(f.ui.messages().last(),
               "Play 1 saved: 1 ticket, Front Pair, next drawing after 12/11/2026.");
-    EXPECT_FALSE(ReadPlayLedger(f.plays(), 3).plays[0].stake);
+    EXPECT_FALSE(readPlayLedger(f.plays(), 3).plays[0].stake);
 }
 
 TEST(Plays, AddingADrawingChecksThePlaysAndThePlaysWindowIsOneClickAway) {
@@ -132,12 +132,12 @@ TEST(Plays, AddingADrawingChecksThePlaysAndThePlaysWindowIsOneClickAway) {
     box.cover = {PlaySpan::Next,   3, DrawingPlace{QDate(2026, 12, 11), 1}, {}, {},
                  DrawChoice::Whole};
     box.tickets = {"3 2 1", "7 7 7"};
-    AddPlay(f.plays(), 3, box);
+    addPlay(f.plays(), 3, box);
     SavedPlay bare = box;
     bare.wager = Wager::Straight;
     bare.stake.reset();
     bare.tickets = {"5 6 7"};
-    AddPlay(f.plays(), 3, bare);
+    addPlay(f.plays(), 3, bare);
 
     DrawingsDialog editor(nullptr, &f.host);
     editor.show();
@@ -189,7 +189,7 @@ TEST(Plays, AddingADrawingChecksThePlaysAndThePlaysWindowIsOneClickAway) {
     EXPECT_EQ(f.bytes(f.plays()), before);
     f.ui.yesNoAnswers.push_back(true);
     control<QPushButton>(window, "RemovePlayButton")->click();
-    EXPECT_EQ(ReadPlayLedger(f.plays(), 3).plays.size(), 1u);
+    EXPECT_EQ(readPlayLedger(f.plays(), 3).plays.size(), 1u);
     EXPECT_EQ(plays->rowCount(), 2);
     EXPECT_EQ(rowOf(plays, 0)[0], "2");
 }
