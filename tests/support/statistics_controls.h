@@ -57,8 +57,12 @@ inline QPushButton* skipGraphButton(const StatisticsWindow& w) {
 inline StatsPageView* frequencyChance(const StatisticsWindow& w) {
     return control<StatsPageView>(w, "FrequencyChanceView");
 }
+// The verdicts under a page's grids.
+inline QLabel* verdicts(const StatsPageView& page) {
+    return control<QLabel>(page, "VerdictLabel");
+}
 inline QLabel* frequencyVerdicts(const StatisticsWindow& w) {
-    return frequencyChance(w)->verdicts;
+    return verdicts(*frequencyChance(w));
 }
 inline QComboBox* fromList(const StatisticsWindow& w) {
     return control<QComboBox>(w, "ComboBox1");

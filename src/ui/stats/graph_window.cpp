@@ -5,6 +5,7 @@
 #include "logic/store/result_store.h"
 #include "ui/stats/grid_dressing.h"
 #include "ui/widgets/chart_view.h"
+#include "ui/widgets/command_action.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
 #include "ui/widgets/widget_kit.h"
@@ -12,13 +13,12 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
@@ -94,94 +94,108 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
     auto* areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(0, 0, 0, 0);
     areaLayout->setSpacing(2);
+    buildCommands();
     buildToolBar(area);
     buildChart();
-    areaLayout->addWidget(chartView, 1);
+    areaLayout->addWidget(chartView_, 1);
     buildTable();
 
-    splitter = new QSplitter(Qt::Horizontal);
-    splitter->setObjectName("Splitter1");
-    splitter->addWidget(area);
-    splitter->addWidget(tablePanel);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
-    splitter->setChildrenCollapsible(false);
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setObjectName("Splitter1");
+    splitter_->addWidget(area);
+    splitter_->addWidget(tablePanel_);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    splitter_->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(splitter);
+    layout->addWidget(splitter_);
     resize(780, 470);
-    splitter->setSizes({780 - 230, 230});
+    splitter_->setSizes({780 - 230, 230});
     setUpCross();
 }
 
-void GraphWindow::buildToolBar(QWidget* area) {
-    zoomInButton = makeToolButton("BitBtn1", "Zoom in ", magnifier(true));
-    zoomOutButton = makeToolButton("BitBtn2", "Zoom out", magnifier(false));
-    firstButton = makeToolButton("ButtonFirst", "First page (Home)",
-                                 style()->standardIcon(QStyle::SP_MediaSkipBackward));
-    previousButton = makeToolButton("ButtonPrevious", "Last one page",
-                                    style()->standardIcon(QStyle::SP_ArrowLeft));
-    nextButton =
-        makeToolButton("ButtonNext", "Next page", style()->standardIcon(QStyle::SP_ArrowRight));
-    lastButton = makeToolButton("ButtonLast", "Last page, the newest drawings (End)",
-                                style()->standardIcon(QStyle::SP_MediaSkipForward));
-    pageLabel = new QLabel;
-    pageLabel->setObjectName("PageLabel");
+void GraphWindow::buildCommands() {
+    zoomInAction_ = new CommandAction(this, "ZoomIn", "Zoom in", &GraphWindow::zoomIn);
+    zoomOutAction_ = new CommandAction(this, "ZoomOut", "Zoom out", &GraphWindow::zoomOut);
+    firstPageAction_ = new CommandAction(this, "FirstPage", "First page", &GraphWindow::firstPage);
+    previousPageAction_ =
+        new CommandAction(this, "PreviousPage", "Previous page", &GraphWindow::previousPage);
+    nextPageAction_ = new CommandAction(this, "NextPage", "Next page", &GraphWindow::nextPage);
+    lastPageAction_ = new CommandAction(this, "LastPage", "Last page", &GraphWindow::lastPage);
+    saveAction_ = new CommandAction(this, "SaveGraph", "Save graph", &GraphWindow::saveGraph);
+    printAction_ = new CommandAction(this, "PrintGraph", "Print graph", &GraphWindow::printGraph);
+    hideTableAction_ = new CommandAction(this, "HideTable", "Hide", &GraphWindow::hideTable);
+    showTableAction_ = new CommandAction(this, "ShowTable", "Show", &GraphWindow::showTable);
+    closeAction_ = new CommandAction(this, "CloseGraph", "Close", &GraphWindow::closeGraph);
     // Home and End page the graph wherever the focus is in its window.
-    for (const auto& [key, handler] : {std::pair{Qt::Key_Home, &GraphWindow::firstPage},
-                                      std::pair{Qt::Key_End, &GraphWindow::lastPage}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
+    for (const auto& [action, key] :
+         {std::pair{firstPageAction_, Qt::Key_Home}, std::pair{lastPageAction_, Qt::Key_End}}) {
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
     }
-    saveButton = makeToolButton("BitBtn4", "Save graph to file",
-                                style()->standardIcon(QStyle::SP_DialogSaveButton));
-    printButton = makeToolButton("BitBtn3", "Print graph", printerIcon());
-    crossCheck = new QCheckBox("Show Cross");
-    crossCheck->setObjectName("scCheckBox");
-    crossCheck->setToolTip("Show cross");
-    crossCheck->setStatusTip("Show cross");
-    hideTableButton =
+}
+
+void GraphWindow::buildToolBar(QWidget* area) {
+    zoomInButton_ = makeToolButton("BitBtn1", "Zoom in ", magnifier(true));
+    zoomOutButton_ = makeToolButton("BitBtn2", "Zoom out", magnifier(false));
+    firstButton_ = makeToolButton("ButtonFirst", "First page (Home)",
+                                  style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    previousButton_ = makeToolButton("ButtonPrevious", "Last one page",
+                                     style()->standardIcon(QStyle::SP_ArrowLeft));
+    nextButton_ =
+        makeToolButton("ButtonNext", "Next page", style()->standardIcon(QStyle::SP_ArrowRight));
+    lastButton_ = makeToolButton("ButtonLast", "Last page, the newest drawings (End)",
+                                 style()->standardIcon(QStyle::SP_MediaSkipForward));
+    pageLabel_ = new QLabel;
+    pageLabel_->setObjectName("PageLabel");
+    saveButton_ = makeToolButton("BitBtn4", "Save graph to file",
+                                 style()->standardIcon(QStyle::SP_DialogSaveButton));
+    printButton_ = makeToolButton("BitBtn3", "Print graph", printerIcon());
+    crossCheck_ = new QCheckBox("Show Cross");
+    crossCheck_->setObjectName("scCheckBox");
+    crossCheck_->setToolTip("Show cross");
+    crossCheck_->setStatusTip("Show cross");
+    hideTableButton_ =
         makeToolButton("BitBtn7", "Hide", style()->standardIcon(QStyle::SP_ArrowRight));
-    hideTableButton->setText("Hide");
-    showTableButton =
+    hideTableButton_->setText("Hide");
+    showTableButton_ =
         makeToolButton("BitBtn6", "Show", style()->standardIcon(QStyle::SP_ArrowLeft));
-    showTableButton->setText("Show");
-    for (QToolButton* b : {hideTableButton, showTableButton})
+    showTableButton_->setText("Show");
+    for (QToolButton* b : {hideTableButton_, showTableButton_})
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    showTableButton->hide();
-    closeButton =
+    showTableButton_->hide();
+    closeButton_ =
         makeToolButton("BitBtn5", "Close", style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
-    for (QToolButton* b : {zoomInButton, zoomOutButton, firstButton, previousButton, nextButton,
-                           lastButton, saveButton, printButton})
+    for (QToolButton* b : {zoomInButton_, zoomOutButton_, firstButton_, previousButton_,
+                           nextButton_, lastButton_, saveButton_, printButton_})
         bar->addWidget(b);
     bar->addSpacing(6);
-    bar->addWidget(pageLabel);
+    bar->addWidget(pageLabel_);
     bar->addSpacing(10);
-    bar->addWidget(crossCheck);
+    bar->addWidget(crossCheck_);
     bar->addStretch(1);
-    bar->addWidget(hideTableButton);
-    bar->addWidget(showTableButton);
-    bar->addWidget(closeButton);
+    bar->addWidget(hideTableButton_);
+    bar->addWidget(showTableButton_);
+    bar->addWidget(closeButton_);
     static_cast<QVBoxLayout*>(area->layout())->addLayout(bar);
 
-    const std::pair<QToolButton*, void (GraphWindow::*)()> handlers[] = {
-        {zoomInButton, &GraphWindow::zoomIn},         {zoomOutButton, &GraphWindow::zoomOut},
-        {previousButton, &GraphWindow::previousPage}, {nextButton, &GraphWindow::nextPage},
-        {firstButton, &GraphWindow::firstPage},       {lastButton, &GraphWindow::lastPage},
-        {saveButton, &GraphWindow::saveGraph},        {printButton, &GraphWindow::printGraph},
-        {hideTableButton, &GraphWindow::hideTable},   {showTableButton, &GraphWindow::showTable},
-        {closeButton, &GraphWindow::closeGraph},
+    const std::pair<QToolButton*, CommandAction*> commands[] = {
+        {zoomInButton_, zoomInAction_},       {zoomOutButton_, zoomOutAction_},
+        {firstButton_, firstPageAction_},     {previousButton_, previousPageAction_},
+        {nextButton_, nextPageAction_},       {lastButton_, lastPageAction_},
+        {saveButton_, saveAction_},           {printButton_, printAction_},
+        {hideTableButton_, hideTableAction_}, {showTableButton_, showTableAction_},
+        {closeButton_, closeAction_},
     };
-    for (const auto& [button, handler] : handlers)
-        connect(button, &QToolButton::clicked, this,
-                [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
-    connect(crossCheck, &QCheckBox::clicked, this, [this] { guarded([&] { toggleCross(); }); });
+    for (const auto& [button, action] : commands)
+        triggerOnClick(button, action);
+    connect(crossCheck_, &QCheckBox::clicked, this, [this] { guarded([&] { toggleCross(); }); });
 }
 
 void GraphWindow::buildChart() {
@@ -199,86 +213,88 @@ void GraphWindow::buildChart() {
     // Room under the plot for the drawing dates.
     c->setMargins(QMargins(6, 4, 10, 22));
 
-    series = new QLineSeries;
-    series->setObjectName("Series31");
+    series_ = new QLineSeries;
+    series_->setObjectName("Series31");
     QPen pen(kSeriesRed);
     pen.setWidth(1);
-    series->setPen(pen);
-    series->setColor(kSeriesRed);
+    series_->setPen(pen);
+    series_->setColor(kSeriesRed);
     // Square point markers.
     QImage marker(5, 5, QImage::Format_ARGB32);
     marker.fill(kSeriesRed);
-    series->setLightMarker(marker);
-    series->setMarkerSize(5);
-    series->setPointsVisible(true);
-    series->setPointLabelsVisible(false);
-    c->addSeries(series);
+    series_->setLightMarker(marker);
+    series_->setMarkerSize(5);
+    series_->setPointsVisible(true);
+    series_->setPointLabelsVisible(false);
+    c->addSeries(series_);
 
-    axisX = new QValueAxis;
-    axisX->setLabelsVisible(false);
-    axisX->setTickCount(2);
-    axisX->setMinorTickCount(0);
-    axisY = new QValueAxis;
-    axisY->setLabelFormat("%d");
-    axisY->setTickType(QValueAxis::TicksDynamic);
-    axisY->setTickAnchor(0);
-    axisY->setTickInterval(1);
-    for (QValueAxis* axis : {axisX, axisY}) {
+    axisX_ = new QValueAxis;
+    axisX_->setObjectName("AxisX");
+    axisX_->setLabelsVisible(false);
+    axisX_->setTickCount(2);
+    axisX_->setMinorTickCount(0);
+    axisY_ = new QValueAxis;
+    axisY_->setObjectName("AxisY");
+    axisY_->setLabelFormat("%d");
+    axisY_->setTickType(QValueAxis::TicksDynamic);
+    axisY_->setTickAnchor(0);
+    axisY_->setTickInterval(1);
+    for (QValueAxis* axis : {axisX_, axisY_}) {
         axis->setGridLineColor(QColor(160, 160, 160));
         axis->setLinePenColor(QColor(90, 90, 90));
     }
-    c->addAxis(axisX, Qt::AlignBottom);
-    c->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    connect(axisX, &QValueAxis::rangeChanged, this, &GraphWindow::showPointsIn);
-    axisX->setRange(chartPageRange(1, 0).min, chartPageRange(1, 0).max);
-    axisY->setRange(0, 1);
+    c->addAxis(axisX_, Qt::AlignBottom);
+    c->addAxis(axisY_, Qt::AlignLeft);
+    series_->attachAxis(axisX_);
+    series_->attachAxis(axisY_);
+    connect(axisX_, &QValueAxis::rangeChanged, this, &GraphWindow::showPointsIn);
+    axisX_->setRange(chartPageRange(1, 0).min, chartPageRange(1, 0).max);
+    axisY_->setRange(0, 1);
 
-    chartView = new ChartView(c);
-    chartView->setObjectName("Chart");
-    chartView->setMinimumSize(320, 220);
+    chartView_ = new ChartView(c);
+    chartView_->setObjectName("Chart");
+    chartView_->setMinimumSize(320, 220);
 }
 
 void GraphWindow::buildTable() {
-    tablePanel = new QWidget;
-    tablePanel->setObjectName("Panel4");
-    auto* layout = new QVBoxLayout(tablePanel);
+    tablePanel_ = new QWidget;
+    tablePanel_->setObjectName("Panel4");
+    auto* layout = new QVBoxLayout(tablePanel_);
     layout->setContentsMargins(0, 0, 0, 0);
-    totalsGrid = new ResultGrid("DBGridEh", {});
-    totalsGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    totalsGrid->setColumnWidths({50, 56, 64});
-    dressStatisticsGrid(totalsGrid);
-    layout->addWidget(totalsGrid);
-    tablePanel->setMinimumWidth(120);
+    totalsGrid_ = new ResultGrid("DBGridEh", {});
+    totalsGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    totalsGrid_->setColumnWidths({50, 56, 64});
+    dressStatisticsGrid(totalsGrid_);
+    layout->addWidget(totalsGrid_);
+    tablePanel_->setMinimumWidth(120);
     if (resultStore) {
-        totalsGrid->bind(resultStore->tmpChartQuery);
-        attachFrozenColumn(totalsGrid);
+        totalsGrid_->bind(resultStore->tmpChartQuery);
+        attachFrozenColumn(totalsGrid_);
     }
-    setFocusProxy(totalsGrid);
+    setFocusProxy(totalsGrid_);
 }
 
 QChart* GraphWindow::chart() const {
-    return chartView->chart();
+    return chartView_->chart();
 }
 
 void GraphWindow::setUpCross() {
-    chartView->cross.reset();
-    chartView->crossMask = QColor(255, 255, 0);
-    chartView->crossPen = Qt::SolidLine;
-    chartView->setCursor(Qt::CrossCursor);
-    chartView->viewport()->setCursor(Qt::CrossCursor);
+    chartView_->cross.reset();
+    chartView_->crossMask = QColor(255, 255, 0);
+    chartView_->crossPen = Qt::SolidLine;
+    chartView_->setCursor(Qt::CrossCursor);
+    chartView_->viewport()->setCursor(Qt::CrossCursor);
 }
 
 void GraphWindow::plot(const QStringList& labels, const std::vector<int>& values) {
     values_ = values;
-    chartView->labels = labels;
+    chartView_->labels = labels;
     valueRange_ = chartValueRange(values);
     page_ = pageCount();
     showPage();
     // The range may not have moved, but the points have.
     shown_ = {-1, -1};
-    showPointsIn(axisX->min(), axisX->max());
+    showPointsIn(axisX_->min(), axisX_->max());
 }
 
 void GraphWindow::showPointsIn(double min, double max) {
@@ -290,7 +306,7 @@ void GraphWindow::showPointsIn(double min, double max) {
     points.reserve(span.end - span.first);
     for (int i = span.first; i < span.end; ++i)
         points.append(QPointF(double(i), values_[size_t(i)]));
-    series->replace(points);
+    series_->replace(points);
 }
 
 void GraphWindow::setChartTitle(const QString& title) {
@@ -308,18 +324,18 @@ int GraphWindow::pageCount() const {
 void GraphWindow::showPage() {
     const AxisRange x = chartPageRange(page_, int(values_.size()));
     const AxisRange& y = valueRange_;
-    axisX->setRange(x.min, x.max);
-    axisY->setRange(y.min, y.max);
-    axisY->setTickInterval(tickStep(y.max - y.min));
-    pageLabel->setText(graphPageText(page_, pageCount()));
+    axisX_->setRange(x.min, x.max);
+    axisY_->setRange(y.min, y.max);
+    axisY_->setTickInterval(tickStep(y.max - y.min));
+    pageLabel_->setText(graphPageText(page_, pageCount()));
 }
 
 void GraphWindow::zoomBy(double percent) {
-    for (QValueAxis* axis : {axisX, axisY}) {
+    for (QValueAxis* axis : {axisX_, axisY_}) {
         const AxisRange r = zoomedRange({axis->min(), axis->max()}, percent);
         axis->setRange(r.min, r.max);
     }
-    axisY->setTickInterval(tickStep(axisY->max() - axisY->min()));
+    axisY_->setTickInterval(tickStep(axisY_->max() - axisY_->min()));
 }
 
 void GraphWindow::zoomIn() {
@@ -354,31 +370,31 @@ void GraphWindow::lastPage() {
 }
 
 void GraphWindow::toggleCross() {
-    if (crossCheck->isChecked()) {
-        connect(chartView, &ChartView::mouseMovedTo, this, &GraphWindow::moveCross,
+    if (crossCheck_->isChecked()) {
+        connect(chartView_, &ChartView::mouseMovedTo, this, &GraphWindow::moveCross,
                 Qt::UniqueConnection);
     } else {
-        disconnect(chartView, &ChartView::mouseMovedTo, this, &GraphWindow::moveCross);
-        chartView->cross.reset();
-        chartView->viewport()->update();
+        disconnect(chartView_, &ChartView::mouseMovedTo, this, &GraphWindow::moveCross);
+        chartView_->cross.reset();
+        chartView_->viewport()->update();
     }
 }
 
 void GraphWindow::moveCross(int x, int y) {
-    if (chartView->cross.moveTo(x, y, chartView->plotRect()))
-        chartView->viewport()->update();
+    if (chartView_->cross.moveTo(x, y, chartView_->plotRect()))
+        chartView_->viewport()->update();
 }
 
 void GraphWindow::hideTable() {
-    hideTableButton->hide();
-    showTableButton->show();
-    tablePanel->setHidden(!tablePanel->isHidden());
+    hideTableButton_->hide();
+    showTableButton_->show();
+    tablePanel_->setHidden(!tablePanel_->isHidden());
 }
 
 void GraphWindow::showTable() {
-    showTableButton->hide();
-    hideTableButton->show();
-    tablePanel->setHidden(!tablePanel->isHidden());
+    showTableButton_->hide();
+    hideTableButton_->show();
+    tablePanel_->setHidden(!tablePanel_->isHidden());
 }
 
 void GraphWindow::closeGraph() {
@@ -392,14 +408,14 @@ void GraphWindow::hideEvent(QHideEvent* event) {
 }
 
 void GraphWindow::dressGrid(const QString& caption) {
-    if (QAbstractItemModel* m = totalsGrid->model())
+    if (QAbstractItemModel* m = totalsGrid_->model())
         m->setHeaderData(0, Qt::Horizontal, caption);
-    QFont titles = totalsGrid->horizontalHeader()->font();
+    QFont titles = totalsGrid_->horizontalHeader()->font();
     titles.setPointSize(8);
-    totalsGrid->horizontalHeader()->setFont(titles);
+    totalsGrid_->horizontalHeader()->setFont(titles);
     // 50 pixels, or what the summary labels need in this font.
-    totalsGrid->setColumnWidth(
-        0, std::max(50, totalsGrid->fontMetrics().horizontalAdvance("Max Frequency") + 10));
+    totalsGrid_->setColumnWidth(
+        0, std::max(50, totalsGrid_->fontMetrics().horizontalAdvance("Max Frequency") + 10));
 }
 
 void GraphWindow::showGraph() {
@@ -417,5 +433,5 @@ void GraphWindow::showGraph() {
     show();
     raise();
     activateWindow();
-    totalsGrid->setFocus();
+    totalsGrid_->setFocus();
 }

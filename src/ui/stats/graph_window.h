@@ -16,6 +16,7 @@ class QSplitter;
 class QToolButton;
 class QValueAxis;
 class ChartView;
+class CommandAction;
 class ResultGrid;
 
 // The graph window: one column of a statistics table as a line graph, a point
@@ -26,27 +27,6 @@ class GraphWindow : public QWidget {
     Q_OBJECT
 public:
     explicit GraphWindow(QWidget* parent = nullptr);
-
-    ChartView* chartView = nullptr;
-    QLineSeries* series = nullptr;
-    QValueAxis* axisX = nullptr;
-    QValueAxis* axisY = nullptr;
-    QSplitter* splitter = nullptr;
-    QWidget* tablePanel = nullptr;
-    ResultGrid* totalsGrid = nullptr; // the scratch query's table
-    QToolButton* zoomInButton = nullptr;
-    QToolButton* zoomOutButton = nullptr;
-    QToolButton* firstButton = nullptr; // Home
-    QToolButton* previousButton = nullptr;
-    QToolButton* nextButton = nullptr;
-    QToolButton* lastButton = nullptr; // End
-    QLabel* pageLabel = nullptr;       // "Page 2 of 3"
-    QToolButton* saveButton = nullptr; // as a bitmap
-    QToolButton* printButton = nullptr;
-    QCheckBox* crossCheck = nullptr; // "Show Cross"
-    QToolButton* hideTableButton = nullptr;
-    QToolButton* showTableButton = nullptr;
-    QToolButton* closeButton = nullptr;
 
     QChart* chart() const;
     // What the graph routine sets before it shows the window.
@@ -99,6 +79,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void buildCommands();
     void buildChart();
     void buildToolBar(QWidget* area);
     void buildTable();
@@ -109,9 +90,44 @@ private:
     // the zoom rectangle and panning all move it).
     void showPointsIn(double min, double max);
 
+    // The window's controls; tests find them by their object names.
+    ChartView* chartView_ = nullptr;
+    QLineSeries* series_ = nullptr;
+    QValueAxis* axisX_ = nullptr;
+    QValueAxis* axisY_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QWidget* tablePanel_ = nullptr;
+    ResultGrid* totalsGrid_ = nullptr; // the scratch query's table
+    QToolButton* zoomInButton_ = nullptr;
+    QToolButton* zoomOutButton_ = nullptr;
+    QToolButton* firstButton_ = nullptr; // Home
+    QToolButton* previousButton_ = nullptr;
+    QToolButton* nextButton_ = nullptr;
+    QToolButton* lastButton_ = nullptr; // End
+    QLabel* pageLabel_ = nullptr;       // "Page 2 of 3"
+    QToolButton* saveButton_ = nullptr; // as a bitmap
+    QToolButton* printButton_ = nullptr;
+    QCheckBox* crossCheck_ = nullptr; // "Show Cross"
+    QToolButton* hideTableButton_ = nullptr;
+    QToolButton* showTableButton_ = nullptr;
+    QToolButton* closeButton_ = nullptr;
+
+    // The window's commands, which its tool buttons and keys trigger.
+    CommandAction* zoomInAction_ = nullptr;
+    CommandAction* zoomOutAction_ = nullptr;
+    CommandAction* firstPageAction_ = nullptr;
+    CommandAction* previousPageAction_ = nullptr;
+    CommandAction* nextPageAction_ = nullptr;
+    CommandAction* lastPageAction_ = nullptr;
+    CommandAction* saveAction_ = nullptr;
+    CommandAction* printAction_ = nullptr;
+    CommandAction* hideTableAction_ = nullptr;
+    CommandAction* showTableAction_ = nullptr;
+    CommandAction* closeAction_ = nullptr;
+
     int page_ = 1;
-    std::vector<int> values_; // every point's value, x = its index
-    PointSpan shown_;         // the points the series holds
+    std::vector<int> values_;                      // every point's value, x = its index
+    PointSpan shown_;                              // the points the series holds
     AxisRange valueRange_ = chartValueRange(0, 0); // every page's y range
     bool placed_ = false;
 };

@@ -44,7 +44,7 @@ void GraphWindow::printChart(QPrinter& printer) {
         painter.drawText(QRect(target.left(), target.top() - 2 * line, target.width(), 2 * line),
                          Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, windowTitle());
         paintChartOnPaper(
-            *chartView, [this](QPainter& p, const QRectF& r) { chartView->renderPlain(&p, r); },
+            *chartView_, [this](QPainter& p, const QRectF& r) { chartView_->renderPlain(&p, r); },
             painter, target, printer.resolution());
         if (!painter.end())
             throw AppError("Printing failed");
@@ -71,11 +71,11 @@ void GraphWindow::printGraph() {
 }
 
 void GraphWindow::saveChartPicture(const QString& path) {
-    QImage picture(chartView->size(), QImage::Format_RGB32);
+    QImage picture(chartView_->size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
-        chartView->renderPlain(&painter, QRectF(picture.rect()));
+        chartView_->renderPlain(&painter, QRectF(picture.rect()));
     }
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);

@@ -6,6 +6,7 @@
 #include "ui/host/window_host.h"
 #include "ui/stats/grid_dressing.h"
 #include "ui/stats/stats_page_view.h"
+#include "ui/widgets/command_action.h"
 #include "ui/widgets/dialog_style.h"
 #include "ui/widgets/help_topic.h"
 #include "ui/widgets/result_grid.h"
@@ -28,30 +29,11 @@
 
 namespace {
 
-// The manual's topic of a page.
-HelpTopic helpTopicOf(StatsPageKind page) {
-    switch (page) {
-    case StatsPageKind::Distribution:
-        return HelpTopic::NumberDistribution;
-    case StatsPageKind::Base:
-        return HelpTopic::BaseAnalysis;
-    case StatsPageKind::AC:
-        return HelpTopic::ACAnalysis;
-    case StatsPageKind::Frequency:
-        return HelpTopic::NumberFrequency;
-    case StatsPageKind::Pairs:
-    case StatsPageKind::Boxes:
-    case StatsPageKind::Sums:
-        break;
-    }
-    return HelpTopic::Patterns;
-}
-
 QWidget* addPage(QTabWidget* pages, const char* name, StatsPageKind kind) {
     auto* page = new QWidget;
     page->setObjectName(name);
     pages->addTab(page, statsPageInfo(kind).caption);
-    setHelpTopic(page, helpTopicOf(kind));
+    setHelpTopic(page, statsPageTopic(kind));
     return page;
 }
 
@@ -61,7 +43,7 @@ StatsPageView* addTextPage(QTabWidget* pages, const char* name, StatsPageKind ki
     auto* view = new StatsPageView(grids, caption);
     view->setObjectName(name);
     pages->addTab(view, caption);
-    setHelpTopic(view, helpTopicOf(kind));
+    setHelpTopic(view, statsPageTopic(kind));
     return view;
 }
 
@@ -149,14 +131,15 @@ void StatisticsWindow::buildPages() {
     skipGraphButton->setObjectName("SkipGraphButton");
     skipGraphButton->setToolTip("Graph of the current skips of each digit at the position");
     skipGraphButton->setStatusTip(skipGraphButton->toolTip());
-    connect(skipGraphButton, &QPushButton::clicked, this, [this] { graphSkips(); });
+    skipGraphAction =
+        new CommandAction(this, "SkipGraph", "Skip Graph", &StatisticsWindow::graphSkips);
+    triggerOnClick(skipGraphButton, skipGraphAction);
     // Under the stored grid, the same counts beside chance, the tests of each
     // position and the skip graph's controls.
     frequencyChance = new StatsPageView({"FrequencyChanceGrid"}, "Number Frequency against chance");
     frequencyChance->setObjectName("FrequencyChanceView");
     frequencyChance->addBeside(skipPositionList);
     frequencyChance->addBeside(skipGraphButton);
-    frequencyVerdicts = frequencyChance->verdicts;
     auto* frequencyLayout = qobject_cast<QVBoxLayout*>(frequencyPage->layout());
     frequencyLayout->setStretch(0, 1);
     frequencyLayout->addWidget(frequencyChance, 1);

@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class CommandAction;
 class SpanPresets;
 class StatsPageView;
 class StoreQuery;
@@ -84,8 +85,6 @@ public slots:
     // Double-click on the Base Analyze / AC Analyze grid: graph of the column.
     void graphBaseColumn();
     void graphACColumn();
-    // The current skips of the position chosen beside the button, in the graph window.
-    void graphSkips();
     // The popup menu: copy the selection, export the active page's grid.
     void copySelection();
     void exportToExcel();
@@ -104,6 +103,9 @@ private:
     void forget();
     // The commands themselves; they throw, the slots guard them.
     void refresh();
+    // "Skip Graph": the current skips of the position chosen beside the
+    // button, in the graph window.
+    void graphSkips();
     // The span label: what the lists' choice holds.
     void showSpanText(const RangeChoice& choice);
     RangeChoice rangeChoice() const;
@@ -133,10 +135,10 @@ private:
     // Under the "Number Frequency" grid: the graph of one position's current skips.
     QComboBox* skipPositionList = nullptr;
     QPushButton* skipGraphButton = nullptr; // "Skip Graph"
+    CommandAction* skipGraphAction = nullptr;
     // Under the "Number Frequency" grid: its counts beside chance, and the test
     // of each position's digits (the view's verdicts).
     StatsPageView* frequencyChance = nullptr;
-    QLabel* frequencyVerdicts = nullptr;
 
     // The bottom bar: the range of drawings.
     QLabel* fromLabel = nullptr;

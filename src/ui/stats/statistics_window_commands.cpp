@@ -279,12 +279,10 @@ void StatisticsWindow::graphACColumn() {
 }
 
 void StatisticsWindow::graphSkips() {
-    guarded([&] {
-        if (!analyzeQuery_ || skipPositionList->currentIndex() < 0)
-            return;
-        showColumnGraph(graph_, StatsPageKind::Frequency, analysisDigits(),
-                        skipPositionList->currentText() + " Skip");
-    });
+    if (!analyzeQuery_ || skipPositionList->currentIndex() < 0)
+        return;
+    showColumnGraph(graph_, StatsPageKind::Frequency, analysisDigits(),
+                    skipPositionList->currentText() + " Skip");
 }
 
 void StatisticsWindow::showPage(StatsPageKind page) {

@@ -140,13 +140,13 @@ StatsPageView::StatsPageView(const std::vector<const char*>& names, const QStrin
         // The main grid takes most of the room.
         row->addWidget(grid, i == 0 ? 3 : 2);
     }
-    verdicts = makeVerdictLabel();
-    legend = makeMarkLegend();
+    verdicts_ = makeVerdictLabel();
+    legend_ = makeMarkLegend();
     gridsRow_ = row;
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(verdicts, 1);
-    bottom->addWidget(legend, 0, Qt::AlignTop);
+    bottom->addWidget(verdicts_, 1);
+    bottom->addWidget(legend_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -198,6 +198,6 @@ void StatsPageView::show(const StatsPage& page) {
         gridsRow_->setStretch(int(i), std::max(total, 1));
         grid->horizontalHeader()->setFixedHeight(3 * grid->fontMetrics().height() + 8);
     }
-    verdicts->setText(verdictLines(page.verdicts));
-    verdicts->setToolTip(verdicts->text());
+    verdicts_->setText(verdictLines(page.verdicts));
+    verdicts_->setToolTip(verdicts_->text());
 }

@@ -52,8 +52,6 @@ public:
     size_t gridCount() const { return grids_.size(); }
     // The grid with the focus, or else the first.
     ResultGrid* activeGrid() const;
-    QLabel* verdicts = nullptr;
-    QLabel* legend = nullptr;
     // Puts a control at the right of the grids, under the ones put there before.
     void addBeside(QWidget* widget);
 
@@ -62,6 +60,10 @@ private:
     std::vector<StatsGridModel*> models_;
     QHBoxLayout* gridsRow_ = nullptr;
     QVBoxLayout* beside_ = nullptr;
+    // The verdicts and the marks' legend under the grids; tests find them by
+    // their object names.
+    QLabel* verdicts_ = nullptr;
+    QLabel* legend_ = nullptr;
 };
 
 // The verdict lines of tests, one a line.

@@ -26,11 +26,6 @@ public:
     CheckWinningPage(TicketListKeeper& list, std::function<QStringList()> spanDates,
                      QWidget* parent = nullptr);
 
-    QComboBox* drawingList() const { return drawingList_; }
-    QLabel* drawingNumberLabel() const { return drawingNumberLabel_; }
-    // The play type and stake the check prices the winning tickets at.
-    PlayChooser* playChooser() const { return playChooser_; }
-
     // The page became active: its list and the drawings to choose from.
     void showPage();
     void showDrawingNumber();
@@ -51,6 +46,7 @@ private:
     QComboBox* drawingList_ = nullptr;
     QLabel* drawingNumberLabel_ = nullptr;
     QPushButton* checkButton_ = nullptr;
+    // The play type and stake the check prices the winning tickets at.
     PlayChooser* playChooser_ = nullptr;
     QAction* saveItem_ = nullptr;
     QAction* deleteItem_ = nullptr;

@@ -20,9 +20,6 @@ public:
     explicit MoneyPanel(TicketListKeeper& list, QWidget* parent = nullptr);
 
     PlayChooser* chooser() const { return chooser_; }
-    QLabel* figures() const { return figures_; }
-    // "Make a Prize Table...", shown while the game has no table.
-    QPushButton* makeTableButton() const { return makeTable_; }
     // Opens the plain editor of a new table for the current game.
     void makePrizeTable();
     // The figures of the last refresh; none without a table, a game or a play.
@@ -43,6 +40,6 @@ private:
 
     PlayChooser* chooser_ = nullptr;
     QLabel* figures_ = nullptr;
-    QPushButton* makeTable_ = nullptr;
+    QPushButton* makeTable_ = nullptr; // shown while the game has no prize table
     std::optional<ListOdds> odds_;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 PlayChooser::PlayChooser(const QString& name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name + "Chooser");
     wagerBox_ = new QComboBox;
     wagerBox_->setObjectName(name + "Play");
     wagerBox_->setToolTip("Play type");

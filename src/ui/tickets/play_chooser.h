@@ -16,7 +16,8 @@ class QComboBox;
 class PlayChooser : public QWidget {
     Q_OBJECT
 public:
-    // `name` prefixes the object names of the two lists ("<name>Play", "<name>Stake").
+    // `name` prefixes the object names of the chooser ("<name>Chooser") and of
+    // its two lists ("<name>Play", "<name>Stake").
     explicit PlayChooser(const QString& name, QWidget* parent = nullptr);
 
     // Fills the lists for a game of `digitCount` digits and its table (null:

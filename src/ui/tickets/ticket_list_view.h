@@ -26,10 +26,6 @@ int currentGameDigits();
 class TicketListView : public QWidget {
     Q_OBJECT
 public:
-    ResultGrid* grid() const { return grid_; }
-    QLabel* countLabel() const { return countLabel_; }
-    QMenu* menu() const { return menu_; }
-
     // The menu's commands.
     void copySelected();
     void exportToExcel();

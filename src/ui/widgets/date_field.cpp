@@ -12,47 +12,47 @@
 #include <QWidgetAction>
 
 DateField::DateField(QWidget* parent) : QWidget(parent) {
-    edit = new QLineEdit(this);
-    edit->setObjectName("DateText");
-    edit->setPlaceholderText("M/D/YYYY");
-    calendarButton = new QToolButton(this);
-    calendarButton->setObjectName("CalendarButton");
-    calendarButton->setArrowType(Qt::DownArrow);
-    calendarButton->setToolTip("Calendar");
-    calendarButton->setPopupMode(QToolButton::InstantPopup);
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName("DateText");
+    edit_->setPlaceholderText("M/D/YYYY");
+    calendarButton_ = new QToolButton(this);
+    calendarButton_->setObjectName("CalendarButton");
+    calendarButton_->setArrowType(Qt::DownArrow);
+    calendarButton_->setToolTip("Calendar");
+    calendarButton_->setPopupMode(QToolButton::InstantPopup);
 
     popup_ = new QMenu(this);
-    calendar = new QCalendarWidget(popup_);
-    calendar->setObjectName("Calendar");
-    calendar->setFirstDayOfWeek(Qt::Sunday);
-    calendar->setGridVisible(true);
+    calendar_ = new QCalendarWidget(popup_);
+    calendar_->setObjectName("Calendar");
+    calendar_->setFirstDayOfWeek(Qt::Sunday);
+    calendar_->setGridVisible(true);
     auto* action = new QWidgetAction(popup_);
-    action->setDefaultWidget(calendar);
+    action->setDefaultWidget(calendar_);
     popup_->addAction(action);
-    calendarButton->setMenu(popup_);
+    calendarButton_->setMenu(popup_);
 
     connect(popup_, &QMenu::aboutToShow, this, [this] {
         if (date().isValid())
-            calendar->setSelectedDate(date());
+            calendar_->setSelectedDate(date());
     });
-    connect(calendar, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+    connect(calendar_, &QCalendarWidget::clicked, this, [this](const QDate& d) {
         setDate(d);
         popup_->close();
-        edit->setFocus();
+        edit_->setFocus();
     });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(edit, 1);
-    layout->addWidget(calendarButton);
-    setFocusProxy(edit);
+    layout->addWidget(edit_, 1);
+    layout->addWidget(calendarButton_);
+    setFocusProxy(edit_);
 }
 
 QDate DateField::date() const {
-    return parseDrawingDate(edit->text().trimmed().toStdString());
+    return parseDrawingDate(edit_->text().trimmed().toStdString());
 }
 
 void DateField::setDate(const QDate& date) {
-    edit->setText(QString::fromStdString(drawingDateText(date)));
+    edit_->setText(QString::fromStdString(drawingDateText(date)));
 }

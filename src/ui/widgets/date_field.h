@@ -20,10 +20,10 @@ public:
     QDate date() const;
     void setDate(const QDate& date);
 
-    QLineEdit* edit;
-    QToolButton* calendarButton;
-    QCalendarWidget* calendar;
-
 private:
+    // Tests find the controls by their object names.
+    QLineEdit* edit_;
+    QToolButton* calendarButton_;
+    QCalendarWidget* calendar_;
     QMenu* popup_;
 };

@@ -1,5 +1,7 @@
 #include "ui/widgets/help_topic.h"
 
+#include "logic/stats/stats_pages.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -9,6 +11,24 @@ namespace {
 const char* const kTopicProperty = "zvHelpTopic";
 
 } // namespace
+
+HelpTopic statsPageTopic(StatsPageKind page) {
+    switch (page) {
+    case StatsPageKind::Distribution:
+        return HelpTopic::NumberDistribution;
+    case StatsPageKind::Base:
+        return HelpTopic::BaseAnalysis;
+    case StatsPageKind::AC:
+        return HelpTopic::ACAnalysis;
+    case StatsPageKind::Frequency:
+        return HelpTopic::NumberFrequency;
+    case StatsPageKind::Pairs:
+    case StatsPageKind::Boxes:
+    case StatsPageKind::Sums:
+        break;
+    }
+    return HelpTopic::Patterns;
+}
 
 void setHelpTopic(QWidget* widget, HelpTopic topic) {
     widget->setProperty(kTopicProperty, int(topic));

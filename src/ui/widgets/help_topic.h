@@ -3,6 +3,7 @@
 #include <optional>
 
 class QWidget;
+enum class StatsPageKind;
 
 // The page of the player's manual a window, or an area inside one, is
 // explained on. F1 opens the topic nearest to the focused control.
@@ -33,6 +34,10 @@ enum class HelpTopic {
 };
 
 inline constexpr int kHelpTopicCount = int(HelpTopic::Plays) + 1;
+
+// The topic of a statistics page: each stored page has its own, the pages of
+// patterns share one. Its manual page is the one the table of pages names.
+HelpTopic statsPageTopic(StatsPageKind page);
 
 void setHelpTopic(QWidget* widget, HelpTopic topic);
 

@@ -205,11 +205,14 @@ TEST_F(DrawingsTest, TypedDateAndTheCalendar) {
     const bool opened = answerModal<DrawingEntryDialog>(
         [&] { click(editor, "LMDButton2"); },
         [&](DrawingEntryDialog* d) {
-            EXPECT_EQ(control<DateField>(*d, "DateTimePicker")->calendar->firstDayOfWeek(),
-                      Qt::Sunday);
+            EXPECT_EQ(
+                control<QCalendarWidget>(*control<DateField>(*d, "DateTimePicker"), "Calendar")
+                    ->firstDayOfWeek(),
+                Qt::Sunday);
             control<QLineEdit>(*d, "Edit")->setText("4 5 6");
             // Select the field, type the date, press Enter.
-            QLineEdit* date = control<DateField>(*d, "DateTimePicker")->edit;
+            QLineEdit* date =
+                control<QLineEdit>(*control<DateField>(*d, "DateTimePicker"), "DateText");
             date->setFocus();
             date->selectAll();
             QTest::keyClicks(date, "12/25/2006");
@@ -224,7 +227,8 @@ TEST_F(DrawingsTest, TypedDateAndTheCalendar) {
     dialog.setWindowTitle("Add Drawings");
     dialog.show();
     control<QLineEdit>(dialog, "Edit")->setText("1 2 3");
-    control<DateField>(dialog, "DateTimePicker")->edit->setText("2/30/2006");
+    control<QLineEdit>(*control<DateField>(dialog, "DateTimePicker"), "DateText")
+        ->setText("2/30/2006");
     dialog.applyChange();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(ui.messages().back(), "Data: type the date as month/day/year, for example 7/4/2006.");
@@ -269,7 +273,8 @@ TEST_F(DrawingsTest, EditKeepsTheDateAndFillsTheDialogWithTheNumber) {
                                             shownNumber = control<QLineEdit>(*d, "Edit")->text();
                                             auto* date = d->findChild<DateField*>("DateTimePicker");
                                             dateEnabled = date->isEnabled();
-                                            shownDate = date->edit->text();
+                                            shownDate =
+                                                control<QLineEdit>(*date, "DateText")->text();
                                             control<QLineEdit>(*d, "Edit")->setText(" 9 9 9");
                                             click(*d, "LMDButton2");
                                         });
@@ -339,8 +344,7 @@ TEST_F(DrawingsTest, ChangesActOnTheChosenDrawingAfterAnotherWriter) {
     folder.setHistory(merged);
     ui.yesNoAnswers = {true};
     click(editor, "LMDButton7");
-    EXPECT_EQ(folder.read(folder.historyRelative()),
-              Lines(merged.begin(), merged.end() - 1));
+    EXPECT_EQ(folder.read(folder.historyRelative()), Lines(merged.begin(), merged.end() - 1));
     EXPECT_EQ(ui.messages(),
               QStringList{"The drawings file was changed by another program since the list was "
                           "shown, and was read again. It still holds the drawing 7/4/2006 0 0 0: "
@@ -415,7 +419,8 @@ TEST_F(DrawingsTest, UpdateResultsFetchesFromTheGamesSourceThenPreviews) {
                                                             "07/04/2006,000\r\n"));
     server.answer("/gone", TestHttpServer::reply("404 Not Found", ""));
     editor.show();
-    EXPECT_FALSE(editor.findChild<QPushButton*>("UpdateResultsButton")->isEnabled()); // no source yet
+    EXPECT_FALSE(
+        editor.findChild<QPushButton*>("UpdateResultsButton")->isEnabled()); // no source yet
     editor.hide();
 
     // The fetch runs its own events: the preview is answered once it is up.

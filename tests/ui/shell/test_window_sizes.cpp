@@ -72,9 +72,11 @@ template <class Window> void atMinimumAndLarge(Window& w, const QString& name, Q
 TEST(WindowSizes, TicketsWindow) {
     TicketsWindowFixture f(4);
     TicketsWindow& w = f.open();
-    atMinimumAndLarge(w, "tickets", w.findChild<TicketListPane*>()->grid());
+    atMinimumAndLarge(w, "tickets",
+                      control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh"));
     pages(w)->setCurrentWidget(w.findChild<CheckWinningPage*>());
-    atMinimumAndLarge(w, "tickets_check", w.findChild<CheckWinningPage*>()->grid());
+    atMinimumAndLarge(w, "tickets_check",
+                      control<ResultGrid>(*w.findChild<CheckWinningPage*>(), "checkDBGridEh"));
 }
 
 TEST(WindowSizes, TestFiltersFiguresNeverSqueezeTheFilters) {
@@ -95,7 +97,8 @@ TEST(WindowSizes, TestFiltersFiguresNeverSqueezeTheFilters) {
         edit->setText("0-9 11-99");
         edits << edit;
     }
-    for (QCheckBox* box : w.findChildren<QCheckBox*>(QRegularExpression("^CheckBox(4[1-9]|5[0-5])$")))
+    for (QCheckBox* box :
+         w.findChildren<QCheckBox*>(QRegularExpression("^CheckBox(4[1-9]|5[0-5])$")))
         box->setChecked(true);
     QList<int> widths;
     for (QLineEdit* edit : edits)

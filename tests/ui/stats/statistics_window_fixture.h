@@ -2,6 +2,7 @@
 
 #include "logic/stats/stats_fixture.h"
 #include "support/grab.h"
+#include "support/graph_controls.h"
 #include "support/scripted_platform.h"
 #include "support/statistics_controls.h"
 #include "support/stub_window_host.h"

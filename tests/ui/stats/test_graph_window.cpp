@@ -4,6 +4,7 @@
 #include "logic/stats/analyze_refresh.h"
 #include "logic/stats/stats_fixture.h"
 #include "support/grab.h"
+#include "support/graph_controls.h"
 #include "support/scripted_platform.h"
 #include "support/wait_for.h"
 #include "ui/stats/show_column_graph.h"
@@ -31,6 +32,8 @@
 
 #include <memory>
 
+using namespace graphControls;
+
 namespace {
 
 // The graph window on a fresh store, as start-up creates it.
@@ -48,14 +51,14 @@ struct GraphWindowFixture : StatsFolder {
         }
         w().plot(labels, values);
     }
-    AxisRange xRange() { return {w().axisX->min(), w().axisX->max()}; }
+    AxisRange xRange() { return {axisX(w())->min(), axisX(w())->max()}; }
     // The series holds the points of the range shown, one beyond each end, of
     // the values plot() gave.
     void expectSeriesFollowsRange(int count) {
         const PointSpan span = chartPointsShown(xRange(), count);
-        ASSERT_EQ(w().series->count(), span.end - span.first);
+        ASSERT_EQ(series(w())->count(), span.end - span.first);
         for (int i = span.first; i < span.end; ++i)
-            EXPECT_EQ(w().series->at(i - span.first), QPointF(i, i % 10)) << i;
+            EXPECT_EQ(series(w())->at(i - span.first), QPointF(i, i % 10)) << i;
     }
 
     ScriptedPlatform ui;
@@ -89,22 +92,22 @@ TEST(GraphWindow, StartsHiddenWithItsCaptionAndControls) {
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w.chart()->backgroundBrush().color(), QColor(192, 192, 192));
     EXPECT_EQ(w.chart()->titleBrush().color(), QColor(0, 0, 255));
-    EXPECT_EQ(w.chartView->cross.x, -1);
-    EXPECT_EQ(w.chartView->viewport()->cursor().shape(), Qt::CrossCursor);
-    const std::pair<QToolButton*, const char*> hints[] = {{w.zoomInButton, "Zoom in"},
-                                                          {w.zoomOutButton, "Zoom out"},
-                                                          {w.previousButton, "Last one page"},
-                                                          {w.nextButton, "Next page"},
-                                                          {w.saveButton, "Save graph to file"},
-                                                          {w.printButton, "Print graph"},
-                                                          {w.hideTableButton, "Hide"},
-                                                          {w.showTableButton, "Show"},
-                                                          {w.closeButton, "Close"}};
+    EXPECT_EQ(chartView(w)->cross.x, -1);
+    EXPECT_EQ(chartView(w)->viewport()->cursor().shape(), Qt::CrossCursor);
+    const std::pair<QToolButton*, const char*> hints[] = {{zoomInButton(w), "Zoom in"},
+                                                          {zoomOutButton(w), "Zoom out"},
+                                                          {previousButton(w), "Last one page"},
+                                                          {nextButton(w), "Next page"},
+                                                          {saveButton(w), "Save graph to file"},
+                                                          {printButton(w), "Print graph"},
+                                                          {hideTableButton(w), "Hide"},
+                                                          {showTableButton(w), "Show"},
+                                                          {closeButton(w), "Close"}};
     for (const auto& [button, hint] : hints)
         EXPECT_EQ(button->toolTip(), hint) << button->objectName().toStdString();
-    EXPECT_EQ(w.zoomInButton->statusTip(), "Zoom in ");
-    EXPECT_FALSE(w.crossCheck->isChecked());
-    EXPECT_EQ(w.totalsGrid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(zoomInButton(w)->statusTip(), "Zoom in ");
+    EXPECT_FALSE(crossCheck(w)->isChecked());
+    EXPECT_EQ(totalsGrid(w)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST(GraphWindow, ShowColumnGraphPlotsTheColumnAndListsItsTotals) {
@@ -122,14 +125,14 @@ TEST(GraphWindow, ShowColumnGraphPlotsTheColumnAndListsItsTotals) {
               "Base Analyze Graph - " + appState().gameName + ": 5 drawings, 1/1/2024 to 1/5/2024");
     EXPECT_EQ(w.chart()->title(), "Base Analyze Graph(Numbers Sum)");
     // Points run left to right in table order, each labelled with its date.
-    ASSERT_EQ(w.series->count(), 5);
+    ASSERT_EQ(series(w)->count(), 5);
     const int sums[] = {6, 27, 7, 9, 3};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(w.series->at(i), QPointF(i, sums[i])) << i;
-    EXPECT_EQ(w.chartView->labels,
+        EXPECT_EQ(series(w)->at(i), QPointF(i, sums[i])) << i;
+    EXPECT_EQ(chartView(w)->labels,
               (QStringList{"1/1/2024", "1/2/2024", "1/3/2024", "1/4/2024", "1/5/2024"}));
     // The table beside it: the totals, titled by the column.
-    ResultGrid* grid = w.totalsGrid;
+    ResultGrid* grid = totalsGrid(w);
     ASSERT_EQ(grid->allRows(), 5 + 6);
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Numbers Sum");
     EXPECT_GE(grid->columnWidth(0), 50);
@@ -149,29 +152,29 @@ TEST(GraphWindow, PagesHoldFiftyPoints) {
     // A graph opens on the newest drawings.
     EXPECT_EQ(w.page(), 3);
     EXPECT_EQ(f.xRange(), chartPageRange(3, 120));
-    EXPECT_EQ(w.pageLabel->text(), "Page 3 of 3");
+    EXPECT_EQ(pageLabel(w)->text(), "Page 3 of 3");
     f.expectSeriesFollowsRange(120);
-    w.nextButton->click(); // nothing after the last page
+    nextButton(w)->click(); // nothing after the last page
     EXPECT_EQ(w.page(), 3);
-    w.firstButton->click();
+    firstButton(w)->click();
     EXPECT_EQ(w.page(), 1);
-    w.previousButton->click(); // nothing before page 1
+    previousButton(w)->click(); // nothing before page 1
     EXPECT_EQ(w.page(), 1);
     EXPECT_EQ(f.xRange(), chartPageRange(1, 120));
-    w.nextButton->click();
+    nextButton(w)->click();
     EXPECT_EQ(f.xRange(), chartPageRange(2, 120));
-    EXPECT_EQ(w.pageLabel->text(), "Page 2 of 3");
+    EXPECT_EQ(pageLabel(w)->text(), "Page 2 of 3");
     f.expectSeriesFollowsRange(120);
     // Home and End, wherever the focus is in the window.
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.totalsGrid->setFocus();
-    QTest::keyClick(w.totalsGrid, Qt::Key_End);
+    totalsGrid(w)->setFocus();
+    QTest::keyClick(totalsGrid(w), Qt::Key_End);
     EXPECT_EQ(w.page(), 3);
-    QTest::keyClick(w.totalsGrid, Qt::Key_Home);
+    QTest::keyClick(totalsGrid(w), Qt::Key_Home);
     EXPECT_EQ(w.page(), 1);
-    w.lastButton->click();
+    lastButton(w)->click();
     EXPECT_EQ(w.page(), 3);
 
     // A new graph of one page shows it whole.
@@ -187,13 +190,14 @@ TEST(GraphWindowFixture, DatesAreRepaintedWhenPagingOrZoomMovesTheAxis) {
     GraphWindow& w = f.w();
     w.resize(700, 420);
     w.show();
-    ASSERT_TRUE(waitFor([&] { return w.chartView->plotRect().isValid(); }));
-    const QRect plot = w.chartView->plotRect();
+    ASSERT_TRUE(waitFor([&] { return chartView(w)->plotRect().isValid(); }));
+    const QRect plot = chartView(w)->plotRect();
     // The strip under the plot where the dates are written.
     const QRect dates(plot.left(), plot.bottom() + 6, plot.width(), 10);
     PaintedRegion painted;
-    w.chartView->viewport()->installEventFilter(&painted);
-    for (QToolButton* button : {w.nextButton, w.zoomInButton, w.zoomOutButton, w.previousButton}) {
+    chartView(w)->viewport()->installEventFilter(&painted);
+    for (QToolButton* button :
+         {nextButton(w), zoomInButton(w), zoomOutButton(w), previousButton(w)}) {
         painted.region = {};
         button->click();
         EXPECT_TRUE(waitFor([&] { return (QRegion(dates) - painted.region).isEmpty(); }))
@@ -207,12 +211,12 @@ TEST(GraphWindowFixture, ZoomInThenOutLeavesNinetyOnePerCentOfTheWidth) {
     f.plot(30);
     GraphWindow& w = f.w();
     const AxisRange first = f.xRange();
-    const double height = w.axisY->max() - w.axisY->min();
-    w.zoomInButton->click();
+    const double height = axisY(w)->max() - axisY(w)->min();
+    zoomInButton(w)->click();
     EXPECT_NEAR(f.xRange().max - f.xRange().min, 0.7 * (first.max - first.min), 1e-9);
-    w.zoomOutButton->click();
+    zoomOutButton(w)->click();
     EXPECT_NEAR(f.xRange().max - f.xRange().min, 0.91 * (first.max - first.min), 1e-9);
-    EXPECT_NEAR(w.axisY->max() - w.axisY->min(), 0.91 * height, 1e-9);
+    EXPECT_NEAR(axisY(w)->max() - axisY(w)->min(), 0.91 * height, 1e-9);
 }
 
 TEST(GraphWindow, ZoomAndASecondGraphWhileTheEventLoopRuns) {
@@ -220,21 +224,21 @@ TEST(GraphWindow, ZoomAndASecondGraphWhileTheEventLoopRuns) {
     f.w().show();
     f.plot(30);
     for (QToolButton* zoom :
-         {f.w().zoomInButton, f.w().zoomInButton, f.w().zoomOutButton, f.w().zoomInButton}) {
+         {zoomInButton(f.w()), zoomInButton(f.w()), zoomOutButton(f.w()), zoomInButton(f.w())}) {
         zoom->click();
         QTest::qWait(50);
     }
     f.plot(120);
     QTest::qWait(300);
-    f.w().zoomInButton->click();
+    zoomInButton(f.w())->click();
     QTest::qWait(300);
     f.expectSeriesFollowsRange(120);
     // Zoomed out past both ends, every point is there.
     for (int i = 0; i < 8; ++i)
-        f.w().zoomOutButton->click();
+        zoomOutButton(f.w())->click();
     EXPECT_LT(f.xRange().min, 0);
     f.expectSeriesFollowsRange(120);
-    EXPECT_EQ(f.w().series->count(), 120);
+    EXPECT_EQ(series(f.w())->count(), 120);
 }
 
 TEST(GraphWindow, CrossFollowsTheMouseInsideThePlot) {
@@ -244,32 +248,32 @@ TEST(GraphWindow, CrossFollowsTheMouseInsideThePlot) {
     w.resize(700, 420);
     w.show();
     QCoreApplication::processEvents();
-    const QRect plot = w.chartView->plotRect();
+    const QRect plot = chartView(w)->plotRect();
     ASSERT_TRUE(plot.isValid());
     const QPoint inside = plot.center();
 
     // Unchecked: the mouse draws nothing.
-    moveMouse(w.chartView->viewport(), inside);
-    EXPECT_FALSE(w.chartView->cross.shown());
+    moveMouse(chartView(w)->viewport(), inside);
+    EXPECT_FALSE(chartView(w)->cross.shown());
 
-    w.crossCheck->click();
-    moveMouse(w.chartView->viewport(), inside);
-    EXPECT_EQ(QPoint(w.chartView->cross.x, w.chartView->cross.y), inside);
+    crossCheck(w)->click();
+    moveMouse(chartView(w)->viewport(), inside);
+    EXPECT_EQ(QPoint(chartView(w)->cross.x, chartView(w)->cross.y), inside);
     // The cross shows in the mask's colour over the silver background.
-    const QImage picture = w.chartView->grab().toImage();
+    const QImage picture = chartView(w)->grab().toImage();
     const QPoint onLine(inside.x(), plot.top() + 3);
     EXPECT_EQ(picture.pixelColor(onLine * picture.devicePixelRatio()), QColor(255, 255, 0));
     grabIfAsked(&w, "chart_cross");
 
-    moveMouse(w.chartView->viewport(), QPoint(2, 2)); // outside the plot
-    EXPECT_FALSE(w.chartView->cross.shown());
-    moveMouse(w.chartView->viewport(), inside + QPoint(5, 5));
-    EXPECT_EQ(QPoint(w.chartView->cross.x, w.chartView->cross.y), inside + QPoint(5, 5));
+    moveMouse(chartView(w)->viewport(), QPoint(2, 2)); // outside the plot
+    EXPECT_FALSE(chartView(w)->cross.shown());
+    moveMouse(chartView(w)->viewport(), inside + QPoint(5, 5));
+    EXPECT_EQ(QPoint(chartView(w)->cross.x, chartView(w)->cross.y), inside + QPoint(5, 5));
 
-    w.crossCheck->click();
-    EXPECT_FALSE(w.chartView->cross.shown());
-    moveMouse(w.chartView->viewport(), inside);
-    EXPECT_FALSE(w.chartView->cross.shown());
+    crossCheck(w)->click();
+    EXPECT_FALSE(chartView(w)->cross.shown());
+    moveMouse(chartView(w)->viewport(), inside);
+    EXPECT_FALSE(chartView(w)->cross.shown());
 }
 
 TEST(GraphWindow, PictureIsSavedAsABitmapWithTheExtensionRule) {
@@ -279,29 +283,29 @@ TEST(GraphWindow, PictureIsSavedAsABitmapWithTheExtensionRule) {
     w.resize(640, 400);
     const std::string chosen = f.folder.dir() + "graph.BMP";
     f.ui.fileAnswers = {QString::fromStdString(chosen)};
-    w.saveButton->click();
+    saveButton(w)->click();
     EXPECT_EQ(f.ui.fileAsks.back().filter, "Bitmaps (*.bmp)|*.bmp");
     const QString written = QString::fromStdString(chosen + ".bmp");
     QImage picture;
     ASSERT_TRUE(picture.load(written, "BMP"));
-    EXPECT_EQ(picture.size(), w.chartView->size());
+    EXPECT_EQ(picture.size(), chartView(w)->size());
 
     // An existing file is replaced only on Yes.
     QFile::remove(written);
     f.folder.writeBytes("graph.BMP.bmp", "keep");
     f.ui.fileAnswers = {QString::fromStdString(chosen)};
-    w.saveButton->click();
+    saveButton(w)->click();
     EXPECT_EQ(f.ui.questions(), QStringList{"File exists replace it? "});
     EXPECT_EQ(f.ui.shown.back().caption, "Replace?");
     EXPECT_EQ(f.ui.shown.back().icon, Platform::Icon::Warning);
     EXPECT_EQ(f.folder.bytes("graph.BMP.bmp"), "keep");
     f.ui.fileAnswers = {QString::fromStdString(chosen)};
     f.ui.yesNoAnswers = {true};
-    w.saveButton->click();
+    saveButton(w)->click();
     EXPECT_TRUE(picture.load(written, "BMP"));
 
     // A cancelled dialog saves nothing.
-    w.saveButton->click();
+    saveButton(w)->click();
     EXPECT_TRUE(f.ui.errors().isEmpty());
 }
 
@@ -317,15 +321,15 @@ TEST(GraphWindow, PrintingDrawsTheChartOnThePage) {
     f.w().plot(labels, values);
     f.w().resize(700, 420);
     f.w().show();
-    ASSERT_TRUE(waitFor([&] { return f.w().chartView->plotRect().isValid(); }));
+    ASSERT_TRUE(waitFor([&] { return chartView(f.w())->plotRect().isValid(); }));
     QCoreApplication::processEvents(); // shown and settled, as a person sees it
     // Every page shows every point of it inside the value axis.
     for (int page : {40, 20, 1}) {
         while (f.w().page() > page)
-            f.w().previousButton->click();
-        for (int i = 0; i < f.w().series->count(); ++i) {
-            const double y = f.w().series->at(i).y();
-            EXPECT_TRUE(f.w().axisY->min() < y && y < f.w().axisY->max()) << page << ": " << y;
+            previousButton(f.w())->click();
+        for (int i = 0; i < series(f.w())->count(); ++i) {
+            const double y = series(f.w())->at(i).y();
+            EXPECT_TRUE(axisY(f.w())->min() < y && y < axisY(f.w())->max()) << page << ": " << y;
         }
     }
     // Printed straight after the page turned, before the window laid itself out.
@@ -370,15 +374,15 @@ TEST(GraphWindow, HideAndShowTheTableAndCloseOnlyHides) {
     GraphWindowFixture f;
     GraphWindow& w = f.w();
     w.show();
-    w.hideTableButton->click();
-    EXPECT_TRUE(w.tablePanel->isHidden());
-    EXPECT_TRUE(w.hideTableButton->isHidden());
-    EXPECT_FALSE(w.showTableButton->isHidden());
-    w.showTableButton->click();
-    EXPECT_FALSE(w.tablePanel->isHidden());
-    EXPECT_FALSE(w.hideTableButton->isHidden());
-    EXPECT_TRUE(w.showTableButton->isHidden());
-    w.closeButton->click();
+    hideTableButton(w)->click();
+    EXPECT_TRUE(tablePanel(w)->isHidden());
+    EXPECT_TRUE(hideTableButton(w)->isHidden());
+    EXPECT_FALSE(showTableButton(w)->isHidden());
+    showTableButton(w)->click();
+    EXPECT_FALSE(tablePanel(w)->isHidden());
+    EXPECT_FALSE(hideTableButton(w)->isHidden());
+    EXPECT_TRUE(showTableButton(w)->isHidden());
+    closeButton(w)->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.testAttribute(Qt::WA_DeleteOnClose)); // kept for the next graph
 }

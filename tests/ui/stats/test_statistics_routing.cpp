@@ -5,6 +5,7 @@
 #include "support/controls.h"
 #include "support/filter_area_controls.h"
 #include "support/grab.h"
+#include "support/graph_controls.h"
 #include "support/scripted_platform.h"
 #include "support/statistics_controls.h"
 #include "ui/filters/filter_area.h"
@@ -104,7 +105,7 @@ TEST_F(StatisticsRouting, GraphButtonsOpenTheStatisticsWindowAndPlot) {
     EXPECT_EQ(statsControls::totalLabel(*window->statisticsWindow())->text(), "Total Drawings: 30");
     EXPECT_EQ(front(), frameOf(window->ticketsWindow()));
     ASSERT_TRUE(window->graphWindow().isVisible());
-    EXPECT_EQ(window->graphWindow().series->count(), 30);
+    EXPECT_EQ(graphControls::series(window->graphWindow())->count(), 30);
     EXPECT_EQ(window->graphWindow().chart()->title(), "Base Analyze Graph(Numbers Sum)");
 
     // A position button: the statistics window comes to the front.

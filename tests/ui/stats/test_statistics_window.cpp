@@ -7,6 +7,7 @@
 #include "logic/stats/analyses.h"
 #include "logic/stats/analyze_refresh.h"
 #include "logic/stats/pattern_pages.h"
+#include "ui/shell/help_pages.h"
 #include "ui/stats/grid_dressing.h"
 #include "ui/stats/stats_page_view.h"
 
@@ -254,9 +255,10 @@ TEST(StatisticsWindow, FrequencyPageShowsSkipsMarksTheLongestAndGraphsThem) {
         GraphWindow& chart = f.graph;
         EXPECT_TRUE(chart.isVisible());
         EXPECT_EQ(chart.chart()->title(), "Number Frequency Graph(Ten Skip)");
-        ASSERT_EQ(chart.series->count(), 10);
+        ASSERT_EQ(graphControls::series(chart)->count(), 10);
         for (int d = 0; d < 10; ++d)
-            EXPECT_EQ(chart.series->at(d).y(), rows[size_t(d)].skips[2].current) << d;
+            EXPECT_EQ(graphControls::series(chart)->at(d).y(), rows[size_t(d)].skips[2].current)
+                << d;
         grabIfAsked(&chart, QString("skip_graph_pick%1").arg(digits));
         EXPECT_TRUE(f.ui.errors().isEmpty());
     }
@@ -330,11 +332,11 @@ TEST(StatisticsWindow, DoubleClickPlotsTheSelectedColumn) {
         QString::fromStdString("Base Analyze Graph - " + appState().gameName + ": 30 drawings, ")))
         << f.graph.windowTitle().toStdString();
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
-    ASSERT_EQ(f.graph.series->count(), 30);
+    ASSERT_EQ(graphControls::series(f.graph)->count(), 30);
     // Points in table order: the sum of the first drawing of the range.
-    EXPECT_EQ(f.graph.series->at(0).y(),
+    EXPECT_EQ(graphControls::series(f.graph)->at(0).y(),
               StatisticsWindowFixture::cell(statsControls::baseGrid(w), 0, 6).toInt());
-    EXPECT_EQ(StatisticsWindowFixture::title(f.graph.totalsGrid, 0), "Numbers Sum");
+    EXPECT_EQ(StatisticsWindowFixture::title(graphControls::totalsGrid(f.graph), 0), "Numbers Sum");
     EXPECT_EQ(f.store.tmpChartQuery.table(), "graphtotal");
 
     // The selected column survives a refresh.
@@ -361,7 +363,7 @@ TEST(StatisticsWindow, FilterGraphButtonsSelectThePageAndColumnAndPlot) {
               statsControls::baseGrid(w)->model()->index(0, 6));
     ASSERT_TRUE(f.graph.isVisible());
     EXPECT_EQ(f.graph.chart()->title(), "Base Analyze Graph(Numbers Sum)");
-    EXPECT_EQ(f.graph.series->count(), 30);
+    EXPECT_EQ(graphControls::series(f.graph)->count(), 30);
 
     // Odd and Even plot the columns that hold the counts.
     EXPECT_TRUE(w.showFilterGraph(Filter::OddNumberCount));
@@ -415,6 +417,15 @@ TEST(StatisticsWindow, PopupMenuCopiesAndExportsTheActiveGrid) {
     EXPECT_TRUE(f.ui.errors().isEmpty());
 }
 
+TEST(StatisticsWindow, F1OnAPageOpensTheManualPageItsTableNames) {
+    StatisticsWindowFixture f(3);
+    StatisticsWindow& w = f.open();
+    for (const StatsPageInfo& info : statsPages()) {
+        f.page(info.kind);
+        EXPECT_EQ(helpPageFor(nearestHelpTopic(w.activeGrid())), info.help) << info.caption;
+    }
+}
+
 TEST(StatisticsWindow, ClosingClearsTheFlag) {
     StatisticsWindowFixture f(3);
     f.open();
@@ -449,9 +460,12 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     }
     // 30 or more of 60 against 0.6: far above chance, and so marked.
     EXPECT_EQ(pairs->model()->index(12, 1).data(Qt::BackgroundRole).value<QColor>(), kAboveChance);
-    EXPECT_TRUE(statsControls::pairsPage(w)->verdicts->text().startsWith(
-        "Over 60 drawings the front pairs are less even than chance gives (p < 0.001)\n"));
-    EXPECT_EQ(statsControls::pairsPage(w)->verdicts->text().count('\n'), 2);
+    EXPECT_TRUE(
+        statsControls::verdicts(*statsControls::pairsPage(w))
+            ->text()
+            .startsWith(
+                "Over 60 drawings the front pairs are less even than chance gives (p < 0.001)\n"));
+    EXPECT_EQ(statsControls::verdicts(*statsControls::pairsPage(w))->text().count('\n'), 2);
     f.settle();
     grabIfAsked(&w, "analyze_pairs_pick3");
 
@@ -464,8 +478,9 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
     f.page(StatsPageKind::Boxes);
     EXPECT_EQ(statsControls::boxesPage(w)->grid(0)->model()->rowCount(), 220);
     EXPECT_EQ(f.cell(statsControls::boxesPage(w)->grid(1), 0, 0), "6-way");
-    EXPECT_TRUE(statsControls::boxesPage(w)->verdicts->text().contains(
-        "Over 30 drawings the box types are"));
+    EXPECT_TRUE(statsControls::verdicts(*statsControls::boxesPage(w))
+                    ->text()
+                    .contains("Over 30 drawings the box types are"));
     f.settle();
     grabIfAsked(&w, "analyze_boxes_pick3");
 
@@ -509,6 +524,7 @@ TEST(StatisticsWindow, TheDrawChoiceWaitsForAHistoryDrawnTwiceADay) {
     EXPECT_FALSE(statsControls::drawList(w)->isEnabled());
     f.page(StatsPageKind::Sums);
     EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 30");
-    EXPECT_TRUE(
-        statsControls::sumsPage(w)->verdicts->text().startsWith("Over 30 drawings the sums are"));
+    EXPECT_TRUE(statsControls::verdicts(*statsControls::sumsPage(w))
+                    ->text()
+                    .startsWith("Over 30 drawings the sums are"));
 }

@@ -11,9 +11,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTabWidget>
@@ -60,8 +60,10 @@ TEST(AddATicket, RowsKeepOneTickAndOkAppendsTheTicketAsTheCurrentRow) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 1 1", "2 2 2", "4 0 7"}));
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 3 Tickets.");
-    EXPECT_EQ(w.findChild<TicketListPane*>()->grid()->currentRowNumber(), 3);
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 3 Tickets.");
+    EXPECT_EQ(
+        control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")->currentRowNumber(), 3);
 }
 
 TEST(AddATicket, RandomTicksOneDigitPerPositionAndOkStartsAMissingList) {
@@ -82,7 +84,7 @@ TEST(AddATicket, RandomTicksOneDigitPerPositionAndOkStartsAMissingList) {
 
     control<QPushButton>(dialog, "LMDTextButton6")->click();
     EXPECT_EQ(f.bytes(f.list(TicketTable::Tickets)), "3 6 0 9\r\n");
-    EXPECT_EQ(f.shown(w.findChild<TicketListPane*>()->grid()),
+    EXPECT_EQ(f.shown(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")),
               (std::vector<std::string>{"1:3 6 0 9"}));
 
     AddTicketDialog again(w.ticketList(), f.host, &w); // every opening starts without ticks
@@ -117,7 +119,8 @@ TEST(AddATicket, TypedTicketsAreAddedInOneStepOrTheirFaultsNamed) {
                                      "line 1: \"45\" is not a number of 3 digits"}));
     EXPECT_EQ(f.readList(TicketTable::Tickets),
               (Lines{"1 1 1", "1 2 3", "4 5 6", "6 7 8", "9 9 9"}));
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 5 Tickets.");
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 5 Tickets.");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -190,7 +193,8 @@ TEST(TicketsRouting, MainWindowCommandsReachTheRealControls) {
         main.bringToFront(main.statisticsWindow());
         control<QAction>(main, "Builder1")->trigger();
         EXPECT_EQ(f.readList(TicketTable::Tickets).size(), 1000u);
-        EXPECT_EQ(main.ticketsWindow()->findChild<TicketListPane*>()->countLabel()->text(),
+        EXPECT_EQ(control<QLabel>(*main.ticketsWindow()->findChild<TicketListPane*>(), "Labelcount")
+                      ->text(),
                   "Total: 1000 Tickets.");
         EXPECT_EQ(main.findChild<QMdiArea*>()->currentSubWindow()->widget(), main.ticketsWindow());
 

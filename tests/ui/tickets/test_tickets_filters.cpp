@@ -63,9 +63,10 @@ TEST(TicketsWithFilters, FiltersNowReplacesTheListTheTableAndTheCount) {
         ->setChecked(true);
     FilterAreaControls(*w.findChild<FilterArea*>()).runButton()->click();
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"0 0 0", "1 0 0", "2 5 5"}));
-    EXPECT_EQ(f.shown(w.findChild<TicketListPane*>()->grid()),
+    EXPECT_EQ(f.shown(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")),
               (std::vector<std::string>{"1:0 0 0", "2:1 0 0", "3:2 5 5"}));
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 3 Tickets.");
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 3 Tickets.");
     EXPECT_FALSE(w.findChild<ProgressPanel*>()->isVisible());
 
     // A list that cannot be filtered stays as it was, in the file, the grid and the label.
@@ -73,8 +74,10 @@ TEST(TicketsWithFilters, FiltersNowReplacesTheListTheTableAndTheCount) {
     FilterAreaControls(*w.findChild<FilterArea*>()).runButton()->click();
     EXPECT_EQ(f.ui.errors().size(), 1);
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 0 0", "1 x 0"}));
-    EXPECT_EQ(f.shown(w.findChild<TicketListPane*>()->grid()).size(), 3u);
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 3 Tickets.");
+    EXPECT_EQ(f.shown(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")).size(),
+              3u);
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 3 Tickets.");
     EXPECT_FALSE(w.findChild<ProgressPanel*>()->isVisible());
 }
 
@@ -87,14 +90,16 @@ TEST(TicketsWithFilters, CheckWinningPageChecksTheListAgainstTheChosenDrawing) {
     f.writeList(TicketTable::Tickets, {"4 4 5", "5 4 4", "1 4 5", "4 4", "7 7 7"});
     w.addToCheckList();
     EXPECT_EQ(pages(w)->currentWidget(), w.findChild<CheckWinningPage*>());
-    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingList()->count(), 3);
-    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingList()->currentText(), "3/3/2026  9 9 9");
-    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingList()->itemText(1), "3/2/2026  4 4 5");
-    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingNumberLabel()->text(), "9 9 9");
+    EXPECT_EQ(control<QComboBox>(*w.findChild<CheckWinningPage*>(), "ComboBox3")->count(), 3);
+    EXPECT_EQ(control<QComboBox>(*w.findChild<CheckWinningPage*>(), "ComboBox3")->currentText(),
+              "3/3/2026  9 9 9");
+    EXPECT_EQ(control<QComboBox>(*w.findChild<CheckWinningPage*>(), "ComboBox3")->itemText(1),
+              "3/2/2026  4 4 5");
+    EXPECT_EQ(control<QLabel>(*w.findChild<CheckWinningPage*>(), "ckdLabel")->text(), "9 9 9");
 
-    w.findChild<CheckWinningPage*>()->drawingList()->setCurrentIndex(1);
+    control<QComboBox>(*w.findChild<CheckWinningPage*>(), "ComboBox3")->setCurrentIndex(1);
     w.showDrawingNumber();
-    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingNumberLabel()->text(), "4 4 5");
+    EXPECT_EQ(control<QLabel>(*w.findChild<CheckWinningPage*>(), "ckdLabel")->text(), "4 4 5");
     grabIfAsked(&w, "tickets_check_page");
     button(w, "LMDTextButton11")->click();
     auto* result = w.findChild<WinningResultDialog*>();
@@ -117,8 +122,8 @@ TEST(TicketsWithFilters, CheckWinningWithoutADrawingSaysSo) {
     f.folder.remove(f.folder.historyRelative());
     TicketsWindow& w = f.open();
     pages(w)->setCurrentWidget(w.findChild<CheckWinningPage*>());
-    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingList()->count(), 0);
-    EXPECT_EQ(w.findChild<CheckWinningPage*>()->drawingNumberLabel()->text(), "Select:");
+    EXPECT_EQ(control<QComboBox>(*w.findChild<CheckWinningPage*>(), "ComboBox3")->count(), 0);
+    EXPECT_EQ(control<QLabel>(*w.findChild<CheckWinningPage*>(), "ckdLabel")->text(), "Select:");
     button(w, "LMDTextButton11")->click();
     EXPECT_EQ(f.ui.messages().size(), 1);
     EXPECT_EQ(w.findChild<WinningResultDialog*>(), nullptr);
@@ -129,11 +134,13 @@ TEST(TicketsWithFilters, TheCheckPageShowsTheCheckListItChecks) {
     f.folder.setHistory({"3/1/2026 1 2 3"});
     f.writeList(TicketTable::CheckWinning, {"1 2 3", "3 2 1"});
     TicketsWindow& w = f.open();
-    EXPECT_EQ(w.findChild<CheckWinningPage*>()->countLabel()->text(), "Total: 0 Tickets.");
+    EXPECT_EQ(control<QLabel>(*w.findChild<CheckWinningPage*>(), "Label6")->text(),
+              "Total: 0 Tickets.");
     pages(w)->setCurrentWidget(w.findChild<CheckWinningPage*>());
-    EXPECT_EQ(f.shown(w.findChild<CheckWinningPage*>()->grid()),
+    EXPECT_EQ(f.shown(control<ResultGrid>(*w.findChild<CheckWinningPage*>(), "checkDBGridEh")),
               (std::vector<std::string>{"1:1 2 3", "2:3 2 1"}));
-    EXPECT_EQ(w.findChild<CheckWinningPage*>()->countLabel()->text(), "Total: 2 Tickets.");
+    EXPECT_EQ(control<QLabel>(*w.findChild<CheckWinningPage*>(), "Label6")->text(),
+              "Total: 2 Tickets.");
 }
 
 TEST(TicketsWithFilters, WithoutTheStoreTheFilesAreRestoredAndNeverEmptied) {

@@ -29,7 +29,7 @@ void writeTable(TicketsWindowFixture& f, const std::string& straight) {
 }
 
 QString figures(TicketsWindow& w) {
-    return w.findChild<TicketListPane*>()->moneyPanel()->figures()->text();
+    return control<QLabel>(*w.findChild<TicketListPane*>()->moneyPanel(), "MoneyFigures")->text();
 }
 
 } // namespace
@@ -45,7 +45,8 @@ TEST(TicketsMoney, ThePanelPricesTheListAndFollowsTheListThePlayAndTheTable) {
     f.tick(2, {2});
     f.tick(3, {3, 4});
     button(w, "LMDTextButton19")->click(); // Build: 1 2 3, 1 2 4
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 2 Tickets.");
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 2 Tickets.");
     EXPECT_EQ(figures(w), "Cost: $1.00 a drawing\n"
                           "Chance: 0.002000 (1 in 500.0)\n"
                           "Expected return: $0.50 a drawing\n"
@@ -85,9 +86,9 @@ TEST(TicketsMoney, TheCheckPagePricesEachWinningTicketAndTheTotal) {
     TicketsWindow& w = f.open();
     f.writeList(TicketTable::Tickets, {"4 4 5", "5 4 4", "1 4 5", "4 4"});
     w.addToCheckList();
-    w.findChild<CheckWinningPage*>()->drawingList()->setCurrentIndex(1);
+    control<QComboBox>(*w.findChild<CheckWinningPage*>(), "ComboBox3")->setCurrentIndex(1);
     w.showDrawingNumber();
-    PlayChooser* chooser = w.findChild<CheckWinningPage*>()->playChooser();
+    PlayChooser* chooser = control<PlayChooser>(*w.findChild<CheckWinningPage*>(), "CheckChooser");
     chooser->wagerBox()->setCurrentText("Straight/Box");
     EXPECT_EQ(chooser->stakeBox()->currentText(), "1.00"); // two halves of 0.50
     grabIfAsked(&w, "tickets_check_prizes");
@@ -162,8 +163,8 @@ TEST(TicketsMoney, AGameWithoutATableGetsOneFromThePlainEditor) {
     TicketsWindow& w = f.open();
     MoneyPanel* panel = w.findChild<TicketListPane*>()->moneyPanel();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(panel->makeTableButton()->isVisible());
-    panel->makeTableButton()->click();
+    ASSERT_TRUE(control<QPushButton>(*panel, "MakePrizeTable")->isVisible());
+    control<QPushButton>(*panel, "MakePrizeTable")->click();
     auto* editor = panel->findChild<PrizeTableDialog*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(control<QTableWidget>(*editor, "PrizeRows")->rowCount(),
@@ -188,8 +189,8 @@ TEST(TicketsMoney, AGameWithoutATableGetsOneFromThePlainEditor) {
     EXPECT_NE(std::find(saved.begin(), saved.end(), "Box 24-way: prize not known"), saved.end());
     // The panel prices with it at once.
     QCoreApplication::processEvents();
-    EXPECT_FALSE(panel->makeTableButton()->isVisible());
+    EXPECT_FALSE(control<QPushButton>(*panel, "MakePrizeTable")->isVisible());
     EXPECT_EQ(panel->chooser()->stakeBox()->count(), 2);
-    EXPECT_TRUE(panel->figures()->text().startsWith("Cost: $0.00 a drawing"))
-        << panel->figures()->text().toStdString();
+    EXPECT_TRUE(control<QLabel>(*panel, "MoneyFigures")->text().startsWith("Cost: $0.00 a drawing"))
+        << control<QLabel>(*panel, "MoneyFigures")->text().toStdString();
 }

@@ -1,4 +1,5 @@
 #include "logic/tickets/digit_selection.h"
+#include "support/controls.h"
 #include "ui/tickets/tickets_window_fixture.h"
 
 #include <QAction>
@@ -37,8 +38,10 @@ TEST(TicketsWindow, DigitBoxesCarryTagsCaptionsAndThePick3Restriction) {
         // Digits run left to right in every row.
         EXPECT_LT(f.box(3, 0)->mapTo(&w, QPoint()).x(), f.box(3, 9)->mapTo(&w, QPoint()).x());
         EXPECT_LT(f.box(1, 5)->mapTo(&w, QPoint()).y(), f.box(2, 5)->mapTo(&w, QPoint()).y());
-        EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 0 Tickets.");
-        EXPECT_EQ(w.findChild<CheckWinningPage*>()->countLabel()->text(), "Total: 0 Tickets.");
+        EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+                  "Total: 0 Tickets.");
+        EXPECT_EQ(control<QLabel>(*w.findChild<CheckWinningPage*>(), "Label6")->text(),
+                  "Total: 0 Tickets.");
         EXPECT_FALSE(w.findChild<ProgressPanel*>()->isVisible());
     }
 }
@@ -102,14 +105,19 @@ TEST(TicketsWindow, ShowRestoresTicksAndTicketsAndCloseSavesTheTicks) {
     TicketsWindow& w = f.open();
     EXPECT_EQ(f.ticked(2), (std::vector<int>{0, 9}));
     EXPECT_EQ(f.ticked(4), (std::vector<int>{3}));
-    EXPECT_EQ(f.shown(w.findChild<TicketListPane*>()->grid()),
+    EXPECT_EQ(f.shown(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")),
               (std::vector<std::string>{"1:1 2 3 4", "2:5 6 7 8"}));
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 2 Tickets.");
-    EXPECT_EQ(w.findChild<TicketListPane*>()->grid()->currentRowNumber(), 1);
-    EXPECT_EQ(w.findChild<TicketListPane*>()->grid()->columnWidth(0), 50);
-    EXPECT_EQ(w.findChild<TicketListPane*>()->grid()->columnWidth(1), 140);
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 2 Tickets.");
+    EXPECT_EQ(
+        control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")->currentRowNumber(), 1);
+    EXPECT_EQ(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")->columnWidth(0),
+              50);
+    EXPECT_EQ(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")->columnWidth(1),
+              140);
     // The check list is not restored.
-    EXPECT_TRUE(f.shown(w.findChild<CheckWinningPage*>()->grid()).empty());
+    EXPECT_TRUE(
+        f.shown(control<ResultGrid>(*w.findChild<CheckWinningPage*>(), "checkDBGridEh")).empty());
 }
 
 TEST(TicketsWindow, ARefusedSelectionDoesNotStopTheShowAndIsKeptAside) {
@@ -124,7 +132,8 @@ TEST(TicketsWindow, ARefusedSelectionDoesNotStopTheShowAndIsKeptAside) {
                                    "digits.\nThe file is kept as \"" +
                                    path + ".unreadable\".")});
     EXPECT_TRUE(f.ticked(1).empty());
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 1 Tickets.");
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 1 Tickets.");
     // Closing writes the window's ticks; the player's 31 lines are still there.
     f.tick(2, {6});
     f.close();
@@ -157,18 +166,22 @@ TEST(TicketsWindow, BuildFillsFileGridAndLabelOrNamesTheEmptyPosition) {
     f.tick(2, {0});
     f.tick(3, {9, 3});
     button(w, "LMDTextButton19")->click();
-    EXPECT_EQ(f.shown(w.findChild<TicketListPane*>()->grid()),
+    EXPECT_EQ(f.shown(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")),
               (std::vector<std::string>{"1:1 0 3", "2:1 0 9", "3:7 0 3", "4:7 0 9"}));
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 0 3", "1 0 9", "7 0 3", "7 0 9"}));
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 4 Tickets.");
-    EXPECT_EQ(w.findChild<TicketListPane*>()->grid()->currentRowNumber(), 1);
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 4 Tickets.");
+    EXPECT_EQ(
+        control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")->currentRowNumber(), 1);
     EXPECT_FALSE(w.findChild<ProgressPanel*>()->isVisible());
 
     f.box(2, 0)->setChecked(false);
     button(w, "LMDTextButton19")->click();
     EXPECT_EQ(f.ui.messages(), QStringList{"Ten NULL!"});
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 4 Tickets.");
-    EXPECT_EQ(f.shown(w.findChild<TicketListPane*>()->grid()).size(), 4u);
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 4 Tickets.");
+    EXPECT_EQ(f.shown(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")).size(),
+              4u);
     EXPECT_FALSE(w.findChild<ProgressPanel*>()->isVisible());
 }
 
@@ -185,14 +198,18 @@ TEST(TicketsWindow, Pick4BuildRunsTheProgressBarToTheLastRow) {
             return false;
         }
     } counter(&paints);
-    w.findChild<TicketListPane*>()->grid()->viewport()->installEventFilter(&counter);
+    control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")
+        ->viewport()
+        ->installEventFilter(&counter);
     button(w, "LMDTextButton19")->click();
     EXPECT_EQ(w.findChild<ProgressPanel*>()->bar()->maximum(), 10000);
     EXPECT_EQ(w.findChild<ProgressPanel*>()->bar()->value(), 10000);
     EXPECT_EQ(w.findChild<ProgressPanel*>()->caption()->text(), "Building Tickets...");
     EXPECT_EQ(paints, 0); // the grid is not repainted during the build
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 10000 Tickets.");
-    EXPECT_EQ(f.shown(w.findChild<TicketListPane*>()->grid()).back(), "10000:9 9 9 9");
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 10000 Tickets.");
+    EXPECT_EQ(f.shown(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")).back(),
+              "10000:9 9 9 9");
     grabIfAsked(&w, "tickets_built_pick4");
 
     // The panel as the long loops show it, over the window, on a clock the test sets.
@@ -215,7 +232,7 @@ TEST(TicketsWindow, CtrlEndAndPageDownReachTheLastOfAThousandTickets) {
     TicketsWindow& w = f.open();
     button(w, "LMDTextButton1")->click();
     button(w, "LMDTextButton19")->click();
-    ResultGrid* grid = w.findChild<TicketListPane*>()->grid();
+    ResultGrid* grid = control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh");
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(grid->currentIndex().row(), 999);
@@ -235,14 +252,14 @@ TEST(TicketsWindow, TicketMenuUnlocksOnceTheListHasARow) {
     TicketsWindow& w = f.open();
     const std::vector<QAction*> locked{item(w, "SaveTickets1"), item(w, "Load1"),
                                        item(w, "Delete1"), item(w, "AddToCheckWinning1")};
-    emit w.findChild<TicketListPane*>()->menu()->aboutToShow();
+    emit control<QMenu>(*w.findChild<TicketListPane*>(), "PopupMenu")->aboutToShow();
     for (QAction* item : locked)
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     for (QAction* always : {item(w, "CopySelected1"), item(w, "SaveToExcel1"),
                             item(w, "SaveToTxt1"), item(w, "Print1"), item(w, "AddaTicket1")})
         EXPECT_TRUE(always->isEnabled()) << always->objectName().toStdString();
     QStringList captions;
-    for (QAction* item : w.findChild<TicketListPane*>()->menu()->actions())
+    for (QAction* item : control<QMenu>(*w.findChild<TicketListPane*>(), "PopupMenu")->actions())
         captions << (item->isSeparator() ? "-" : item->text());
     EXPECT_EQ(captions, (QStringList{"Copy Selected ", "Save To Excel", "Save To Txt", "-",
                                      "Save Tickets", "Load Tickets", "-", "Delete", "-", "Print",
@@ -250,23 +267,23 @@ TEST(TicketsWindow, TicketMenuUnlocksOnceTheListHasARow) {
 
     f.writeList(TicketTable::Tickets, {"1 2 3"});
     w.ticketList().show({"1 2 3"});
-    emit w.findChild<TicketListPane*>()->menu()->aboutToShow();
+    emit control<QMenu>(*w.findChild<TicketListPane*>(), "PopupMenu")->aboutToShow();
     w.ticketList().show({});
-    emit w.findChild<TicketListPane*>()->menu()->aboutToShow();
+    emit control<QMenu>(*w.findChild<TicketListPane*>(), "PopupMenu")->aboutToShow();
     for (QAction* item : locked)
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
 
     // The check menu follows the check table every time.
-    emit w.findChild<CheckWinningPage*>()->menu()->aboutToShow();
+    emit control<QMenu>(*w.findChild<CheckWinningPage*>(), "PopupMenu2")->aboutToShow();
     EXPECT_FALSE(item(w, "MenuItem1")->isEnabled());
     EXPECT_FALSE(item(w, "MenuItem4")->isEnabled());
     EXPECT_TRUE(item(w, "MenuItem2")->isEnabled());
     w.checkList().show({"1 2 3"});
-    emit w.findChild<CheckWinningPage*>()->menu()->aboutToShow();
+    emit control<QMenu>(*w.findChild<CheckWinningPage*>(), "PopupMenu2")->aboutToShow();
     EXPECT_TRUE(item(w, "MenuItem1")->isEnabled());
     EXPECT_TRUE(item(w, "MenuItem4")->isEnabled());
     w.checkList().show({});
-    emit w.findChild<CheckWinningPage*>()->menu()->aboutToShow();
+    emit control<QMenu>(*w.findChild<CheckWinningPage*>(), "PopupMenu2")->aboutToShow();
     EXPECT_FALSE(item(w, "MenuItem4")->isEnabled());
 }
 
@@ -275,14 +292,13 @@ TEST(TicketsWindow, DeleteAsksAndRemovesOnlyTheCurrentRow) {
     const Lines five{"1 1 1", "2 2 2", "3 3 3", "4 4 4", "5 5 5"};
     f.writeList(TicketTable::Tickets, five);
     TicketsWindow& w = f.open();
-    w.findChild<TicketListPane*>()->grid()->setCurrentRowNumber(3);
-    w.findChild<TicketListPane*>()
-        ->grid()
-        ->selectAll();                   // several rows selected: still only the current one goes
-    item(w, "Delete1")->trigger();       // disabled until the menu has opened on a row
+    control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")->setCurrentRowNumber(3);
+    control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")
+        ->selectAll();             // several rows selected: still only the current one goes
+    item(w, "Delete1")->trigger(); // disabled until the menu has opened on a row
     EXPECT_TRUE(f.ui.shown.empty());
 
-    emit w.findChild<TicketListPane*>()->menu()->aboutToShow();
+    emit control<QMenu>(*w.findChild<TicketListPane*>(), "PopupMenu")->aboutToShow();
     item(w, "Delete1")->trigger(); // No
     ASSERT_EQ(f.ui.shown.size(), 1u);
     EXPECT_EQ(f.ui.shown[0].text, "Delete Current Line Now?");
@@ -293,9 +309,12 @@ TEST(TicketsWindow, DeleteAsksAndRemovesOnlyTheCurrentRow) {
     f.ui.yesNoAnswers = {true};
     item(w, "Delete1")->trigger();
     EXPECT_EQ(f.readList(TicketTable::Tickets), (Lines{"1 1 1", "2 2 2", "4 4 4", "5 5 5"}));
-    EXPECT_EQ(f.shown(w.findChild<TicketListPane*>()->grid())[2], "3:4 4 4");
-    EXPECT_EQ(w.findChild<TicketListPane*>()->grid()->currentRowNumber(), 3);
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 4 Tickets.");
+    EXPECT_EQ(f.shown(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh"))[2],
+              "3:4 4 4");
+    EXPECT_EQ(
+        control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")->currentRowNumber(), 3);
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 4 Tickets.");
 
     // The check page's delete leaves the ticket list alone.
     f.writeList(TicketTable::CheckWinning, {"7 7 7"});
@@ -304,8 +323,10 @@ TEST(TicketsWindow, DeleteAsksAndRemovesOnlyTheCurrentRow) {
     f.ui.yesNoAnswers = {true};
     item(w, "MenuItem4")->trigger();
     EXPECT_EQ(f.bytes(f.list(TicketTable::CheckWinning)), "");
-    EXPECT_EQ(w.findChild<CheckWinningPage*>()->countLabel()->text(), "Total: 0 Tickets.");
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 4 Tickets.");
+    EXPECT_EQ(control<QLabel>(*w.findChild<CheckWinningPage*>(), "Label6")->text(),
+              "Total: 0 Tickets.");
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 4 Tickets.");
 
     // An empty table asks nothing.
     const size_t asked = f.ui.shown.size();
@@ -320,14 +341,15 @@ TEST(TicketsWindow, ListCommandsMoveTicketsBetweenFilesAndPages) {
     const std::string mine = f.gameDir() + "mine.Tkt";
     writeLines(mine, {"1 2 3", "", "4 5 6"});
 
-    emit w.findChild<TicketListPane*>()->menu()->aboutToShow();
+    emit control<QMenu>(*w.findChild<TicketListPane*>(), "PopupMenu")->aboutToShow();
     f.ui.fileAnswers = {QString::fromStdString(mine)};
     item(w, "Load1")->trigger();
     ASSERT_EQ(f.ui.fileAsks.size(), 1u);
     EXPECT_EQ(f.ui.fileAsks.back().filter, "Tickets File(*.Tkt)|*.Tkt");
-    EXPECT_EQ(f.shown(w.findChild<TicketListPane*>()->grid()),
+    EXPECT_EQ(f.shown(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")),
               (std::vector<std::string>{"1:1 2 3", "2:", "3:4 5 6"}));
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 3 Tickets.");
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 3 Tickets.");
 
     f.ui.fileAnswers = {QString::fromStdString(f.gameDir() + "copy")};
     item(w, "SaveTickets1")->trigger();
@@ -336,8 +358,11 @@ TEST(TicketsWindow, ListCommandsMoveTicketsBetweenFilesAndPages) {
     button(w, "LMDTextButton12")->click();
     EXPECT_EQ(pages(w)->currentWidget(), w.findChild<CheckWinningPage*>());
     EXPECT_EQ(f.readList(TicketTable::CheckWinning), (Lines{"1 2 3", "", "4 5 6"}));
-    EXPECT_EQ(f.shown(w.findChild<CheckWinningPage*>()->grid()).size(), 3u);
-    EXPECT_EQ(w.findChild<CheckWinningPage*>()->countLabel()->text(), "Total: 3 Tickets.");
+    EXPECT_EQ(
+        f.shown(control<ResultGrid>(*w.findChild<CheckWinningPage*>(), "checkDBGridEh")).size(),
+        3u);
+    EXPECT_EQ(control<QLabel>(*w.findChild<CheckWinningPage*>(), "Label6")->text(),
+              "Total: 3 Tickets.");
     EXPECT_TRUE(f.ui.errors().isEmpty());
     grabIfAsked(&w, "check_page");
 }
@@ -352,10 +377,13 @@ TEST(TicketsWindow, ExportAndCopyWorkOnTheGrids) {
     EXPECT_EQ(f.bytes(f.gameDir() + "out.txt"),
               "ID\tTickets\r\n1\t1 2 3\r\n2\t4 5 6\r\n3\t7 8 9\r\n4\t0 0 0\r\n");
 
-    w.findChild<TicketListPane*>()->grid()->selectRow(1);
-    w.findChild<TicketListPane*>()->grid()->selectionModel()->select(
-        w.findChild<TicketListPane*>()->grid()->model()->index(3, 0),
-        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")->selectRow(1);
+    control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")
+        ->selectionModel()
+        ->select(control<ResultGrid>(*w.findChild<TicketListPane*>(), "tkDBGridEh")
+                     ->model()
+                     ->index(3, 0),
+                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
     item(w, "CopySelected1")->trigger();
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied);
@@ -427,6 +455,7 @@ TEST(TicketsWindow, BuildOnAFullDiskSaysSoAndKeepsTheOldList) {
     disk.free();
     button(w, "LMDTextButton19")->click();
     EXPECT_EQ(f.ui.errors().size(), 1);
-    EXPECT_EQ(w.findChild<TicketListPane*>()->countLabel()->text(), "Total: 10000 Tickets.");
+    EXPECT_EQ(control<QLabel>(*w.findChild<TicketListPane*>(), "Labelcount")->text(),
+              "Total: 10000 Tickets.");
     EXPECT_EQ(f.readList(TicketTable::Tickets).size(), 10000u);
 }
