@@ -28,7 +28,7 @@ struct Fixture {
     FilterControls controls;
 
     Fixture() {
-        const Lines h = MiddayEveningHistory();
+        const Lines h = middayEveningHistory();
         folder.setHistory(h);
         historyPath = folder.path(folder.historyRelative());
         // 10,000 Pick-3 tickets, so numbers repeat, and the New Jersey table.

@@ -12,7 +12,7 @@ inline constexpr int kDrawings = 26832;
 
 // The real New Jersey midday and evening history when the shared data folder
 // is there, otherwise a generated one of the same size, two drawings a date.
-inline Lines MiddayEveningHistory() {
+inline Lines middayEveningHistory() {
     const char* name = "shared/data/nj-pick3-midday-evening.dat";
     for (const std::string up : {"../", "../../", ZV_SOURCE_DIR "/../", ZV_SOURCE_DIR "/../../"})
         if (QFile::exists(QString::fromStdString(up + name)))

@@ -20,7 +20,7 @@ struct Fixture {
     RangeChoice everything;
 
     Fixture() {
-        const Lines h = MiddayEveningHistory();
+        const Lines h = middayEveningHistory();
         folder.setHistory(h);
         historyPath = folder.path(folder.historyRelative());
         everything.from = h.front().substr(0, h.front().find(' '));
