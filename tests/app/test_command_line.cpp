@@ -377,13 +377,13 @@ TEST(StatsCommand, WritesAPageOverTheChosenRange) {
     folder.setHistory(
         {"1/1/2026 1 2 3", "1/2/2026 1 2 9", "1/2/2026 5 5 5", "1/3/2026 3 2 1", "1/3/2026 0 0 0"});
 
-    // With fewer than 30 drawings the default range is empty, as in the window.
-    Outcome empty = run(folder, {"--stats", "sums"});
-    EXPECT_EQ(empty.code, 0) << empty.err;
-    EXPECT_EQ(csvBlock(empty.out, 0)[1], "0,1,0,0.0,0.0,0,100.0%,0,");
-
     Outcome sums = run(folder, {"--stats", "sums", "--from", "1/1/2026"});
     ASSERT_EQ(sums.code, 0) << sums.err;
+    // With fewer than 30 drawings the default range is all of them, as in the window.
+    Outcome all = run(folder, {"--stats", "sums"});
+    EXPECT_EQ(all.code, 0) << all.err;
+    EXPECT_EQ(all.out, sums.out);
+
     const auto grid = csvBlock(sums.out, 0);
     ASSERT_EQ(grid.size(), 29u);
     EXPECT_EQ(grid[0], "Sum,Straights,Count,Expected,z,Skip,Skip Chance,Longest Skip,Average Skip");
@@ -415,6 +415,44 @@ TEST(StatsCommand, WritesAPageOverTheChosenRange) {
     ASSERT_EQ(midday.code, 0) << midday.err;
     // Only 1 2 9 is a midday drawing there: front pair 12 once.
     EXPECT_EQ(csvBlock(midday.out, 0)[13].substr(0, 7), "12,1,0.");
+}
+
+TEST(StatsCommand, ASpanHoldsWhatItsDatesAndItsDrawSay) {
+    ProgramFolder folder("NJ Pick 3", 3);
+    // 1/1 drawn once (an evening), then two drawings a date, midday first.
+    folder.setHistory({"1/1/2026 1 2 3", "1/2/2026 1 2 9", "1/2/2026 5 5 5", "1/3/2026 3 2 1",
+                       "1/3/2026 0 0 0", "1/4/2026 4 4 4", "1/4/2026 6 6 6"});
+    struct Case {
+        QStringList span;
+        std::vector<std::string> dates; // the rows of the distribution page
+    };
+    const Case cases[] = {
+        // From = To: that date only, both drawings of it.
+        {{"--from", "1/1/2026", "--to", "1/1/2026"}, {"1/1/2026"}},
+        {{"--from", "1/3/2026", "--to", "01/03/2026"}, {"1/3/2026", "1/3/2026"}},
+        {{"--from", "1/3/2026", "--to", "1/3/2026", "--draw", "evening"}, {"1/3/2026"}},
+        // The newest N drawings of the chosen draw.
+        {{"--last", "2", "--draw", "evening"}, {"1/3/2026", "1/4/2026"}},
+        {{"--last", "3", "--draw", "midday"}, {"1/2/2026", "1/3/2026", "1/4/2026"}},
+        {{"--last", "4", "--draw", "evening"}, {"1/1/2026", "1/2/2026", "1/3/2026", "1/4/2026"}},
+        {{"--last", "3"}, {"1/3/2026", "1/3/2026", "1/4/2026", "1/4/2026"}},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(folder, QStringList{"--stats", "distribution"} << c.span);
+        ASSERT_EQ(o.code, 0) << o.err;
+        std::vector<std::string> dates;
+        for (const std::string& row : csvBlock(o.out, 0))
+            dates.push_back(row.substr(0, row.find(',')));
+        dates.erase(dates.begin()); // the titles
+        EXPECT_EQ(dates, c.dates) << c.span.join(' ').toStdString();
+    }
+    // A span without drawings of the draw says so, and shows no figure.
+    for (const char* page : {"distribution", "frequency", "pairs", "boxes", "sums"}) {
+        const Outcome none = run(folder, {"--stats", page, "--from", "1/1/2026", "--to", "1/1/2026",
+                                          "--draw", "midday"});
+        EXPECT_EQ(none.code, 0) << none.err;
+        EXPECT_EQ(none.out, "No drawings in this span\n") << page;
+    }
 }
 
 TEST(StatsCommand, ADateIsTheSameDayWithOrWithoutLeadingZeros) {
@@ -451,6 +489,9 @@ TEST(StatsCommand, RefusesWhatItCannotAnswer) {
         {{"--stats", "sums", "--from", "2/2/2026"}, 1, "no drawing is dated 2/2/2026"},
         {{"--stats", "sums", "--draw", "midday"}, 1, "one drawing a date"},
         {{"--stats", "sums", "--from", "1/1/2026"}, 1, "1 x 9"},
+        {{"--stats", "sums", "--from", "1/2/2026", "--to", "1/1/2026"},
+         1,
+         "From 1/2/2026 is after To 1/1/2026"},
     };
     for (const Case& c : cases) {
         Outcome o = run(folder, c.args);

@@ -128,6 +128,24 @@ TEST(ReportCommand, BacktestDatesAreTheSameDayWithOrWithoutLeadingZeros) {
     EXPECT_EQ(zeros.out, plain.out);
 }
 
+TEST(ReportCommand, BacktestSpanFromEqualToIsThatDateAndFromAfterToIsRefused) {
+    ReportFolder f;
+    f.setHistory({"12/30/2022 1 2 3", "1/2/2023 3 2 1", "1/3/2023 4 4 5", "1/4/2023 0 0 0"});
+    const auto backtest = [&](const QString& from, const QString& to) {
+        return run(f, {"--report", "backtest", "--list", f.list(), "--play", "Box", "--stake",
+                       "0.50", "--csv", "--from", from, "--to", to});
+    };
+    const Outcome same = backtest("1/3/2023", "01/03/2023");
+    ASSERT_EQ(same.code, 0) << same.err;
+    EXPECT_EQ(same.out, "date,number,cost,winning_tickets,prize\n"
+                        "1/3/2023,4 4 5,1.50,1,80.00\n");
+    const Outcome reversed = backtest("1/3/2023", "1/2/2023");
+    EXPECT_EQ(reversed.code, 1);
+    EXPECT_EQ(reversed.out, "");
+    EXPECT_NE(reversed.err.find("From 1/3/2023 is after To 1/2/2023"), std::string::npos)
+        << reversed.err;
+}
+
 TEST(ReportCommand, WrongOptionsAreUsageAndWhatCannotBeUsedIsRefused) {
     ReportFolder f;
     const QString list = f.list();

@@ -21,6 +21,12 @@ public:
     using AppError::AppError;
 };
 
+// A From/To choice that names no span of drawings (From after To).
+class SpanError : public AppError {
+public:
+    using AppError::AppError;
+};
+
 // A text that should be an integer and is not.
 class ConvertError : public AppError {
 public:

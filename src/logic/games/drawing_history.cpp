@@ -113,17 +113,23 @@ std::pair<size_t, size_t> drawingSpanLines(const DrawingHistory& history, const 
         ++first;
     if (first == history.size())
         return {0, 0};
+    const auto runOf = [&](size_t i) {
+        const DrawingDate& date = history[i].date;
+        while (i < history.size() && history[i].date == date)
+            ++i;
+        return i;
+    };
+    if (from == to)
+        return {first, runOf(first)};
     // Every line after the start is taken up to the first later line dated `to`
     // and the lines of that date right after it: a date drawn twice a day keeps
-    // both drawings at either end (and From = To on it takes that date's).
-    for (size_t i = first + 1; i < history.size(); ++i) {
-        if (history[i].date != to)
-            continue;
-        size_t end = i + 1;
-        while (end < history.size() && history[end].date == to)
-            ++end;
-        return {first, end};
-    }
+    // both drawings at either end.
+    for (size_t i = first + 1; i < history.size(); ++i)
+        if (history[i].date == to)
+            return {first, runOf(i)};
+    for (size_t i = 0; i < first; ++i)
+        if (history[i].date == to)
+            throw SpanError("From " + from.text() + " is after To " + to.text() + ".");
     return {first, history.size()};
 }
 

@@ -38,10 +38,11 @@ void writeDrawingHistory(const std::string& path, const Lines& lines);
 
 // The drawings from the first line dated `from` through every line of the first
 // later run of lines dated `to` (both drawings of a date drawn twice a day), in
-// file order; to the end when no such line follows (`to` earlier in the file,
-// or equal to `from` on a date of one drawing); empty when no line is dated
-// `from`. Dates compare as days (DrawingDate), so 08/01/2026 finds the lines
-// of 8/1/2026. Every reader of a From/To choice takes its drawings here.
+// file order; From = To takes the lines of that date and no other. To the end
+// when no line is dated `to`; empty when no line is dated `from`. A `to` found
+// only before the first `from` throws SpanError naming both dates. Dates compare
+// as days (DrawingDate), so 08/01/2026 finds the lines of 8/1/2026. Every
+// reader of a From/To choice takes its drawings here.
 DrawingHistory drawingSpan(const DrawingHistory& history, const DrawingDate& from,
                            const DrawingDate& to);
 // The same lines as indices: [first, end), empty when no line is dated `from`.

@@ -4,10 +4,10 @@
 
 RangeSelection defaultRangeSelection(size_t count) {
     RangeSelection s;
-    if (count >= size_t(kDefaultRangeLength))
-        s.from = int(count) - kDefaultRangeLength;
-    if (count > 0)
-        s.to = int(count) - 1;
+    if (count == 0)
+        return s;
+    s.from = int(count - std::min(count, size_t(kDefaultRangeLength)));
+    s.to = int(count) - 1;
     return s;
 }
 
@@ -117,6 +117,21 @@ std::vector<size_t> newestDrawLines(const DrawingHistory& history, size_t count,
     if (all.size() > count)
         all.erase(all.begin(), all.end() - std::ptrdiff_t(count));
     return all;
+}
+
+RangeSelection lastDrawingsSelection(const DrawingHistory& history, size_t count, DrawChoice draw) {
+    if (draw == DrawChoice::Whole)
+        return lastDrawingsSelection(history, count);
+    RangeSelection s;
+    const std::vector<size_t> newest = newestDrawLines(history, std::max<size_t>(count, 1), draw);
+    if (newest.empty())
+        return s;
+    size_t from = newest.front();
+    while (from > 0 && history[from - 1].date == history[from].date)
+        --from;
+    s.from = int(from);
+    s.to = int(history.size()) - 1;
+    return s;
 }
 
 std::string drawChoiceWord(DrawChoice draw) {

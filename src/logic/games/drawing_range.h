@@ -24,8 +24,8 @@ struct DrawingRange {
 inline constexpr int kDefaultRangeLength = 30;
 
 // The entries the lists select when the window opens, as indexes into the list
-// of every drawing's date: From count - 30 and To count - 1; no value where the
-// list has no such entry (From with fewer than 30 drawings, both when empty).
+// of every drawing's date: From count - 30 (the first entry when there are
+// fewer) and To count - 1; no value when the list is empty.
 struct RangeSelection {
     std::optional<int> from;
     std::optional<int> to;
@@ -74,6 +74,10 @@ std::vector<size_t> drawLines(const DrawingHistory& history, std::pair<size_t, s
 // The lines of the newest `count` drawings of `draw` (all of them when the
 // history holds fewer), in file order.
 std::vector<size_t> newestDrawLines(const DrawingHistory& history, size_t count, DrawChoice draw);
+// lastDrawingsSelection counting only the drawings of `draw`: From on the
+// date of the `count`-th newest of them, so that the span, kept to `draw`,
+// holds `count` of them (all of them when the history holds fewer).
+RangeSelection lastDrawingsSelection(const DrawingHistory& history, size_t count, DrawChoice draw);
 // "midday" or "evening", as the command line and the filter file write the
 // choice; empty for Whole. parseDrawChoice takes those words back, and nothing
 // else.

@@ -3,6 +3,7 @@
 #include "logic/core/line_file.h"
 #include "logic/games/drawing_check.h"
 #include "logic/stats/analyses.h"
+#include "logic/stats/pattern_pages.h"
 #include "logic/store/result_store.h"
 #include "logic/store/table_fill.h"
 
@@ -33,7 +34,9 @@ bool refreshAnalyzePage(StoreQuery& query, StatsPageKind page, const std::string
         return false;
     TableFill fill = resetTable(query, storeTable(page, digitCount));
     chooseRange(*history, historyPath, digitCount, choice, range, showCount);
-    statsPageInfo(page).store(fill, range, digitCount);
+    // A span without drawings leaves the table empty: no row of zeros and shares.
+    if (!range.empty())
+        statsPageInfo(page).store(fill, range, digitCount);
     fill.end();
     return true;
 }
@@ -48,5 +51,5 @@ std::optional<StatsPage> refreshStatsPage(StatsPageKind page, const std::string&
     if (!history)
         return std::nullopt;
     chooseRange(*history, historyPath, digitCount, choice, range, showCount);
-    return statsPageInfo(page).build(range, digitCount);
+    return buildStatsPage(page, range, digitCount);
 }

@@ -23,7 +23,7 @@ struct RangeChoice {
 // One refresh of a stored page (the others give false). When the history file does not exist,
 // nothing changes and the answer is false. Otherwise the page's table is emptied, `range` is
 // replaced by the drawings of the choice, `showCount` is told their number, the
-// page's analysis appends its rows and the fill ends (one transaction, one
+// page's analysis appends its rows (none for no drawings) and the fill ends (one transaction, one
 // model refresh). A line of the range that is not a drawing throws ConvertError
 // naming the file, the line number and the line, before any row is stored; a
 // failure inside the analysis keeps the rows stored before it and is passed on.

@@ -43,6 +43,9 @@ double upperFraction(double a, double x) {
 }
 
 QString decimals(double value, int places) {
+    // A figure computed without data has no digits to show.
+    if (!std::isfinite(value))
+        return QString();
     const double scale = std::pow(10.0, places);
     // Halves away from zero; the nudge keeps 2.25 (stored as 2.2499999...) a half.
     const double scaled = std::fabs(value) * scale;
@@ -78,7 +81,7 @@ ChiSquareTest chiSquare(const std::vector<long>& observed, const std::vector<dou
     int categories = 0;
     for (size_t i = 0; i < observed.size() && i < chances.size(); ++i) {
         const double expected = double(test.drawings) * chances[i];
-        if (chances[i] <= 0)
+        if (chances[i] <= 0 || expected <= 0)
             continue;
         ++categories;
         const double deviation = double(observed[i]) - expected;

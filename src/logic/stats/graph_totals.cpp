@@ -9,7 +9,19 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+
+namespace {
+
+// sum / n with two decimals, halves away from zero, computed exactly in integers.
+QString meanText(long long sum, int n) {
+    const long long hundredths = (200 * std::llabs(sum) + n) / (2LL * n);
+    return QString(sum < 0 && hundredths != 0 ? "-" : "") + QString::number(hundredths / 100) +
+           QString::asprintf(".%02lld", hundredths % 100);
+}
+
+} // namespace
 
 std::vector<GraphTotalRow> graphTotals(const std::vector<int>& values) {
     std::map<int, int> counts; // distinct values ascending, with their counts
@@ -20,12 +32,12 @@ std::vector<GraphTotalRow> graphTotals(const std::vector<int>& values) {
     std::vector<GraphTotalRow> rows;
     rows.reserve(counts.size() + 6);
     int total = 0;
-    double sumOfDistinct = 0;
+    long long sum = 0;
     int maxCount = 0;
     int minCount = 0;
     for (const auto& [v, c] : counts) {
         total += c;
-        sumOfDistinct += v;
+        sum += (long long)v * c;
         maxCount = rows.empty() ? c : std::max(maxCount, c);
         minCount = rows.empty() ? c : std::min(minCount, c);
         rows.push_back({QString::number(v), QString::number(c), percentText(c, n)});
@@ -40,8 +52,7 @@ std::vector<GraphTotalRow> graphTotals(const std::vector<int>& values) {
     rows.push_back({"Min Frequency", QString::number(minCount), {}});
     rows.push_back({"Max", QString::number(counts.rbegin()->first), {}});
     rows.push_back({"Min", QString::number(counts.begin()->first), {}});
-    rows.push_back(
-        {"Average", QString::asprintf("%.2f", sumOfDistinct / double(counts.size())), {}});
+    rows.push_back({"Average", meanText(sum, n), {}});
     return rows;
 }
 

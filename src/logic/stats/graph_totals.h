@@ -20,8 +20,9 @@ struct GraphTotalRow {
 // The totals shown beside a graph of `values` (in plotted order): one row per
 // distinct value in ascending order with its count and share ("6.67%"), then
 // "Total" (the number of values, "100%"), "Max Frequency", "Min Frequency",
-// "Max", "Min" and "Average" (the mean of the distinct values, each counted
-// once, "%.2f"). With no values the last five summary rows stay empty.
+// "Max", "Min" and "Average" (the mean of the values, each drawing counted, with
+// two decimals, halves away from zero). With no values the last five summary
+// rows stay empty.
 std::vector<GraphTotalRow> graphTotals(const std::vector<int>& values);
 
 // Refills "graphtotal" with the rows through `query` (one fill).

@@ -390,6 +390,16 @@ StatsPage frequencyPage(const DrawingRange& range, int digitCount) {
     return page;
 }
 
+StatsPage noDrawingsPage(StatsPage page) {
+    // Expected counts, z-scores and tests of nothing are no figures to show.
+    for (StatsGrid& grid : page.grids)
+        grid.rows.clear();
+    page.verdicts.clear();
+    page.note = kNoDrawingsNote;
+    return page;
+}
+
 StatsPage buildStatsPage(StatsPageKind kind, const DrawingRange& range, int digitCount) {
-    return statsPageInfo(kind).build(range, digitCount);
+    StatsPage page = statsPageInfo(kind).build(range, digitCount);
+    return range.empty() ? noDrawingsPage(std::move(page)) : page;
 }

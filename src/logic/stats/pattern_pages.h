@@ -57,5 +57,11 @@ std::vector<StatsVerdict> frequencyVerdicts(const std::vector<FrequencyRow>& row
 // the skip); then the tests of each position.
 StatsPage frequencyChancePage(const std::vector<FrequencyRow>& rows, int total, int digitCount);
 
-// The page of `kind` over `range`, as its entry in the table of pages builds it.
+// A page as a span without drawings shows it: its grids' titles without rows,
+// no tests, and kNoDrawingsNote.
+StatsPage noDrawingsPage(StatsPage page);
+
+// The page of `kind` over `range`, as its entry in the table of pages builds it;
+// over an empty range, noDrawingsPage of it. The window and --stats show a
+// page through it.
 StatsPage buildStatsPage(StatsPageKind kind, const DrawingRange& range, int digitCount);

@@ -20,35 +20,38 @@ void writeStatsPage(std::ostream& out, const StatsChoice& choice, const std::str
             throw AppError("no drawing is dated " + date.text());
         return true;
     };
-    std::optional<DrawingDate> from;
-    DrawingDate to;
-    RangeSelection chosen;
-    if (choice.last)
-        chosen = lastDrawingsSelection(h, size_t(*choice.last));
-    else if (!choice.from && !choice.to)
-        chosen = defaultRangeSelection(h.size());
-    if (chosen.from)
-        from = h[size_t(*chosen.from)].date;
-    if (chosen.to)
-        to = h[size_t(*chosen.to)].date;
-    if (choice.from && dated(DrawingDate(*choice.from)))
-        from = DrawingDate(*choice.from);
-    else if (choice.to && !h.empty())
-        from = h.front().date;
-    if (choice.to && dated(DrawingDate(*choice.to)))
-        to = DrawingDate(*choice.to);
-    else if (choice.from && !h.empty())
-        to = h.back().date;
+    // A date no drawing has is said before a choice of draw the history cannot give.
+    const bool fromDated = choice.from && dated(DrawingDate(*choice.from));
+    const bool toDated = choice.to && dated(DrawingDate(*choice.to));
     DrawChoice draw = DrawChoice::Whole;
     if (choice.draw && *choice.draw != "all") {
         if (!holdsTwoDrawingsADate(h))
             throw AppError("--draw " + *choice.draw + ": the history holds one drawing a date");
         draw = parseDrawChoice(*choice.draw).value_or(DrawChoice::Whole);
     }
+    std::optional<DrawingDate> from;
+    DrawingDate to;
+    RangeSelection chosen;
+    if (choice.last)
+        chosen = lastDrawingsSelection(h, size_t(*choice.last), draw);
+    else if (!choice.from && !choice.to)
+        chosen = defaultRangeSelection(h.size());
+    if (chosen.from)
+        from = h[size_t(*chosen.from)].date;
+    if (chosen.to)
+        to = h[size_t(*chosen.to)].date;
+    if (fromDated)
+        from = DrawingDate(*choice.from);
+    else if (choice.to && !h.empty())
+        from = h.front().date;
+    if (toDated)
+        to = DrawingDate(*choice.to);
+    else if (choice.from && !h.empty())
+        to = h.back().date;
     if (from) {
         const auto [first, end] = drawingSpanLines(h, *from, to);
         requireDrawings(historyPath, h, first, end, digitCount);
     }
     const DrawingRange range = selectDrawingRange(h, from, to, draw);
-    out << statsPageCsv(statsPageInfo(choice.page).build(range, digitCount));
+    out << statsPageCsv(buildStatsPage(choice.page, range, digitCount));
 }

@@ -17,8 +17,9 @@ struct StatsChoice {
 // Writes the page over the range the command chooses, as comma-separated
 // values, as the statistics window would show it for the same choice. Only
 // `from` chooses from that date to the newest drawing, only `to` from the
-// oldest; neither chooses the window's default span. A date no drawing has,
-// a missing history or a choice of draw for a history of one drawing a date
-// throws AppError.
+// oldest; neither chooses the window's default span; `last` counts drawings of
+// the chosen draw. A date no drawing has, From after To (SpanError), a missing
+// history or a choice of draw for a history of one drawing a date throws
+// AppError.
 void writeStatsPage(std::ostream& out, const StatsChoice& choice, const std::string& historyPath,
                     int digitCount);

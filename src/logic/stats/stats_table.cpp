@@ -60,14 +60,19 @@ StatsGrid verdictGrid(const std::vector<StatsVerdict>& verdicts) {
         if (subject.startsWith("the "))
             subject.remove(0, 4);
         subject[0] = subject[0].toUpper();
+        // Without drawings there is no statistic to show, only the count.
+        const bool tested = v.test.drawings > 0;
         grid.rows.push_back({subject, QString::number(v.test.drawings),
-                             oneDecimal(v.test.statistic), QString::number(v.test.degrees),
-                             pValue3(v.test.p), v.text()});
+                             tested ? oneDecimal(v.test.statistic) : QString(),
+                             tested ? QString::number(v.test.degrees) : QString(),
+                             tested ? pValue3(v.test.p) : QString(), v.text()});
     }
     return grid;
 }
 
 std::string statsPageCsv(const StatsPage& page) {
+    if (!page.note.isEmpty())
+        return page.note.toStdString() + "\n";
     std::string text;
     for (size_t i = 0; i < page.grids.size(); ++i) {
         if (i > 0)

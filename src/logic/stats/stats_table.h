@@ -89,11 +89,16 @@ struct StatsVerdict {
     QString text() const { return verdictText(subject, test); }
 };
 
-// A page: its grids (the first is the main one) and its tests.
+// A page: its grids (the first is the main one) and its tests. A page with
+// nothing to count has grids without rows, no tests, and says why in `note`.
 struct StatsPage {
     std::vector<StatsGrid> grids;
     std::vector<StatsVerdict> verdicts;
+    QString note;
 };
+
+// The note of a page over a span that holds no drawing.
+inline constexpr const char* kNoDrawingsNote = "No drawings in this span";
 
 // The titles of the verdicts' own grid: "Test", "Drawings", "Chi-square",
 // "Degrees of Freedom", "p", "Verdict".
@@ -101,5 +106,6 @@ StatsGrid verdictGrid(const std::vector<StatsVerdict>& verdicts);
 
 // The page as comma-separated values: each grid, titles first, the grids
 // apart by one empty line, the verdicts' grid last when there are verdicts.
-// A cell holding a comma or a quote is quoted; lines end with "\n".
+// A cell holding a comma or a quote is quoted; lines end with "\n". A page with
+// a note is the note alone.
 std::string statsPageCsv(const StatsPage& page);

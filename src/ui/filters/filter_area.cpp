@@ -385,9 +385,10 @@ void FilterArea::chooseNewest(size_t count) {
         return;
     if (size_t(fromList_->count()) != history->size())
         fillDrawingLists();
-    const RangeSelection chosen = lastDrawingsSelection(*history, count);
-    fromList_->setCurrentIndex(chosen.from.value_or(-1));
+    const RangeSelection chosen = lastDrawingsSelection(*history, count, controls().draw);
+    // To first: a From after the old To would be a span refused.
     toList_->setCurrentIndex(chosen.to.value_or(-1));
+    fromList_->setCurrentIndex(chosen.from.value_or(-1));
 }
 
 void FilterArea::setChecked(int filter, bool checked) {

@@ -150,12 +150,14 @@ void StatisticsWindow::dressActiveGrid() {
     case StatsPageKind::AC:
         dressMetricGrid(view);
         break;
-    case StatsPageKind::Frequency:
+    case StatsPageKind::Frequency: {
         dressFrequencyGrid(view, analysisDigits());
         listSkipPositions();
-        frequencyChance->show(frequencyChancePage(numberFrequencies(range_, analysisDigits()),
-                                                  int(range_.size()), analysisDigits()));
+        StatsPage chance = frequencyChancePage(numberFrequencies(range_, analysisDigits()),
+                                               int(range_.size()), analysisDigits());
+        frequencyChance->show(range_.empty() ? noDrawingsPage(std::move(chance)) : chance);
         break;
+    }
     default:
         break;
     }
@@ -211,7 +213,7 @@ void StatisticsWindow::chooseNewest(size_t count) {
             return;
         if (size_t(fromList->count()) != history->size())
             fillRangeLists();
-        const RangeSelection chosen = lastDrawingsSelection(*history, count);
+        const RangeSelection chosen = lastDrawingsSelection(*history, count, rangeChoice().draw);
         fromList->setCurrentIndex(chosen.from.value_or(-1));
         toList->setCurrentIndex(chosen.to.value_or(-1));
         refresh();

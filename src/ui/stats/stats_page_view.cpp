@@ -198,6 +198,6 @@ void StatsPageView::show(const StatsPage& page) {
         gridsRow_->setStretch(int(i), std::max(total, 1));
         grid->horizontalHeader()->setFixedHeight(3 * grid->fontMetrics().height() + 8);
     }
-    verdicts_->setText(verdictLines(page.verdicts));
+    verdicts_->setText(page.note.isEmpty() ? verdictLines(page.verdicts) : page.note);
     verdicts_->setToolTip(verdicts_->text());
 }

@@ -145,9 +145,12 @@ TEST(DrawingSpanRule, TakesEveryDrawingOfTheFromAndTheToDate) {
         // The walk ends after the first run of To lines, not at a stray later one.
         {{"a", "b", "c", "c", "d", "c"}, "b", "c", {"b", "c", "c"}},
         {{"a", "b", "b", "c", "b", "c"}, "b", "c", {"b", "b", "c"}},
-        // To earlier than From, or equal to it: to the end of the file.
-        {{"a", "b", "c", "d"}, "c", "a", {"c", "d"}},
-        {{"a", "b", "c", "d"}, "b", "b", {"b", "c", "d"}},
+        // From = To: that date alone, both drawings of a date drawn twice.
+        {{"a", "b", "c", "d"}, "b", "b", {"b"}},
+        {{"a", "b", "b", "c"}, "b", "b", {"b", "b"}},
+        {{"a", "b", "c", "d"}, "d", "d", {"d"}},
+        // To on no line: to the end of the file.
+        {{"a", "b", "c"}, "b", "x", {"b", "c"}},
         // From on no line: nothing.
         {{"a", "b", "c"}, "x", "c", {}},
         // A day is the same day with or without leading zeros, on either side;
@@ -168,4 +171,19 @@ TEST(DrawingSpanRule, TakesEveryDrawingOfTheFromAndTheToDate) {
     for (const auto& c : cases)
         EXPECT_EQ(dates(drawingSpan(historyOf(c.file), c.from, c.to)), c.span)
             << c.from << ".." << c.to;
+}
+
+TEST(DrawingSpanRule, RefusesFromAfterTo) {
+    const DrawingHistory h = historyOf({"8/1/2026", "8/2/2026", "8/2/2026", "8/3/2026"});
+    struct Case {
+        std::string from, to;
+    } cases[] = {{"8/3/2026", "8/1/2026"}, {"8/3/2026", "8/2/2026"}, {"08/02/2026", "8/1/2026"}};
+    for (const auto& c : cases) {
+        try {
+            drawingSpanLines(h, c.from, c.to);
+            ADD_FAILURE() << c.from << ".." << c.to << " was not refused";
+        } catch (const SpanError& e) {
+            EXPECT_STREQ(e.what(), ("From " + c.from + " is after To " + c.to + ".").c_str());
+        }
+    }
 }

@@ -1,3 +1,4 @@
+#include "logic/core/errors.h"
 #include "logic/games/drawing_range.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,16 @@ std::vector<std::string> dates(int count) {
 
 } // namespace
 
-TEST(DrawingRange, TheListsChooseTheLastThirtyDrawings) {
+TEST(DrawingRange, TheListsChooseTheLastThirtyDrawingsOrAllOfFewer) {
     struct Case {
         size_t count;
         std::optional<int> from, to;
     };
     const Case cases[] = {
-        {100, 70, 99},          // From shows line 71, To line 100
-        {30, 0, 29},            //
-        {12, std::nullopt, 11}, // From shows nothing
+        {100, 70, 99}, // From shows line 71, To line 100
+        {30, 0, 29},   //
+        {12, 0, 11},   // a shorter history: all of it
+        {1, 0, 0},     //
         {0, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -58,8 +60,8 @@ TEST(DrawingRange, TheRangeRunsFromTheFromDateToTheToDate) {
         {"both draws of the From date", "d3", "d4", {"d3", "d3", "d4"}},
         {"both draws of the To date", "d4", "d5", {"d4", "d5", "d5"}},
         {"both draws at both ends", "d3", "d5", {"d3", "d3", "d4", "d5", "d5"}},
-        {"same date once: to the end", "d4", "d4", {"d4", "d5", "d5", "d6"}},
-        {"To before From: to the end", "d5", "d2", {"d5", "d5", "d6"}},
+        {"same date once: that drawing", "d4", "d4", {"d4"}},
+        {"same date twice: both draws", "d3", "d3", {"d3", "d3"}},
         {"no From entry: nothing", std::nullopt, "d6", {}},
         {"unknown From date: nothing", "d9", "d6", {}},
     };
@@ -68,6 +70,8 @@ TEST(DrawingRange, TheRangeRunsFromTheFromDateToTheToDate) {
         EXPECT_EQ(r.dateTexts, c.dates) << c.what;
         ASSERT_EQ(r.numberTexts.size(), r.dateTexts.size()) << c.what;
     }
+    EXPECT_THROW(selectDrawingRange(h, "d5", "d2"), SpanError);
+    EXPECT_THROW(selectDrawingRange(h, "d5", "d2", DrawChoice::Evening), SpanError);
     // The number texts are the digit slices, each digit after one blank.
     const DrawingRange r = selectDrawingRange(h, "d2", "d2");
     EXPECT_EQ(r.numberTexts.front(), " 1 0 1");
@@ -127,4 +131,26 @@ TEST(DrawingRange, LastDrawingsSelectsTheNewestAndTheLabelSaysWhatTheSpanHolds) 
     const DrawingHistory once = historyOfDates({"8/7/2026", "8/8/2026", "8/9/2026"});
     EXPECT_EQ(spanText(once, {0, 3}), "3 drawings, 8/7/2026 to 8/9/2026");
     EXPECT_EQ(spanText(once, {2, 2}), "No drawings");
+}
+
+TEST(DrawingRange, LastDrawingsOfOneDrawCountsThatDraw) {
+    // Each date drawn twice, midday first; d4 only at midday so far.
+    const DrawingHistory h = historyOfDates({"d1", "d1", "d2", "d2", "d3", "d3", "d4"});
+    struct Case {
+        DrawChoice draw;
+        size_t count;
+        size_t held; // drawings of `draw` in the span chosen
+    };
+    const Case cases[] = {
+        {DrawChoice::Evening, 1, 1},  {DrawChoice::Evening, 2, 2}, {DrawChoice::Evening, 3, 3},
+        {DrawChoice::Evening, 30, 3}, {DrawChoice::Midday, 1, 1},  {DrawChoice::Midday, 3, 3},
+        {DrawChoice::Midday, 4, 4},   {DrawChoice::Whole, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const RangeSelection s = lastDrawingsSelection(h, c.count, c.draw);
+        ASSERT_TRUE(s.from && s.to) << c.count;
+        const auto lines = drawingSpanLines(h, h[size_t(*s.from)].date, h[size_t(*s.to)].date);
+        EXPECT_EQ(drawLines(h, lines, c.draw).size(), c.held)
+            << drawChoiceWord(c.draw) << " " << c.count;
+    }
 }

@@ -43,6 +43,15 @@ TEST(chiSquare, TestsCountsAgainstTheirChances) {
     const ChiSquareTest none = chiSquare({0, 0, 0}, {0.2, 0.3, 0.5});
     EXPECT_EQ(none.degrees, 0);
     EXPECT_EQ(none.p, 1.0);
+    EXPECT_EQ(none.statistic, 0.0);
+}
+
+TEST(ChanceTexts, AFigureWithoutDataIsBlank) {
+    const double nothing[] = {std::nan(""), INFINITY, -INFINITY, 0.0 / std::nan("")};
+    for (double v : nothing) {
+        EXPECT_EQ(oneDecimal(v), "") << v;
+        EXPECT_EQ(pValue3(v), "") << v;
+    }
 }
 
 TEST(ChanceTexts, RoundHalvesAwayFromZeroToOneDecimal) {

@@ -32,7 +32,7 @@ TEST(graphTotals, ACValuesOfThirtyDrawings) {
                                                    {"Min Frequency", "10", ""},
                                                    {"Max", "3", ""},
                                                    {"Min", "2", ""},
-                                                   {"Average", "2.50", ""}}));
+                                                   {"Average", "2.67", ""}}));
 }
 
 TEST(graphTotals, SummaryCases) {
@@ -45,7 +45,7 @@ TEST(graphTotals, SummaryCases) {
     for (int i = 0; i < 26; ++i)
         sums.push_back(13 + i % 2 * 3); // 13 and 16: never 12
     const Case cases[] = {
-        {"average over distinct values",
+        {"average over the drawings, not the distinct values",
          {1, 9, 1, 1},
          {{"1", "3", "75.00%"},
           {"9", "1", "25.00%"},
@@ -54,7 +54,7 @@ TEST(graphTotals, SummaryCases) {
           {"Min Frequency", "1", ""},
           {"Max", "9", ""},
           {"Min", "1", ""},
-          {"Average", "5.00", ""}}},
+          {"Average", "3.00", ""}}},
         {"a single drawing",
          {7},
          {{"7", "1", "100.00%"},
@@ -79,6 +79,12 @@ TEST(graphTotals, SummaryCases) {
     const auto rows = graphTotals(sums);
     EXPECT_EQ(rows[1], (R{"12", "2", "6.67%"}));
     EXPECT_EQ(rows[5], (R{"Total", "30", "100%"}));
+    EXPECT_EQ(rows.back(), (R{"Average", "14.20", ""})); // 426 / 30
+
+    // The mean rounds halves away from zero: 17 / 8 = 2.125, -17 / 8 = -2.125.
+    EXPECT_EQ(graphTotals(repeated({{2, 7}, {3, 1}})).back().count, "2.13");
+    EXPECT_EQ(graphTotals(repeated({{-2, 7}, {-3, 1}})).back().count, "-2.13");
+    EXPECT_EQ(graphTotals(repeated({{0, 2}, {1, 1}})).back().count, "0.33");
 }
 
 TEST(graphTotals, PercentagesAreRoundedEachOnItsOwn) {

@@ -169,15 +169,28 @@ TEST(sumsPage, SumsAndRootSumsAgainstTheirStraights) {
     EXPECT_EQ(sumsPage(rangeOf({"9999"}), 4).grids[0].rows.size(), 37u);
 }
 
-TEST(PatternPages, AnEmptyRangeExpectsNothingAndTestsNothing) {
-    for (auto kind : {StatsPageKind::Pairs, StatsPageKind::Boxes, StatsPageKind::Sums}) {
-        const StatsPage page = buildStatsPage(kind, {}, 3);
-        EXPECT_EQ(page.grids[0].rows[0][page.grids[0].titles.indexOf(
-                      kind == StatsPageKind::Pairs ? "Front Expected" : "Expected")],
-                  "0.0");
-        for (const StatsVerdict& v : page.verdicts)
-            EXPECT_EQ(v.test.p, 1.0);
-    }
+TEST(PatternPages, AnEmptySpanShowsNoFigures) {
+    for (int digits : {3, 4})
+        for (const StatsPageInfo& info : statsPages()) {
+            const StatsPage page = buildStatsPage(info.kind, {}, digits);
+            EXPECT_EQ(page.note, kNoDrawingsNote) << info.name;
+            EXPECT_TRUE(page.verdicts.empty()) << info.name;
+            ASSERT_FALSE(page.grids.empty()) << info.name;
+            for (const StatsGrid& grid : page.grids) {
+                EXPECT_FALSE(grid.titles.isEmpty()) << info.name;
+                EXPECT_TRUE(grid.rows.empty()) << info.name << " " << grid.name.toStdString();
+            }
+            EXPECT_EQ(statsPageCsv(page), "No drawings in this span\n") << info.name;
+        }
+    // A page with drawings has no note.
+    EXPECT_TRUE(buildStatsPage(StatsPageKind::Sums, rangeOf({"123"}), 3).note.isEmpty());
+}
+
+TEST(PatternPages, TheTestsOfNoDrawingsShowOnlyTheCount) {
+    const StatsGrid grid = verdictGrid({{"the sums", chiSquare({0, 0}, {0.5, 0.5})}});
+    EXPECT_EQ(grid.rows[0],
+              (QStringList{"Sums", "0", "", "", "",
+                           "No drawings in the range to test the sums against chance"}));
 }
 
 TEST(PatternPages, ADrawingThatIsNoNumberStopsThePage) {
