@@ -95,7 +95,7 @@ TEST(FilterBackTest, SpansWorkedByHand) {
         {"1/3/2020",
          "9/9/2020",
          {"1/3/2020 9 9 1", "1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"}},
-        {"1/4/2020", "1/1/2020", {"1/4/2020 4 4 8", "1/4/2020 0 0 0", "1/5/2020 1 1 1"}},
+        {"1/3/2020", "1/3/2020", {"1/3/2020 9 9 1"}},
         {"9/9/2020", "1/5/2020", {}},
     };
     for (const Case& c : cases) {
@@ -104,6 +104,8 @@ TEST(FilterBackTest, SpansWorkedByHand) {
         EXPECT_EQ(r.drawings, c.span.size());
         EXPECT_EQ(removedNumbers(r), c.span);
     }
+    // To before From is no span.
+    EXPECT_THROW(backTestFilters(with({{1, "7"}}, "1/4/2020", "1/1/2020"), kHistory, 3), SpanError);
 }
 
 TEST(FilterBackTest, TheNewestDrawingsOfTheFile) {

@@ -78,29 +78,34 @@ TEST(StatisticsWindow, ShowChoosesTheLastThirtyDrawingsAndDistributesTheirDigits
     }
 }
 
-TEST(StatisticsWindow, AShortHistoryStartsWithNoFromDateAndAnEmptyRange) {
+TEST(StatisticsWindow, AShortHistoryOpensWithAllOfItAndFromAfterToIsRefused) {
     StatisticsWindowFixture f(3);
     f.setNumbers(numbersOf(12, 3));
     StatisticsWindow& w = f.open();
-    EXPECT_EQ(statsControls::fromList(w)->currentIndex(), -1);
-    EXPECT_EQ(statsControls::fromList(w)->currentText(), "");
+    const Lines lines = f.folder.read(f.folder.historyRelative());
+    EXPECT_EQ(statsControls::fromList(w)->currentIndex(), 0);
     EXPECT_EQ(statsControls::toList(w)->currentIndex(), 11);
-    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 0");
-    EXPECT_EQ(statsControls::distributionGrid(w)->allRows(), 0);
-    // Without drawings the digit columns are not dressed.
-    EXPECT_EQ(StatisticsWindowFixture::title(statsControls::distributionGrid(w), 1), "Hu0");
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 12");
+    EXPECT_EQ(statsControls::distributionGrid(w)->allRows(), 12);
+    EXPECT_EQ(StatisticsWindowFixture::title(statsControls::distributionGrid(w), 1), "0");
 
     // Picking a From date refreshes the page over the new range.
     f.choose(statsControls::fromList(w), 2);
     EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 10");
     EXPECT_EQ(statsControls::distributionGrid(w)->allRows(), 10);
-    EXPECT_EQ(StatisticsWindowFixture::title(statsControls::distributionGrid(w), 1), "0");
-    // The To list has the same handler: To before From runs to the end.
+    // The To list has the same handler: To before From is refused, naming both.
+    EXPECT_TRUE(f.ui.errors().isEmpty());
     f.choose(statsControls::toList(w), 0);
+    EXPECT_EQ(f.ui.errors(),
+              QStringList{"From " + date(lines, 3) + " is after To " + date(lines, 1) + "."});
     EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 10");
     f.choose(statsControls::toList(w), 4);
     EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 3");
     EXPECT_EQ(w.range().dateTexts.back(), "1/5/2024");
+    // From = To: that date alone.
+    f.choose(statsControls::fromList(w), 4);
+    EXPECT_EQ(statsControls::totalLabel(w)->text(), "Total Drawings: 1");
+    EXPECT_EQ(f.ui.errors().size(), 1);
 }
 
 TEST(StatisticsWindow, LastAndAllSetTheListsInOneStepAndTheLabelSaysWhatTheyHold) {
