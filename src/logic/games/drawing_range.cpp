@@ -37,7 +37,7 @@ bool holdsADateTwice(const DrawingHistory& history) {
 std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines) {
     const auto [first, end] = lines;
     if (end <= first || end > history.size())
-        return "No drawings";
+        return "No drawings in this span";
     const size_t last = end - 1;
     const DrawingDate& from = history[first].date;
     const DrawingDate& to = history[last].date;
@@ -181,7 +181,7 @@ std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> li
     const std::string kind = drawChoiceWord(draw);
     const std::vector<size_t> chosen = drawLines(history, lines, draw);
     if (chosen.empty())
-        return "No " + kind + " drawings";
+        return "No " + kind + " drawings in this span";
     const DrawingDate& from = history[chosen.front()].date;
     const DrawingDate& to = history[chosen.back()].date;
     std::string text = std::to_string(chosen.size()) + " " + kind +

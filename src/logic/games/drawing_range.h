@@ -41,8 +41,8 @@ RangeSelection lastDrawingsSelection(const DrawingHistory& history, size_t count
 
 // What the span of lines [first, end) holds, as the span label says it:
 // "30 drawings, 8/7/2026 to 8/21/2026 evening", "1 drawing, 8/21/2026", "No
-// drawings". In a history that holds some date twice (midday written first),
-// the last drawing is named midday or evening.
+// drawings in this span". In a history that holds some date twice (midday
+// written first), the last drawing is named midday or evening.
 std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines);
 
 // The drawings from the first one dated `from` through every drawing of the
@@ -85,7 +85,8 @@ std::string drawChoiceWord(DrawChoice draw);
 std::optional<DrawChoice> parseDrawChoice(const std::string& word);
 
 // spanText of the drawings of `draw` among the span's: "15 evening drawings,
-// 8/7/2026 to 8/21/2026", "No midday drawings"; the plain spanText for Whole.
+// 8/7/2026 to 8/21/2026", "No midday drawings in this span"; the plain spanText
+// for Whole.
 std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines,
                      DrawChoice draw);
 

@@ -130,7 +130,7 @@ TEST(DrawingRange, LastDrawingsSelectsTheNewestAndTheLabelSaysWhatTheSpanHolds) 
     EXPECT_EQ(spanText(h, {3, 5}), "2 drawings, d3");
     const DrawingHistory once = historyOfDates({"8/7/2026", "8/8/2026", "8/9/2026"});
     EXPECT_EQ(spanText(once, {0, 3}), "3 drawings, 8/7/2026 to 8/9/2026");
-    EXPECT_EQ(spanText(once, {2, 2}), "No drawings");
+    EXPECT_EQ(spanText(once, {2, 2}), "No drawings in this span");
 }
 
 TEST(DrawingRange, LastDrawingsOfOneDrawCountsThatDraw) {

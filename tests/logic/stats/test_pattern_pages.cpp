@@ -291,7 +291,7 @@ TEST(DrawChoice, TakesTheMiddayOrTheEveningDrawingsOfTheSpan) {
     EXPECT_EQ(numbers("1/3", "1/3", DrawChoice::Midday), "4");
     EXPECT_EQ(spanText(h, {0, 6}, DrawChoice::Evening), "3 evening drawings, 1/1 to 1/3");
     EXPECT_EQ(spanText(h, {5, 6}, DrawChoice::Midday), "1 midday drawing, 1/4");
-    EXPECT_EQ(spanText(h, {5, 6}, DrawChoice::Evening), "No evening drawings");
+    EXPECT_EQ(spanText(h, {5, 6}, DrawChoice::Evening), "No evening drawings in this span");
     EXPECT_TRUE(holdsTwoDrawingsADate(h));
     EXPECT_FALSE(holdsTwoDrawingsADate(parseDrawingLines({"1/1 1 1 1", "1/2 2 2 2"}, 3)));
 }

@@ -110,6 +110,11 @@ TEST_F(FilterAreaTest, DateListsAndSpanCount) {
     EXPECT_EQ(FilterAreaControls(*area).spanLabel()->text(), "Delete Drawings: 11");
     EXPECT_EQ(FilterAreaControls(*area).spanText()->text(),
               "11 drawings, 1/190/2020 to 1/200/2020");
+    // A To before From is refused, naming both dates.
+    EXPECT_TRUE(platform.errors().isEmpty());
+    FilterAreaControls(*area).toList()->setCurrentIndex(99);
+    EXPECT_EQ(platform.errors(), QStringList{"From 1/190/2020 is after To 1/100/2020."});
+    FilterAreaControls(*area).toList()->setCurrentIndex(199);
 
     // "Last [N] drawings" and "All" set both lists in one step.
     auto* count = area->findChild<QSpinBox*>("LastDrawingsSpin");
