@@ -148,6 +148,25 @@ TEST(StatisticsWindow, LastAndAllSetTheListsInOneStepAndTheLabelSaysWhatTheyHold
     EXPECT_TRUE(f.ui.errors().isEmpty());
 }
 
+TEST(StatisticsWindow, AnEmptySpanSaysSoAndShowsNoFigures) {
+    // Two dates drawn twice a day, then a date with its midday only.
+    StatisticsWindowFixture f(3);
+    f.folder.setHistory(
+        {"3/1/2026 1 2 3", "3/1/2026 4 5 6", "3/2/2026 7 8 9", "3/2/2026 0 1 2", "3/3/2026 3 4 5"});
+    StatisticsWindow& w = f.open();
+    f.choose(statsControls::fromList(w), 4);
+    f.choose(statsControls::drawList(w), 2);
+    EXPECT_EQ(statsControls::spanText(w)->text(), "No evening drawings in this span");
+    EXPECT_EQ(statsControls::distributionGrid(w)->model()->rowCount(), 0);
+    f.page(StatsPageKind::Sums);
+    EXPECT_EQ(statsControls::sumsPage(w)->grid(0)->model()->rowCount(), 0);
+    EXPECT_EQ(statsControls::verdicts(*statsControls::sumsPage(w))->text(),
+              "No drawings in this span");
+    f.settle();
+    grabIfAsked(&w, "analyze_sums_empty_span");
+    EXPECT_TRUE(f.ui.errors().isEmpty());
+}
+
 TEST(StatisticsWindow, WithoutAHistoryNothingIsComputed) {
     StatisticsWindowFixture f(3);
     {
