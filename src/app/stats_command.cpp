@@ -56,13 +56,14 @@ const char* const kHelp =
     "  --from DATE         the first date of the range (default: 30 drawings before the end,\n"
     "                      as the statistics window opens; the first drawing when --to is given)\n"
     "  --to DATE           the last date of the range, both drawings of it (default: the last)\n"
-    "  --last N            the newest N drawings, as \"Last [N] drawings\" chooses them\n"
+    "  --last N            the newest N drawings, as \"Last [N] drawings\" chooses them;\n"
+    "                      with --draw, the newest N drawings of that draw\n"
     "  --draw midday|evening  with --stats, only the midday or the evening drawings of a game\n"
     "                      drawn twice a day\n";
 
 const char* const kExitStatus =
-    "With --stats: 0 written, 1 the history is missing or refused or a date is not in it,\n"
-    "2 a wrong command line.\n";
+    "With --stats: 0 written, 1 the history is missing or refused, a date is not in it or\n"
+    "From is after To, 2 a wrong command line.\n";
 
 } // namespace
 
