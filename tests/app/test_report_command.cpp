@@ -46,6 +46,18 @@ struct ReportFolder : ProgramFolder {
     QString list() const { return QString::fromStdString(path("list.tkt")); }
 };
 
+// Four drawings on four days across a new year, for the back-test's From and To.
+struct SpanFolder : ReportFolder {
+    SpanFolder() {
+        setHistory({"12/30/2022 1 2 3", "1/2/2023 3 2 1", "1/3/2023 4 4 5", "1/4/2023 0 0 0"});
+    }
+    // The Box back-test in CSV from `from` to `to`.
+    Outcome backtest(const QString& from, const QString& to) const {
+        return run(*this, {"--report", "backtest", "--list", list(), "--play", "Box", "--stake",
+                           "0.50", "--csv", "--from", from, "--to", to});
+    }
+};
+
 } // namespace
 
 TEST(ReportCommand, CostIsOneExactRow) {
@@ -111,35 +123,25 @@ TEST(ReportCommand, BacktestRowsLeaveUnknownPrizesOutAndRandomListsFollowTheSeed
 }
 
 TEST(ReportCommand, BacktestDatesAreTheSameDayWithOrWithoutLeadingZeros) {
-    ReportFolder f;
-    f.setHistory({"12/30/2022 1 2 3", "1/2/2023 3 2 1", "1/3/2023 4 4 5", "1/4/2023 0 0 0"});
-    const auto backtest = [&](const QString& from, const QString& to) {
-        return run(f, {"--report", "backtest", "--list", f.list(), "--play", "Box", "--stake",
-                       "0.50", "--csv", "--from", from, "--to", to});
-    };
-    const Outcome plain = backtest("1/2/2023", "1/3/2023");
+    const SpanFolder f;
+    const Outcome plain = f.backtest("1/2/2023", "1/3/2023");
     ASSERT_EQ(plain.code, 0) << plain.err;
     // The rows name the drawings as the history writes them.
     EXPECT_EQ(plain.out, "date,number,cost,winning_tickets,prize\n"
                          "1/2/2023,3 2 1,1.50,2,80.00\n"
                          "1/3/2023,4 4 5,1.50,1,80.00\n");
-    const Outcome zeros = backtest("01/02/2023", "01/03/2023");
+    const Outcome zeros = f.backtest("01/02/2023", "01/03/2023");
     EXPECT_EQ(zeros.code, 0) << zeros.err;
     EXPECT_EQ(zeros.out, plain.out);
 }
 
 TEST(ReportCommand, BacktestSpanFromEqualToIsThatDateAndFromAfterToIsRefused) {
-    ReportFolder f;
-    f.setHistory({"12/30/2022 1 2 3", "1/2/2023 3 2 1", "1/3/2023 4 4 5", "1/4/2023 0 0 0"});
-    const auto backtest = [&](const QString& from, const QString& to) {
-        return run(f, {"--report", "backtest", "--list", f.list(), "--play", "Box", "--stake",
-                       "0.50", "--csv", "--from", from, "--to", to});
-    };
-    const Outcome same = backtest("1/3/2023", "01/03/2023");
+    const SpanFolder f;
+    const Outcome same = f.backtest("1/3/2023", "01/03/2023");
     ASSERT_EQ(same.code, 0) << same.err;
     EXPECT_EQ(same.out, "date,number,cost,winning_tickets,prize\n"
                         "1/3/2023,4 4 5,1.50,1,80.00\n");
-    const Outcome reversed = backtest("1/3/2023", "1/2/2023");
+    const Outcome reversed = f.backtest("1/3/2023", "1/2/2023");
     EXPECT_EQ(reversed.code, 1);
     EXPECT_EQ(reversed.out, "");
     EXPECT_NE(reversed.err.find("From 1/3/2023 is after To 1/2/2023"), std::string::npos)
