@@ -370,7 +370,7 @@ StatsPage frequencyChancePage(const std::vector<FrequencyRow>& rows, int total, 
     StatsPage page;
     page.grids.push_back(std::move(grid));
     page.verdicts = frequencyVerdicts(rows, digitCount);
-    return page;
+    return total > 0 ? page : noDrawingsPage(std::move(page));
 }
 
 StatsPage frequencyPage(const DrawingRange& range, int digitCount) {

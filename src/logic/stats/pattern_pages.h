@@ -54,7 +54,8 @@ std::vector<StatsVerdict> frequencyVerdicts(const std::vector<FrequencyRow>& row
 // What "Number Frequency" shows beside chance, under its stored grid: one row
 // per digit with, per position, the count's expected value (a tenth of the
 // range), its z-score and the chance of its current skip (0.9 to the power of
-// the skip); then the tests of each position.
+// the skip); then the tests of each position. Over no drawings, noDrawingsPage
+// of it.
 StatsPage frequencyChancePage(const std::vector<FrequencyRow>& rows, int total, int digitCount);
 
 // A page as a span without drawings shows it: its grids' titles without rows,

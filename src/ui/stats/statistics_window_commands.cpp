@@ -150,14 +150,12 @@ void StatisticsWindow::dressActiveGrid() {
     case StatsPageKind::AC:
         dressMetricGrid(view);
         break;
-    case StatsPageKind::Frequency: {
+    case StatsPageKind::Frequency:
         dressFrequencyGrid(view, analysisDigits());
         listSkipPositions();
-        StatsPage chance = frequencyChancePage(numberFrequencies(range_, analysisDigits()),
-                                               int(range_.size()), analysisDigits());
-        frequencyChance->show(range_.empty() ? noDrawingsPage(std::move(chance)) : chance);
+        frequencyChance->show(frequencyChancePage(numberFrequencies(range_, analysisDigits()),
+                                                  int(range_.size()), analysisDigits()));
         break;
-    }
     default:
         break;
     }

@@ -184,6 +184,11 @@ TEST(PatternPages, AnEmptySpanShowsNoFigures) {
         }
     // A page with drawings has no note.
     EXPECT_TRUE(buildStatsPage(StatsPageKind::Sums, rangeOf({"123"}), 3).note.isEmpty());
+    // The frequency page's panel beside chance, which the window shows on its own.
+    const StatsPage chance = frequencyChancePage(numberFrequencies({}, 3), 0, 3);
+    EXPECT_EQ(chance.note, kNoDrawingsNote);
+    EXPECT_TRUE(chance.grids[0].rows.empty());
+    EXPECT_TRUE(chance.verdicts.empty());
 }
 
 TEST(PatternPages, TheTestsOfNoDrawingsShowOnlyTheCount) {
