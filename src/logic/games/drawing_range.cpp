@@ -11,19 +11,15 @@ RangeSelection defaultRangeSelection(size_t count) {
     return s;
 }
 
-RangeSelection lastDrawingsSelection(const DrawingHistory& history, size_t count) {
-    RangeSelection s;
-    if (history.empty())
-        return s;
-    size_t from = history.size() - std::min(std::max<size_t>(count, 1), history.size());
-    while (from > 0 && history[from - 1].date == history[from].date)
-        --from;
-    s.from = int(from);
-    s.to = int(history.size()) - 1;
-    return s;
-}
-
 namespace {
+
+// From on the first line of the date of `line`, To on the newest: a span takes
+// every drawing of its From date.
+RangeSelection toNewestFromDateOf(const DrawingHistory& history, size_t line) {
+    while (line > 0 && history[line - 1].date == history[line].date)
+        --line;
+    return {int(line), int(history.size()) - 1};
+}
 
 bool holdsADateTwice(const DrawingHistory& history) {
     for (size_t i = 1; i < history.size(); ++i)
@@ -33,6 +29,13 @@ bool holdsADateTwice(const DrawingHistory& history) {
 }
 
 } // namespace
+
+RangeSelection lastDrawingsSelection(const DrawingHistory& history, size_t count) {
+    if (history.empty())
+        return {};
+    return toNewestFromDateOf(history, history.size() -
+                                           std::min(std::max<size_t>(count, 1), history.size()));
+}
 
 std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines) {
     const auto [first, end] = lines;
@@ -122,16 +125,10 @@ std::vector<size_t> newestDrawLines(const DrawingHistory& history, size_t count,
 RangeSelection lastDrawingsSelection(const DrawingHistory& history, size_t count, DrawChoice draw) {
     if (draw == DrawChoice::Whole)
         return lastDrawingsSelection(history, count);
-    RangeSelection s;
     const std::vector<size_t> newest = newestDrawLines(history, std::max<size_t>(count, 1), draw);
     if (newest.empty())
-        return s;
-    size_t from = newest.front();
-    while (from > 0 && history[from - 1].date == history[from].date)
-        --from;
-    s.from = int(from);
-    s.to = int(history.size()) - 1;
-    return s;
+        return {};
+    return toNewestFromDateOf(history, newest.front());
 }
 
 std::string drawChoiceWord(DrawChoice draw) {
