@@ -386,15 +386,21 @@ TEST(StatsCommand, WritesAPageOverTheChosenRange) {
 
     const auto grid = csvBlock(sums.out, 0);
     ASSERT_EQ(grid.size(), 29u);
-    EXPECT_EQ(grid[0], "Sum,Straights,Count,Expected,z,Skip,Skip Chance,Longest Skip,Average Skip");
-    // Sum 6 at drawings 1 and 4 of 5 (123, 321): 5 x 28/1000 = 0.14.
-    EXPECT_EQ(grid[7], "6,28,2,0.1,5.0,1,97.2%,2,2.0");
-    EXPECT_EQ(csvBlock(sums.out, 1)[0], "Root Sum,Straights,Count,Expected,z,Skip,Skip Chance,"
-                                        "Longest Skip,Average Skip");
+    EXPECT_EQ(grid[0],
+              "Sum,Straights,Count,Expected,z,Mark,Skip,Skip Chance,Longest Skip,Average Skip");
+    // Sum 6 at drawings 1 and 4 of 5 (123, 321): 5 x 28/1000 = 0.14, z 5.0, and
+    // no mark: five drawings are too few to judge.
+    EXPECT_EQ(grid[7], "6,28,2,0.1,5.0,,1,97.2%,2,2.0");
+    EXPECT_EQ(csvBlock(sums.out, 1)[0], "Root Sum,Straights,Count,Expected,z,Mark,Skip,Skip "
+                                        "Chance,Longest Skip,Average Skip");
     const auto tests = csvBlock(sums.out, 2);
     ASSERT_EQ(tests.size(), 3u);
     EXPECT_EQ(tests[0], "Test,Drawings,Chi-square,Degrees of Freedom,p,Verdict");
-    EXPECT_EQ(tests[1].substr(0, 7), "Sums,5,");
+    EXPECT_EQ(tests[1], "Sums,5,,,,Too few drawings to judge the sums against chance (5 drawings)");
+    const auto skips = csvBlock(sums.out, 3);
+    ASSERT_EQ(skips.size(), 3u);
+    EXPECT_EQ(skips[1].substr(0, 10), "Sums,1 2 3"); // 0 0 0 came last
+    EXPECT_EQ(csvBlock(sums.out, 4), std::vector<std::string>{"Too few drawings to judge"});
 
     // The evening drawings of 1/2 through 1/3: 5 5 5 and 0 0 0 (the lone 1/1 is left out).
     Outcome evening =

@@ -28,8 +28,16 @@ QStringList prefixed(const QString& prefix, const QStringList& titles) {
     return out;
 }
 
+// What a page looks at as a whole, so that its marks keep kPageAlarm however
+// many cells it shows: the counts that may be marked, and the chance of every
+// category that has a skip column.
+struct PageScope {
+    int cells = 0;
+    std::vector<double> skipChances;
+};
+
 // The tallies of one set of categories, each of chance ways[k] / outOf,
-// appended as columns from `column` on; marks the cells that stand out.
+// appended as columns from `column` on.
 struct CategoryColumns {
     const std::vector<KeyTally>& tallies;
     const std::vector<long>& ways;
@@ -37,38 +45,94 @@ struct CategoryColumns {
     long n;
 };
 
-void appendTallies(StatsGrid& grid, const CategoryColumns& c, int column, bool withAverage = true) {
+void markDeviation(StatsGrid& grid, int row, std::initializer_list<int> columns, Deviation how) {
+    if (how == Deviation::None)
+        return;
+    for (int column : columns)
+        grid.mark(row, column, how == Deviation::Above ? CellMark::Above : CellMark::Below);
+}
+
+// How many of the patterns that share the longest skip are named.
+constexpr qsizetype kNamedPatterns = 3;
+
+// Appends the tallies to the grid (whose rows start with the categories'
+// names) and marks the counts that stand out; records the longest current
+// skip as the page's skip column `skipColumn`, marked where some category of
+// the page staying away that long is rarer than the page promises.
+void appendTallies(StatsPage& page, StatsGrid& grid, const CategoryColumns& c,
+                   const PageScope& scope, const QString& skipColumn, int column) {
     std::vector<int> current;
     for (size_t k = 0; k < c.tallies.size(); ++k) {
         const KeyTally& t = c.tallies[k];
         const double p = double(c.ways[k]) / double(c.outOf);
-        const double z = zScore(t.count, c.n, p);
         QStringList& row = grid.rows[k];
-        row << QString::number(t.count) << expectedText(c.n, c.ways[k], c.outOf) << oneDecimal(z)
-            << QString::number(t.skips.current) << chanceText(skipChance(t.skips.current, p))
-            << QString::number(t.skips.longest);
-        if (withAverage)
-            row << averageSkipText(t.skips.averageTenths);
-        if (std::fabs(z) > kMarkSd) {
-            const CellMark how = z > 0 ? CellMark::Above : CellMark::Below;
-            grid.mark(int(k), column, how);
-            grid.mark(int(k), column + 2, how);
-        }
+        row << QString::number(t.count) << expectedText(c.n, c.ways[k], c.outOf)
+            << oneDecimal(zScore(t.count, c.n, p)) << QString::number(t.skips.current)
+            << chanceText(skipChance(t.skips.current, p)) << QString::number(t.skips.longest)
+            << averageSkipText(t.skips.averageTenths);
+        markDeviation(grid, int(k), {column, column + 2},
+                      countDeviation(t.count, c.n, p, scope.cells));
         current.push_back(t.skips.current);
     }
-    for (int k : longestCurrentSkipDigits(current))
-        grid.mark(k, column + 3, CellMark::LongestSkip);
+    const std::vector<int> longest = longestCurrentSkipDigits(current);
+    if (longest.empty())
+        return;
+    LongestSkip skip;
+    skip.column = skipColumn;
+    skip.skip = current[size_t(longest.front())];
+    skip.alone = 0;
+    QStringList names;
+    for (int k : longest) {
+        if (names.size() < kNamedPatterns)
+            names << grid.rows[size_t(k)][0];
+        // Where several have been away as long, the likeliest of them says it.
+        skip.alone = std::max(skip.alone,
+                              skipChance(skip.skip, double(c.ways[size_t(k)]) / double(c.outOf)));
+    }
+    skip.patterns = names.join(' ');
+    if (longest.size() > names.size())
+        skip.patterns += " and " + QString::number(longest.size() - names.size()) + " more";
+    skip.some = someSkipChance(skip.skip, scope.skipChances);
+    skip.marked = skip.some <= kKindAlarm;
+    if (skip.marked)
+        for (int k : longest)
+            grid.mark(k, column + 3, CellMark::LongestSkip);
+    page.longestSkips.push_back(std::move(skip));
+}
+
+// The chances of categories of `ways` straights out of `outOf`.
+std::vector<double> chancesOf(const std::vector<long>& ways, long outOf) {
+    std::vector<double> chances;
+    for (long w : ways)
+        chances.push_back(double(w) / double(outOf));
+    return chances;
 }
 
 StatsVerdict verdictOf(const QString& subject, const std::vector<KeyTally>& tallies,
                        const std::vector<long>& ways, long outOf) {
     std::vector<long> observed;
-    std::vector<double> chances;
-    for (size_t k = 0; k < tallies.size(); ++k) {
-        observed.push_back(tallies[k].count);
-        chances.push_back(double(ways[k]) / double(outOf));
+    for (const KeyTally& t : tallies)
+        observed.push_back(t.count);
+    return {subject, chiSquare(observed, chancesOf(ways, outOf))};
+}
+
+// The page with its tests counted and its judgement said: where none of its
+// tests can be judged, the range is too short to judge its cells either, and
+// nothing is marked.
+StatsPage judged(StatsPage page) {
+    bool any = false;
+    for (StatsVerdict& v : page.verdicts) {
+        v.tests = int(page.verdicts.size());
+        any = any || v.test.judged();
     }
-    return {subject, chiSquare(observed, chances)};
+    page.judgement = any ? kPageAlarmText : kTooFewText;
+    if (!any) {
+        for (StatsGrid& grid : page.grids)
+            grid.marks.clear();
+        for (LongestSkip& skip : page.longestSkips)
+            skip.marked = false;
+    }
+    return page;
 }
 
 std::vector<std::vector<int>> digitsOf(const DrawingRange& range, int digitCount) {
@@ -94,6 +158,8 @@ StatsPage pairsPage(const DrawingRange& range, int digitCount) {
     const auto digits = digitsOf(range, digitCount);
     const long n = long(range.size());
     const std::vector<long> ways(100, 1);
+    const PageScope scope{int(kinds.size()) * 100,
+                          std::vector<double>(kinds.size() * 100, 0.01)};
 
     StatsPage page;
     StatsGrid grid;
@@ -109,11 +175,12 @@ StatsPage pairsPage(const DrawingRange& range, int digitCount) {
         const std::vector<KeyTally> tallies = tallyKeys(keys, 100);
         const int column = int(grid.titles.size());
         grid.titles << prefixed(kind.title, kTallyTitles);
-        appendTallies(grid, {tallies, ways, 100, n}, column);
+        appendTallies(page, grid, {tallies, ways, 100, n}, scope,
+                      QString(kind.title) + " pairs", column);
         page.verdicts.push_back(verdictOf(kind.subject, tallies, ways, 100));
     }
     page.grids.push_back(std::move(grid));
-    return page;
+    return judged(std::move(page));
 }
 
 std::vector<std::string> boxes(int digitCount) {
@@ -195,6 +262,7 @@ StatsPage boxesPage(const DrawingRange& range, int digitCount) {
     const std::vector<KeyTally> tallies = tallyKeys(keys, int(boxNumbers.size()));
     const std::vector<KeyTally> typeTallies = tallyKeys(typeKeys, int(types.size()));
 
+    const PageScope scope{int(boxNumbers.size() + types.size()), chancesOf(ways, outOf)};
     StatsPage page;
     StatsGrid grid;
     grid.name = "Boxes";
@@ -203,7 +271,7 @@ StatsPage boxesPage(const DrawingRange& range, int digitCount) {
     for (size_t b = 0; b < boxNumbers.size(); ++b)
         grid.rows.push_back(
             {QString::fromLatin1(boxNumbers[b].c_str()), types[size_t(typeOfBox[b])].name});
-    appendTallies(grid, {tallies, ways, outOf, n}, 2);
+    appendTallies(page, grid, {tallies, ways, outOf, n}, scope, "Boxes", 2);
     page.grids.push_back(std::move(grid));
 
     StatsGrid summary;
@@ -211,19 +279,17 @@ StatsPage boxesPage(const DrawingRange& range, int digitCount) {
     summary.titles = {"Type", "Boxes", "Straights", "Count", "Expected", "z"};
     for (size_t t = 0; t < types.size(); ++t) {
         const double p = double(typeWays[t]) / double(outOf);
-        const double z = zScore(typeTallies[t].count, n, p);
+        const long count = typeTallies[t].count;
         summary.rows.push_back({types[t].name, QString::number(typeBoxes[t]),
-                                QString::number(typeWays[t]), QString::number(typeTallies[t].count),
-                                expectedText(n, typeWays[t], outOf), oneDecimal(z)});
-        if (std::fabs(z) > kMarkSd) {
-            summary.mark(int(t), 3, z > 0 ? CellMark::Above : CellMark::Below);
-            summary.mark(int(t), 5, z > 0 ? CellMark::Above : CellMark::Below);
-        }
+                                QString::number(typeWays[t]), QString::number(count),
+                                expectedText(n, typeWays[t], outOf),
+                                oneDecimal(zScore(count, n, p))});
+        markDeviation(summary, int(t), {3, 5}, countDeviation(count, n, p, scope.cells));
     }
     page.grids.push_back(std::move(summary));
     page.verdicts.push_back(verdictOf("the boxes", tallies, ways, outOf));
     page.verdicts.push_back(verdictOf("the box types", typeTallies, typeWays, outOf));
-    return page;
+    return judged(std::move(page));
 }
 
 std::vector<long> sumWays(int digitCount) {
@@ -266,6 +332,9 @@ StatsPage sumsPage(const DrawingRange& range, int digitCount) {
     const std::vector<KeyTally> sumTallies = tallyKeys(sums, int(straightWays.size()));
     const std::vector<KeyTally> rootTallies = tallyKeys(roots, 10);
 
+    PageScope scope{int(straightWays.size() + rootWays.size()), chancesOf(straightWays, outOf)};
+    for (double p : chancesOf(rootWays, outOf))
+        scope.skipChances.push_back(p);
     StatsPage page;
     const auto grid = [&](const char* name, const char* first, const std::vector<long>& ways,
                           const std::vector<KeyTally>& tallies) {
@@ -274,14 +343,14 @@ StatsPage sumsPage(const DrawingRange& range, int digitCount) {
         g.titles << first << "Straights" << kTallyTitles;
         for (size_t k = 0; k < ways.size(); ++k)
             g.rows.push_back({QString::number(k), QString::number(ways[k])});
-        appendTallies(g, {tallies, ways, outOf, n}, 2);
+        appendTallies(page, g, {tallies, ways, outOf, n}, scope, name, 2);
         page.grids.push_back(std::move(g));
     };
     grid("Sums", "Sum", straightWays, sumTallies);
     grid("Root Sums", "Root Sum", rootWays, rootTallies);
     page.verdicts.push_back(verdictOf("the sums", sumTallies, straightWays, outOf));
     page.verdicts.push_back(verdictOf("the root sums", rootTallies, rootWays, outOf));
-    return page;
+    return judged(std::move(page));
 }
 
 namespace {
@@ -355,22 +424,22 @@ StatsPage frequencyChancePage(const std::vector<FrequencyRow>& rows, int total, 
     grid.titles << "Number";
     for (const FrequencyRow& r : rows)
         grid.rows.push_back({QString::number(r.number)});
+    const int cells = int(rows.size()) * digitCount;
     for (int p = 4 - digitCount; p < 4; ++p) {
         const QString position = kPositionNames[p];
         const int column = int(grid.titles.size());
         grid.titles << position + " Expected" << position + " z" << position + " Skip Chance";
         for (size_t d = 0; d < rows.size(); ++d) {
-            const double z = zScore(rows[d].count[p], total, 0.1);
-            grid.rows[d] << expectedText(total, 1, 10) << oneDecimal(z)
+            const long count = rows[d].count[p];
+            grid.rows[d] << expectedText(total, 1, 10) << oneDecimal(zScore(count, total, 0.1))
                          << chanceText(skipChance(rows[d].skips[p].current, 0.1));
-            if (std::fabs(z) > kMarkSd)
-                grid.mark(int(d), column + 1, z > 0 ? CellMark::Above : CellMark::Below);
+            markDeviation(grid, int(d), {column + 1}, countDeviation(count, total, 0.1, cells));
         }
     }
     StatsPage page;
     page.grids.push_back(std::move(grid));
     page.verdicts = frequencyVerdicts(rows, digitCount);
-    return total > 0 ? page : noDrawingsPage(std::move(page));
+    return total > 0 ? judged(std::move(page)) : noDrawingsPage(std::move(page));
 }
 
 StatsPage frequencyPage(const DrawingRange& range, int digitCount) {
@@ -395,6 +464,8 @@ StatsPage noDrawingsPage(StatsPage page) {
     for (StatsGrid& grid : page.grids)
         grid.rows.clear();
     page.verdicts.clear();
+    page.longestSkips.clear();
+    page.judgement.clear();
     page.note = kNoDrawingsNote;
     return page;
 }

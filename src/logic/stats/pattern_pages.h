@@ -12,8 +12,11 @@
 // alone gives. A drawing whose digits are not decimal digits throws
 // ConvertError. Expected counts are n times the category's chance; the
 // z-score divides the count's distance from it by the binomial standard
-// deviation; counts and z-scores more than kMarkSd from expectation are
-// marked, and so is the longest current skip of each skip column.
+// deviation. A count and its z are marked where its exact binomial tail is
+// rarer than the page promises (countDeviation, over all the page's counts);
+// the longest current skip of each skip column is marked where some category
+// of the page staying away that long is (someSkipChance). Where none of the
+// page's tests can be judged, nothing is marked and the page says so.
 
 // "Pairs": the 100 front pairs (first two digits), back pairs (last two) and,
 // in Pick-3, split pairs (first and last): count, expected, z, current skip

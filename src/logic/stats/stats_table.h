@@ -14,11 +14,11 @@
 // A statistics page as text: the window shows it and the command line writes
 // it, so every figure comes from one place.
 
-// How a cell stands out.
+// How a cell stands out (see kPageAlarm for how far).
 enum class CellMark {
-    Above,       // more than kMarkSd standard deviations above what chance gives
-    Below,       // more than kMarkSd standard deviations below
-    LongestSkip, // the longest current skip of its column
+    Above,       // further above what chance gives than fair pages show
+    Below,       // further below
+    LongestSkip, // the longest current skip of its column, longer than fair pages show
 };
 
 // One grid: titles and rows of texts, with the cells that stand out.
@@ -82,19 +82,41 @@ private:
     std::string texts_;
 };
 
-// A test of a whole table against chance, and what it says.
+// A test of a whole table against chance, and what it says as one of the
+// `tests` tests of its page.
 struct StatsVerdict {
     QString subject; // "the front pairs"
     ChiSquareTest test;
-    QString text() const { return verdictText(subject, test); }
+    int tests = 1;
+    QString text() const { return verdictText(subject, test, tests); }
 };
 
-// A page: its grids (the first is the main one) and its tests. A page with
-// nothing to count has grids without rows, no tests, and says why in `note`.
+// The longest current skip of a skip column, with the chance that its pattern
+// alone stays away this long and that some pattern of the page does; marked
+// where the second is at most kKindAlarm.
+struct LongestSkip {
+    QString column;   // "Front pairs"
+    QString patterns; // the patterns away longest: "37", "00 37", "00 02 04 and 67 more"
+    int skip = 0;
+    double alone = 1;
+    double some = 1;
+    bool marked = false;
+};
+
+// "Front pairs: 37, away 412 drawings: 1.6% alone, up to 80.2% for any of the
+// page" (the second chance is at most what someSkipChance gives).
+QString longestSkipText(const LongestSkip& skip);
+
+// A page: its grids (the first is the main one), its tests and its longest
+// skips. A page with nothing to count has grids without rows, no tests, and
+// says why in `note`. `judgement` says what a mark means on it: kPageAlarmText,
+// or kTooFewText where none of its tests can be judged (and nothing is marked).
 struct StatsPage {
     std::vector<StatsGrid> grids;
     std::vector<StatsVerdict> verdicts;
+    std::vector<LongestSkip> longestSkips;
     QString note;
+    QString judgement;
 };
 
 // The note of a page over a span that holds no drawing.
@@ -104,8 +126,13 @@ inline constexpr const char* kNoDrawingsNote = "No drawings in this span";
 // "Degrees of Freedom", "p", "Verdict".
 StatsGrid verdictGrid(const std::vector<StatsVerdict>& verdicts);
 
-// The page as comma-separated values: each grid, titles first, the grids
-// apart by one empty line, the verdicts' grid last when there are verdicts.
-// A cell holding a comma or a quote is quoted; lines end with "\n". A page with
-// a note is the note alone.
+// The titles of the longest skips' grid: "Skip Column", "Patterns", "Skip",
+// "Chance Alone", "Chance for Some Pattern", "Mark" ("long" where marked).
+StatsGrid longestSkipGrid(const std::vector<LongestSkip>& skips);
+
+// The page as comma-separated values: each grid, titles first, with a "Mark"
+// column ("high", "low" or empty) after each z column; then the verdicts'
+// grid and the longest skips' grid where the page has them; then the
+// judgement. Grids are apart by one empty line. A cell holding a comma or a
+// quote is quoted; lines end with "\n". A page with a note is the note alone.
 std::string statsPageCsv(const StatsPage& page);

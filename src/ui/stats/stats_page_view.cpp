@@ -80,19 +80,24 @@ QColor markColour(CellMark mark) {
 QString markText(CellMark mark) {
     switch (mark) {
     case CellMark::Above:
-        return "More than 3 standard deviations above what chance gives";
+        return QString("Further above what chance gives than ") + kPageAlarmText;
     case CellMark::Below:
-        return "More than 3 standard deviations below what chance gives";
+        return QString("Further below what chance gives than ") + kPageAlarmText;
     case CellMark::LongestSkip:
-        return "The longest current skip of the column";
+        return "The longest current skip of the column: some pattern of the page away this "
+               "long is rarer than 1 in 100 fair pages";
     }
     return {};
 }
 
-QString verdictLines(const std::vector<StatsVerdict>& verdicts) {
+QString verdictLines(const StatsPage& page) {
+    if (!page.note.isEmpty())
+        return page.note;
     QStringList lines;
-    for (const StatsVerdict& v : verdicts)
+    for (const StatsVerdict& v : page.verdicts)
         lines << v.text();
+    for (const LongestSkip& s : page.longestSkips)
+        lines << longestSkipText(s);
     return lines.join('\n');
 }
 
@@ -104,24 +109,36 @@ QLabel* makeVerdictLabel() {
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setContentsMargins(4, 2, 4, 2);
-    label->setToolTip("The chi-square test of each table against what chance alone gives");
+    label->setToolTip("The chi-square test of each table against what chance alone gives, and "
+                      "how rare the longest current skips are");
     return label;
 }
 
-QLabel* makeMarkLegend() {
-    auto* legend = new QLabel;
-    legend->setObjectName("MarkLegend");
+namespace {
+
+QString markSwatches() {
     const auto swatch = [](const QColor& colour, const char* text) {
         return QString("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
             .arg(colour.name(), text);
     };
-    legend->setText(swatch(kAboveChance, "over 3 sd above") + " " +
-                    swatch(kBelowChance, "over 3 sd below") + " " +
-                    swatch(kMarkYellow, "longest skip"));
-    legend->setToolTip("Cells more than 3 standard deviations from what chance gives, and the "
-                       "longest current skip of each skip column");
+    return swatch(kAboveChance, "far above chance") + " " +
+           swatch(kBelowChance, "far below chance") + " " + swatch(kMarkYellow, "long skip");
+}
+
+} // namespace
+
+QLabel* makeMarkLegend() {
+    auto* legend = new QLabel(markSwatches());
+    legend->setObjectName("MarkLegend");
+    legend->setToolTip(QString("Marked cells: ") + kPageAlarmText +
+                       ", a test this uneven or a skip this long");
     legend->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return legend;
+}
+
+void showMarkLegend(QLabel* legend, const StatsPage& page) {
+    legend->setText(page.judgement.isEmpty() ? markSwatches()
+                                             : markSwatches() + "<br>" + page.judgement);
 }
 
 StatsPageView::StatsPageView(const std::vector<const char*>& names, const QString& hint,
@@ -198,6 +215,7 @@ void StatsPageView::show(const StatsPage& page) {
         gridsRow_->setStretch(int(i), std::max(total, 1));
         grid->horizontalHeader()->setFixedHeight(3 * grid->fontMetrics().height() + 8);
     }
-    verdicts_->setText(page.note.isEmpty() ? verdictLines(page.verdicts) : page.note);
+    verdicts_->setText(verdictLines(page));
     verdicts_->setToolTip(verdicts_->text());
+    showMarkLegend(legend_, page);
 }

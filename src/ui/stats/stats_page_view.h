@@ -66,9 +66,12 @@ private:
     QLabel* legend_ = nullptr;
 };
 
-// The verdict lines of tests, one a line.
-QString verdictLines(const std::vector<StatsVerdict>& verdicts);
+// The lines under a page's grids: the verdict of each test and the longest
+// skips, one a line; or the page's note.
+QString verdictLines(const StatsPage& page);
 // The verdicts' label as the pages put it under their grids.
 QLabel* makeVerdictLabel();
-// The legend of the marks: "Above chance", "Below chance", "Longest skip" on their colours.
+// The legend of the marks: "far above chance", "far below chance", "long skip"
+// on their colours; showMarkLegend puts the page's judgement under them.
 QLabel* makeMarkLegend();
+void showMarkLegend(QLabel* legend, const StatsPage& page);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <random>
 
 namespace {
 
@@ -92,16 +94,12 @@ TEST(pairsPage, CountsSkipsAndExpectationsPerKind) {
     EXPECT_EQ(cell(g, 12, "Front Skip"), "0");
     EXPECT_EQ(cell(g, 12, "Front Longest Skip"), "2");
     EXPECT_EQ(cell(g, 12, "Front Average Skip"), "1.0");
-    EXPECT_TRUE(marked(g, 12, "Front Count", CellMark::Above));
-    EXPECT_TRUE(marked(g, 12, "Front z", CellMark::Above));
     // Pair 00 never came: skipped the whole range, 0.99^5 = 95.1%.
     EXPECT_EQ(cell(g, 0, "Front Count"), "0");
     EXPECT_EQ(cell(g, 0, "Front z"), "-0.2");
     EXPECT_EQ(cell(g, 0, "Front Skip"), "5");
     EXPECT_EQ(cell(g, 0, "Front Skip Chance"), "95.1%");
     EXPECT_EQ(cell(g, 0, "Front Average Skip"), "");
-    EXPECT_TRUE(marked(g, 0, "Front Skip", CellMark::LongestSkip));
-    EXPECT_FALSE(marked(g, 12, "Front Skip", CellMark::LongestSkip));
     // Back pairs 23, 23, 21, 55, 29; split pairs 13, 13, 31, 55, 19.
     EXPECT_EQ(cell(g, 23, "Back Count"), "2");
     EXPECT_EQ(cell(g, 23, "Back Skip"), "3");
@@ -110,7 +108,16 @@ TEST(pairsPage, CountsSkipsAndExpectationsPerKind) {
     EXPECT_EQ(cell(g, 31, "Split Skip"), "2");
     ASSERT_EQ(page.verdicts.size(), 3u);
     EXPECT_EQ(page.verdicts[2].subject, "the split pairs");
-    EXPECT_EQ(page.verdicts[0].test.degrees, 99);
+    // Five drawings judge nothing: pair 12, three times where 0.05 are expected
+    // (z 13.3), is not marked, and the page says why.
+    EXPECT_TRUE(g.marks.empty());
+    EXPECT_EQ(page.judgement, kTooFewText);
+    EXPECT_EQ(page.verdicts[2].text(),
+              "Too few drawings to judge the split pairs against chance (5 drawings)");
+    ASSERT_EQ(page.longestSkips.size(), 3u);
+    EXPECT_EQ(page.longestSkips[0].column, "Front pairs");
+    EXPECT_EQ(page.longestSkips[0].skip, 5);
+    EXPECT_FALSE(page.longestSkips[0].marked);
     // Pick-4 has front and back pairs only: the first two and the last two digits.
     const StatsPage four = pairsPage(rangeOf({"1234"}), 4);
     EXPECT_EQ(four.grids[0].titles.size(), 1 + 2 * 7);
@@ -142,12 +149,10 @@ TEST(boxesPage, BoxesTypesAndTheirSummary) {
     EXPECT_EQ(types.rows[0], (QStringList{"6-way", "120", "720", "4", "3.6", "0.4"}));
     EXPECT_EQ(types.rows[1], (QStringList{"3-way", "90", "270", "0", "1.4", "-1.4"}));
     EXPECT_EQ(types.rows[2], (QStringList{"Triple", "10", "10", "1", "0.1", "4.3"}));
-    EXPECT_TRUE(marked(types, 2, "Count", CellMark::Above));
+    // A triple in five drawings (z 4.3) is no pattern: too few drawings to judge.
+    EXPECT_TRUE(types.marks.empty());
     ASSERT_EQ(page.verdicts.size(), 2u);
-    const ChiSquareTest& t = page.verdicts[1].test;
-    EXPECT_EQ(t.degrees, 2);
-    EXPECT_NEAR(t.statistic, 0.16 / 3.6 + 1.35 + 0.95 * 0.95 / 0.05, 1e-9);
-    EXPECT_NEAR(t.p, std::exp(-t.statistic / 2), 1e-12);
+    EXPECT_FALSE(page.verdicts[1].test.judged());
     EXPECT_EQ(boxesPage(rangeOf({"0012"}), 4).grids[0].rows.size(), 715u);
 }
 
@@ -164,9 +169,15 @@ TEST(sumsPage, SumsAndRootSumsAgainstTheirStraights) {
     EXPECT_EQ(roots.rows.size(), 10u);
     EXPECT_EQ(roots.rows[6].mid(0, 4), (QStringList{"6", "111", "4", "0.6"}));
     EXPECT_EQ(cell(roots, 0, "Straights"), "1");
-    EXPECT_EQ(page.verdicts[0].test.degrees, 27);
-    EXPECT_EQ(page.verdicts[1].test.degrees, 9);
     EXPECT_EQ(sumsPage(rangeOf({"9999"}), 4).grids[0].rows.size(), 37u);
+    // Every straight once: each sum exactly as often as chance gives, which
+    // chance itself seldom does.
+    const StatsPage every = sumsPage(rangeOf(numbersOf(1000, 3)), 3);
+    EXPECT_EQ(every.verdicts[0].test.statistic, 0.0);
+    EXPECT_GE(every.verdicts[0].test.degrees, kEvenDegrees);
+    EXPECT_EQ(every.verdicts[0].text(),
+              "Over 1,000 drawings the sums are more even than chance usually gives (p > 0.999)");
+    EXPECT_EQ(every.judgement, kPageAlarmText);
 }
 
 TEST(PatternPages, AnEmptySpanShowsNoFigures) {
@@ -242,8 +253,10 @@ TEST(frequencyPage, TestsEachPosition) {
         numbers.push_back(std::string(3, char('0' + i % 10)));
     const StatsPage page = frequencyPage(rangeOf(numbers), 3);
     ASSERT_EQ(page.verdicts.size(), 3u);
+    // Grouped three digits a group (each expects 2), too few groups to call it
+    // more even than chance.
     EXPECT_EQ(page.verdicts[0].text(), "Over 20 drawings the digits of the Hundred position are "
-                                       "more even than chance usually gives (p = 1.000)");
+                                       "consistent with chance (p > 0.999)");
     EXPECT_FALSE(page.grids[0].titles.contains("Thousand Count"));
     // Beside chance: 2 of 20 against 2.0; the last drawing's digit 9 has skip 0.
     ASSERT_EQ(page.grids.size(), 2u);
@@ -254,7 +267,8 @@ TEST(frequencyPage, TestsEachPosition) {
     EXPECT_EQ(cell(chance, 9, "Units Skip Chance"), "100.0%");
     EXPECT_EQ(cell(chance, 0, "Hundred Skip Chance"), "38.7%"); // 0.9^9
 
-    // Ten drawings all 5: far above chance at every position, and marked.
+    // Ten drawings all 5: far above chance at every position, and marked; a
+    // digit that never came in ten (0.9^10 = 35%) is not.
     const StatsPage fives = frequencyPage(rangeOf(std::vector<std::string>(10, "5555")), 4);
     EXPECT_EQ(cell(fives.grids[1], 5, "Thousand z"), "9.5"); // 9 / sqrt(0.9)
     EXPECT_TRUE(marked(fives.grids[1], 5, "Thousand z", CellMark::Above));
@@ -262,43 +276,120 @@ TEST(frequencyPage, TestsEachPosition) {
     EXPECT_FALSE(marked(fives.grids[1], 4, "Units z", CellMark::Below));
 }
 
-TEST(statsPageCsv, WritesEachGridAndTheTests) {
+TEST(statsPageCsv, WritesEachGridTheTestsAndWhatThePageMarks) {
     StatsPage page;
     StatsGrid g;
     g.titles = {"Box", "Note"};
     g.rows = {{"123", "a, b"}, {"555", "say \"x\""}};
-    page.grids = {g, g};
-    page.verdicts = {{"the boxes", {1234, 3.14159, 2, 0.2079}}};
+    StatsGrid z;
+    z.titles = {"Sum", "z", "Root z"};
+    z.rows = {{"1", "4.2", "-3.9"}, {"2", "0.1", "0.0"}};
+    z.mark(0, 1, CellMark::Above);
+    z.mark(0, 2, CellMark::Below);
+    page.grids = {g, z};
+    page.verdicts = {{"the boxes", {1234, 3.14159, 2, 0.2079, 0.79}}};
+    LongestSkip skip{"Sums", "3 24", 1200, 0.3, 0.0012, true};
+    page.longestSkips = {skip};
+    page.judgement = kPageAlarmText;
     EXPECT_EQ(statsPageCsv(page),
               "Box,Note\n123,\"a, b\"\n555,\"say \"\"x\"\"\"\n\n"
-              "Box,Note\n123,\"a, b\"\n555,\"say \"\"x\"\"\"\n\n"
+              "Sum,z,Mark,Root z,Root Mark\n1,4.2,high,-3.9,low\n2,0.1,,0.0,\n\n"
               "Test,Drawings,Chi-square,Degrees of Freedom,p,Verdict\n"
-              "Boxes,1234,3.1,2,0.208,\"Over 1,234 drawings the boxes are as even as chance gives "
-              "(p = 0.21)\"\n");
+              "Boxes,1234,3.1,2,0.208,\"Over 1,234 drawings the boxes are consistent with chance "
+              "(p = 0.21)\"\n\n"
+              "Skip Column,Patterns,Skip,Chance Alone,Chance for Some Pattern,Mark\n"
+              "Sums,3 24,1200,30.0%,0.1%,long\n\n"
+              "1 in 100 fair pages would show a cell this far out\n");
+    EXPECT_EQ(longestSkipText(skip),
+              "Sums: 3 24, away 1,200 drawings: 30.0% alone, up to 0.1% for any of the page");
 }
 
-TEST(DrawChoice, TakesTheMiddayOrTheEveningDrawingsOfTheSpan) {
-    // 1/1 drawn once (before the game drew twice: evening), 1/2 and 1/3 twice,
-    // 1/4 once (its evening not yet drawn: midday).
-    const DrawingHistory h = parseDrawingLines(
-        {"1/1 1 1 1", "1/2 2 2 2", "1/2 3 3 3", "1/3 4 4 4", "1/3 5 5 5", "1/4 6 6 6"}, 3);
-    const auto numbers = [&](const char* from, const char* to, DrawChoice draw) {
-        std::string out;
-        for (const std::string& n : selectDrawingRange(h, from, to, draw).numberTexts)
-            out += n.substr(1, 1);
-        return out;
-    };
-    EXPECT_EQ(numbers("1/1", "1/4", DrawChoice::Whole), "123456");
-    EXPECT_EQ(numbers("1/1", "1/4", DrawChoice::Evening), "135");
-    EXPECT_EQ(numbers("1/1", "1/4", DrawChoice::Midday), "246");
-    // The To date takes both its drawings before the choice keeps one of them.
-    EXPECT_EQ(numbers("1/2", "1/3", DrawChoice::Evening), "35");
-    EXPECT_EQ(numbers("1/3", "1/3", DrawChoice::Midday), "4");
-    EXPECT_EQ(spanText(h, {0, 6}, DrawChoice::Evening), "3 evening drawings, 1/1 to 1/3");
-    EXPECT_EQ(spanText(h, {5, 6}, DrawChoice::Midday), "1 midday drawing, 1/4");
-    EXPECT_EQ(spanText(h, {5, 6}, DrawChoice::Evening), "No evening drawings in this span");
-    EXPECT_TRUE(holdsTwoDrawingsADate(h));
-    EXPECT_FALSE(holdsTwoDrawingsADate(parseDrawingLines({"1/1 1 1 1", "1/2 2 2 2"}, 3)));
+// Marks keep to what the page promises: a count is marked where its exact
+// tail is rare among all the page's counts, a skip where some pattern of the
+// page away that long is.
+TEST(PatternPages, MarkOnlyWhatFairDrawingsSeldomShow) {
+    // Every straight once and then 200 more, the front pair 00 replaced by 99:
+    // it never came in 1,200 drawings (alone 0.99^1200, for some of the
+    // page's 300 pairs about 300 times that, under 1 in 300).
+    std::vector<std::string> numbers = numbersOf(1200, 3);
+    for (std::string& n : numbers)
+        if (n.compare(0, 2, "00") == 0)
+            n.replace(0, 2, "99");
+    const StatsPage page = pairsPage(rangeOf(numbers), 3);
+    const StatsGrid& g = page.grids[0];
+    EXPECT_EQ(cell(g, 0, "Front Skip"), "1200");
+    EXPECT_TRUE(marked(g, 0, "Front Skip", CellMark::LongestSkip));
+    // 25 where 12 are expected: under 1 in 1,000 alone, but one of 300 counts.
+    EXPECT_EQ(cell(g, 99, "Front Count"), "25");
+    EXPECT_FALSE(marked(g, 99, "Front z", CellMark::Above));
+    ASSERT_EQ(page.longestSkips.size(), 3u);
+    EXPECT_EQ(page.longestSkips[0].patterns, "00");
+    EXPECT_NEAR(page.longestSkips[0].some, 300 * std::pow(0.99, 1200), 1e-12);
+    EXPECT_TRUE(page.longestSkips[0].marked);
+    // The back pairs' longest skip is one of the many a fair page shows.
+    EXPECT_FALSE(page.longestSkips[1].marked);
+    EXPECT_GT(page.longestSkips[1].some, 0.05);
+
+    // Forty drawings: a pair three times (z 4.1) is what 300 pairs often show;
+    // eight times is not.
+    std::vector<std::string> forty = numbersOf(40, 3);
+    for (int i : {0, 10, 20})
+        forty[size_t(i)] = "120";
+    EXPECT_TRUE(pairsPage(rangeOf(forty), 3).grids[0].marks.empty());
+    for (int i : {1, 11, 21, 31, 5})
+        forty[size_t(i)] = "121";
+    const StatsPage eight = pairsPage(rangeOf(forty), 3);
+    EXPECT_TRUE(marked(eight.grids[0], 12, "Front Count", CellMark::Above));
+    EXPECT_EQ(eight.judgement, kPageAlarmText);
 }
 
 } // namespace
+
+namespace {
+
+// Whether a page marks anything: a coloured cell, a test called uneven or too
+// even. A player reads any of them as a pattern.
+bool marksAnything(const StatsPage& page) {
+    for (const StatsGrid& grid : page.grids)
+        if (!grid.marks.empty())
+            return true;
+    for (const StatsVerdict& v : page.verdicts) {
+        const Evenness e = evenness(v.test, v.tests);
+        if (e == Evenness::LessEven || e == Evenness::MoreEven)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Fair drawings, simulated from fixed seeds: no page marks anything more often
+// than the 1 in 100 it promises, on short ranges and long, of either game.
+TEST(FairPages, MarkNoMoreOftenThanThePagePromises) {
+    const int ranges = 300;
+    for (int digits : {3, 4}) {
+        for (int n : {30, 100, 1000}) {
+            std::mt19937 random(unsigned(1000 * digits + n));
+            std::uniform_int_distribution<int> digit(0, 9);
+            std::map<StatsPageKind, int> alarms;
+            for (int r = 0; r < ranges; ++r) {
+                DrawingRange range;
+                for (int i = 0; i < n; ++i) {
+                    std::string text;
+                    for (int d = 0; d < digits; ++d)
+                        text += ' ' + std::string(1, char('0' + digit(random)));
+                    range.numberTexts.push_back(text);
+                    range.dateTexts.push_back(std::to_string(i));
+                }
+                for (StatsPageKind kind : {StatsPageKind::Frequency, StatsPageKind::Pairs,
+                                           StatsPageKind::Boxes, StatsPageKind::Sums})
+                    alarms[kind] += marksAnything(buildStatsPage(kind, range, digits));
+            }
+            for (const auto& [kind, count] : alarms) {
+                // 1 in 100 of 300 is 3; 8 or more has a chance below 1 in 200.
+                EXPECT_LE(count, ranges * 8 / 300)
+                    << "Pick-" << digits << ", " << n << " drawings, " << statsPageInfo(kind).name;
+            }
+        }
+    }
+}

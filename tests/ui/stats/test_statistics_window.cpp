@@ -489,7 +489,15 @@ TEST(StatisticsWindow, PatternPagesShowTheirFiguresTestsAndMarks) {
             ->text()
             .startsWith(
                 "Over 60 drawings the front pairs are less even than chance gives (p < 0.001)\n"));
-    EXPECT_EQ(statsControls::verdicts(*statsControls::pairsPage(w))->text().count('\n'), 2);
+    // Three tests and the longest skip of each kind of pair.
+    EXPECT_EQ(statsControls::verdicts(*statsControls::pairsPage(w))->text().count('\n'), 5);
+    EXPECT_TRUE(statsControls::verdicts(*statsControls::pairsPage(w))
+                    ->text()
+                    .contains("\nFront pairs: 00 02 04 and 67 more, away 60 drawings"));
+    EXPECT_TRUE(statsControls::pairsPage(w)
+                    ->findChild<QLabel*>("MarkLegend")
+                    ->text()
+                    .endsWith(kPageAlarmText));
     f.settle();
     grabIfAsked(&w, "analyze_pairs_pick3");
 
