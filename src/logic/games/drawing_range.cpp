@@ -37,28 +37,6 @@ RangeSelection lastDrawingsSelection(const DrawingHistory& history, size_t count
                                            std::min(std::max<size_t>(count, 1), history.size()));
 }
 
-std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines) {
-    const auto [first, end] = lines;
-    if (end <= first || end > history.size())
-        return "No drawings in this span";
-    const size_t last = end - 1;
-    const DrawingDate& from = history[first].date;
-    const DrawingDate& to = history[last].date;
-    std::string text =
-        std::to_string(end - first) + (end - first == 1 ? " drawing, " : " drawings, ");
-    if (from != to) {
-        text += from.text() + " to ";
-    } else if (last > first) {
-        return text + to.text(); // both drawings of one date
-    }
-    text += to.text();
-    if (last > 0 && history[last - 1].date == to)
-        text += " evening";
-    else if (holdsADateTwice(history))
-        text += " midday";
-    return text;
-}
-
 DrawingRange selectDrawingRange(const DrawingHistory& history,
                                 const std::optional<DrawingDate>& from, const DrawingDate& to) {
     DrawingRange range;
@@ -88,29 +66,56 @@ size_t firstDateDrawnTwice(const DrawingHistory& history) {
     return history.size();
 }
 
-bool eveningAt(const DrawingHistory& history, size_t line, size_t firstTwice) {
+LineDraw lineDrawAt(const DrawingHistory& history, size_t line, size_t firstTwice) {
     const DrawingDate& date = history[line].date;
     if (line > 0 && history[line - 1].date == date)
-        return true;
+        return LineDraw::Evening;
     if (line + 1 < history.size() && history[line + 1].date == date)
-        return false;
-    return line < firstTwice;
+        return LineDraw::Midday;
+    if (line < firstTwice)
+        return LineDraw::Evening;
+    return line + 1 == history.size() ? LineDraw::Midday : LineDraw::Unknown;
 }
 
 } // namespace
 
-bool isEveningDrawing(const DrawingHistory& history, size_t line) {
-    return line < history.size() && eveningAt(history, line, firstDateDrawnTwice(history));
+std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines) {
+    const auto [first, end] = lines;
+    if (end <= first || end > history.size())
+        return "No drawings in this span";
+    const size_t last = end - 1;
+    const DrawingDate& from = history[first].date;
+    const DrawingDate& to = history[last].date;
+    std::string text =
+        std::to_string(end - first) + (end - first == 1 ? " drawing, " : " drawings, ");
+    if (from != to) {
+        text += from.text() + " to ";
+    } else if (last > first) {
+        return text + to.text(); // both drawings of one date
+    }
+    text += to.text();
+    if (!holdsADateTwice(history))
+        return text;
+    switch (lineDrawAt(history, last, firstDateDrawnTwice(history))) {
+    case LineDraw::Midday:
+        return text + " midday";
+    case LineDraw::Evening:
+        return text + " evening";
+    case LineDraw::Unknown:
+        return text + " (draw not known)";
+    }
+    return text;
 }
+
 
 std::vector<size_t> drawLines(const DrawingHistory& history, std::pair<size_t, size_t> lines,
                               DrawChoice draw) {
     const size_t end = std::min(lines.second, history.size());
     const size_t firstTwice = firstDateDrawnTwice(history);
     std::vector<size_t> chosen;
+    const LineDraw wanted = draw == DrawChoice::Evening ? LineDraw::Evening : LineDraw::Midday;
     for (size_t i = lines.first; i < end; ++i)
-        if (draw == DrawChoice::Whole ||
-            eveningAt(history, i, firstTwice) == (draw == DrawChoice::Evening))
+        if (draw == DrawChoice::Whole || lineDrawAt(history, i, firstTwice) == wanted)
             chosen.push_back(i);
     return chosen;
 }
@@ -150,12 +155,12 @@ std::optional<DrawChoice> parseDrawChoice(const std::string& word) {
     return std::nullopt;
 }
 
-std::vector<bool> eveningDrawings(const DrawingHistory& history) {
+std::vector<LineDraw> lineDraws(const DrawingHistory& history) {
     const size_t firstTwice = firstDateDrawnTwice(history);
-    std::vector<bool> evening(history.size());
+    std::vector<LineDraw> draws(history.size());
     for (size_t i = 0; i < history.size(); ++i)
-        evening[i] = eveningAt(history, i, firstTwice);
-    return evening;
+        draws[i] = lineDrawAt(history, i, firstTwice);
+    return draws;
 }
 
 DrawingRange selectDrawingRange(const DrawingHistory& history,
@@ -177,11 +182,22 @@ std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> li
         return spanText(history, lines);
     const std::string kind = drawChoiceWord(draw);
     const std::vector<size_t> chosen = drawLines(history, lines, draw);
-    if (chosen.empty())
-        return "No " + kind + " drawings in this span";
-    const DrawingDate& from = history[chosen.front()].date;
-    const DrawingDate& to = history[chosen.back()].date;
-    std::string text = std::to_string(chosen.size()) + " " + kind +
-                       (chosen.size() == 1 ? " drawing, " : " drawings, ");
-    return from == to ? text + to.text() : text + from.text() + " to " + to.text();
+    std::string text;
+    if (chosen.empty()) {
+        text = "No " + kind + " drawings in this span";
+    } else {
+        const DrawingDate& from = history[chosen.front()].date;
+        const DrawingDate& to = history[chosen.back()].date;
+        text = std::to_string(chosen.size()) + " " + kind +
+               (chosen.size() == 1 ? " drawing, " : " drawings, ") +
+               (from == to ? to.text() : from.text() + " to " + to.text());
+    }
+    const size_t firstTwice = firstDateDrawnTwice(history);
+    size_t unknown = 0;
+    for (size_t i = lines.first; i < std::min(lines.second, history.size()); ++i)
+        unknown += lineDrawAt(history, i, firstTwice) == LineDraw::Unknown;
+    if (unknown > 0)
+        text += "; " + std::to_string(unknown) +
+                (unknown == 1 ? " drawing" : " drawings") + " of unknown draw left out";
+    return text;
 }

@@ -42,7 +42,8 @@ RangeSelection lastDrawingsSelection(const DrawingHistory& history, size_t count
 // What the span of lines [first, end) holds, as the span label says it:
 // "30 drawings, 8/7/2026 to 8/21/2026 evening", "1 drawing, 8/21/2026", "No
 // drawings in this span". In a history that holds some date twice (midday
-// written first), the last drawing is named midday or evening.
+// written first), the last drawing is named by its draw (lineDraws): midday,
+// evening, or "(draw not known)".
 std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines);
 
 // The drawings from the first one dated `from` through every drawing of the
@@ -57,18 +58,18 @@ enum class DrawChoice { Whole, Midday, Evening };
 
 // Whether a history holds some date on two lines (a game drawn twice a day).
 bool holdsTwoDrawingsADate(const DrawingHistory& history);
-// Whether the drawing on `line` is an evening drawing. The two lines of a date
-// are its midday and evening drawings in that order (the importer writes
-// midday first). A date of one line before the history's first date of two
-// is an evening drawing (a game drawn once a day before it drew twice draws in
-// the evening); one at or after it is a midday drawing whose evening has not
-// come, as the span label names it.
-bool isEveningDrawing(const DrawingHistory& history, size_t line);
-// isEveningDrawing of every line, in one pass.
-std::vector<bool> eveningDrawings(const DrawingHistory& history);
+// The draw of each line of a history. The two lines of a date are its midday
+// and evening drawings in that order (the importer writes midday first). A
+// date of one line before the history's first date of two is an evening
+// drawing (a game drawn once a day before it drew twice draws in the evening);
+// the newest line, alone on its date at or after it, is the midday drawing
+// whose evening has not come. Any other date of one line after the first date
+// of two has lost a drawing, and nothing says which: its draw is not known.
+enum class LineDraw { Midday, Evening, Unknown };
+std::vector<LineDraw> lineDraws(const DrawingHistory& history);
 
 // The lines of [first, end) that hold drawings of `draw`, in file order (all of
-// them for Whole).
+// them for Whole; a line whose draw is not known is neither midday nor evening).
 std::vector<size_t> drawLines(const DrawingHistory& history, std::pair<size_t, size_t> lines,
                               DrawChoice draw);
 // The lines of the newest `count` drawings of `draw` (all of them when the
@@ -85,8 +86,9 @@ std::string drawChoiceWord(DrawChoice draw);
 std::optional<DrawChoice> parseDrawChoice(const std::string& word);
 
 // spanText of the drawings of `draw` among the span's: "15 evening drawings,
-// 8/7/2026 to 8/21/2026", "No midday drawings in this span"; the plain spanText
-// for Whole.
+// 8/7/2026 to 8/21/2026", "No midday drawings in this span", followed by "; 2
+// drawings of unknown draw left out" where the span holds such lines; the plain
+// spanText for Whole.
 std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> lines,
                      DrawChoice draw);
 

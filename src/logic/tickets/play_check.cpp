@@ -31,41 +31,50 @@ class DrawingNames {
 public:
     DrawingNames(const DrawingHistory& history, const std::string& gameName)
         : twice_(gameDrawsTwice(history, gameName)) {
-        const std::vector<bool> evening = eveningDrawings(history);
+        const std::vector<LineDraw> draws = lineDraws(history);
         int place = 0;
         for (size_t i = 0; i < history.size(); ++i) {
             place = i > 0 && history[i - 1].date == history[i].date ? place + 1 : 1;
             const QDate& date = history[i].date.day();
             if (date.isValid() && place <= 2)
-                lines_.push_back({{date, place}, i, evening[i]});
+                lines_.push_back({{date, place}, i, draws[i]});
         }
         for (const Line& l : lines_)
-            evening_.emplace(l.drawing, l.evening);
+            draws_.emplace(l.drawing, l.draw);
     }
 
     struct Line {
         DrawingPlace drawing;
         size_t index;
-        bool evening;
+        LineDraw draw;
     };
     const std::vector<Line>& lines() const { return lines_; }
     bool twice() const { return twice_; }
 
-    std::string name(const DrawingPlace& d, std::optional<bool> evening = std::nullopt) const {
+    std::string name(const DrawingPlace& d, std::optional<LineDraw> draw = std::nullopt) const {
         std::string out = drawingDateText(d.date);
         if (!twice_)
             return out;
-        if (!evening) {
-            const auto found = evening_.find(d);
-            evening = found != evening_.end() ? found->second : d.place == 2;
+        if (!draw) {
+            const auto found = draws_.find(d);
+            draw = found != draws_.end() ? found->second
+                                         : d.place == 2 ? LineDraw::Evening : LineDraw::Midday;
         }
-        return out + (*evening ? " evening" : " midday");
+        switch (*draw) {
+        case LineDraw::Midday:
+            return out + " midday";
+        case LineDraw::Evening:
+            return out + " evening";
+        case LineDraw::Unknown:
+            break;
+        }
+        return out + " (draw not known)";
     }
 
 private:
     bool twice_;
     std::vector<Line> lines_;
-    std::map<DrawingPlace, bool> evening_;
+    std::map<DrawingPlace, LineDraw> draws_;
 };
 
 std::string coverText(const SavedPlay& play, const DrawingNames& names) {
@@ -148,7 +157,7 @@ std::vector<CoveredDrawing> coveredDrawings(const SavedPlay& play, const Drawing
         if (c.span == PlaySpan::Next && int(out.size()) >= c.count)
             break;
         if (names.twice() && c.draw != DrawChoice::Whole &&
-            line.evening != (c.draw == DrawChoice::Evening))
+            line.draw != (c.draw == DrawChoice::Evening ? LineDraw::Evening : LineDraw::Midday))
             continue;
         const DrawingPlace& d = line.drawing;
         if (c.span == PlaySpan::Next ? c.after && !(*c.after < d)
@@ -157,7 +166,7 @@ std::vector<CoveredDrawing> coveredDrawings(const SavedPlay& play, const Drawing
         const auto digits = ticketDigits(history[line.index].numberText, game.digitCount);
         if (!digits)
             continue;
-        out.push_back({d, names.name(d, line.evening), ticketLine(*digits)});
+        out.push_back({d, names.name(d, line.draw), ticketLine(*digits)});
     }
     return out;
 }

@@ -123,7 +123,8 @@ TEST(FilterBackTest, TheNewestDrawingsOfTheFile) {
 }
 
 // Of a game drawn twice a day, the newest drawings of the chosen draw alone; the
-// Delete Drawings span takes the same drawings.
+// Delete Drawings span takes the same drawings. 1/3 holds one drawing and
+// nothing says which: neither draw takes it.
 TEST(FilterBackTest, TheNewestDrawingsOfOneDraw) {
     ProgramFolder folder;
     folder.setHistory({"1/1/2020 0 0 7", "1/2/2020 5 5 5", "1/2/2020 1 2 3", "1/3/2020 9 9 1",
@@ -135,7 +136,7 @@ TEST(FilterBackTest, TheNewestDrawingsOfOneDraw) {
         std::vector<std::string> drawings;
     } cases[] = {
         {DrawChoice::Evening, 2, {"1/2/2020 1 2 3", "1/4/2020 0 0 0"}},
-        {DrawChoice::Midday, 3, {"1/3/2020 9 9 1", "1/4/2020 4 4 8", "1/5/2020 1 1 1"}},
+        {DrawChoice::Midday, 3, {"1/2/2020 5 5 5", "1/4/2020 4 4 8", "1/5/2020 1 1 1"}},
         {DrawChoice::Evening, 100, {"1/1/2020 0 0 7", "1/2/2020 1 2 3", "1/4/2020 0 0 0"}},
     };
     for (const auto& c : cases) {
@@ -148,7 +149,7 @@ TEST(FilterBackTest, TheNewestDrawingsOfOneDraw) {
     EXPECT_EQ(removedNumbers(backTestFilters(evening, kHistory, 3)),
               (std::vector<std::string>{"1/2/2020 1 2 3", "1/4/2020 0 0 0"}));
     EXPECT_EQ(collectDeleteDrawings(kHistory, "1/2/2020", "1/5/2020", 3, DrawChoice::Midday),
-              (std::vector<std::vector<int>>{{5, 5, 5}, {9, 9, 1}, {4, 4, 8}, {1, 1, 1}}));
+              (std::vector<std::vector<int>>{{5, 5, 5}, {4, 4, 8}, {1, 1, 1}}));
 }
 
 TEST(FilterBackTest, DecidesAsTheFilterRunDoesOnTheSameNumbers) {

@@ -154,3 +154,25 @@ TEST(DrawingRange, LastDrawingsOfOneDrawCountsThatDraw) {
             << drawChoiceWord(c.draw) << " " << c.count;
     }
 }
+
+TEST(DrawingRange, ALoneLineAfterTwoADayHasNoKnownDraw) {
+    // d1 before the game drew twice; d3 lost one of its drawings, and nothing
+    // says which; d5 is the newest, its evening still to come.
+    const DrawingHistory h = historyOfDates({"d1", "d2", "d2", "d3", "d4", "d4", "d5"});
+    using D = LineDraw;
+    EXPECT_EQ(lineDraws(h), (std::vector<D>{D::Evening, D::Midday, D::Evening, D::Unknown,
+                                            D::Midday, D::Evening, D::Midday}));
+    const std::pair<size_t, size_t> all{0, h.size()};
+    EXPECT_EQ(drawLines(h, all, DrawChoice::Midday), (std::vector<size_t>{1, 4, 6}));
+    EXPECT_EQ(drawLines(h, all, DrawChoice::Evening), (std::vector<size_t>{0, 2, 5}));
+    EXPECT_EQ(drawLines(h, all, DrawChoice::Whole).size(), 7u);
+    EXPECT_EQ(spanText(h, all, DrawChoice::Evening),
+              "3 evening drawings, d1 to d4; 1 drawing of unknown draw left out");
+    EXPECT_EQ(spanText(h, {3, 4}, DrawChoice::Midday),
+              "No midday drawings in this span; 1 drawing of unknown draw left out");
+    EXPECT_EQ(spanText(h, {1, 4}), "3 drawings, d2 to d3 (draw not known)");
+    EXPECT_EQ(spanText(h, {0, 1}), "1 drawing, d1 evening");
+    // --last counts drawings of the draw, past the one of unknown draw.
+    const RangeSelection s = lastDrawingsSelection(h, 3, DrawChoice::Midday);
+    EXPECT_EQ(s.from, 1);
+}
