@@ -93,6 +93,18 @@ TEST(PlayCheck, APlayCoversTheDrawingsItsSpanNames) {
                   play("Box", next(2, DrawingPlace{day(12, 9), 1}, DrawChoice::Evening), {"1 2 3"}),
                   once, onceGame)),
               (std::vector<std::string>{"12/11/2026 3 3 3"}));
+    // 12/10 lost one of its drawings and nothing says which: a play of every
+    // draw covers it, by name of its date alone; a play of one draw does not.
+    const DrawingHistory lost = history({"12/9/2026 1 1 1", "12/9/2026 2 2 2", "12/10/2026 3 2 1",
+                                         "12/11/2026 1 2 3", "12/11/2026 6 5 4"});
+    EXPECT_EQ(names(coveredDrawings(play("Box", dates(day(12, 10), day(12, 11)), {"1 2 3"}), lost,
+                                    kGame)),
+              (std::vector<std::string>{"12/10/2026 (draw not known) 3 2 1",
+                                        "12/11/2026 midday 1 2 3", "12/11/2026 evening 6 5 4"}));
+    EXPECT_EQ(names(coveredDrawings(
+                  play("Box", dates(day(12, 10), day(12, 11), DrawChoice::Midday), {"1 2 3"}),
+                  lost, kGame)),
+              (std::vector<std::string>{"12/11/2026 midday 1 2 3"}));
     EXPECT_EQ(plannedDrawings(play("Box", dates(day(12, 1), day(12, 31)), {}), true), 62);
     EXPECT_EQ(
         plannedDrawings(play("Box", dates(day(12, 1), day(12, 31), DrawChoice::Evening), {}), true),
