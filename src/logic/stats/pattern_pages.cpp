@@ -4,7 +4,6 @@
 #include "logic/stats/skip_tally.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <map>
 
