@@ -89,7 +89,7 @@ void appendTallies(StatsPage& page, StatsGrid& grid, const CategoryColumns& c,
                               skipChance(skip.skip, double(c.ways[size_t(k)]) / double(c.outOf)));
     }
     skip.patterns = names.join(' ');
-    if (longest.size() > names.size())
+    if (qsizetype(longest.size()) > names.size())
         skip.patterns += " and " + QString::number(longest.size() - names.size()) + " more";
     skip.some = someSkipChance(skip.skip, scope.skipChances);
     skip.marked = skip.some <= kKindAlarm;
