@@ -103,7 +103,7 @@ struct LongestSkip {
     bool marked = false;
 };
 
-// "Front pairs: 37, away 412 drawings: 1.6% alone, up to 80.2% for any of the
+// "Front pairs: 37, away 700 drawings: 0.1% alone, up to 26.4% for any of the
 // page" (the second chance is at most what someSkipChance gives).
 QString longestSkipText(const LongestSkip& skip);
 
