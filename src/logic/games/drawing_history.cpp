@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <ctime>
 #include <deque>
+#include <map>
 #include <mutex>
 
 DrawingRecord parseDrawingLine(const std::string& line, int digitCount) {
@@ -52,6 +53,35 @@ std::optional<FileIdentity> identityOf(const std::string& path) {
                         info.st_mtim.tv_nsec};
 }
 
+const char* const kSaidWords[] = {"", "midday", "evening"};
+
+// The notes by the history line they name; an unreadable notes file is none.
+std::map<std::string, SaidDraw> readDrawNotes(const std::string& historyPath) {
+    std::map<std::string, SaidDraw> notes;
+    const std::string path = drawNotesPath(historyPath);
+    if (!fileExists(path))
+        return notes;
+    try {
+        for (const std::string& note : readLines(path)) {
+            const size_t space = note.rfind(' ');
+            if (space == std::string::npos)
+                continue;
+            const std::string word = note.substr(space + 1);
+            for (SaidDraw draw : {SaidDraw::Midday, SaidDraw::Evening})
+                if (word == kSaidWords[int(draw)])
+                    notes[note.substr(0, space)] = draw;
+        }
+    } catch (const AppError&) {
+        notes.clear();
+    }
+    return notes;
+}
+
+// A record's line as the file holds it.
+std::string lineOf(const DrawingRecord& r) {
+    return r.date.text().empty() ? r.numberText : r.date.text() + " " + r.numberText;
+}
+
 struct ReadHistory {
     std::string path;
     int digitCount = 0;
@@ -78,8 +108,15 @@ SharedHistory readDrawingHistory(const std::string& path, int digitCount) {
         if (found != kept.end())
             return found->history;
     }
-    auto history =
-        std::make_shared<const DrawingHistory>(parseDrawingLines(readLines(path), digitCount));
+    DrawingHistory lines = parseDrawingLines(readLines(path), digitCount);
+    const std::map<std::string, SaidDraw> notes = readDrawNotes(path);
+    if (!notes.empty())
+        for (DrawingRecord& r : lines) {
+            const auto note = notes.find(lineOf(r));
+            if (note != notes.end())
+                r.said = note->second;
+        }
+    auto history = std::make_shared<const DrawingHistory>(std::move(lines));
     // A file changed within the last seconds is read again each time: a file
     // system may keep times as coarse as 2 seconds, so a second change in place
     // within that time could leave the same size and time.
@@ -98,6 +135,40 @@ SharedHistory readDrawingHistory(const std::string& path, int digitCount) {
 
 void writeDrawingHistory(const std::string& path, const Lines& lines) {
     writeLines(path, lines);
+}
+
+std::string drawNotesPath(const std::string& historyPath) {
+    const std::string suffix = ".dat";
+    const bool dat = historyPath.size() >= suffix.size() &&
+                     historyPath.compare(historyPath.size() - suffix.size(), suffix.size(),
+                                         suffix) == 0;
+    return (dat ? historyPath.substr(0, historyPath.size() - suffix.size()) : historyPath) +
+           ".draws";
+}
+
+void writeDrawNotes(const std::string& historyPath, const Lines& lines,
+                    const std::vector<SaidLine>& said) {
+    std::map<std::string, SaidDraw> notes = readDrawNotes(historyPath);
+    const bool hadNotes = fileExists(drawNotesPath(historyPath));
+    for (const SaidLine& s : said)
+        if (s.draw != SaidDraw::None)
+            notes[s.line] = s.draw;
+    if (notes.empty() && !hadNotes)
+        return;
+    // A note is kept while its line is alone on its date.
+    const auto dayOf = [](const std::string& line) {
+        return DrawingDate(line.substr(0, line.find(' '))).day().toJulianDay();
+    };
+    std::map<qint64, int> linesOfDay;
+    for (const std::string& line : lines)
+        ++linesOfDay[dayOf(line)];
+    Lines kept;
+    for (const std::string& line : lines) {
+        const auto note = notes.find(line);
+        if (note != notes.end() && linesOfDay[dayOf(line)] == 1)
+            kept.push_back(line + " " + kSaidWords[int(note->second)]);
+    }
+    writeLines(drawNotesPath(historyPath), kept);
 }
 
 DrawingHistory drawingSpan(const DrawingHistory& history, const DrawingDate& from,

@@ -9,11 +9,18 @@
 #include <utility>
 #include <vector>
 
+// The draw an import said a drawing was, for a game drawn twice a day. A
+// history line has no room for it: the history's draw notes keep it beside the
+// history (drawNotesPath) for a line alone on its date, where the order of a
+// date's lines cannot tell.
+enum class SaidDraw : unsigned char { None, Midday, Evening };
+
 // One line of a drawing history as the readers see it.
 struct DrawingRecord {
     DrawingDate date;       // the text before the first space; empty when there is none
     std::string numberText; // after the first space; the whole line when there is none
     std::string digitSlice; // 2 x digitCount characters from the first space on
+    SaidDraw said = SaidDraw::None; // from the draw notes, as readDrawingHistory finds them
 };
 
 // The file's lines in order: index 0 is the first line, the oldest drawing.
@@ -26,7 +33,26 @@ DrawingHistory parseDrawingLines(const Lines& lines, int digitCount);
 // A history as read, shared by the windows that show it.
 using SharedHistory = std::shared_ptr<const DrawingHistory>;
 
+// The history's draw notes: "DATA/<file name>.draws" beside "<file name>.dat".
+// One line per drawing whose draw an import said: the history line, a space,
+// and "midday" or "evening" ("3/22/2026 8 6 7 evening").
+std::string drawNotesPath(const std::string& historyPath);
+
+// A new history line and the draw its import said.
+struct SaidLine {
+    std::string line;
+    SaidDraw draw;
+};
+// Writes the draw notes that go with `lines`, the history about to be
+// written: the notes kept so far and `said`, each while its line stands alone
+// on its date in `lines`. Writes nothing where there is no note to keep and no
+// notes file. Throws FileError as writeLines does.
+void writeDrawNotes(const std::string& historyPath, const Lines& lines,
+                    const std::vector<SaidLine>& said);
+
 // Null when the file does not exist; throws FileError when it cannot be read.
+// The lines its draw notes name get their SaidDraw; notes that cannot be read
+// are no notes.
 // The file is read again only when it changed since the last read (another file
 // in its place, as every save puts one, another size or modification time) or
 // when it changed in the last 2 seconds: the windows ask for it with nearly

@@ -72,6 +72,14 @@ LineDraw lineDrawAt(const DrawingHistory& history, size_t line, size_t firstTwic
         return LineDraw::Evening;
     if (line + 1 < history.size() && history[line + 1].date == date)
         return LineDraw::Midday;
+    switch (history[line].said) {
+    case SaidDraw::Midday:
+        return LineDraw::Midday;
+    case SaidDraw::Evening:
+        return LineDraw::Evening;
+    case SaidDraw::None:
+        break;
+    }
     if (line < firstTwice)
         return LineDraw::Evening;
     return line + 1 == history.size() ? LineDraw::Midday : LineDraw::Unknown;

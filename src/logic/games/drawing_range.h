@@ -60,11 +60,12 @@ enum class DrawChoice { Whole, Midday, Evening };
 bool holdsTwoDrawingsADate(const DrawingHistory& history);
 // The draw of each line of a history. The two lines of a date are its midday
 // and evening drawings in that order (the importer writes midday first). A
-// date of one line before the history's first date of two is an evening
-// drawing (a game drawn once a day before it drew twice draws in the evening);
-// the newest line, alone on its date at or after it, is the midday drawing
-// whose evening has not come. Any other date of one line after the first date
-// of two has lost a drawing, and nothing says which: its draw is not known.
+// line alone on its date has the draw its import said (DrawingRecord::said);
+// where none said, one before the history's first date of two is an evening
+// drawing (a game drawn once a day before it drew twice draws in the
+// evening), and the newest line, at or after it, the midday drawing whose
+// evening has not come. Any other date of one line after the first date of two
+// has lost a drawing, and nothing says which: its draw is not known.
 enum class LineDraw { Midday, Evening, Unknown };
 std::vector<LineDraw> lineDraws(const DrawingHistory& history);
 

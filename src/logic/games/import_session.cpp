@@ -37,5 +37,7 @@ ImportPlan ImportSession::plan(const ImportChoice& choice) const {
 }
 
 void ImportSession::write(const ImportPlan& plan) const {
+    // The notes first: a history read between the two writes is the old one.
+    writeDrawNotes(historyPath_, plan.lines, plan.said);
     writeDrawingHistory(historyPath_, plan.lines);
 }

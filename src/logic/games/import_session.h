@@ -39,7 +39,7 @@ public:
     // history is an empty one. Throws AppError as planImport does.
     ImportPlan plan(const ImportChoice& choice) const;
 
-    // Replaces the history with the plan's lines.
+    // Replaces the history with the plan's lines, its draw notes first.
     void write(const ImportPlan& plan) const;
 
 private:

@@ -212,14 +212,25 @@ struct Anchor {
 };
 using Anchors = std::vector<Anchor>;
 
+// A new line into the plan's draw notes where its row names its draw: a
+// morning or midday drawing is the midday of a game drawn twice a day, an
+// evening or night drawing its evening.
+void noteDraw(const ResultRow& row, const std::string& line, ImportPlan& plan) {
+    if (row.draw)
+        plan.said.push_back({line, *row.draw <= DrawTime::Midday ? SaidDraw::Midday
+                                                                  : SaidDraw::Evening});
+}
+
 // A date the history does not hold goes before the first line of a later date.
 void placeNewDate(const std::vector<DayRow>& rows, const QDate& date,
                   const std::vector<QDate>& historyDates, Anchors& anchors, ImportPlan& plan) {
     size_t before = 0;
     while (before < historyDates.size() && historyDates[before] <= date)
         ++before;
-    for (const DayRow& r : rows)
+    for (const DayRow& r : rows) {
         anchors[before].newDates.push_back(lineOf(*r.row));
+        noteDraw(*r.row, anchors[before].newDates.back(), plan);
+    }
     plan.added += int(rows.size());
 }
 
@@ -235,6 +246,7 @@ void placeDrawsOfHeldDate(const std::vector<DayRow>& rows, const std::vector<siz
             continue;
         }
         const std::string line = lineOf(*rows[k].row);
+        noteDraw(*rows[k].row, line, plan);
         const bool late =
             rows[k].row->draw && *rows[k].row->draw >= DrawTime::Evening &&
             std::all_of(rows.begin() + k, rows.end(), [](const DayRow& r) { return r.held < 0; });
@@ -371,6 +383,9 @@ ImportPlan planImport(const ResultFile& file, const Lines& history, const Import
             placeDrawsOfHeldDate(day, held, anchors, plan);
     }
     mergeLines(history, anchors, plan);
+    // A game drawn once a day has no draw to tell.
+    if (game.perDay < 2)
+        plan.said.clear();
     return plan;
 }
 

@@ -2,6 +2,7 @@
 
 #include "logic/core/errors.h"
 #include "logic/core/line_file.h"
+#include "logic/games/drawing_history.h"
 #include "logic/games/result_file.h"
 
 #include <optional>
@@ -59,6 +60,9 @@ struct ImportPlan {
     int otherGames = 0;                  // rows of other games of the file
     int otherDraws = 0;                  // rows of draw times not chosen
     std::vector<RefusedLine> refused;
+    // The new lines whose row named its draw time, for the history's draw notes
+    // (none for a game drawn once a day).
+    std::vector<SaidLine> said;
 };
 
 // Merges the chosen rows into the history's lines. A date holds at most one
