@@ -139,9 +139,9 @@ void writeDrawingHistory(const std::string& path, const Lines& lines) {
 
 std::string drawNotesPath(const std::string& historyPath) {
     const std::string suffix = ".dat";
-    const bool dat = historyPath.size() >= suffix.size() &&
-                     historyPath.compare(historyPath.size() - suffix.size(), suffix.size(),
-                                         suffix) == 0;
+    const bool dat =
+        historyPath.size() >= suffix.size() &&
+        historyPath.compare(historyPath.size() - suffix.size(), suffix.size(), suffix) == 0;
     return (dat ? historyPath.substr(0, historyPath.size() - suffix.size()) : historyPath) +
            ".draws";
 }

@@ -17,9 +17,9 @@ enum class SaidDraw : unsigned char { None, Midday, Evening };
 
 // One line of a drawing history as the readers see it.
 struct DrawingRecord {
-    DrawingDate date;       // the text before the first space; empty when there is none
-    std::string numberText; // after the first space; the whole line when there is none
-    std::string digitSlice; // 2 x digitCount characters from the first space on
+    DrawingDate date;               // the text before the first space; empty when there is none
+    std::string numberText;         // after the first space; the whole line when there is none
+    std::string digitSlice;         // 2 x digitCount characters from the first space on
     SaidDraw said = SaidDraw::None; // from the draw notes, as readDrawingHistory finds them
 };
 

@@ -115,7 +115,6 @@ std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> li
     return text;
 }
 
-
 std::vector<size_t> drawLines(const DrawingHistory& history, std::pair<size_t, size_t> lines,
                               DrawChoice draw) {
     const size_t end = std::min(lines.second, history.size());
@@ -205,7 +204,7 @@ std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> li
     for (size_t i = lines.first; i < std::min(lines.second, history.size()); ++i)
         unknown += lineDrawAt(history, i, firstTwice) == LineDraw::Unknown;
     if (unknown > 0)
-        text += "; " + std::to_string(unknown) +
-                (unknown == 1 ? " drawing" : " drawings") + " of unknown draw left out";
+        text += "; " + std::to_string(unknown) + (unknown == 1 ? " drawing" : " drawings") +
+                " of unknown draw left out";
     return text;
 }

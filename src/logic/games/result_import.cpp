@@ -217,8 +217,8 @@ using Anchors = std::vector<Anchor>;
 // evening or night drawing its evening.
 void noteDraw(const ResultRow& row, const std::string& line, ImportPlan& plan) {
     if (row.draw)
-        plan.said.push_back({line, *row.draw <= DrawTime::Midday ? SaidDraw::Midday
-                                                                  : SaidDraw::Evening});
+        plan.said.push_back(
+            {line, *row.draw <= DrawTime::Midday ? SaidDraw::Midday : SaidDraw::Evening});
 }
 
 // A date the history does not hold goes before the first line of a later date.

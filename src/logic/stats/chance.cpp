@@ -102,8 +102,8 @@ double binomialTailSum(long k, long n, double p, int step) {
         sum += term;
         if (term < sum * 1e-17)
             break;
-        term *= step > 0 ? double(n - k) / double(k + 1) * odds
-                         : double(k) / double(n - k + 1) / odds;
+        term *=
+            step > 0 ? double(n - k) / double(k + 1) * odds : double(k) / double(n - k + 1) / odds;
         k += step;
     }
     return std::min(sum, 1.0);

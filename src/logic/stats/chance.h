@@ -46,9 +46,9 @@ inline constexpr double kMinExpected = 5.0;
 struct ChiSquareTest {
     long drawings = 0;
     double statistic = 0;
-    int degrees = 0;    // 0: not judged
-    double p = 1;       // the chance of a statistic at least this large
-    double lowerP = 1;  // the chance of one at most this large
+    int degrees = 0;   // 0: not judged
+    double p = 1;      // the chance of a statistic at least this large
+    double lowerP = 1; // the chance of one at most this large
 
     bool judged() const { return degrees > 0; }
 };

@@ -157,8 +157,7 @@ StatsPage pairsPage(const DrawingRange& range, int digitCount) {
     const auto digits = digitsOf(range, digitCount);
     const long n = long(range.size());
     const std::vector<long> ways(100, 1);
-    const PageScope scope{int(kinds.size()) * 100,
-                          std::vector<double>(kinds.size() * 100, 0.01)};
+    const PageScope scope{int(kinds.size()) * 100, std::vector<double>(kinds.size() * 100, 0.01)};
 
     StatsPage page;
     StatsGrid grid;
@@ -174,8 +173,8 @@ StatsPage pairsPage(const DrawingRange& range, int digitCount) {
         const std::vector<KeyTally> tallies = tallyKeys(keys, 100);
         const int column = int(grid.titles.size());
         grid.titles << prefixed(kind.title, kTallyTitles);
-        appendTallies(page, grid, {tallies, ways, 100, n}, scope,
-                      QString(kind.title) + " pairs", column);
+        appendTallies(page, grid, {tallies, ways, 100, n}, scope, QString(kind.title) + " pairs",
+                      column);
         page.verdicts.push_back(verdictOf(kind.subject, tallies, ways, 100));
     }
     page.grids.push_back(std::move(grid));

@@ -59,7 +59,7 @@ StatsGrid withMarkColumns(const StatsGrid& grid) {
             if (std::find(zColumns.begin(), zColumns.end(), int(c)) == zColumns.end())
                 continue;
             const auto mark = marks.find({int(r), int(c)});
-            row << (mark == marks.end()                    ? QString()
+            row << (mark == marks.end()               ? QString()
                     : mark->second == CellMark::Above ? QString("high")
                                                       : QString("low"));
         }

@@ -58,7 +58,8 @@ public:
         if (!draw) {
             const auto found = draws_.find(d);
             draw = found != draws_.end() ? found->second
-                                         : d.place == 2 ? LineDraw::Evening : LineDraw::Midday;
+                   : d.place == 2        ? LineDraw::Evening
+                                         : LineDraw::Midday;
         }
         switch (*draw) {
         case LineDraw::Midday:

@@ -68,17 +68,17 @@ TEST(ImportSession, ADrawingAloneOnItsDateKeepsTheDrawTheFileSaid) {
     folder.write("results.csv", {"date,draw,numbers", "12/2/2026,EVE,333", "12/3/2026,MID,444",
                                  "12/3/2026,EVE,555", "12/4/2026,EVE,666"});
     const std::string history = folder.path(folder.historyRelative());
-    const ImportSession session(folder.path("results.csv"), history, 3,
-                                "NJ Pick-3 Midday Evening", QDate(2026, 12, 12));
+    const ImportSession session(folder.path("results.csv"), history, 3, "NJ Pick-3 Midday Evening",
+                                QDate(2026, 12, 12));
     session.write(session.plan(session.choose(std::nullopt, std::nullopt)));
     const std::string notes = drawNotesPath(history);
     EXPECT_EQ(notes.substr(notes.size() - 35), "DATA/NJ_Pick-3_Midday_Evening.draws");
     EXPECT_EQ(readLines(notes), (Lines{"12/2/2026 3 3 3 evening", "12/4/2026 6 6 6 evening"}));
     using D = LineDraw;
     // The newest, an evening, is no midday waiting for its evening.
-    EXPECT_EQ(lineDraws(*readDrawingHistory(history, 3)),
-              (std::vector<D>{D::Midday, D::Evening, D::Evening, D::Midday, D::Evening,
-                              D::Evening}));
+    EXPECT_EQ(
+        lineDraws(*readDrawingHistory(history, 3)),
+        (std::vector<D>{D::Midday, D::Evening, D::Evening, D::Midday, D::Evening, D::Evening}));
 
     // The midday of 12/2 comes: it goes before the evening, and the note goes.
     folder.write("midday.csv", {"date,draw,numbers", "12/2/2026,MID,222"});

@@ -102,8 +102,8 @@ TEST(PlayCheck, APlayCoversTheDrawingsItsSpanNames) {
               (std::vector<std::string>{"12/10/2026 (draw not known) 3 2 1",
                                         "12/11/2026 midday 1 2 3", "12/11/2026 evening 6 5 4"}));
     EXPECT_EQ(names(coveredDrawings(
-                  play("Box", dates(day(12, 10), day(12, 11), DrawChoice::Midday), {"1 2 3"}),
-                  lost, kGame)),
+                  play("Box", dates(day(12, 10), day(12, 11), DrawChoice::Midday), {"1 2 3"}), lost,
+                  kGame)),
               (std::vector<std::string>{"12/11/2026 midday 1 2 3"}));
     EXPECT_EQ(plannedDrawings(play("Box", dates(day(12, 1), day(12, 31)), {}), true), 62);
     EXPECT_EQ(
