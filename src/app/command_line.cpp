@@ -184,7 +184,8 @@ int runCommandLine(const QStringList& arguments, const std::string& programFolde
         command = &pickCommand(given);
         command->check(given);
     } catch (const UsageError& e) {
-        err << "zarvento: " << e.text << "\n" << usageText() << "Try 'zarvento --help'.\n";
+        // The one thing at fault, and where the rest is said.
+        err << "zarvento: " << e.text << "\nTry 'zarvento --help'.\n";
         return kImportUsage;
     }
     return command->execute(given, {programFolder, out, err, today});

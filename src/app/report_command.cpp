@@ -64,15 +64,19 @@ const char* const kHelp =
     "  --report backtest   the list played on every drawing from --from to --to, in dollars,\n"
     "                      beside --random N random lists of the same size (default 100)\n"
     "                      drawn from --seed K (default 1): the same seed, the same lists\n"
-    "  --list FILE         the ticket list, one ticket a line (\"1 2 3\")\n"
+    "  --list FILE         the ticket list, one ticket a line (\"1 2 3\"; blank lines are\n"
+    "                      skipped, a list without a ticket is refused)\n"
     "  --play TYPE         Straight, Box, Straight/Box, Combo, Front Pair, Back Pair or\n"
     "                      Split Pair (any case, blanks optional: straightbox, front-pair)\n"
     "  --stake S           the stake in dollars: 0.50, 1; a Combo pays one stake per order\n"
     "  --csv               the cost report as one row play,stake,tickets,cost,chance,\n"
-    "                      expected_return; the back-test as one row a drawing\n"
-    "                      date,number,cost,winning_tickets,prize; header line first, money\n"
-    "                      in dollars with two decimals, the chance with six decimals.\n"
-    "                      A prize that is not known is left out of every sum and counted.\n";
+    "                      expected_return,prizes_not_known; the back-test as one row a\n"
+    "                      drawing date,number,cost,winning_tickets,prize,prizes_not_known,\n"
+    "                      priced; header line first, money in dollars with two decimals,\n"
+    "                      the chance with six decimals. A prize that is not known is\n"
+    "                      counted, never guessed: the expected return is then empty, and\n"
+    "                      Net counts only the priced drawings (those whose every prize of\n"
+    "                      the play the table knows).\n";
 
 const char* const kExitStatus =
     "With --report: 0 written, 1 the list, prize table, play or dates cannot be used,\n"
@@ -117,16 +121,23 @@ void runReport(const ReportOptions& o, const std::string& appDir, std::ostream& 
         throw AppError("Line " + std::to_string(line) + " of the list " + o.list + " (\"" +
                        quotedLine(readLines(o.list)[size_t(line - 1)]) + "\") is not a ticket of " +
                        std::to_string(digits) + " digits; " +
-                       std::to_string(list.notTickets.size()) + " lines are not.");
+                       countedText((long long)list.notTickets.size(), "line is", "lines are") +
+                       " not.");
     }
+    if (list.tickets.empty())
+        throw AppError("The list " + o.list + " holds no ticket: there is nothing to price.");
+    if (const auto problem = unwinnableTickets(play, list.tickets))
+        throw AppError(*problem);
     if (o.kind == "cost") {
         const PrizeVersion* version = table->current();
         const ListOdds odds = computeListOdds(version, digits, play, list.tickets);
         if (o.csv) {
-            out << "play,stake,tickets,cost,chance,expected_return\n"
+            // A return not known is an empty cell, with the count that makes it so.
+            out << "play,stake,tickets,cost,chance,expected_return,prizes_not_known\n"
                 << wagerName(play.wager) << "," << centsText(play.stake) << "," << odds.tickets
                 << "," << centsText(odds.cost) << "," << fractionText(odds.chance()) << ","
-                << centsText(odds.expectedReturn()) << "\n";
+                << (odds.unknownWins > 0 ? std::string() : centsText(odds.expectedReturn())) << ","
+                << odds.unknownWins << "\n";
         } else {
             out << costReport(odds, play, state.gameName,
                               table->path + ", " + versionText(version));

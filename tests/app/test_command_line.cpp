@@ -303,8 +303,11 @@ TEST(ProgramStart, WrongArgumentsAndNoDisplayEndInOneLine) {
         int code;
         const char* said;
     } cases[] = {
-        {{"--bogus"}, ":0", 2, "zarvento: unknown option --bogus\nUsage: zarvento"},
-        {{"results.csv"}, ":0", 2, "zarvento: unexpected argument results.csv\nUsage:"},
+        {{"--bogus"}, ":0", 2, "zarvento: unknown option --bogus\nTry 'zarvento --help'.\n"},
+        {{"results.csv"},
+         ":0",
+         2,
+         "zarvento: unexpected argument results.csv\nTry 'zarvento --help'.\n"},
         {{}, "", 1, "zarvento: cannot open its windows: no display is set"},
         {{"-style", "fusion"}, ":98", 1, "zarvento: cannot open its windows: the display \":98\""},
     };
@@ -322,9 +325,8 @@ TEST(ProgramStart, WrongArgumentsAndNoDisplayEndInOneLine) {
         EXPECT_EQ(program.exitCode(), c.code);
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
         EXPECT_TRUE(err.startsWith(c.said)) << err.toStdString();
-        if (c.code == 1) {
-            EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
-        }
+        // One line says what is wrong; a usage error adds where to read more.
+        EXPECT_EQ(err.count('\n'), c.code == 2 ? 2 : 1) << err.toStdString();
     }
 }
 

@@ -67,11 +67,11 @@ TEST(ReportCommand, CostIsOneExactRow) {
     Outcome box = run(
         f, {"--report", "cost", "--list", f.list(), "--play", "box", "--stake", "0.5", "--csv"});
     EXPECT_EQ(box.code, 0) << box.err;
-    EXPECT_EQ(box.out, "play,stake,tickets,cost,chance,expected_return\n"
-                       "Box,0.50,3,1.50,0.009000,0.72\n");
+    EXPECT_EQ(box.out, "play,stake,tickets,cost,chance,expected_return,prizes_not_known\n"
+                       "Box,0.50,3,1.50,0.009000,0.72,0\n");
     Outcome combo = run(
         f, {"--report", "cost", "--list", f.list(), "--play", "Combo", "--stake", "0.50", "--csv"});
-    EXPECT_EQ(combo.out.substr(combo.out.find('\n') + 1), "Combo,0.50,3,7.50,0.009000,3.75\n");
+    EXPECT_EQ(combo.out.substr(combo.out.find('\n') + 1), "Combo,0.50,3,7.50,0.009000,3.75,0\n");
     Outcome text =
         run(f, {"--report", "cost", "--list", f.list(), "--play", "Straight", "--stake", "0.50"});
     EXPECT_EQ(text.code, 0) << text.err;
@@ -89,24 +89,24 @@ TEST(ReportCommand, BacktestRowsLeaveUnknownPrizesOutAndRandomListsFollowTheSeed
                            "--stake",  "1.00",     "--from", "11/12/2022", "--to",   "11/15/2022"};
     Outcome csv = run(f, QStringList(args) << "--csv");
     EXPECT_EQ(csv.code, 0) << csv.err;
-    EXPECT_EQ(csv.out, "date,number,cost,winning_tickets,prize\n"
-                       "11/12/2022,1 2 3,3.00,2,prize not known\n"
-                       "11/13/2022,3 2 1,3.00,2,prize not known\n"
-                       "11/14/2022,1 2 3,3.00,2,580.00\n"
-                       "11/14/2022,5 5 5,3.00,0,0.00\n"
-                       "11/15/2022,2 1 3,3.00,2,80.00\n");
+    EXPECT_EQ(csv.out, "date,number,cost,winning_tickets,prize,prizes_not_known,priced\n"
+                       "11/12/2022,1 2 3,3.00,2,0.00,4,no\n"
+                       "11/13/2022,3 2 1,3.00,2,0.00,2,no\n"
+                       "11/14/2022,1 2 3,3.00,2,580.00,0,yes\n"
+                       "11/14/2022,5 5 5,3.00,0,0.00,0,yes\n"
+                       "11/15/2022,2 1 3,3.00,2,80.00,0,yes\n");
     Outcome text = run(f, QStringList(args) << "--random"
                                             << "100"
                                             << "--seed"
                                             << "7");
     EXPECT_EQ(text.code, 0) << text.err;
     for (const char* line :
-         {"Spent: $15.00\n", "Won: $660.00\n", "Net: $645.00\n", "Winning drawings: 4 of 5",
-          "Longest run without a win: 1 drawings\n",
-          "Prize not known: 6 wins in 2 drawings, left out of the sums above\n",
-          "No version of the prize table covers 2 of the drawings: their cost is counted, their "
-          "prizes are not known\n",
-          "Random lists: 100 of 3 tickets, seed 7\n"})
+         {"Priced: 3 of them, 11/14/2022 to 11/15/2022\n", "Spent: $9.00\n", "Won: $660.00\n",
+          "Net: $651.00\n",
+          "Not priced: 2 drawings whose prizes of Straight/Box the table does not all know: their "
+          "cost ($6.00) and known prizes ($0.00) are left out of Spent, Won and Net\n",
+          "Winning drawings: 4 of 5", "Longest run without a win: 1 drawings\n",
+          "Prize not known: 6 wins in 2 drawings\n", "Random lists: 100 of 3 tickets, seed 7\n"})
         EXPECT_NE(text.out.find(line), std::string::npos) << line << "\n" << text.out;
     EXPECT_EQ(run(f, QStringList(args) << "--random"
                                        << "100"
@@ -127,9 +127,9 @@ TEST(ReportCommand, BacktestDatesAreTheSameDayWithOrWithoutLeadingZeros) {
     const Outcome plain = f.backtest("1/2/2023", "1/3/2023");
     ASSERT_EQ(plain.code, 0) << plain.err;
     // The rows name the drawings as the history writes them.
-    EXPECT_EQ(plain.out, "date,number,cost,winning_tickets,prize\n"
-                         "1/2/2023,3 2 1,1.50,2,80.00\n"
-                         "1/3/2023,4 4 5,1.50,1,80.00\n");
+    EXPECT_EQ(plain.out, "date,number,cost,winning_tickets,prize,prizes_not_known,priced\n"
+                         "1/2/2023,3 2 1,1.50,2,80.00,0,yes\n"
+                         "1/3/2023,4 4 5,1.50,1,80.00,0,yes\n");
     const Outcome zeros = f.backtest("01/02/2023", "01/03/2023");
     EXPECT_EQ(zeros.code, 0) << zeros.err;
     EXPECT_EQ(zeros.out, plain.out);
@@ -139,8 +139,8 @@ TEST(ReportCommand, BacktestSpanFromEqualToIsThatDateAndFromAfterToIsRefused) {
     const SpanFolder f;
     const Outcome same = f.backtest("1/3/2023", "01/03/2023");
     ASSERT_EQ(same.code, 0) << same.err;
-    EXPECT_EQ(same.out, "date,number,cost,winning_tickets,prize\n"
-                        "1/3/2023,4 4 5,1.50,1,80.00\n");
+    EXPECT_EQ(same.out, "date,number,cost,winning_tickets,prize,prizes_not_known,priced\n"
+                        "1/3/2023,4 4 5,1.50,1,80.00,0,yes\n");
     const Outcome reversed = f.backtest("1/3/2023", "1/2/2023");
     EXPECT_EQ(reversed.code, 1);
     EXPECT_EQ(reversed.out, "");
@@ -171,7 +171,10 @@ TEST(ReportCommand, WrongOptionsAreUsageAndWhatCannotBeUsedIsRefused) {
         {{"--stats", "sums", "--csv"}, 2, "go with --report"},
         {{"--report", "cost", "--list", list, "--play", "Box", "--stake", "1"},
          1,
-         "$1.00 is not a stake of Box 3-way: it offers $0.50."},
+         "$1.00 is not a stake of Box: the prize table has $0.50."},
+        {{"--report", "cost", "--list", list, "--play", "Split Pair", "--stake", "0.50"},
+         1,
+         "knows no prize of Split Pair"},
         {{"--report", "cost", "--list", list, "--play", "Box", "--stake", "0.50", "--game",
           "Demo Pick-4"},
          1,
@@ -193,6 +196,18 @@ TEST(ReportCommand, WrongOptionsAreUsageAndWhatCannotBeUsedIsRefused) {
         run(f, {"--report", "cost", "--list", list, "--play", "Box", "--stake", "0.50"});
     EXPECT_EQ(badList.code, 1);
     EXPECT_NE(badList.err.find("Line 2 of the list"), std::string::npos) << badList.err;
+    EXPECT_NE(badList.err.find("digits; 1 line is not."), std::string::npos) << badList.err;
+    // Blank lines are no fault; a list of none is nothing to price.
+    f.write("list.tkt", {"1 2 3", "", "4 4 5", "  "});
+    EXPECT_EQ(run(f, {"--report", "cost", "--list", list, "--play", "Box", "--stake", "0.50"}).code,
+              0);
+    f.write("list.tkt", {"", ""});
+    const Outcome empty =
+        run(f, {"--report", "cost", "--list", list, "--play", "Box", "--stake", "0.50"});
+    EXPECT_EQ(empty.code, 1);
+    EXPECT_NE(empty.err.find("holds no ticket: there is nothing to price."), std::string::npos)
+        << empty.err;
+    f.write("list.tkt", {"1 2 3"});
     Lines broken = kTable;
     broken[4] = "Box 3-way: 80.00 per 50 cents";
     f.write("prizes/NJ.txt", broken);
@@ -223,8 +238,8 @@ TEST(ReportCommand, AWorkingFolderNoStartHasFilledTakesTheShippedTables) {
         return std::make_pair(code, out.str() + err.str());
     };
     EXPECT_EQ(cost(), std::make_pair(0, std::string("play,stake,tickets,cost,chance,expected_"
-                                                    "return\nStraight,0.50,3,1.50,0.002000,0."
-                                                    "75\n")));
+                                                    "return,prizes_not_known\nStraight,0.50,3,"
+                                                    "1.50,0.002000,0.75,0\n")));
     // Once the folder has its own prizes/, a table it lacks is not taken from elsewhere.
     QDir().mkpath(QString::fromStdString(work.path("prizes")));
     EXPECT_EQ(cost().first, 1);

@@ -82,3 +82,7 @@ std::string replaceAll(std::string text, char from, char to) {
             c = to;
     return text;
 }
+
+std::string countedText(long long n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}

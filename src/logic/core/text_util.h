@@ -33,5 +33,8 @@ std::string lowered(std::string text);
 inline constexpr size_t kQuotedLineLength = 80;
 std::string quotedLine(std::string_view line);
 
+// A count and the words that agree with it: "1 line is", "3 lines are".
+std::string countedText(long long n, const char* one, const char* many);
+
 // Replaces every occurrence of `from` by `to`.
 std::string replaceAll(std::string text, char from, char to);

@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string plural(size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 std::string joined(const std::vector<std::string>& values) {
     std::string out;
     for (const auto& v : values)
@@ -390,13 +386,13 @@ ImportPlan planImport(const ResultFile& file, const Lines& history, const Import
 }
 
 std::string importSummary(const ImportPlan& plan, size_t shown) {
-    std::string text = plural(size_t(plan.added), "new drawing", "new drawings");
+    std::string text = countedText(size_t(plan.added), "new drawing", "new drawings");
     if (plan.added > 0)
         text += " from " + drawingDateText(plan.first) + " to " + drawingDateText(plan.last);
     text += "\n" + std::to_string(plan.present) + " already in the history";
     if (!plan.conflicts.empty())
         text += listed(plan.conflicts,
-                       plural(plan.conflicts.size(), "conflict", "conflicts") +
+                       countedText(plan.conflicts.size(), "conflict", "conflicts") +
                            ", the number listed first kept:",
                        shown,
                        [](const SetAsideRow& c) {
@@ -407,23 +403,23 @@ std::string importSummary(const ImportPlan& plan, size_t shown) {
                        }) +
                 "\n  To take another number, edit the drawing in Edit Drawings.";
     if (!plan.duplicates.empty())
-        text +=
-            listed(plan.duplicates,
-                   plural(plan.duplicates.size(), "row", "rows") + " repeating a drawing left out",
-                   shown, [](const SetAsideRow& d) {
-                       return "line " + std::to_string(d.lineNumber) + ": " + dateAndDraw(d) + " " +
-                              d.number + ", as line " + std::to_string(d.keptLine);
-                   });
-    text += listed(plan.refused, plural(plan.refused.size(), "line refused", "lines refused"),
+        text += listed(plan.duplicates,
+                       countedText(plan.duplicates.size(), "row", "rows") +
+                           " repeating a drawing left out",
+                       shown, [](const SetAsideRow& d) {
+                           return "line " + std::to_string(d.lineNumber) + ": " + dateAndDraw(d) +
+                                  " " + d.number + ", as line " + std::to_string(d.keptLine);
+                       });
+    text += listed(plan.refused, countedText(plan.refused.size(), "line refused", "lines refused"),
                    shown, [](const RefusedLine& r) {
                        return "line " + std::to_string(r.lineNumber) + ": \"" + quotedLine(r.text) +
                               "\"" + " (" + r.reason + ")";
                    });
     if (plan.otherGames > 0)
-        text += "\n" + plural(size_t(plan.otherGames), "drawing", "drawings") +
+        text += "\n" + countedText(size_t(plan.otherGames), "drawing", "drawings") +
                 " of other games left out";
     if (plan.otherDraws > 0)
-        text += "\n" + plural(size_t(plan.otherDraws), "drawing", "drawings") +
+        text += "\n" + countedText(size_t(plan.otherDraws), "drawing", "drawings") +
                 " of other draw times left out";
     return text;
 }

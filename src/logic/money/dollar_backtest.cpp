@@ -63,10 +63,12 @@ private:
     std::map<const PrizeVersion*, OutcomePrizes> tables_;
 };
 
-// A drawing as the back-test needs it: its outcome and its version.
+// A drawing as the back-test needs it: its outcome, its version, and whether
+// that version prices it.
 struct Played {
     int outcome;
     const PrizeVersion* version;
+    bool priced;
 };
 
 BacktestTotals playAll(ListPlayer& player, const std::vector<Played>& drawings,
@@ -76,9 +78,15 @@ BacktestTotals playAll(ListPlayer& player, const std::vector<Played>& drawings,
     for (size_t i = 0; i < drawings.size(); ++i) {
         const OutcomePrizes& p = player.on(drawings[i].version);
         const size_t o = size_t(drawings[i].outcome);
-        t.spend += p.cost;
-        t.unpriced += drawings[i].version ? 0 : 1;
-        t.winnings += p.cents[o];
+        if (drawings[i].priced) {
+            ++t.priced;
+            t.spend += p.cost;
+            t.winnings += p.cents[o];
+        } else {
+            ++t.notPriced;
+            t.notPricedSpend += p.cost;
+            t.notPricedWinnings += p.cents[o];
+        }
         t.unknownWins += p.unknown[o];
         t.unknownDrawings += p.unknown[o] > 0 ? 1 : 0;
         if (p.tickets[o] > 0) {
@@ -92,6 +100,7 @@ BacktestTotals playAll(ListPlayer& player, const std::vector<Played>& drawings,
             (*rows)[i].wins = winsText(player.wager(), player.digitCount(), int(o), p.parts[o]);
             (*rows)[i].unknown = p.unknown[o];
             (*rows)[i].prize = p.cents[o];
+            (*rows)[i].priced = drawings[i].priced;
         }
         if (running)
             running->push_back(t.net());
@@ -155,8 +164,10 @@ DollarBacktest runDollarBacktest(const PrizeTable& table, const Play& play,
     test.drawings.reserve(span.size());
     for (const DrawingRecord& d : span) {
         const std::vector<int> digits = drawingNumbers(d, table.digitCount);
-        drawings.push_back({outcomeIndex(digits), table.versionOn(d.date.day())});
-        test.drawings.push_back({d.date.text(), d.numberText, 0, {}, 0, 0});
+        const PrizeVersion* version = table.versionOn(d.date.day());
+        drawings.push_back({outcomeIndex(digits), version,
+                            knowsEveryPrize(version, play.wager, table.digitCount)});
+        test.drawings.push_back({d.date.text(), d.numberText, 0, {}, 0, 0, false});
     }
     std::vector<int> times(table.digitCount == 3 ? 1000 : 10000, 0);
     for (const auto& t : tickets) {
@@ -183,6 +194,7 @@ DollarBacktest runDollarBacktest(const PrizeTable& table, const Play& play,
         control.nets.push_back(t.net());
         control.unknownWins += t.unknownWins;
         control.beaten += t.net() < test.totals.net() ? 1 : 0;
+        control.tied += t.net() == test.totals.net() ? 1 : 0;
     }
     if (progress)
         progress(randomLists, randomLists);
@@ -206,29 +218,52 @@ std::string backtestReport(const DollarBacktest& test, const std::string& gameNa
              test.drawings.back().date + "\n";
     else
         r += "Drawings: none\n";
-    r += "Spent: " + dollarText(t.spend) + "\n";
-    r += "Won: " + dollarText(t.winnings) + "\n";
-    r += "Net: " + dollarText(t.net()) + "\n";
+    if (t.notPriced > 0 && t.priced > 0) {
+        const auto first = std::find_if(test.drawings.begin(), test.drawings.end(),
+                                        [](const BacktestDrawing& d) { return d.priced; });
+        const auto last = std::find_if(test.drawings.rbegin(), test.drawings.rend(),
+                                       [](const BacktestDrawing& d) { return d.priced; });
+        r += "Priced: " + std::to_string(t.priced) + " of them, " + first->date + " to " +
+             last->date + "\n";
+    }
+    if (t.priced > 0) {
+        r += "Spent: " + dollarText(t.spend) + "\n";
+        r += "Won: " + dollarText(t.winnings) + "\n";
+        r += "Net: " + dollarText(t.net()) + "\n";
+    } else if (n > 0) {
+        r += "Net: not known: on no date of the span does the prize table know every prize of " +
+             std::string(wagerName(test.play.wager)) + " (cost " + dollarText(t.notPricedSpend) +
+             ", known prizes " + dollarText(t.notPricedWinnings) + ")\n";
+    }
+    if (t.notPriced > 0 && t.priced > 0)
+        r += "Not priced: " + std::to_string(t.notPriced) + " drawings whose prizes of " +
+             wagerName(test.play.wager) + " the table does not all know: their cost (" +
+             dollarText(t.notPricedSpend) + ") and known prizes (" +
+             dollarText(t.notPricedWinnings) + ") are left out of Spent, Won and Net\n";
     r += "Winning drawings: " + std::to_string(t.winningDrawings) + " of " + std::to_string(n) +
          " (" + percentText(t.winningDrawings, (long long)n) + ")\n";
     r += "Longest run without a win: " + std::to_string(t.longestDry) + " drawings\n";
-    if (t.unpriced > 0)
-        r += "No version of the prize table covers " + std::to_string(t.unpriced) +
-             " of the drawings: their cost is counted, their prizes are not known\n";
     if (t.unknownWins > 0)
         r += "Prize not known: " + std::to_string(t.unknownWins) + " wins in " +
-             std::to_string(t.unknownDrawings) + " drawings, left out of the sums above\n";
+             std::to_string(t.unknownDrawings) + " drawings\n";
     const RandomControl& c = test.control;
     if (test.cancelled) {
         r += "Random lists: cancelled\n";
+    } else if (c.lists > 0 && t.priced == 0) {
+        r += "Random lists: not compared, no drawing of the span is priced\n";
     } else if (c.lists > 0) {
         r += "Random lists: " + std::to_string(c.lists) + " of " + std::to_string(test.tickets) +
              " tickets, seed " + std::to_string(c.seed) + "\n";
         r += "Their median net: " + dollarText(c.median) + "\n";
         r += "Their 5th-95th percentile: " + dollarText(c.low) + " to " + dollarText(c.high) + "\n";
-        r += "Your list beat " + std::to_string(c.beaten) + " of " + std::to_string(c.lists) +
-             " random lists (" + percentText(c.beaten, c.lists) + ").\n";
-        if (c.lists > 0 && t.net() >= c.low && t.net() <= c.high)
+        if (c.tied == c.lists)
+            r += "Your list tied with all " + std::to_string(c.lists) +
+                 " random lists: their nets are the same.\n";
+        else
+            r += "Your list beat " + std::to_string(c.beaten) + " of " + std::to_string(c.lists) +
+                 " random lists (" + percentText(c.beaten, c.lists) + ")" +
+                 (c.tied > 0 ? " and tied with " + std::to_string(c.tied) : std::string()) + ".\n";
+        if (t.net() >= c.low && t.net() <= c.high)
             r += "Its net lies within the band of chance: this span shows no edge.\n";
         else if (t.net() > c.high)
             r += "Its net is above the band of 90% of the random lists.\n";
@@ -236,16 +271,24 @@ std::string backtestReport(const DollarBacktest& test, const std::string& gameNa
             r += "Its net is below the band of 90% of the random lists.\n";
         if (c.unknownWins > 0)
             r += "The random lists had " + std::to_string(c.unknownWins) +
-                 " wins whose prize is not known, left out of their nets.\n";
+                 " wins whose prize is not known.\n";
     }
     return r;
 }
 
+std::string prizeCellText(const BacktestDrawing& d) {
+    if (d.unknown == 0)
+        return dollarText(d.prize);
+    if (d.prize == 0)
+        return "not known";
+    return dollarText(d.prize) + " + " + std::to_string(d.unknown) + " not known";
+}
+
 std::string backtestCsv(const DollarBacktest& test) {
-    std::string csv = "date,number,cost,winning_tickets,prize\n";
+    std::string csv = "date,number,cost,winning_tickets,prize,prizes_not_known,priced\n";
     for (const BacktestDrawing& d : test.drawings)
         csv += d.date + "," + d.number + "," + centsText(test.cost) + "," +
-               std::to_string(d.winningTickets) + "," +
-               (d.unknown > 0 ? std::string("prize not known") : centsText(d.prize)) + "\n";
+               std::to_string(d.winningTickets) + "," + centsText(d.prize) + "," +
+               std::to_string(d.unknown) + "," + (d.priced ? "yes" : "no") + "\n";
     return csv;
 }

@@ -18,16 +18,24 @@ struct BacktestDrawing {
     std::string wins;         // the wins by kind: "Straight 1, Box 6-way 2"
     int unknown = 0;          // of their wins, those whose prize is not known
     Cents prize = 0;          // the known prizes
+    // The table's version for the date knows every prize of the play
+    // (knowsEveryPrize): the drawing counts in Spent, Won and Net.
+    bool priced = false;
 };
 
-// The totals of one list over the span. Prizes not known are in no sum.
+// The totals of one list over the span. Money is summed over the priced
+// drawings only: a drawing whose prizes the table does not all know would add
+// its cost and only the wins that happen to be known, a loss no table supports.
 struct BacktestTotals {
-    Cents spend = 0, winnings = 0;
-    long long winningDrawings = 0;
+    Cents spend = 0, winnings = 0; // over the priced drawings
+    long long priced = 0;
+    long long notPriced = 0;       // drawings whose prizes are not all known
+    Cents notPricedSpend = 0;      // their cost
+    Cents notPricedWinnings = 0;   // the prizes known among their wins
+    long long winningDrawings = 0; // over every drawing
     long long longestDry = 0;      // the longest run of drawings without a win
-    long long unknownWins = 0;     // wins whose prize is not known, left out
+    long long unknownWins = 0;     // wins whose prize is not known
     long long unknownDrawings = 0; // the drawings they fell in
-    long long unpriced = 0;        // drawings older than every version: no prize known
 
     Cents net() const { return winnings - spend; }
 };
@@ -38,6 +46,7 @@ struct RandomControl {
     std::vector<Cents> nets;             // each random list's net, ascending
     Cents median = 0, low = 0, high = 0; // the 50th, 5th and 95th percentiles (nearest rank)
     int beaten = 0;                      // random lists whose net is below the list's
+    int tied = 0;                        // random lists whose net is the list's
     long long unknownWins = 0;
 };
 
@@ -47,7 +56,7 @@ struct DollarBacktest {
     int tickets = 0;
     Cents cost = 0; // the list's cost for one drawing
     std::vector<BacktestDrawing> drawings;
-    std::vector<Cents> runningNet; // after each drawing
+    std::vector<Cents> runningNet; // after each drawing, over the priced ones
     BacktestTotals totals;
     RandomControl control;
     bool cancelled = false;
@@ -79,8 +88,13 @@ std::vector<std::vector<int>> randomList(int size, int digitCount, std::uint64_t
 // The same list as the numbers of its tickets (outcomeIndex).
 std::vector<int> randomNumbers(int size, int digitCount, std::uint64_t seed, int index);
 
+// A drawing's prizes as the table of drawings shows them: "$40.00", "$40.00 +
+// 1 not known", "not known" where no prize of its wins is known.
+std::string prizeCellText(const BacktestDrawing& drawing);
+
 // The report as the player reads, copies and prints it.
 std::string backtestReport(const DollarBacktest& test, const std::string& gameName);
-// One row a drawing: date,number,cost,winning_tickets,prize; a drawing with a
-// win whose prize is not known says "prize not known" in its prize.
+// One row a drawing: date,number,cost,winning_tickets,prize,prizes_not_known,
+// priced: the known prizes, how many of its wins have a prize not known, and
+// "yes" where the drawing counts in Net, "no" where not.
 std::string backtestCsv(const DollarBacktest& test);

@@ -62,9 +62,18 @@ std::string oneInText(double chance) {
     return text;
 }
 
+std::string expectedReturnText(const ListOdds& odds) {
+    return odds.unknownWins > 0 ? "not known" : dollarText(odds.expectedReturn());
+}
+
 std::string edgeText(const ListOdds& odds) {
     if (odds.cost == 0)
         return "The list is empty: it costs nothing and wins nothing.";
+    // A prize not known makes the return, and so the house's share, not known.
+    if (odds.unknownWins > 0)
+        return "The return is not known: " + std::to_string(odds.unknownWins) + " wins in " +
+               std::to_string(odds.unknownOutcomes) + " of the " + std::to_string(odds.outcomes) +
+               " outcomes have a prize the table does not know.";
     const Cents back = odds.returnPerDollar();
     std::string text = "On average this list returns " + shortMoneyText(back) + " of each dollar";
     if (back < 100)
@@ -73,10 +82,6 @@ std::string edgeText(const ListOdds& odds) {
         text += ": more than it costs.";
     else
         text += ": as much as it costs.";
-    if (odds.unknownWins > 0)
-        text += " Prize not known: " + std::to_string(odds.unknownWins) + " wins in " +
-                std::to_string(odds.unknownOutcomes) + " of the " + std::to_string(odds.outcomes) +
-                " outcomes, left out of the return.";
     return text;
 }
 
@@ -97,8 +102,11 @@ std::string costReport(const ListOdds& odds, const Play& play, const std::string
     r += "Chance to win anything: " + fractionText(odds.chance()) + " (" +
          std::to_string(odds.winning) + " of " + std::to_string(odds.outcomes) + " outcomes, " +
          oneInText(odds.chance()) + ")\n";
-    r += "Expected return per drawing: " + dollarText(odds.expectedReturn()) + "\n";
-    r += "Expected return per dollar: " + shortMoneyText(odds.returnPerDollar()) + "\n";
+    r += "Expected return per drawing: " + expectedReturnText(odds) + "\n";
+    r +=
+        "Expected return per dollar: " +
+        (odds.unknownWins > 0 ? std::string("not known") : shortMoneyText(odds.returnPerDollar())) +
+        "\n";
     r += edgeText(odds) + "\n";
     return r;
 }

@@ -38,8 +38,11 @@ std::string fractionText(double chance);
 std::string oneInText(double chance);
 
 // The edge in plain words: "on average this list returns 50¢ of each dollar"
-// and what the house keeps, or what is left out when prizes are not known.
+// and what the house keeps; where a prize is not known, that the return is not
+// known and how many wins make it so.
 std::string edgeText(const ListOdds& odds);
+// The expected return of one drawing in dollars, or "not known" where a prize is.
+std::string expectedReturnText(const ListOdds& odds);
 
 // The cost report of the command line and the panel's copy: the play, the
 // list, cost, chance, expected return and the edge, one figure a line.

@@ -2,6 +2,7 @@
 
 #include "logic/core/errors.h"
 #include "logic/core/number_metrics.h"
+#include "logic/core/text_util.h"
 
 #include <algorithm>
 #include <set>
@@ -57,6 +58,32 @@ std::vector<PrizeKind> kindsOf(Wager wager, int digitCount) {
         return {PrizeKind::SplitPair};
     }
     return {};
+}
+
+// The stakes, ascending, that every known prize line of the wager takes, as
+// the player stakes them: for Straight/Box twice the halves that its Straight
+// and box lines all take. None where no line of the wager is known.
+std::optional<std::vector<Cents>> stakesOfPlay(const PrizeVersion& version, Wager wager,
+                                               int digitCount) {
+    std::optional<std::vector<Cents>> common;
+    for (PrizeKind kind : kindsOf(wager, digitCount)) {
+        const auto found = version.lines.find(kind);
+        if (found == version.lines.end() || !found->second.known)
+            continue;
+        const std::vector<Cents>& stakes = found->second.stakes;
+        if (!common) {
+            common = stakes;
+            continue;
+        }
+        std::vector<Cents> both;
+        std::set_intersection(common->begin(), common->end(), stakes.begin(), stakes.end(),
+                              std::back_inserter(both));
+        common = std::move(both);
+    }
+    if (common && wager == Wager::StraightBox)
+        for (Cents& stake : *common)
+            stake *= 2;
+    return common;
 }
 
 } // namespace
@@ -145,78 +172,75 @@ std::optional<std::string> playProblem(const PrizeTable& table, const Play& play
     const PrizeVersion* version = table.current();
     if (!version)
         return std::nullopt;
-    const Cents stake = play.wager == Wager::StraightBox ? play.stake / 2 : play.stake;
-    for (PrizeKind kind : kindsOf(play.wager, table.digitCount)) {
+    const auto stakes = stakesOfPlay(*version, play.wager, table.digitCount);
+    if (!stakes)
+        return "The prize table knows no prize of " + std::string(wagerName(play.wager)) +
+               ": a play of it cannot be priced.";
+    if (std::binary_search(stakes->begin(), stakes->end(), play.stake))
+        return std::nullopt;
+    std::string list;
+    for (size_t i = 0; i < stakes->size(); ++i)
+        list += (i == 0 ? "" : i + 1 == stakes->size() ? " and " : ", ") + dollarText((*stakes)[i]);
+    return dollarText(play.stake) + " is not a stake of " + wagerName(play.wager) + ": " +
+           (list.empty() ? "its prizes in the table share no stake."
+                         : "the prize table has " + list + ".");
+}
+
+std::optional<std::string> unwinnableTickets(const Play& play,
+                                             const std::vector<std::vector<int>>& tickets) {
+    if (play.wager != Wager::Box && play.wager != Wager::StraightBox)
+        return std::nullopt;
+    const std::vector<int>* first = nullptr;
+    long long count = 0;
+    for (const auto& ticket : tickets)
+        if (orderCount(ticket) == 1) {
+            first = first ? first : &ticket;
+            ++count;
+        }
+    if (!first)
+        return std::nullopt;
+    std::string number;
+    for (int d : *first)
+        number += (number.empty() ? "" : " ") + std::to_string(d);
+    return countedText(count, "ticket", "tickets") + " cannot win as a " +
+           (play.wager == Wager::Box ? "Box" : "box (the Straight/Box's box half)") + ": " +
+           (count == 1 ? "its" : "their") + " digits have one order (" + number +
+           (count == 1 ? "" : " first") + "). Play " + (count == 1 ? "it" : "them") + " Straight.";
+}
+
+bool knowsEveryPrize(const PrizeVersion* version, Wager wager, int digitCount) {
+    if (!version)
+        return false;
+    for (PrizeKind kind : kindsOf(wager, digitCount)) {
         const auto found = version->lines.find(kind);
         if (found == version->lines.end() || !found->second.known)
-            continue;
-        const auto& stakes = found->second.stakes;
-        if (std::binary_search(stakes.begin(), stakes.end(), stake))
-            continue;
-        std::string list;
-        for (size_t i = 0; i < stakes.size(); ++i)
-            list += (i == 0 ? "" : i + 1 == stakes.size() ? " and " : ", ") + dollarText(stakes[i]);
-        return dollarText(stake) + " is not a stake of " + prizeKindName(kind) +
-               (play.wager == Wager::StraightBox ? " (half of the Straight/Box stake)" : "") +
-               ": it offers " + list + ".";
+            return false;
     }
-    return std::nullopt;
+    return true;
 }
 
 std::vector<Cents> offeredStakes(const PrizeTable* table, Wager wager) {
-    std::vector<Cents> out;
     const PrizeVersion* version = table ? table->current() : nullptr;
     if (!version)
-        return out;
-    std::vector<PrizeKind> kinds;
-    switch (wager) {
-    case Wager::Straight:
-    case Wager::Combo:
-        kinds = {PrizeKind::Straight};
-        break;
-    case Wager::Box:
-    case Wager::StraightBox:
-        kinds = {PrizeKind::Box3,  PrizeKind::Box6,  PrizeKind::Box4,
-                 PrizeKind::Box12, PrizeKind::Box24, PrizeKind::Straight};
-        break;
-    case Wager::FrontPair:
-        kinds = {PrizeKind::FrontPair};
-        break;
-    case Wager::BackPair:
-        kinds = {PrizeKind::BackPair};
-        break;
-    case Wager::SplitPair:
-        kinds = {PrizeKind::SplitPair};
-        break;
-    }
-    for (PrizeKind kind : kinds) {
-        const auto found = version->lines.find(kind);
-        if (found == version->lines.end() || !found->second.known)
-            continue;
-        for (Cents stake : found->second.stakes)
-            out.push_back(wager == Wager::StraightBox ? 2 * stake : stake);
-        break;
-    }
-    return out;
-}
-
-std::vector<Cents> stakesOfTable(const PrizeTable& table) {
-    std::set<Cents> stakes;
-    if (const PrizeVersion* now = table.current())
-        for (const auto& [kind, line] : now->lines)
-            if (line.known)
-                stakes.insert(line.stakes.begin(), line.stakes.end());
-    return {stakes.begin(), stakes.end()};
+        return {};
+    return stakesOfPlay(*version, wager, table->digitCount).value_or(std::vector<Cents>{});
 }
 
 ListTickets ticketsOfLines(const Lines& lines, int digitCount) {
     ListTickets out;
     out.tickets.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
+        if (trimmedBlanks(lines[i]).empty())
+            continue; // a blank line holds no ticket and is no fault
         if (auto digits = ticketDigits(lines[i], digitCount))
             out.tickets.push_back(std::move(*digits));
         else
             out.notTickets.push_back(int(i + 1));
     }
     return out;
+}
+
+std::string notPricedText(size_t lines) {
+    return countedText((long long)lines, "line is not a ticket and is not priced.",
+                       "lines are not tickets and are not priced.");
 }

@@ -45,24 +45,31 @@ TicketPrize prizeOfTicket(const PrizeTable& table, const Play& play, const std::
 TicketPrize prizeOfTicket(const PrizeVersion* version, int digitCount, const Play& play,
                           const std::vector<int>& ticket, const std::vector<int>& drawing);
 
+// Why the play cannot win on some ticket of the list, in words for the player;
+// nullopt when it can win on every one. A Box, or the box half of a
+// Straight/Box, of a number whose digits have one order (1 1 1) never pays:
+// "3 tickets cannot win as a Box: their digits have one order (1 1 1 first)".
+std::optional<std::string> unwinnableTickets(const Play& play,
+                                             const std::vector<std::vector<int>>& tickets);
+
+// Whether `version` knows the prize of every line the wager is paid from, so
+// that a drawing under it is priced whatever it brings; never without one.
+bool knowsEveryPrize(const PrizeVersion* version, Wager wager, int digitCount);
+
+// The stakes to offer for a play type under the table's current version, for
+// the player to choose from, ascending: those that every known prize line the
+// play pays from takes (for Straight/Box, twice the halves that its Straight
+// and box lines all take). Empty without a table or a version, or when no such
+// line is known. The one rule of stakes: playProblem refuses any other.
+std::vector<Cents> offeredStakes(const PrizeTable* table, Wager wager);
+
 // Why the play cannot be made under the table's current version, in words for
 // the player; nullopt when it can. A stake of nothing; a Straight/Box stake
 // that does not split into two halves of whole cents; a wager the game does
-// not have (Split Pair in Pick-4); a stake that a known prize line the wager
-// pays from does not offer ("$0.75 is not a stake of Straight: it offers $0.50
-// and $1.00").
+// not have (Split Pair in Pick-4); a wager whose prizes the table does not
+// know; a stake not among offeredStakes ("$0.75 is not a stake of Straight: the
+// prize table has $0.50 and $1.00.").
 std::optional<std::string> playProblem(const PrizeTable& table, const Play& play);
-
-// The stakes to offer for a play type under the table's current version, for
-// the player to choose from: those of the Straight line for Straight and
-// Combo, of the first known box line (else the Straight line) for Box, twice
-// those for Straight/Box, of the pair's line for a pair. Empty without a table
-// or a version, or when no such line is known.
-std::vector<Cents> offeredStakes(const PrizeTable* table, Wager wager);
-// Every stake some known line of the current version offers, ascending: the
-// stakes of a play whose play type is chosen beside them. They are not checked
-// against the play type: playProblem refuses one its lines do not offer.
-std::vector<Cents> stakesOfTable(const PrizeTable& table);
 
 // The tickets of a list's lines: every line that is a ticket of `digitCount`
 // digits, and the 1-based numbers of the other lines (an empty line too),
@@ -71,4 +78,9 @@ struct ListTickets {
     std::vector<std::vector<int>> tickets;
     std::vector<int> notTickets;
 };
+// The tickets of a list's lines and the numbers (from 1) of the lines that are
+// not tickets; blank lines are neither.
 ListTickets ticketsOfLines(const Lines& lines, int digitCount);
+// "1 line is not a ticket and is not priced.", "3 lines are not tickets and are
+// not priced."
+std::string notPricedText(size_t lines);

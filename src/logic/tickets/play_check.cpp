@@ -22,10 +22,6 @@ QString text(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
-std::string plural(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 // The drawings of a history by their place, with the name each goes by.
 class DrawingNames {
 public:
@@ -230,6 +226,7 @@ void WinTally::add(const WinTally& other) {
 PlaysCheck checkPlays(const std::string& ledgerPath, const DrawingHistory& history,
                       const PlayGame& game) {
     PlaysCheck check;
+    check.tableProblem = game.tableProblem;
     PlayLedger ledger = readPlayLedger(ledgerPath, game.digitCount);
     for (SavedPlay& play : ledger.plays) {
         bool checkedNow = false;
@@ -311,8 +308,8 @@ std::string savedPlayText(const SavedPlay& play, const DrawingHistory& history,
                           const PlayGame& game) {
     const DrawingNames names(history, game.name);
     std::string out = "Play " + std::to_string(play.id) +
-                      " saved: " + plural(int(play.tickets.size()), "ticket", "tickets") + ", " +
-                      wagerName(play.wager);
+                      " saved: " + countedText(int(play.tickets.size()), "ticket", "tickets") +
+                      ", " + wagerName(play.wager);
     if (play.stake)
         out += " at " + roundDollarText(*play.stake);
     out += ", " + coverText(play, names) + ".";
@@ -324,7 +321,7 @@ std::string savedPlayText(const SavedPlay& play, const DrawingHistory& history,
 std::string winsText(const WinTally& t, const std::vector<PlayWin>& wins) {
     if (t.wins == 0)
         return "no win";
-    std::string out = plural(t.wins, "win", "wins");
+    std::string out = countedText(t.wins, "win", "wins");
     const bool oneKind = std::all_of(wins.begin(), wins.end(),
                                      [&](const PlayWin& w) { return w.kind == wins.front().kind; });
     if (!wins.empty() && oneKind)
@@ -334,7 +331,7 @@ std::string winsText(const WinTally& t, const std::vector<PlayWin>& wins) {
     if (t.prizesNotKnown == t.wins)
         out += t.wins == 1 ? ", prize not known" : ", prizes not known";
     else if (t.prizesNotKnown > 0)
-        out += ", " + plural(t.prizesNotKnown, "prize", "prizes") + " not known";
+        out += ", " + countedText(t.prizesNotKnown, "prize", "prizes") + " not known";
     return out;
 }
 
@@ -361,10 +358,14 @@ std::string playsCheckLine(const PlaysCheck& check) {
             drawings.push_back(c.drawing.drawing);
     const std::string on = drawings.size() == 1
                                ? first->drawing.name
-                               : plural(int(drawings.size()), "drawing", "drawings") + ", " +
+                               : countedText(int(drawings.size()), "drawing", "drawings") + ", " +
                                      first->drawing.name + " to " + last->drawing.name;
-    return plural(check.playsChecked, "play", "plays") + " checked on " + on + ": " +
-           winsText(tally, wins);
+    std::string line = countedText(check.playsChecked, "play", "plays") + " checked on " + on +
+                       ": " + winsText(tally, wins);
+    // A prize not known because the table is damaged says where.
+    if (!check.tableProblem.empty())
+        line += ". " + check.tableProblem;
+    return line;
 }
 
 GridData playsGrid(const PlayLedger& ledger, const DrawingHistory& history, const PlayGame& game) {
@@ -444,14 +445,15 @@ std::string playsTotalText(const PlayLedger& ledger, const DrawingHistory& histo
         costNotKnown += c ? 0 : 1;
         all.add(tallyOf(play, game));
     }
-    std::string out = plural(int(ledger.plays.size()), "play", "plays") + ": ";
+    std::string out = countedText(int(ledger.plays.size()), "play", "plays") + ": ";
     out += costNotKnown == 0 ? "cost " + roundDollarText(cost)
-                             : "cost not known for " + plural(costNotKnown, "play", "plays");
-    out += ", " + plural(all.wins, "win", "wins") + ", prizes " + roundDollarText(all.prizeCents);
+                             : "cost not known for " + countedText(costNotKnown, "play", "plays");
+    out +=
+        ", " + countedText(all.wins, "win", "wins") + ", prizes " + roundDollarText(all.prizeCents);
     if (costNotKnown == 0)
         out += ", net " + roundDollarText(all.prizeCents - cost);
     if (all.prizesNotKnown > 0)
-        out += "; " + plural(all.prizesNotKnown, "prize", "prizes") + " not known, left out";
+        out += "; " + countedText(all.prizesNotKnown, "prize", "prizes") + " not known, left out";
     if (!game.tableProblem.empty())
         out += ". " + game.tableProblem;
     return out;

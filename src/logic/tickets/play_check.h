@@ -86,6 +86,7 @@ struct PlaysCheck {
     std::vector<Checked> checked; // each play's drawings checked now for the first time or again
     int playsChecked = 0;         // the plays among them
     bool written = false;         // the ledger was written
+    std::string tableProblem;     // why the game's prize table could not be used (PlayGame)
 };
 
 // Checks every play against the drawings of `history` it covers and was not

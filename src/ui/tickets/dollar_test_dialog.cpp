@@ -65,8 +65,7 @@ public:
         case 4:
             return QString::fromStdString(d.wins);
         default:
-            return d.unknown > 0 ? QString("prize not known")
-                                 : QString::fromStdString(dollarText(d.prize));
+            return QString::fromStdString(prizeCellText(d));
         }
     }
 
@@ -143,12 +142,21 @@ DollarTestDialog::DollarTestDialog(const DollarBacktest& test, const QString& re
     reportText_->setObjectName("DollarReport");
     reportText_->setReadOnly(true);
     reportText_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    reportText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Its lines wrap at the pane's edge rather than run past it.
+    reportText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     drawings_ = new QTableView;
     drawings_->setObjectName("DollarDrawings");
     drawings_->setModel(new DrawingsModel(test, drawings_));
     drawings_->verticalHeader()->hide();
-    for (const auto& [column, width] : {std::pair{0, 76}, {1, 64}, {2, 64}, {3, 100}, {5, 96}})
+    // Each column as wide as its widest text can be: a date, a prize with its
+    // count not known.
+    const QFontMetrics metrics = drawings_->fontMetrics();
+    const auto fit = [&](const char* widest) { return metrics.horizontalAdvance(widest) + 16; };
+    for (const auto& [column, width] : {std::pair{0, fit("12/31/2026")},
+                                        {1, fit("0 0 0 0")},
+                                        {2, fit("$1,000.00")},
+                                        {3, fit("Winning Tickets")},
+                                        {5, fit("$10,000.00 + 10 not known")}})
         drawings_->setColumnWidth(column, width);
     drawings_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     drawings_->verticalHeader()->setDefaultSectionSize(drawings_->fontMetrics().height() + 4);

@@ -114,15 +114,22 @@ void MoneyPanel::showFiguresText() {
         const std::string path = listPath(TicketTable::Tickets, gameFolderOf(state));
         const ListTickets list =
             ticketsOfLines(fileExists(path) ? readLines(path) : Lines{}, digits);
+        if (list.tickets.empty()) {
+            figures_->setText("The ticket list is empty: there is nothing to price.");
+            return;
+        }
+        if (const auto problem = unwinnableTickets(*play, list.tickets)) {
+            figures_->setText(QString::fromStdString(*problem));
+            return;
+        }
         odds_ = computeListOdds(table->current(), digits, *play, list.tickets);
         QString text = QString::fromStdString(
             "Cost: " + dollarText(odds_->cost) + " a drawing\n" +
             "Chance: " + fractionText(odds_->chance()) + " (" + oneInText(odds_->chance()) + ")\n" +
-            "Expected return: " + dollarText(odds_->expectedReturn()) + " a drawing\n" +
-            edgeText(*odds_));
+            "Expected return: " + expectedReturnText(*odds_) +
+            (odds_->unknownWins > 0 ? "" : " a drawing") + "\n" + edgeText(*odds_));
         if (!list.notTickets.empty())
-            text += QString("\n%1 lines are not tickets and are not priced.")
-                        .arg(list.notTickets.size());
+            text += "\n" + QString::fromStdString(notPricedText(list.notTickets.size()));
         figures_->setText(text);
     } catch (const std::exception& e) {
         figures_->setText(QString::fromLocal8Bit(e.what()));

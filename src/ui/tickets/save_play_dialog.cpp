@@ -46,6 +46,7 @@ SavePlayDialog::SavePlayDialog(QWidget* parent) : QDialog(parent) {
     stakeList_->setObjectName("StakeList");
     stakeList_->setEditable(true);
     fillStakes();
+    connect(typeList_, &QComboBox::currentIndexChanged, this, &SavePlayDialog::fillStakes);
 
     nextButton_ = new QRadioButton("The next drawing", this);
     nextButton_->setObjectName("NextDrawing");
@@ -113,8 +114,14 @@ void SavePlayDialog::fillStakes() {
                 : QString::fromLocal8Bit(game_.tableProblem));
         return;
     }
-    for (Cents c : stakesOfTable(*game_.table))
+    // The stakes of the play type chosen, the one chosen kept where it still is one.
+    const QString chosen = stakeList_->currentText();
+    stakeList_->clear();
+    for (Cents c : offeredStakes(&*game_.table, Wager(typeList_->currentData().toInt())))
         stakeList_->addItem(QString::fromStdString(centsText(c)));
+    const int kept = stakeList_->findText(chosen);
+    if (kept >= 0)
+        stakeList_->setCurrentIndex(kept);
 }
 
 void SavePlayDialog::say(const QString& problem) {

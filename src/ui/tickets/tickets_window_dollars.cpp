@@ -55,6 +55,10 @@ void TicketsWindow::testInDollars(const std::string& from, const std::string& to
         platform().showMessage("The ticket list is empty: build or load tickets to test.");
         return;
     }
+    if (const auto problem = unwinnableTickets(*play, list.tickets)) {
+        platform().showMessage(QString::fromStdString(*problem));
+        return;
+    }
     const DollarBacktest test =
         runDollarBacktest(*table, *play, list.tickets, span, kDollarTestLists, kDollarTestSeed);
     std::string report = backtestReport(test, state.gameName);

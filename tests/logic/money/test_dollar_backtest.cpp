@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -41,13 +42,16 @@ TEST(DollarBacktest, TotalsAreTheTicketsPrizesDrawingByDrawingAndTheControlIsRan
         BacktestTotals want;
         long long dry = 0;
         for (const DrawingRecord& d : span) {
+            // Money counts only where the table knows every prize of the play.
+            const bool priced = knowsEveryPrize(kTable.versionOn(d.date.day()), w, 3);
+            want.priced += priced;
             int winners = 0;
             for (const auto& ticket : tickets) {
-                want.spend += ticketCost(play, ticket);
+                (priced ? want.spend : want.notPricedSpend) += ticketCost(play, ticket);
                 const TicketPrize p =
                     prizeOfTicket(kTable, play, ticket, drawingNumbers(d, 3), d.date.day());
                 winners += p.won() ? 1 : 0;
-                want.winnings += p.cents;
+                (priced ? want.winnings : want.notPricedWinnings) += p.cents;
                 want.unknownWins += p.unknown;
             }
             want.winningDrawings += winners > 0;
@@ -56,15 +60,22 @@ TEST(DollarBacktest, TotalsAreTheTicketsPrizesDrawingByDrawingAndTheControlIsRan
         }
         EXPECT_EQ(t.totals.spend, want.spend) << wagerName(w);
         EXPECT_EQ(t.totals.winnings, want.winnings) << wagerName(w);
+        EXPECT_EQ(t.totals.notPricedSpend, want.notPricedSpend) << wagerName(w);
+        EXPECT_EQ(t.totals.notPricedWinnings, want.notPricedWinnings) << wagerName(w);
+        // Back and Split Pair's prizes are never known; the others' from 1/3 on.
+        const bool neverKnown = w == Wager::BackPair || w == Wager::SplitPair;
+        EXPECT_EQ(t.totals.priced, neverKnown ? 0 : 6) << wagerName(w);
+        EXPECT_EQ(t.totals.priced + t.totals.notPriced, 8) << wagerName(w);
         EXPECT_EQ(t.totals.unknownWins, want.unknownWins) << wagerName(w);
         EXPECT_EQ(t.totals.winningDrawings, want.winningDrawings) << wagerName(w);
         EXPECT_EQ(t.totals.longestDry, want.longestDry) << wagerName(w);
-        EXPECT_EQ(t.totals.unpriced, 2);
         EXPECT_EQ(t.runningNet.back(), t.totals.net());
         ASSERT_EQ(t.control.nets.size(), 30u);
         EXPECT_TRUE(std::is_sorted(t.control.nets.begin(), t.control.nets.end()));
         EXPECT_EQ(t.control.beaten, std::count_if(t.control.nets.begin(), t.control.nets.end(),
                                                   [&](Cents n) { return n < t.totals.net(); }));
+        EXPECT_EQ(t.control.tied,
+                  std::count(t.control.nets.begin(), t.control.nets.end(), t.totals.net()));
         EXPECT_EQ(t.control.median, t.control.nets[14]);
         EXPECT_EQ(t.control.low, t.control.nets[1]);
         EXPECT_EQ(t.control.high, t.control.nets[28]);
@@ -79,6 +90,48 @@ TEST(DollarBacktest, TotalsAreTheTicketsPrizesDrawingByDrawingAndTheControlIsRan
     EXPECT_EQ(
         runDollarBacktest(kTable, {Wager::BackPair, 50}, tickets, span, 0, 3).drawings[7].wins,
         "Back Pair 1"); // 5 5 5: 0 5 5
+    // The report says which drawings its money covers; a drawing's cell keeps
+    // its known prizes beside those not known.
+    const DollarBacktest box = runDollarBacktest(kTable, {Wager::Box, 50}, tickets, span, 0, 3);
+    const std::string report = backtestReport(box, "G");
+    EXPECT_NE(report.find("Drawings: 8, 1/1/2024 to 1/7/2024\nPriced: 6 of them, 1/3/2024 to "
+                          "1/7/2024\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Not priced: 2 drawings whose prizes of Box the table does not all "
+                          "know: their cost ($4.00) and known prizes ($0.00) are left out"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(prizeCellText(box.drawings[0]), "not known"); // 1 2 3 twice, before the table
+    BacktestDrawing partly;
+    partly.prize = 4000;
+    partly.unknown = 1;
+    EXPECT_EQ(prizeCellText(partly), "$40.00 + 1 not known");
+    EXPECT_EQ(backtestCsv(box).rfind("date,number,cost,winning_tickets,prize,prizes_not_known,"
+                                     "priced\n1/1/2024,1 2 3,2.00,2,0.00,2,no\n",
+                                     0),
+              0u);
+    // Before the table's first date nothing is priced: no Net, nothing to rank.
+    const DollarBacktest early = runDollarBacktest(
+        kTable, {Wager::Box, 50}, tickets,
+        drawingSpan(span, DrawingDate("1/1/2024"), DrawingDate("1/2/2024")), 20, 3);
+    const std::string unpriced = backtestReport(early, "G");
+    EXPECT_NE(unpriced.find("Net: not known: on no date of the span does the prize table know "
+                            "every prize of Box (cost $4.00, known prizes $0.00)"),
+              std::string::npos)
+        << unpriced;
+    EXPECT_NE(unpriced.find("Random lists: not compared"), std::string::npos) << unpriced;
+    EXPECT_EQ(unpriced.find("Spent:"), std::string::npos) << unpriced;
+    // Lists that all net the same are tied, not beaten.
+    DollarBacktest tied = box;
+    tied.control.lists = 20;
+    tied.control.tied = 20;
+    EXPECT_NE(backtestReport(tied, "G").find("Your list tied with all 20 random lists"),
+              std::string::npos);
+    tied.control.tied = 3;
+    tied.control.beaten = 5;
+    EXPECT_NE(backtestReport(tied, "G").find("beat 5 of 20 random lists (25.0%) and tied with 3."),
+              std::string::npos);
     // Cancelled: no control, the list's own totals stand.
     const DollarBacktest stopped = runDollarBacktest(kTable, {Wager::Box, 50}, tickets, span, 30, 3,
                                                      [](int done, int) { return done < 5; });

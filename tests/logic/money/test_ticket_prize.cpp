@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 
 namespace {
@@ -101,32 +103,62 @@ TEST(TicketPrize, APlayTheTableCannotMakeIsNamed) {
     EXPECT_EQ(playProblem(kPick3, {Wager::Straight, 100}), std::nullopt);
     EXPECT_EQ(playProblem(kPick3, {Wager::StraightBox, 100}), std::nullopt);
     EXPECT_EQ(*playProblem(kPick3, {Wager::Straight, 75}),
-              "$0.75 is not a stake of Straight: it offers $0.25, $0.50 and $1.00.");
+              "$0.75 is not a stake of Straight: the prize table has $0.25, $0.50 and $1.00.");
+    EXPECT_EQ(*playProblem(kPick3, {Wager::StraightBox, 150}),
+              "$1.50 is not a stake of Straight/Box: the prize table has $0.50, $1.00 and $2.00.");
     EXPECT_NE(playProblem(kPick3, {Wager::StraightBox, 75})->find("whole cents"),
               std::string::npos);
     EXPECT_NE(playProblem(kPick3, {Wager::Box, 0})->find("more than nothing"), std::string::npos);
     EXPECT_NE(playProblem(kPick4, {Wager::SplitPair, 100})->find("not a play"), std::string::npos);
-    // A prize not known limits no stake.
-    EXPECT_EQ(playProblem(kPick3, {Wager::SplitPair, 75}), std::nullopt);
+    // A play whose prize the table does not know cannot be priced at any stake.
+    EXPECT_EQ(*playProblem(kPick3, {Wager::SplitPair, 75}),
+              "The prize table knows no prize of Split Pair: a play of it cannot be priced.");
 }
 
-// The stakes the windows list for a play type come from the line it is paid
-// from; a Box whose lines are not known borrows the Straight's.
-TEST(TicketPrize, EachPlayTypeOffersTheStakesOfItsLine) {
+// A Box of a number of one order never pays as a box: the list is refused
+// with the tickets named, not charged for them.
+TEST(TicketPrize, ABoxOfATripleIsRefused) {
+    const std::vector<std::vector<int>> list{{1, 2, 3}, {1, 1, 1}, {4, 4, 4}};
+    EXPECT_EQ(*unwinnableTickets({Wager::Box, 50}, list),
+              "2 tickets cannot win as a Box: their digits have one order (1 1 1 first). Play "
+              "them Straight.");
+    EXPECT_EQ(*unwinnableTickets({Wager::StraightBox, 100}, {{7, 7, 7, 7}}),
+              "1 ticket cannot win as a box (the Straight/Box's box half): its digits have one "
+              "order (7 7 7 7). Play it Straight.");
+    EXPECT_EQ(unwinnableTickets({Wager::Straight, 50}, list), std::nullopt);
+    EXPECT_EQ(unwinnableTickets({Wager::Box, 50}, {{1, 1, 2}}), std::nullopt);
+}
+
+// The stakes the windows list for a play type are those every known line it is
+// paid from takes, and they are the stakes playProblem lets through.
+TEST(TicketPrize, EachPlayTypeOffersTheStakesOfItsLines) {
     const PrizeTable t =
         table({"Straight: 500 per 1; stakes 0.50 1.00", "Box 3-way: prize not known",
                "Box 6-way: prize not known", "Front Pair: 25 per 0.50", "Split Pair: 10 per 2"},
               3);
+    // Box knows no prize; Straight/Box is paid from the Straight line alone.
     const std::pair<Wager, std::vector<Cents>> cases[] = {
-        {Wager::Straight, {50, 100}},     {Wager::Combo, {50, 100}}, {Wager::Box, {50, 100}},
+        {Wager::Straight, {50, 100}},     {Wager::Combo, {50, 100}}, {Wager::Box, {}},
         {Wager::StraightBox, {100, 200}}, {Wager::FrontPair, {50}},  {Wager::BackPair, {}},
         {Wager::SplitPair, {200}},
     };
-    for (const auto& [wager, stakes] : cases)
+    for (const auto& [wager, stakes] : cases) {
         EXPECT_EQ(offeredStakes(&t, wager), stakes) << wagerName(wager);
+        for (Cents stake : {25, 50, 100, 200})
+            EXPECT_EQ(!playProblem(t, {wager, stake}),
+                      std::find(stakes.begin(), stakes.end(), stake) != stakes.end())
+                << wagerName(wager) << " " << stake;
+    }
     EXPECT_EQ(offeredStakes(&kPick3, Wager::Box), (std::vector<Cents>{25, 50, 100}));
     EXPECT_TRUE(offeredStakes(nullptr, Wager::Straight).empty());
-    EXPECT_EQ(stakesOfTable(t), (std::vector<Cents>{50, 100, 200}));
+    // Lines that take different stakes offer those they share.
+    const PrizeTable four = table(
+        {"Straight: 5000 per 1; stakes 0.50 1.00", "Box 24-way: 200 per 1; stakes 0.50 1.00",
+         "Box 12-way: 400 per 1; stakes 1.00", "Box 6-way: 800 per 1", "Box 4-way: 1200 per 1"},
+        4);
+    EXPECT_EQ(offeredStakes(&four, Wager::Box), (std::vector<Cents>{100}));
+    EXPECT_EQ(*playProblem(four, {Wager::Box, 50}),
+              "$0.50 is not a stake of Box: the prize table has $1.00.");
 }
 
 TEST(ListOdds, MatchesEveryOutcomePlayedTicketByTicket) {
@@ -195,7 +227,9 @@ TEST(ListOdds, EveryStraightTicketReturnsTheTablesShareAndSaysItInWords) {
         computeListOdds(kPick3.current(), 3, {Wager::SplitPair, 50}, {{1, 2, 3}});
     EXPECT_EQ(split.winning, 10);
     EXPECT_EQ(split.prizeSum, 0);
-    EXPECT_NE(edgeText(split).find("Prize not known: 10 wins in 10 of the 1000 outcomes, left "
-                                   "out of the return."),
-              std::string::npos);
+    // A prize not known leaves the return, and what the house keeps, not known.
+    EXPECT_EQ(edgeText(split), "The return is not known: 10 wins in 10 of the 1000 outcomes have "
+                               "a prize the table does not know.");
+    EXPECT_EQ(expectedReturnText(split), "not known");
+    EXPECT_EQ(expectedReturnText(box), "$0.24");
 }

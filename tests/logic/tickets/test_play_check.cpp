@@ -204,8 +204,9 @@ TEST(PlayCheck, ACheckRecordsNewDrawingsOnceAndWritesNothingWhenNothingIsNew) {
 }
 
 TEST(PlayCheck, TheLineSaysTheWinsAndWhatTheyPay) {
-    const auto line = [](std::vector<PlayWin> wins) {
+    const auto line = [](std::vector<PlayWin> wins, std::string tableProblem = {}) {
         PlaysCheck check;
+        check.tableProblem = std::move(tableProblem);
         check.playsChecked = 2;
         check.checked.push_back({1, {{day(12, 11), 2}, "12/11/2026 evening", "1 2 3"}, wins});
         check.checked.push_back({2, {{day(12, 11), 2}, "12/11/2026 evening", "1 2 3"}, {}});
@@ -220,6 +221,10 @@ TEST(PlayCheck, TheLineSaysTheWinsAndWhatTheyPay) {
     EXPECT_EQ(line({{"1 2 3", "Straight", 25000, true}, {"1 2 3", "Box 6-way", 0, false}}),
               "2 plays checked on 12/11/2026 evening: 2 wins, $250, 1 prize not known");
     EXPECT_EQ(line({}), "2 plays checked on 12/11/2026 evening: no win");
+    // A damaged table is named, as the cost report names it.
+    EXPECT_EQ(line({{"3 2 1", "Box 6-way", 0, false}}, "The prize table NJ.txt cannot be read."),
+              "2 plays checked on 12/11/2026 evening: 1 win, Box 6-way, prize not known. The prize "
+              "table NJ.txt cannot be read.");
 }
 
 TEST(PlayCheck, TheLedgerGridAddsUpCostsPrizesAndTheRunningNet) {

@@ -73,7 +73,7 @@ TEST(SaveAsPlay, RecordsACopyOfTheListWithItsTypeStakeAndDrawings) {
         control<QComboBox>(*d, "PlayTypeList")->setCurrentText("Box");
         control<QComboBox>(*d, "StakeList")->setCurrentText("0.75");
     }),
-              "$0.75 is not a stake of Box 3-way: it offers $0.50 and $1.00.");
+              "$0.75 is not a stake of Box: the prize table has $0.50 and $1.00.");
     EXPECT_EQ(f.saveAsPlay([](SavePlayDialog* d) {
         EXPECT_FALSE(control<QComboBox>(*d, "DrawList")->isEnabled()); // one drawing a day
         EXPECT_EQ(control<QComboBox>(*d, "StakeList")->count(), 2);

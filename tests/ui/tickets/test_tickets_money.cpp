@@ -59,7 +59,7 @@ TEST(TicketsMoney, ThePanelPricesTheListAndFollowsTheListThePlayAndTheTable) {
     EXPECT_TRUE(figures(w).startsWith("Cost: $1.00 a drawing\nChance: 0.012000"))
         << figures(w).toStdString();
     chooser->stakeBox()->setEditText("1.00");
-    EXPECT_EQ(figures(w), "$1.00 is not a stake of Box 3-way: it offers $0.50.");
+    EXPECT_EQ(figures(w), "$1.00 is not a stake of Box: the prize table has $0.50.");
     chooser->stakeBox()->setEditText("a dollar");
     EXPECT_EQ(figures(w), "The stake is not dollars and cents, such as 0.50.");
 
@@ -152,9 +152,9 @@ TEST(TicketsMoney, TestInDollarsPlaysTheListOnTheDeleteDrawingsSpan) {
     f.ui.fileAnswers.push_back(QString::fromStdString(f.folder.path("test.csv")));
     control<QPushButton>(*again, "ExportButton")->click();
     EXPECT_EQ(f.folder.read("test.csv"),
-              (Lines{"date,number,cost,winning_tickets,prize", "1/1/2020,1 2 3,1.00,1,250.00",
-                     "1/2/2020,3 2 1,1.00,0,0.00", "1/3/2020,9 9 9,1.00,0,0.00",
-                     "1/4/2020,4 5 6,1.00,0,0.00"}));
+              (Lines{"date,number,cost,winning_tickets,prize,prizes_not_known,priced",
+                     "1/1/2020,1 2 3,1.00,1,250.00,0,yes", "1/2/2020,3 2 1,1.00,0,0.00,0,yes",
+                     "1/3/2020,9 9 9,1.00,0,0.00,0,yes", "1/4/2020,4 5 6,1.00,0,0.00,0,yes"}));
     again->close();
 }
 
@@ -191,6 +191,7 @@ TEST(TicketsMoney, AGameWithoutATableGetsOneFromThePlainEditor) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(control<QPushButton>(*panel, "MakePrizeTable")->isVisible());
     EXPECT_EQ(panel->chooser()->stakeBox()->count(), 2);
-    EXPECT_TRUE(control<QLabel>(*panel, "MoneyFigures")->text().startsWith("Cost: $0.00 a drawing"))
-        << control<QLabel>(*panel, "MoneyFigures")->text().toStdString();
+    // An empty list is not priced.
+    EXPECT_EQ(control<QLabel>(*panel, "MoneyFigures")->text(),
+              "The ticket list is empty: there is nothing to price.");
 }
