@@ -5,7 +5,8 @@
 #include "logic/core/text_util.h"
 
 #include <algorithm>
-#include <set>
+#include <iterator>
+#include <optional>
 
 namespace {
 
