@@ -117,6 +117,14 @@ std::string percentText(long long part, long long whole) {
 
 } // namespace
 
+std::vector<size_t> pricedSpan(const DrawingHistory& history, const std::vector<size_t>& lines,
+                               const PrizeTable& table, Wager wager) {
+    const auto first = std::find_if(lines.begin(), lines.end(), [&](size_t line) {
+        return knowsEveryPrize(table.versionOn(history[line].date.day()), wager, table.digitCount);
+    });
+    return {first, lines.end()};
+}
+
 std::vector<int> randomNumbers(int size, int digitCount, std::uint64_t seed, int index) {
     const int all = digitCount == 3 ? 1000 : 10000;
     std::vector<int> numbers(static_cast<size_t>(all));

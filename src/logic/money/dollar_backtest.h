@@ -76,6 +76,12 @@ DollarBacktest runDollarBacktest(const PrizeTable& table, const Play& play,
                                  const DrawingHistory& span, int randomLists, std::uint64_t seed,
                                  const BacktestProgress& progress = {});
 
+// The span Test in Dollars plays: of `lines` (a history's lines, in file
+// order), those from the first whose date the table prices for the wager
+// (knowsEveryPrize) to the last. Empty where the table prices none.
+std::vector<size_t> pricedSpan(const DrawingHistory& history, const std::vector<size_t>& lines,
+                               const PrizeTable& table, Wager wager);
+
 // Random list `index` of `size` distinct numbers of `digitCount` digits, in the
 // order drawn, from `seed`; a size beyond the game's numbers takes each of them
 // size / numbers times and the remainder distinct. The same on every machine,

@@ -159,7 +159,7 @@ FilterArea::FilterArea(FilterRunHost& host, QWidget* parent) : FilterPane(parent
     button(testButton_, "TestFiltersButton", "Test Filters",
            "How many of the newest drawings the checked filters keep");
     button(dollarButton_, "TestDollarsButton", "Test in Dollars",
-           "What the ticket list would have won on the drawings of the span, beside random lists");
+           "What the ticket list would have won on every priced drawing, beside random lists");
     // Test Filters' own span: the newest drawings, however the history grows.
     testDrawings_ = new QSpinBox;
     testDrawings_->setObjectName("TestDrawingsSpin");
@@ -512,8 +512,7 @@ void FilterArea::testFilters() {
 }
 
 void FilterArea::testInDollars() {
-    const FilterControls c = controls();
-    host_.testInDollars(c.from, c.to, c.draw);
+    host_.testInDollars(controls().draw);
 }
 
 void FilterArea::clearBackTest(int filter) {

@@ -25,10 +25,8 @@ public:
     // Shows a finished report as copyable text, captioned `title`.
     virtual void showReport(const QString& title, const QString& text) = 0;
     // "Test in Dollars": plays the ticket list, as the window's play type and
-    // stake, on the drawings of `draw` from `from` through `to` (the
-    // delete-drawings span).
-    virtual void testInDollars(const std::string& from, const std::string& to,
-                               DrawChoice draw) = 0;
+    // stake, on the drawings of `draw` of the whole priced history (pricedSpan).
+    virtual void testInDollars(DrawChoice draw) = 0;
 };
 
 // The commands of the filter area that the frame's "Tickets" menu reaches.

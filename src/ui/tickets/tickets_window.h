@@ -34,7 +34,7 @@ public:
     void hideProgress() override;
     TicketListKeeper& ticketList() override { return ticketList_; }
     void showReport(const QString& title, const QString& text) override;
-    void testInDollars(const std::string& from, const std::string& to, DrawChoice draw) override;
+    void testInDollars(DrawChoice draw) override;
     // Test in Dollars plays this many random lists, drawn from this seed: the
     // same every time, as the command line's --report backtest by default.
     static constexpr int kDollarTestLists = 100;

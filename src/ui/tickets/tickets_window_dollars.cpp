@@ -1,4 +1,4 @@
-// "Test in Dollars": the ticket list played on the delete-drawings span, as
+// "Test in Dollars": the ticket list played on the whole priced history, as
 // the price panel's play type and stake, beside seeded random lists.
 #include "logic/core/app_state.h"
 #include "logic/core/errors.h"
@@ -16,7 +16,7 @@
 #include "ui/tickets/ticket_list_view.h"
 #include "ui/tickets/tickets_window.h"
 
-void TicketsWindow::testInDollars(const std::string& from, const std::string& to, DrawChoice draw) {
+void TicketsWindow::testInDollars(DrawChoice draw) {
     const AppState& state = appState();
     const int digits = currentGameDigits();
     if (!digits)
@@ -42,10 +42,13 @@ void TicketsWindow::testInDollars(const std::string& from, const std::string& to
     const SharedHistory history = readDrawingHistory(path, digits);
     DrawingHistory span;
     if (history)
-        for (size_t line : drawLines(*history, drawingSpanLines(*history, from, to), draw))
+        for (size_t line : pricedSpan(*history, drawLines(*history, {0, history->size()}, draw),
+                                      *table, play->wager))
             span.push_back((*history)[line]);
     if (span.empty()) {
-        platform().showMessage("The span of Delete Drawings holds no drawing to test.");
+        platform().showMessage(QString::fromStdString(
+            "The prize table prices no drawing of the history as " +
+            std::string(wagerName(play->wager)) + ": there is nothing to test."));
         return;
     }
     const std::string listFile = listPath(TicketTable::Tickets, gameFolderOf(state));

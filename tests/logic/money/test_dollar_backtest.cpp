@@ -122,6 +122,11 @@ TEST(DollarBacktest, TotalsAreTheTicketsPrizesDrawingByDrawingAndTheControlIsRan
         << unpriced;
     EXPECT_NE(unpriced.find("Random lists: not compared"), std::string::npos) << unpriced;
     EXPECT_EQ(unpriced.find("Spent:"), std::string::npos) << unpriced;
+    // Test in Dollars plays from the table's first priced drawing on; a play
+    // the table never prices has nothing to play.
+    const std::vector<size_t> all{0, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(pricedSpan(span, all, kTable, Wager::Box), (std::vector<size_t>{2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(pricedSpan(span, all, kTable, Wager::BackPair).empty());
     // Lists that all net the same are tied, not beaten.
     DollarBacktest tied = box;
     tied.control.lists = 20;

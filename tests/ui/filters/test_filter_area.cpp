@@ -50,8 +50,8 @@ struct Host : FilterRunHost {
     void showReport(const QString& title, const QString& text) override {
         reports.emplace_back(title, text);
     }
-    void testInDollars(const std::string& from, const std::string& to, DrawChoice draw) override {
-        calls.push_back("dollars " + from + " " + to + " " + drawChoiceWord(draw));
+    void testInDollars(DrawChoice draw) override {
+        calls.push_back("dollars " + drawChoiceWord(draw));
     }
 };
 
@@ -156,8 +156,9 @@ TEST_F(FilterAreaTest, MiddayOrEveningAloneIsKeptWithTheFilters) {
     EXPECT_TRUE(host.reports.back().second.contains("1/1/2020 to 1/2/2020, 2 drawings"))
         << host.reports.back().second.toStdString();
 
-    FilterAreaControls(*area).dollarButton()->click(); // Test in Dollars plays the same drawings
-    EXPECT_EQ(host.calls.back(), "dollars 1/1/2020 1/3/2020 evening");
+    // Test in Dollars plays its own span, of the draw chosen here.
+    FilterAreaControls(*area).dollarButton()->click();
+    EXPECT_EQ(host.calls.back(), "dollars evening");
 
     area->saveFiltersOnClose();
     EXPECT_EQ(folder->read(gameFile("Filters.Flt")).back(), "evening");

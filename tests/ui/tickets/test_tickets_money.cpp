@@ -105,7 +105,9 @@ TEST(TicketsMoney, TheCheckPagePricesEachWinningTicketAndTheTotal) {
     result->close();
 }
 
-TEST(TicketsMoney, TestInDollarsPlaysTheListOnTheDeleteDrawingsSpan) {
+// The list played on the whole priced history: from the table's first date
+// (1/1/2020) to the newest drawing, whatever the Delete Drawings span says.
+TEST(TicketsMoney, TestInDollarsPlaysTheListOnThePricedHistory) {
     TicketsWindowFixture f(3);
     writeTable(f, "250.00");
     f.folder.setHistory({"12/31/2019 1 2 3", "1/1/2020 1 2 3", "1/2/2020 3 2 1", "1/3/2020 9 9 9",
@@ -114,8 +116,8 @@ TEST(TicketsMoney, TestInDollarsPlaysTheListOnTheDeleteDrawingsSpan) {
     f.writeList(TicketTable::Tickets, {"1 2 3", "7 7 7", "not a ticket"});
     w.ticketList().restore(f.game());
     auto* area = w.findChild<FilterArea*>();
-    FilterAreaControls(*area).fromList()->setCurrentText("1/1/2020");
-    FilterAreaControls(*area).toList()->setCurrentText("1/4/2020");
+    FilterAreaControls(*area).fromList()->setCurrentText("1/3/2020");
+    FilterAreaControls(*area).toList()->setCurrentText("1/3/2020");
     w.findChild<TicketListPane*>()->moneyPanel()->chooser()->wagerBox()->setCurrentText("Straight");
     FilterAreaControls(*area).dollarButton()->click();
     auto* dialog = w.findChild<DollarTestDialog*>();
