@@ -9,6 +9,7 @@
 #include "logic/stats/stats_choice.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <ostream>
 
@@ -75,9 +76,11 @@ QList<CommandOption> StatsCommand::options() const {
             {"--to"},
             {"--last", true,
              [](const QString& value) {
+                 // A number too large to read is not "less than 1".
                  const auto last = parseInt(value.toStdString());
                  if (!last || *last < 1)
-                     throw UsageError{"--last needs a number of drawings of at least 1"};
+                     throw UsageError{"--last needs a whole number of drawings from 1 to " +
+                                      std::to_string(std::numeric_limits<int>::max())};
              }},
             {"--draw"}};
 }

@@ -489,7 +489,8 @@ TEST(StatsCommand, RefusesWhatItCannotAnswer) {
     };
     const Case cases[] = {
         {{"--stats", "triples"}, 2, "unknown statistics page triples"},
-        {{"--stats", "sums", "--last", "0"}, 2, "--last needs"},
+        {{"--stats", "sums", "--last", "0"}, 2, "--last needs a whole number of drawings from 1"},
+        {{"--stats", "sums", "--last", "999999999999"}, 2, "from 1 to 2147483647"},
         {{"--stats", "sums", "--last", "2", "--from", "1/1/2026"}, 2, "--last goes without"},
         {{"--stats", "sums", "--draw", "night"}, 2, "midday or evening"},
         {{"--stats", "sums", "--import", "x.csv"}, 2, "goes without --import"},
