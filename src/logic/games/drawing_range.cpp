@@ -1,5 +1,7 @@
 #include "logic/games/drawing_range.h"
 
+#include "logic/core/text_util.h"
+
 #include <algorithm>
 
 RangeSelection defaultRangeSelection(size_t count) {
@@ -115,16 +117,33 @@ std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> li
     return text;
 }
 
-std::vector<size_t> drawLines(const DrawingHistory& history, std::pair<size_t, size_t> lines,
-                              DrawChoice draw) {
+namespace {
+
+// The draw of each line of [first, end), in order.
+std::vector<LineDraw> drawsOf(const DrawingHistory& history, std::pair<size_t, size_t> lines) {
     const size_t end = std::min(lines.second, history.size());
     const size_t firstTwice = firstDateDrawnTwice(history);
-    std::vector<size_t> chosen;
-    const LineDraw wanted = draw == DrawChoice::Evening ? LineDraw::Evening : LineDraw::Midday;
+    std::vector<LineDraw> draws;
     for (size_t i = lines.first; i < end; ++i)
-        if (draw == DrawChoice::Whole || lineDrawAt(history, i, firstTwice) == wanted)
-            chosen.push_back(i);
+        draws.push_back(lineDrawAt(history, i, firstTwice));
+    return draws;
+}
+
+// The lines, from `first` on, whose draws (drawsOf) are of `draw`.
+std::vector<size_t> linesOfDraw(size_t first, const std::vector<LineDraw>& draws, DrawChoice draw) {
+    const LineDraw wanted = draw == DrawChoice::Evening ? LineDraw::Evening : LineDraw::Midday;
+    std::vector<size_t> chosen;
+    for (size_t k = 0; k < draws.size(); ++k)
+        if (draw == DrawChoice::Whole || draws[k] == wanted)
+            chosen.push_back(first + k);
     return chosen;
+}
+
+} // namespace
+
+std::vector<size_t> drawLines(const DrawingHistory& history, std::pair<size_t, size_t> lines,
+                              DrawChoice draw) {
+    return linesOfDraw(lines.first, drawsOf(history, lines), draw);
 }
 
 std::vector<size_t> newestDrawLines(const DrawingHistory& history, size_t count, DrawChoice draw) {
@@ -163,11 +182,7 @@ std::optional<DrawChoice> parseDrawChoice(const std::string& word) {
 }
 
 std::vector<LineDraw> lineDraws(const DrawingHistory& history) {
-    const size_t firstTwice = firstDateDrawnTwice(history);
-    std::vector<LineDraw> draws(history.size());
-    for (size_t i = 0; i < history.size(); ++i)
-        draws[i] = lineDrawAt(history, i, firstTwice);
-    return draws;
+    return drawsOf(history, {0, history.size()});
 }
 
 DrawingRange selectDrawingRange(const DrawingHistory& history,
@@ -188,7 +203,8 @@ std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> li
     if (draw == DrawChoice::Whole)
         return spanText(history, lines);
     const std::string kind = drawChoiceWord(draw);
-    const std::vector<size_t> chosen = drawLines(history, lines, draw);
+    const std::vector<LineDraw> draws = drawsOf(history, lines);
+    const std::vector<size_t> chosen = linesOfDraw(lines.first, draws, draw);
     std::string text;
     if (chosen.empty()) {
         text = "No " + kind + " drawings in this span";
@@ -199,12 +215,8 @@ std::string spanText(const DrawingHistory& history, std::pair<size_t, size_t> li
                (chosen.size() == 1 ? " drawing, " : " drawings, ") +
                (from == to ? to.text() : from.text() + " to " + to.text());
     }
-    const size_t firstTwice = firstDateDrawnTwice(history);
-    size_t unknown = 0;
-    for (size_t i = lines.first; i < std::min(lines.second, history.size()); ++i)
-        unknown += lineDrawAt(history, i, firstTwice) == LineDraw::Unknown;
+    const auto unknown = std::count(draws.begin(), draws.end(), LineDraw::Unknown);
     if (unknown > 0)
-        text += "; " + std::to_string(unknown) + (unknown == 1 ? " drawing" : " drawings") +
-                " of unknown draw left out";
+        text += "; " + countedText(unknown, "drawing", "drawings") + " of unknown draw left out";
     return text;
 }
