@@ -136,7 +136,7 @@ void runReport(const ReportOptions& o, const std::string& appDir, std::ostream& 
             out << "play,stake,tickets,cost,chance,expected_return,prizes_not_known\n"
                 << wagerName(play.wager) << "," << centsText(play.stake) << "," << odds.tickets
                 << "," << centsText(odds.cost) << "," << fractionText(odds.chance()) << ","
-                << (odds.unknownWins > 0 ? std::string() : centsText(odds.expectedReturn())) << ","
+                << (odds.returnKnown() ? centsText(odds.expectedReturn()) : std::string()) << ","
                 << odds.unknownWins << "\n";
         } else {
             out << costReport(odds, play, state.gameName,

@@ -1,6 +1,7 @@
 #include "logic/money/dollar_backtest.h"
 
 #include "logic/core/errors.h"
+#include "logic/core/text_util.h"
 #include "logic/games/drawing_check.h"
 #include "logic/money/outcome_prizes.h"
 #include "logic/money/ticket_prize.h"
@@ -244,10 +245,11 @@ std::string backtestReport(const DollarBacktest& test, const std::string& gameNa
              ", known prizes " + dollarText(t.notPricedWinnings) + ")\n";
     }
     if (t.notPriced > 0 && t.priced > 0)
-        r += "Not priced: " + std::to_string(t.notPriced) + " drawings whose prizes of " +
-             wagerName(test.play.wager) + " the table does not all know: their cost (" +
-             dollarText(t.notPricedSpend) + ") and known prizes (" +
-             dollarText(t.notPricedWinnings) + ") are left out of Spent, Won and Net\n";
+        r += "Not priced: " + countedText(t.notPriced, "drawing", "drawings") +
+             " whose prizes of " + wagerName(test.play.wager) +
+             " the table does not all know: their cost (" + dollarText(t.notPricedSpend) +
+             ") and known prizes (" + dollarText(t.notPricedWinnings) +
+             ") are left out of Spent, Won and Net\n";
     r += "Winning drawings: " + std::to_string(t.winningDrawings) + " of " + std::to_string(n) +
          " (" + percentText(t.winningDrawings, (long long)n) + ")\n";
     r += "Longest run without a win: " + std::to_string(t.longestDry) + " drawings\n";

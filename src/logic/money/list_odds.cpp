@@ -63,14 +63,14 @@ std::string oneInText(double chance) {
 }
 
 std::string expectedReturnText(const ListOdds& odds) {
-    return odds.unknownWins > 0 ? "not known" : dollarText(odds.expectedReturn());
+    return odds.returnKnown() ? dollarText(odds.expectedReturn()) : "not known";
 }
 
 std::string edgeText(const ListOdds& odds) {
     if (odds.cost == 0)
         return "The list is empty: it costs nothing and wins nothing.";
     // A prize not known makes the return, and so the house's share, not known.
-    if (odds.unknownWins > 0)
+    if (!odds.returnKnown())
         return "The return is not known: " + std::to_string(odds.unknownWins) + " wins in " +
                std::to_string(odds.unknownOutcomes) + " of the " + std::to_string(odds.outcomes) +
                " outcomes have a prize the table does not know.";
@@ -103,10 +103,9 @@ std::string costReport(const ListOdds& odds, const Play& play, const std::string
          std::to_string(odds.winning) + " of " + std::to_string(odds.outcomes) + " outcomes, " +
          oneInText(odds.chance()) + ")\n";
     r += "Expected return per drawing: " + expectedReturnText(odds) + "\n";
-    r +=
-        "Expected return per dollar: " +
-        (odds.unknownWins > 0 ? std::string("not known") : shortMoneyText(odds.returnPerDollar())) +
-        "\n";
+    r += "Expected return per dollar: " +
+         (odds.returnKnown() ? shortMoneyText(odds.returnPerDollar()) : std::string("not known")) +
+         "\n";
     r += edgeText(odds) + "\n";
     return r;
 }

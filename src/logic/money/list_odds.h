@@ -18,6 +18,8 @@ struct ListOdds {
     long long unknownWins = 0;     // wins whose prize is not known, over every outcome
     long long unknownOutcomes = 0; // outcomes with such a win, left out of nothing but the sum
 
+    // Whether every prize the list can win is known, and so its return.
+    bool returnKnown() const { return unknownWins == 0; }
     // The chance of winning anything, winning / outcomes.
     double chance() const;
     // The expected return of one drawing in cents, rounded to the nearest cent

@@ -127,7 +127,7 @@ void MoneyPanel::showFiguresText() {
             "Cost: " + dollarText(odds_->cost) + " a drawing\n" +
             "Chance: " + fractionText(odds_->chance()) + " (" + oneInText(odds_->chance()) + ")\n" +
             "Expected return: " + expectedReturnText(*odds_) +
-            (odds_->unknownWins > 0 ? "" : " a drawing") + "\n" + edgeText(*odds_));
+            (odds_->returnKnown() ? " a drawing" : "") + "\n" + edgeText(*odds_));
         if (!list.notTickets.empty())
             text += "\n" + QString::fromStdString(notPricedText(list.notTickets.size()));
         figures_->setText(text);

@@ -4,6 +4,7 @@
 #include "logic/core/errors.h"
 #include "logic/core/line_file.h"
 #include "logic/core/platform.h"
+#include "logic/core/text_util.h"
 #include "logic/games/drawing_history.h"
 #include "logic/games/game_folder.h"
 #include "logic/money/dollar_backtest.h"
@@ -66,10 +67,10 @@ void TicketsWindow::testInDollars(DrawChoice draw) {
         runDollarBacktest(*table, *play, list.tickets, span, kDollarTestLists, kDollarTestSeed);
     std::string report = backtestReport(test, state.gameName);
     if (!list.notTickets.empty())
-        report += list.notTickets.size() == 1
-                      ? std::string("1 line of the list is not a ticket and was not played.\n")
-                      : std::to_string(list.notTickets.size()) +
-                            " lines of the list are not tickets and were not played.\n";
+        report += countedText((long long)list.notTickets.size(),
+                              "line of the list is not a ticket and was",
+                              "lines of the list are not tickets and were") +
+                  " not played.\n";
     auto* dialog = new DollarTestDialog(test, QString::fromLatin1(report), this);
     dialog->open();
 }
